@@ -1,0 +1,7 @@
+#include "engine/core/engine.h"
+
+namespace Content {
+
+void BuildGameScene(engine::Scene& scene) { scene.CreateRoot("GameRoot"); }
+
+}  // namespace Content

@@ -1,0 +1,19 @@
+#include "content/scenes/scenes.h"
+
+#include "engine/core/engine.h"
+
+namespace Content {
+
+void BuildSplashScene(engine::Scene& scene);
+void BuildMenuScene(engine::Scene& scene);
+void BuildGameScene(engine::Scene& scene);
+void BuildPerformanceDetectingScene(engine::Scene& scene);
+
+void RegisterScenes(engine::Engine& engine) {
+    engine.RegisterScene("Splash", BuildSplashScene);
+    engine.RegisterScene("Menu", BuildMenuScene);
+    engine.RegisterScene("Game", BuildGameScene);
+    engine.RegisterScene("PerformanceDetecting", BuildPerformanceDetectingScene);
+}
+
+}  // namespace Content

@@ -1,0 +1,7 @@
+#include "engine/core/engine.h"
+
+namespace Content {
+
+void BuildSplashScene(engine::Scene& scene) { scene.CreateRoot("SplashRoot"); }
+
+}  // namespace Content

@@ -1,0 +1,32 @@
+#pragma once
+// Game, level, unscaled and real time as the frame loop sees them.
+#include <cstdint>
+
+namespace engine {
+
+struct TimeSettings {
+    float fixedStep = 0.02f;     ///< seconds per physics step
+    float maxFrameStep = 1 / 3.0f;  ///< seconds; a longer stall is clamped, not caught up
+};
+
+class Time {
+public:
+    /// Step time: the fixed step inside a physics step or contact, else the scaled frame time.
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    static float FixedDeltaTime();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    /// Game time in seconds: scaled, survives scene loads.
+    static double GameTime();
+    /// Seconds since the last single scene load, scaled.
+    static double LevelTime();
+    /// Unscaled seconds of frames, constant within a frame.
+    static double UnscaledTime();
+    /// Seconds from the platform's steady clock since start-up.
+    static double RealTime();
+    static int64_t FrameCount();
+    static bool InPhysicsStep();
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The game's layer table and the tags the code names.
+namespace Game::GameLayers {
+
+inline constexpr int Default = 0;
+inline constexpr int TransparentFX = 1;
+inline constexpr int IgnoreRaycast = 2;
+inline constexpr int Water = 4;
+inline constexpr int UI = 5;
+inline constexpr int Terrain = 8;  ///< open ground; a displaced player is put down on it
+inline constexpr int Character = 9;
+inline constexpr int BigDynamic = 10;
+inline constexpr int SmallDynamic = 11;
+inline constexpr int Ragdoll = 12;
+inline constexpr int BoneSource = 13;
+inline constexpr int SimpleStaticObject = 14;
+inline constexpr int ComplexStaticObject = 15;
+inline constexpr int AmbiantSound = 16;
+inline constexpr int CollisionSensor = 17;
+inline constexpr int TrafficPseudoObstacles = 18;
+inline constexpr int Roof = 19;
+inline constexpr int Player = 20;
+inline constexpr int MiniMap = 21;  ///< map icons; the minimap camera sees only this
+
+/// Names every layer above in the engine's table.
+void DefineLayers();
+
+}  // namespace Game::GameLayers
+
+namespace Game::Tags {
+inline constexpr const char* Player = "Player";
+inline constexpr const char* Robot = "Robot";
+inline constexpr const char* CameraTransparent = "CameraTransparent";
+inline constexpr const char* Untagged = "Untagged";
+}  // namespace Game::Tags
