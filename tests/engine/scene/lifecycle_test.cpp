@@ -1,0 +1,264 @@
+// Life-cycle rules that game code trips on: creation order, activation, destruction and pooling inside callbacks.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "scene_fixture.h"
+
+using namespace engine;
+using test::Recorder;
+using test::SceneFixture;
+
+using Journal = std::vector<std::string>;
+
+TEST_F(SceneFixture, CreateAndEnableRunInsideAddStartRunsBeforeTheFirstStep) {
+    auto& r = Object().Add<Recorder>(&j);
+    EXPECT_EQ(j, (Journal{"create", "enable"}));
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"create", "enable", "start"}));
+    EXPECT_EQ(r.frames, 1);
+    EXPECT_EQ(r.late, 1);
+}
+
+TEST_F(SceneFixture, AnInactiveObjectCreatesOnFirstActivationAndNeverStartsWhileInactive) {
+    auto& o = Object();
+    o.SetActive(false);
+    auto& r = o.Add<Recorder>(&j);
+    Frames(3);
+    EXPECT_TRUE(j.empty());
+    EXPECT_EQ(r.frames, 0);
+    o.SetActive(true);
+    EXPECT_EQ(j, (Journal{"create", "enable"}));
+    Frames(1);
+    EXPECT_EQ(j.back(), "start");
+}
+
+TEST_F(SceneFixture, ASubtreeIsWhollyInactiveBeforeItsFirstDisableCallback) {
+    auto& parent = Object("Parent");
+    auto& child = parent.AddChild("Child");
+    parent.Add<Recorder>(&j, "parent:");
+    child.Add<Recorder>(&j, "child:");
+    j.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(j, (Journal{"parent:disable(object)", "child:disable(object)"}));
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    j.clear();
+    parent.SetActive(true);
+    EXPECT_EQ(j, (Journal{"parent:enable", "child:enable"}));
+    j.clear();
+    child.Get<Recorder>()->SetEnabled(false);
+    EXPECT_EQ(j, (Journal{"child:disable(component)"}));
+}
+
+TEST_F(SceneFixture, AComponentEnabledMidFrameStepsFromTheNextFrame) {
+    struct Enabler : Component {
+        Component* target = nullptr;
+        void FrameStep() override {
+            if (target) target->SetEnabled(true);
+            target = nullptr;
+        }
+    };
+    // The enabler steps first; the recorder, enabled by it, comes later in the same frame's list.
+    auto& e = Object("Enabler").Add<Enabler>();
+    auto& r = Object("Recorder").Add<Recorder>(&j);
+    r.SetEnabled(false);
+    Frames(1);
+    e.target = &r;
+    Frames(1);
+    EXPECT_EQ(r.frames, 0);
+    Frames(1);
+    EXPECT_EQ(r.frames, 1);
+}
+
+namespace {
+struct SelfDestroyer : Component {
+    Journal* journal = nullptr;
+    bool afterDestroyStillUsable = false;
+    void FrameStep() override {
+        Engine::Current().Destroy(Owner());
+        // `this` and its object outlive the callback that destroys them.
+        afterDestroyStillUsable = Owner().Name() == "Doomed";
+        journal->push_back("stepped");
+    }
+    void OnDestroy() override { journal->push_back("destroyed"); }
+};
+}  // namespace
+
+TEST_F(SceneFixture, DestroyInsideOwnCallbackIsDeferredToTheFrameEnd) {
+    auto& o = Object("Doomed");
+    auto& d = o.Add<SelfDestroyer>();
+    d.journal = &j;
+    Ref<SelfDestroyer> ref(d);
+    Ref<SceneObject> objRef(o);
+    Frames(1);  // start
+    Frames(1);  // step: destroys itself; ends the frame
+    EXPECT_EQ(j, (Journal{"stepped", "destroyed"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objRef);
+    EXPECT_THROW(ref->FrameStep(), DeadReference);
+    EXPECT_EQ(engine.ActiveScene().Roots().size(), 0u);
+}
+
+TEST_F(SceneFixture, DestroyAfterSecondsUsesGameTime) {
+    auto& o = Object();
+    Ref<SceneObject> ref(o);
+    engine.Destroy(o, 1.0f);
+    Frames(29);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(0);
+    Frames(30);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(1);
+    Frames(2);
+    EXPECT_FALSE(ref);
+}
+
+namespace {
+// Pools itself from inside its own step: deactivates, reparents under the pool, and is handed out again by
+// another callback in the same frame.
+struct Poolable : Component {
+    SceneObject* pool = nullptr;
+    int steps = 0;
+    void FrameStep() override {
+        ++steps;
+        Owner().SetActive(false);
+        Owner().SetParent(pool);
+    }
+};
+struct Dispenser : Component {
+    SceneObject* pool = nullptr;
+    int handedOut = 0;
+    void LateFrameStep() override {
+        if (pool->ChildCount() == 0) return;
+        SceneObject& o = pool->Child(0);
+        o.SetParent(nullptr);
+        o.SetActive(true);
+        ++handedOut;
+    }
+};
+}  // namespace
+
+TEST_F(SceneFixture, ObjectsPoolThemselvesInsideTheirOwnCallbacks) {
+    auto& pool = Object("Pool");
+    auto& p = Object("Item").Add<Poolable>();
+    p.pool = &pool;
+    auto& d = Object("Dispenser").Add<Dispenser>();
+    d.pool = &pool;
+    Frames(10);
+    EXPECT_GE(p.steps, 4);
+    EXPECT_GE(d.handedOut, 4);
+    EXPECT_TRUE(p.Owner().ActiveInHierarchy());
+}
+
+TEST_F(SceneFixture, ReparentingKeepsTheWorldPoseAndAppendsAsLastChild) {
+    auto& a = Object("A");
+    a.SetPose({10, 0, 0}, Euler(0, 90, 0));
+    auto& b = Object("B");
+    a.AddChild("First");
+    b.SetPosition({10, 0, 5});
+    b.SetParent(&a);
+    EXPECT_EQ(b.SiblingIndex(), 1);
+    EXPECT_NEAR(glm::distance(b.Position(), Vec3(10, 0, 5)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(b.LocalPosition(), Vec3(-5, 0, 0)), 0.0f, 1e-5f);
+}
+
+TEST_F(SceneFixture, InstantiateHoldsCallbacksUntilTheWholeCopyIsBuilt) {
+    Template t("Crate", [this](SceneObject& root) {
+        root.Add<Recorder>(&j, "root:");
+        j.push_back("built root");
+        root.AddChild("Lid").Add<Recorder>(&j, "lid:");
+    });
+    SceneObject& copy = Instantiate(t, Vec3{1, 2, 3});
+    EXPECT_EQ(j, (Journal{"built root", "root:create", "root:enable", "lid:create", "lid:enable"}));
+    EXPECT_EQ(copy.Name(), "Crate(Clone)");
+    EXPECT_EQ(copy.Position(), Vec3(1, 2, 3));
+    j.clear();
+    // The prototype is built once, dormant: no callbacks, not found by searches.
+    Recorder* proto = t.Proto<Recorder>();
+    ASSERT_NE(proto, nullptr);
+    EXPECT_EQ(j, (Journal{"built root"}));
+    EXPECT_EQ(engine.FindObjectsOfType<Recorder>().size(), 2u);
+    EXPECT_EQ(&t.Prototype(), &t.Prototype());
+}
+
+TEST_F(SceneFixture, SearchesAreDepthFirstIncludeSelfAndSkipInactiveUnlessAsked) {
+    struct Marker : Component {};
+    auto& root = Object("Root");
+    auto& a = root.AddChild("A");
+    auto& b = root.AddChild("B");
+    auto& a1 = a.AddChild("A1");
+    auto& mb = b.Add<Marker>();
+    auto& ma1 = a1.Add<Marker>();
+    EXPECT_EQ(root.GetInChildren<Marker>(), &ma1);
+    a.SetActive(false);
+    EXPECT_EQ(root.GetInChildren<Marker>(), &mb);
+    EXPECT_EQ(root.GetInChildren<Marker>(true), &ma1);
+    EXPECT_EQ(root.Find("A/A1"), &a1);
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>().size(), 1u);
+}
+
+TEST_F(SceneFixture, EventsDropDeadOwnersAndRaiseOverASnapshot) {
+    struct Listener : Component {
+        Event<int>* source = nullptr;
+        std::vector<int> got;
+        void OnValue(int v) {
+            got.push_back(v);
+            source->Remove(*this, &Listener::OnValue);  // removing itself mid-raise
+        }
+    };
+    Event<int> ev;
+    auto& a = Object("A").Add<Listener>();
+    auto& b = Object("B").Add<Listener>();
+    a.source = b.source = &ev;
+    ev.Add(a, &Listener::OnValue);
+    ev.Add(a, &Listener::OnValue);  // a duplicate is ignored
+    ev.Add(b, &Listener::OnValue);
+    EXPECT_EQ(ev.Count(), 2);
+    ev.Raise(1);
+    EXPECT_EQ(a.got, (std::vector<int>{1}));
+    EXPECT_EQ(b.got, (std::vector<int>{1}));
+    ev.Add(b, &Listener::OnValue);
+    engine.DestroyImmediate(b.Owner());
+    EXPECT_EQ(ev.Count(), 0);
+    ev.Raise(2);  // must not touch the destroyed listener
+}
+
+TEST_F(SceneFixture, AnExceptionInACallbackIsCaughtLoggedAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        void FrameStep() override { throw std::runtime_error("boom"); }
+    };
+    Object("Bad").Add<Thrower>();
+    auto& r = Object("Good").Add<Recorder>(&j);
+    Frames(2);
+    EXPECT_EQ(r.frames, 2);
+    EXPECT_EQ(engine.CaughtExceptions(), 2);
+    auto lines = Log::RecentLines(5);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Bad"), std::string::npos);
+    expectedExceptions = 2;
+}
+
+TEST_F(SceneFixture, ASynchronousLoadRunsAfterTheCallbackInOrder) {
+    engine.RegisterScene("Next", [this](Scene& s) {
+        j.push_back("build");
+        s.CreateRoot("Thing").Add<Recorder>(&j, "thing:");
+    });
+    struct OneShotLoader : Component {
+        Journal* j = nullptr;
+        bool done = false;
+        void FrameStep() override {
+            if (done) return;
+            done = true;
+            Engine::Current().LoadScene("Next");
+            j->push_back("after LoadScene");
+        }
+        void OnDestroy() override { j->push_back("old destroyed"); }
+    };
+    auto& l = Object().Add<OneShotLoader>();
+    l.j = &j;
+    engine.SceneUnloaded.AddUnowned([this](Scene& s) { j.push_back("unloaded " + s.Name()); });
+    engine.SceneLoaded.AddUnowned([this](Scene& s) { j.push_back("loaded " + s.Name()); });
+    Frames(2);
+    EXPECT_EQ(j, (Journal{"after LoadScene", "unloaded Empty", "old destroyed", "build", "thing:create", "thing:enable",
+                          "loaded Next", "thing:start"}));
+}

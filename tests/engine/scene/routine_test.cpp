@@ -1,0 +1,137 @@
+// Routines and delayed calls: when they run, wait, stop and die.
+#include <gtest/gtest.h>
+
+#include "scene_fixture.h"
+
+using namespace engine;
+using test::SceneFixture;
+
+namespace {
+struct Counter : Component {
+    int ticks = 0;
+    bool finished = false;
+    RoutineHandle handle;
+    Routine TickEverySecond() {
+        for (;;) {
+            ++ticks;
+            co_await Seconds(1.0f);
+        }
+    }
+    Routine TickRealSecond() {
+        for (;;) {
+            ++ticks;
+            co_await RealSeconds(1.0f);
+        }
+    }
+    Routine Child(int* trace) {
+        *trace = 1;
+        co_await NextFrame();
+        *trace = 2;
+    }
+    Routine Parent(int* trace) {
+        co_await Child(trace);
+        *trace = 3;
+        finished = true;
+    }
+    Routine PhysicsWaiter() {
+        for (;;) {
+            co_await NextPhysicsStep();
+            ++ticks;
+        }
+    }
+};
+}  // namespace
+
+TEST_F(SceneFixture, ARoutineRunsAtOnceToItsFirstWaitAndWaitsGameSeconds) {
+    auto& c = Object().Add<Counter>();
+    c.StartRoutine(c.TickEverySecond());
+    EXPECT_EQ(c.ticks, 1);
+    Frames(29);
+    EXPECT_EQ(c.ticks, 1);
+    Frames(2);
+    EXPECT_EQ(c.ticks, 2);
+}
+
+TEST_F(SceneFixture, GameTimeWaitsStopAtTimeScaleZeroRealTimeWaitsGoOn) {
+    auto& game = Object("Game").Add<Counter>();
+    auto& real = Object("Real").Add<Counter>();
+    game.StartRoutine(game.TickEverySecond());
+    real.StartRoutine(real.TickRealSecond());
+    Time::SetTimeScale(0);
+    Frames(95);
+    EXPECT_EQ(game.ticks, 1);
+    EXPECT_EQ(real.ticks, 4);
+}
+
+TEST_F(SceneFixture, ARoutineDiesWithDeactivationNotWithDisabling) {
+    auto& c = Object().Add<Counter>();
+    c.StartRoutine(c.TickEverySecond());
+    c.SetEnabled(false);
+    Frames(31);
+    EXPECT_EQ(c.ticks, 2);
+    c.Owner().SetActive(false);
+    c.Owner().SetActive(true);
+    Frames(90);
+    EXPECT_EQ(c.ticks, 2);
+}
+
+TEST_F(SceneFixture, AStoppedRoutineStartedAgainResumesWhereItWas) {
+    auto& c = Object().Add<Counter>();
+    RoutineHandle h = c.StartRoutine(c.TickEverySecond());
+    c.StopRoutine(h);
+    Frames(90);
+    EXPECT_EQ(c.ticks, 1);
+    c.StartRoutine(h);
+    EXPECT_EQ(c.ticks, 2);  // resumed past its wait at once
+}
+
+TEST_F(SceneFixture, AwaitingARoutineRunsItOnTheSameComponentAndWaitsForItsEnd) {
+    auto& c = Object().Add<Counter>();
+    int trace = 0;
+    c.StartRoutine(c.Parent(&trace));
+    EXPECT_EQ(trace, 1);
+    Frames(1);
+    EXPECT_EQ(trace, 3);
+    EXPECT_TRUE(c.finished);
+}
+
+TEST_F(SceneFixture, PhysicsStepWaitsFollowEachStep) {
+    auto& c = Object().Add<Counter>();
+    c.StartRoutine(c.PhysicsWaiter());
+    Frames(30);  // one second: fifty steps
+    EXPECT_NEAR(c.ticks, 50, 1);
+}
+
+TEST_F(SceneFixture, DelayedCallsSurviveDisablingAndDeactivationAndDieWithTheComponent) {
+    auto& c = Object().Add<Counter>();
+    int calls = 0;
+    c.InvokeRepeating([&calls] { ++calls; }, 0.5f, 0.5f);
+    c.SetEnabled(false);
+    c.Owner().SetActive(false);
+    Frames(31);  // about one second
+    EXPECT_EQ(calls, 2);
+    CallId once = c.Invoke([&calls] { calls += 100; }, 0.1f);
+    c.CancelInvoke(once);
+    Frames(10);
+    EXPECT_LT(calls, 100);
+    engine.DestroyImmediate(c.Owner());
+    int before = calls;
+    Frames(60);
+    EXPECT_EQ(calls, before);
+}
+
+TEST_F(SceneFixture, AThrowingRoutineIsReportedAndStops) {
+    struct Bad : Component {
+        int after = 0;
+        Routine Run() {
+            co_await NextFrame();
+            throw std::runtime_error("routine failed");
+        }
+    };
+    auto& b = Object().Add<Bad>();
+    RoutineHandle h = b.StartRoutine(b.Run());
+    Frames(3);
+    EXPECT_TRUE(h.Done());
+    EXPECT_EQ(engine.CaughtExceptions(), 1);
+    expectedExceptions = 1;
+}
