@@ -284,6 +284,53 @@ void Platform::SetPointerCaptured(bool captured) {
     if (m_window) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
+void Platform::PostPointer(const PointerEvent& p) {
+    Vec2i drawable = DrawableSize();
+    Vec2i size = m_settings.size;
+    if (m_window) SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &size.x, &size.y);
+    float sx = float(size.x) / float(drawable.x), sy = float(size.y) / float(drawable.y);
+    float x = p.position.x * sx, y = (float(drawable.y) - p.position.y) * sy;  // to top-left window points
+    SDL_Event e{};
+    if (p.id < 0) {
+        Uint8 button = p.id == -1 ? SDL_BUTTON_LEFT : p.id == -2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+        if (p.phase == PointerPhase::Move) {
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = static_cast<Sint32>(x);
+            e.motion.y = static_cast<Sint32>(y);
+            e.motion.state = SDL_BUTTON(button);
+        } else {
+            e.type = p.phase == PointerPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = button;
+            e.button.state = p.phase == PointerPhase::Down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<Sint32>(x);
+            e.button.y = static_cast<Sint32>(y);
+        }
+    } else {
+        e.type = p.phase == PointerPhase::Down ? SDL_FINGERDOWN : p.phase == PointerPhase::Up ? SDL_FINGERUP : SDL_FINGERMOTION;
+        e.tfinger.fingerId = p.id;
+        e.tfinger.x = x / float(size.x);
+        e.tfinger.y = y / float(size.y);
+        e.tfinger.pressure = 1;
+    }
+    SDL_PushEvent(&e);
+}
+
+void Platform::PostKey(KeyCode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+}
+
+void Platform::PostQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
 bool Platform::PumpEvents() {
     FrameInput& in = m_input;
     in.pointers.clear();

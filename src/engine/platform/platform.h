@@ -77,6 +77,10 @@ public:
     bool Minimized() const { return m_minimized; }
     std::function<void(bool)> onMinimized;  ///< true when minimised, false when restored
     void SetPointerCaptured(bool captured);
+    /// Puts a pointer or key event into the window system's queue, as a real device would (used by plays).
+    void PostPointer(const PointerEvent& e);
+    void PostKey(KeyCode key, bool down);
+    void PostQuit();
     bool PointerCaptured() const { return m_captured; }
 
     Clock& GetClock() { return *m_clock; }

@@ -1,0 +1,91 @@
+#pragma once
+// Plays start the real game without a window, act only through touches and keys, and check what a player would
+// see. A play may arrange its start (a save, a setting); it may not call the operation it is about.
+//
+//   Play play;
+//   play.Tap("PlayButton");
+//   ASSERT_TRUE(play.Until(10, [&] { return play.SceneIs("Game"); }));
+//   play.Picture("city_start");   // drawn only when SKYWARDEN_PICTURES=DIR is set
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/game_app.h"
+#include "engine/platform/input_events.h"
+
+namespace play {
+
+struct PlayOptions {
+    std::string dataDir;        ///< empty: a fresh temporary folder, removed after a passing play
+    uint64_t seed = 1;
+    int fps = 30;               ///< frames per game second
+    engine::Vec2i size{1280, 720};
+    bool development = false;   ///< the development build's options (cheats, tools)
+    std::string scene;          ///< start scene, development builds only
+    /// Arranges stored data before the game starts (the preferences store, as a player's earlier runs left it).
+    std::function<void(engine::Store& preferences, engine::Store& settings)> arrange;
+};
+
+class Play {
+public:
+    explicit Play(PlayOptions options = {});
+    ~Play();
+    Play(const Play&) = delete;
+    Play& operator=(const Play&) = delete;
+
+    // --- time
+    void Frames(int count = 1);
+    void Seconds(double gameSeconds);
+    /// Steps frames until `done` holds or `seconds` of frames (at the play's fps) have passed.
+    bool Until(double seconds, const std::function<bool()>& done);
+
+    // --- fingers and keys, through the window system's event queue
+    void PointerDown(engine::Vec2 windowPixels, int64_t finger = -1);
+    void PointerMove(engine::Vec2 windowPixels, int64_t finger = -1);
+    void PointerUp(engine::Vec2 windowPixels, int64_t finger = -1);
+    void TapAt(engine::Vec2 windowPixels, int64_t finger = -1);
+    /// Drags from one point to another over `seconds`.
+    void Drag(engine::Vec2 from, engine::Vec2 to, double seconds, int64_t finger = -1);
+    /// Taps the visible control of that name; fails the test if it is missing, hidden or covered.
+    bool Tap(std::string_view control);
+    void KeyDown(engine::KeyCode key);
+    void KeyUp(engine::KeyCode key);
+    void Press(engine::KeyCode key);  ///< down for one frame, then up
+    void Hold(engine::KeyCode key, double seconds);
+
+    // --- life
+    /// Quits in order and starts again on the same data folder.
+    void Restart();
+    void Quit();
+    bool Running() const { return m_game != nullptr; }
+    void Minimize(bool minimized);
+
+    // --- looking
+    /// Writes DIR/name.png when SKYWARDEN_PICTURES=DIR is set; otherwise does nothing.
+    void Picture(const std::string& name);
+    bool SceneIs(std::string_view name) const;
+    engine::Engine& Engine() const;
+    App::GameApp& Game() const;
+    const std::string& DataDir() const { return m_options.dataDir; }
+    /// The hero's place and the last log lines, printed when a play fails.
+    std::string Describe() const;
+    /// Reports where the hero is; installed by the game once it has a hero.
+    static void SetHeroLocator(std::function<std::string()> locator);
+
+    /// Caught exceptions this play expects; any other one fails it.
+    int expectedExceptions = 0;
+
+private:
+    void Start();
+    void CheckExceptions();
+    PlayOptions m_options;
+    std::unique_ptr<App::GameApp> m_game;
+    std::string m_pictureDir;
+    bool m_ownsDataDir = false;
+    int m_exceptionsSoFar = 0;
+};
+
+}  // namespace play
