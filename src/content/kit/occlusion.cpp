@@ -1,0 +1,113 @@
+#include "content/kit/occlusion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+namespace Content::Kit {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr float kGoldenAngle = 2.39996f;  ///< radians: spreads the rays evenly
+constexpr float kStartOffset = 0.04f;     ///< share of reach the ray starts above the surface
+
+struct Triangle {
+    Vec3 a, e1, e2;
+};
+
+// Triangles bucketed in cells of the reach, so a vertex tests only what lies within reach of it.
+class TriangleGrid {
+public:
+    TriangleGrid(const Mesh& mesh, float cell) : m_cell(cell) {
+        for (size_t i = 0; i + 2 < mesh.corners.size(); i += 3) {
+            const Vec3 &a = mesh.corners[i].p, &b = mesh.corners[i + 1].p, &c = mesh.corners[i + 2].p;
+            size_t index = m_triangles.size();
+            m_triangles.push_back({a, b - a, c - a});
+            glm::ivec3 lo = CellOf(glm::min(a, glm::min(b, c))), hi = CellOf(glm::max(a, glm::max(b, c)));
+            for (int x = lo.x; x <= hi.x; x++)
+                for (int y = lo.y; y <= hi.y; y++)
+                    for (int z = lo.z; z <= hi.z; z++) m_cells[Key(x, y, z)].push_back(index);
+        }
+    }
+    std::vector<const Triangle*> Near(const Vec3& p) const {
+        std::vector<const Triangle*> out;
+        std::vector<size_t> seen;
+        glm::ivec3 home = CellOf(p);
+        for (int x = -1; x <= 1; x++)
+            for (int y = -1; y <= 1; y++)
+                for (int z = -1; z <= 1; z++) {
+                    auto it = m_cells.find(Key(home.x + x, home.y + y, home.z + z));
+                    if (it == m_cells.end()) continue;
+                    for (size_t i : it->second) seen.push_back(i);
+                }
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        for (size_t i : seen) out.push_back(&m_triangles[i]);
+        return out;
+    }
+
+private:
+    glm::ivec3 CellOf(const Vec3& p) const { return glm::ivec3(glm::floor(p / m_cell)); }
+    static int64_t Key(int x, int y, int z) {
+        return (int64_t(x) & 0x1fffff) | (int64_t(y) & 0x1fffff) << 21 | (int64_t(z) & 0x1fffff) << 42;
+    }
+    float m_cell;
+    std::vector<Triangle> m_triangles;
+    std::unordered_map<int64_t, std::vector<size_t>> m_cells;
+};
+
+// Distance along d to the nearest front face, or limit.
+float Cast(const Vec3& o, const Vec3& d, const std::vector<const Triangle*>& near, float limit) {
+    float hit = limit;
+    for (const Triangle* t : near) {
+        Vec3 h = glm::cross(d, t->e2), s = o - t->a;
+        float det = glm::dot(t->e1, h), u = glm::dot(s, h);
+        if (det <= 0 || u < 0 || u > det) continue;
+        Vec3 q = glm::cross(s, t->e1);
+        float v = glm::dot(d, q), dist = glm::dot(t->e2, q) / det;
+        if (v >= 0 && u + v <= det && dist > -1e-6f) hit = std::min(hit, std::max(dist, 0.0f));
+    }
+    return hit;
+}
+
+float Openness(const Vec3& p, const Vec3& n, const TriangleGrid& grid, const OcclusionSettings& s) {
+    Vec3 o = p + n * (s.Reach * kStartOffset);
+    auto near = grid.Near(o);
+    float open = 0, total = 0;
+    int sphere = s.Rays * 2;  // half of a full sphere faces away from the normal
+    for (int r = 0; r < sphere; r++) {
+        float y = 1 - (float(r) + 0.5f) / float(s.Rays), ring = std::sqrt(std::max(0.0f, 1 - y * y));
+        Vec3 d{ring * std::cos(float(r) * kGoldenAngle), y, ring * std::sin(float(r) * kGoldenAngle)};
+        float weight = glm::dot(d, n);
+        if (weight <= 0) continue;
+        float limit = s.Reach;
+        if (s.Ground && d.y < 0) limit = engine::Clamp((s.GroundY - o.y) / d.y, 0.0f, s.Reach);
+        open += weight * Cast(o, d, near, limit) / s.Reach;
+        total += weight;
+    }
+    return total > 0 ? open / total : 1;
+}
+
+}  // namespace
+
+void BakeOcclusion(Mesh& mesh, const OcclusionSettings& settings) {
+    TriangleGrid grid(mesh, settings.Reach * 1.05f);
+    std::map<std::array<float, 6>, float> done;
+    for (Vertex& v : mesh.corners) {
+        std::array<float, 6> key{v.p.x, v.p.y, v.p.z, v.n.x, v.n.y, v.n.z};
+        auto it = done.find(key);
+        if (it == done.end())
+            it = done.emplace(key, glm::mix(settings.Darkest, 1.0f, Openness(v.p, v.n, grid, settings))).first;
+        v.ao = it->second;
+    }
+}
+
+void CopyOcclusion(Mesh& bind, const Mesh& posed) {
+    for (size_t i = 0; i < bind.corners.size() && i < posed.corners.size(); i++) bind.corners[i].ao = posed.corners[i].ao;
+}
+
+}  // namespace Content::Kit
