@@ -22,7 +22,8 @@ void StoreCommittedWrite(benchmark::State& state) {
     engine::Store store(db.db, "preferences");
     int64_t i = 0;
     for (auto _ : state) {
-        store.SetString("v1_3_MoneyPlayerInfo", "{\"$content\":" + std::to_string(++i) + ",\"$type\":\"System.Int32\"}");
+        store.SetString("v1_3_MoneyPlayerInfo",
+                        "{\"$content\":" + std::to_string(++i) + ",\"$type\":\"System.Int32\"}");
         store.Commit();
     }
 }

@@ -24,8 +24,10 @@ std::mutex& StaticResetMutex() {
 
 namespace detail {
 void ReportSubscriberException(const char* what) {
-    if (Engine* e = Engine::TryCurrent()) e->ReportException(nullptr, what);
-    else Log::Error("exception in an event subscriber: {}", what);
+    if (Engine* e = Engine::TryCurrent())
+        e->ReportException(nullptr, what);
+    else
+        Log::Error("exception in an event subscriber: {}", what);
 }
 }  // namespace detail
 
@@ -92,7 +94,8 @@ void Engine::Register(Component& c) {
 }
 
 void Engine::Unregister(Component& c) {
-    for (auto* list : {&m_frameList, &m_physicsList, &m_lateList}) std::replace(list->begin(), list->end(), &c, (Component*)nullptr);
+    for (auto* list : {&m_frameList, &m_physicsList, &m_lateList})
+        std::replace(list->begin(), list->end(), &c, (Component*)nullptr);
 }
 
 void Engine::ActivateComponent(Component& c) {
@@ -222,7 +225,8 @@ void Engine::Frame(double realSeconds) {
             m_pendingLoads.push_back({op->m_scene, op->m_mode, op});
         }
     }
-    std::erase_if(m_asyncLoads, [](auto& op) { return op->m_done || (op->m_framesLeft == 0 && op->allowSceneActivation); });
+    std::erase_if(m_asyncLoads,
+                  [](auto& op) { return op->m_done || (op->m_framesLeft == 0 && op->allowSceneActivation); });
     ProcessLoads();
 }
 
@@ -322,7 +326,8 @@ void Engine::Resume(const std::shared_ptr<RoutineState>& r) {
     if (r->handle.done()) {
         r->done = true;
         r->scheduled = false;
-        if (auto parent = r->parent.lock()) Resume(parent);
+        if (auto parent = r->parent.lock())
+            Resume(parent);
         else
             for (auto& other : m_routines)
                 if (other->wait.kind == WaitKind::Child && other->wait.child == r) {
@@ -336,15 +341,20 @@ void Engine::Resume(const std::shared_ptr<RoutineState>& r) {
 bool Engine::Ready(const RoutineState& r, WaitKind phase) const {
     const WaitSpec& w = r.wait;
     switch (w.kind) {
-        case WaitKind::Frame: return phase == WaitKind::Frame && m_time.frame > w.sinceFrame;
+        case WaitKind::Frame:
+            return phase == WaitKind::Frame && m_time.frame > w.sinceFrame;
         case WaitKind::GameSeconds:
             return phase == WaitKind::Frame && m_time.frame > w.sinceFrame && m_time.gameTime >= w.until;
         case WaitKind::RealSeconds:
             return phase == WaitKind::Frame && m_time.frame > w.sinceFrame && m_time.unscaledTime >= w.until;
-        case WaitKind::FrameEnd: return phase == WaitKind::FrameEnd;
-        case WaitKind::PhysicsStep: return phase == WaitKind::PhysicsStep && m_physicsSteps > w.sincePhysicsStep;
-        case WaitKind::Until: return phase == WaitKind::Frame && m_time.frame > w.sinceFrame && (!w.predicate || w.predicate());
-        case WaitKind::Child: return !w.child || w.child->done;
+        case WaitKind::FrameEnd:
+            return phase == WaitKind::FrameEnd;
+        case WaitKind::PhysicsStep:
+            return phase == WaitKind::PhysicsStep && m_physicsSteps > w.sincePhysicsStep;
+        case WaitKind::Until:
+            return phase == WaitKind::Frame && m_time.frame > w.sinceFrame && (!w.predicate || w.predicate());
+        case WaitKind::Child:
+            return !w.child || w.child->done;
     }
     return false;
 }
@@ -393,8 +403,10 @@ void Engine::RunCalls() {
         if (!m_calls[i].owner || m_calls[i].due > now) continue;
         Component* owner = m_calls[i].owner;
         auto fn = m_calls[i].fn;  // the call may add calls and move the vector
-        if (m_calls[i].period > 0) m_calls[i].due += std::max<double>(m_calls[i].period, now - m_calls[i].due);
-        else m_calls[i].owner = nullptr;
+        if (m_calls[i].period > 0)
+            m_calls[i].due += std::max<double>(m_calls[i].period, now - m_calls[i].due);
+        else
+            m_calls[i].owner = nullptr;
         Guarded(*owner, fn);
     }
     std::erase_if(m_calls, [](const DelayedCall& c) { return !c.owner; });
@@ -438,8 +450,10 @@ void Engine::FlushDestroyed() {
         for (auto& r : list) {
             Object* o = r.TryGet();
             if (!o) continue;
-            if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyNow(*so);
-            else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(*c);
+            if (auto* so = dynamic_cast<SceneObject*>(o))
+                DestroyNow(*so);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyNow(*c);
         }
     }
 }

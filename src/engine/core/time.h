@@ -5,7 +5,7 @@
 namespace engine {
 
 struct TimeSettings {
-    float fixedStep = 0.02f;     ///< seconds per physics step
+    float fixedStep = 0.02f;        ///< seconds per physics step
     float maxFrameStep = 1 / 3.0f;  ///< seconds; a longer stall is clamped, not caught up
 };
 

@@ -12,9 +12,9 @@ public:
     void Seed(uint64_t seed);
 
     uint64_t Next();
-    float Value();                          ///< [0, 1]
-    float Range(float min, float max);      ///< [min, max]
-    int Range(int min, int max);            ///< [min, max), min when max <= min
+    float Value();                      ///< [0, 1]
+    float Range(float min, float max);  ///< [min, max]
+    int Range(int min, int max);        ///< [min, max), min when max <= min
     bool Chance(float probability);
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();

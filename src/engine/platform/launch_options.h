@@ -10,10 +10,10 @@ namespace engine {
 
 struct LaunchOptions {
     PlatformSettings platform;
-    int fps = 0;         ///< 0: the game's own target
-    uint64_t seed = 0;   ///< 0: a seed from the clock
+    int fps = 0;        ///< 0: the game's own target
+    uint64_t seed = 0;  ///< 0: a seed from the clock
     bool seedGiven = false;
-    std::string scene;   ///< development builds only
+    std::string scene;  ///< development builds only
 };
 
 struct ParsedLaunch {

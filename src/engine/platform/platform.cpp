@@ -194,8 +194,19 @@ bool Platform::OpenOffscreen(std::string& error) {
     }
     m_eglDisplay = dpy;
     eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
-                                    EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_NONE};
+    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE,
+                                    EGL_OPENGL_ES3_BIT,
+                                    EGL_RED_SIZE,
+                                    8,
+                                    EGL_GREEN_SIZE,
+                                    8,
+                                    EGL_BLUE_SIZE,
+                                    8,
+                                    EGL_ALPHA_SIZE,
+                                    8,
+                                    EGL_DEPTH_SIZE,
+                                    24,
+                                    EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(dpy, configAttribs, &config, 1, &count) || count == 0) {
@@ -227,7 +238,8 @@ bool Platform::OpenOffscreen(std::string& error) {
 }
 
 void Platform::MakeCurrent() {
-    if (m_window) SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), static_cast<SDL_GLContext>(m_glContext));
+    if (m_window)
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), static_cast<SDL_GLContext>(m_glContext));
     else if (m_eglDisplay)
         eglMakeCurrent(m_eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(m_eglContext));
 }
@@ -253,8 +265,10 @@ Vec4 Platform::PictureRect() const {
 }
 
 void Platform::Present() {
-    if (m_window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
-    else if (m_eglDisplay) glFlush();
+    if (m_window)
+        SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+    else if (m_eglDisplay)
+        glFlush();
 }
 
 std::vector<uint8_t> Platform::ReadPicture(Vec2i& size) const {
@@ -307,7 +321,9 @@ void Platform::PostPointer(const PointerEvent& p) {
             e.button.y = static_cast<Sint32>(y);
         }
     } else {
-        e.type = p.phase == PointerPhase::Down ? SDL_FINGERDOWN : p.phase == PointerPhase::Up ? SDL_FINGERUP : SDL_FINGERMOTION;
+        e.type = p.phase == PointerPhase::Down ? SDL_FINGERDOWN
+                 : p.phase == PointerPhase::Up ? SDL_FINGERUP
+                                               : SDL_FINGERMOTION;
         e.tfinger.fingerId = p.id;
         e.tfinger.x = x / float(size.x);
         e.tfinger.y = y / float(size.y);
@@ -340,13 +356,16 @@ bool Platform::PumpEvents() {
     Vec2i size = m_window ? Vec2i{0, 0} : m_settings.size;
     if (m_window) SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &size.x, &size.y);
     Vec2i drawable = DrawableSize();
-    Vec2 toPixels{size.x > 0 ? float(drawable.x) / float(size.x) : 1.0f, size.y > 0 ? float(drawable.y) / float(size.y) : 1.0f};
+    Vec2 toPixels{size.x > 0 ? float(drawable.x) / float(size.x) : 1.0f,
+                  size.y > 0 ? float(drawable.y) / float(size.y) : 1.0f};
     auto windowPoint = [&](float x, float y) { return Vec2{x * toPixels.x, float(drawable.y) - y * toPixels.y}; };
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: m_quit = true; break;
+            case SDL_QUIT:
+                m_quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimized) {
                     m_minimized = true;
@@ -370,11 +389,14 @@ bool Platform::PumpEvents() {
                 in.mousePosition = windowPoint(float(e.motion.x), float(e.motion.y));
                 if (m_captured) in.mouseDelta += Vec2{float(e.motion.xrel), float(-e.motion.yrel)};
                 Uint32 buttons = e.motion.state;
-                for (auto [mask, id] : {std::pair{SDL_BUTTON_LMASK, -1}, {SDL_BUTTON_RMASK, -2}, {SDL_BUTTON_MMASK, -3}})
+                for (auto [mask, id] :
+                     {std::pair{SDL_BUTTON_LMASK, -1}, {SDL_BUTTON_RMASK, -2}, {SDL_BUTTON_MMASK, -3}})
                     if (buttons & mask) in.pointers.push_back({id, PointerPhase::Move, in.mousePosition});
                 break;
             }
-            case SDL_MOUSEWHEEL: in.wheel += float(e.wheel.y); break;
+            case SDL_MOUSEWHEEL:
+                in.wheel += float(e.wheel.y);
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
@@ -395,7 +417,8 @@ bool Platform::PumpEvents() {
                 if (!down && it != in.held.end()) in.held.erase(it);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return !m_quit;

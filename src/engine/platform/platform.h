@@ -20,9 +20,9 @@ enum class DrawMode {
 
 struct PlatformSettings {
     DrawMode mode = DrawMode::Window;
-    Vec2i size{1280, 720};        ///< window or picture pixels
+    Vec2i size{1280, 720};  ///< window or picture pixels
     bool fullscreen = false;
-    std::string dataDir;          ///< empty: $XDG_DATA_HOME/skywarden
+    std::string dataDir;  ///< empty: $XDG_DATA_HOME/skywarden
     std::string title = "Skywarden";
 };
 
@@ -30,8 +30,8 @@ struct PlatformSettings {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual double Seconds() = 0;        ///< steady, since an arbitrary start
-    virtual int64_t UnixMillis() = 0;    ///< wall clock, UTC
+    virtual double Seconds() = 0;      ///< steady, since an arbitrary start
+    virtual int64_t UnixMillis() = 0;  ///< wall clock, UTC
 };
 
 class ManualClock : public Clock {
@@ -120,8 +120,8 @@ private:
     bool m_captured = false;
     bool m_quit = false;
 
-    void* m_window = nullptr;      // SDL_Window
-    void* m_glContext = nullptr;   // SDL_GLContext
+    void* m_window = nullptr;     // SDL_Window
+    void* m_glContext = nullptr;  // SDL_GLContext
     void* m_eglDisplay = nullptr;
     void* m_eglContext = nullptr;
     uint32_t m_fbo = 0, m_colorRb = 0, m_depthRb = 0;

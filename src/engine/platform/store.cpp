@@ -35,8 +35,8 @@ std::string StampNow() {
 
 sqlite3* OpenRaw(const std::string& path, std::string& error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
@@ -106,8 +106,12 @@ void Store::Load() {
     while (sqlite3_step(st) == SQLITE_ROW) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         switch (sqlite3_column_int(st, 1)) {
-            case kInt: m_values[key] = static_cast<int64_t>(sqlite3_column_int64(st, 2)); break;
-            case kFloat: m_values[key] = sqlite3_column_double(st, 2); break;
+            case kInt:
+                m_values[key] = static_cast<int64_t>(sqlite3_column_int64(st, 2));
+                break;
+            case kFloat:
+                m_values[key] = sqlite3_column_double(st, 2);
+                break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(st, 2));
                 int len = sqlite3_column_bytes(st, 2);

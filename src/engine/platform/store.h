@@ -56,8 +56,8 @@ class Database {
 public:
     struct OpenResult {
         std::shared_ptr<Database> db;
-        std::string error;      ///< non-empty: could not open at all
-        std::string setAside;   ///< non-empty: the damaged file was renamed to this path
+        std::string error;     ///< non-empty: could not open at all
+        std::string setAside;  ///< non-empty: the damaged file was renamed to this path
     };
     static OpenResult Open(const std::string& path);
     ~Database();

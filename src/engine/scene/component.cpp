@@ -17,11 +17,15 @@ void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
     Engine* e = Engine::TryCurrent();
     if (!e || !m_owner || !m_owner->ActiveInHierarchy()) return;
-    if (enabled) e->ActivateComponent(*this);
-    else e->DeactivateComponent(*this);
+    if (enabled)
+        e->ActivateComponent(*this);
+    else
+        e->DeactivateComponent(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current().StartRoutine(*this, routine.Release()); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::Current().StartRoutine(*this, routine.Release());
+}
 
 RoutineHandle Component::StartRoutine(const RoutineHandle& stopped) {
     Engine::Current().ResumeStopped(*this, stopped);

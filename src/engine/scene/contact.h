@@ -20,8 +20,8 @@ struct ContactPoint {
 };
 
 struct Contact {
-    Ref<Collider> collider;  ///< the other side's collider
-    Ref<Rigidbody> body;     ///< the other side's body, empty for static colliders
+    Ref<Collider> collider;   ///< the other side's collider
+    Ref<Rigidbody> body;      ///< the other side's body, empty for static colliders
     Ref<SceneObject> object;  ///< the other side's object (the body's when it has one)
     std::vector<ContactPoint> points;
     Vec3 impulse{0};           ///< total impulse of the step

@@ -58,8 +58,8 @@ public:
     Ref(T* target) { Reset(target); }
     Ref(T& target) { Reset(&target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_anchor(other.AnchorPtr()), m_ptr(other.TryGet()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : m_anchor(other.AnchorPtr()), m_ptr(other.TryGet()) {
         if (!m_ptr) m_anchor.reset();
     }
 

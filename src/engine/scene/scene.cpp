@@ -44,8 +44,7 @@ SceneObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (auto& r : m_roots)
-        if (r->Name() == first)
-            return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
+        if (r->Name() == first) return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
     return nullptr;
 }
 

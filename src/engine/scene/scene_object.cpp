@@ -73,8 +73,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     Vec3 pos = Position();
     Quat rot = Rotation();
     Vec3 scale = LossyScale();
-    std::unique_ptr<SceneObject> self =
-        m_parent ? m_parent->ReleaseChild(*this) : m_scene->Release(*this);
+    std::unique_ptr<SceneObject> self = m_parent ? m_parent->ReleaseChild(*this) : m_scene->Release(*this);
     if (!self) return;
     bool wasActive = m_activeInHierarchy;
     if (parent) {
@@ -94,8 +93,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     std::vector<SceneObject*> changed;
     UpdateHierarchyActive(parentActive, changed);
     if (auto* e = Engine::TryCurrent(); e && !changed.empty()) {
-        if (!wasActive) e->OnObjectsActivated(changed);
-        else e->OnObjectsDeactivated(changed);
+        if (!wasActive)
+            e->OnObjectsActivated(changed);
+        else
+            e->OnObjectsDeactivated(changed);
     }
 }
 
@@ -113,8 +114,10 @@ void SceneObject::SetSiblingIndex(int index) {
     list.erase(it);
     index = Clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(owned));
-    if (m_parent) m_parent->RefreshChildView();
-    else m_scene->RefreshView();
+    if (m_parent)
+        m_parent->RefreshChildView();
+    else
+        m_scene->RefreshView();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -142,9 +145,7 @@ SceneObject* SceneObject::FindDeep(std::string_view name, bool includeInactive) 
     return nullptr;
 }
 
-std::string SceneObject::Path() const {
-    return m_parent ? m_parent->Path() + "/" + Name() : Name();
-}
+std::string SceneObject::Path() const { return m_parent ? m_parent->Path() + "/" + Name() : Name(); }
 
 void SceneObject::SetLayerRecursively(int layer) {
     m_layer = layer;
@@ -169,8 +170,10 @@ void SceneObject::SetActive(bool active) {
     if (changed.empty()) return;
     // The whole subtree is already (in)active before the first callback runs.
     if (auto* e = Engine::TryCurrent()) {
-        if (active) e->OnObjectsActivated(changed);
-        else e->OnObjectsDeactivated(changed);
+        if (active)
+            e->OnObjectsActivated(changed);
+        else
+            e->OnObjectsDeactivated(changed);
     }
 }
 
@@ -233,9 +236,7 @@ Vec3 SceneObject::LossyScale() const {
     return s;
 }
 
-void SceneObject::SetPosition(const Vec3& p) {
-    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
-}
+void SceneObject::SetPosition(const Vec3& p) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p); }
 
 void SceneObject::SetRotation(const Quat& r) {
     SetLocalRotation(m_parent ? glm::inverse(m_parent->Rotation()) * r : r);
@@ -252,7 +253,9 @@ void SceneObject::SetPose(const Vec3& p, const Quat& r) {
     MarkPoseDirty();
 }
 
-void SceneObject::LookAt(const Vec3& worldPoint, const Vec3& up) { SetRotation(LookRotation(worldPoint - Position(), up)); }
+void SceneObject::LookAt(const Vec3& worldPoint, const Vec3& up) {
+    SetRotation(LookRotation(worldPoint - Position(), up));
+}
 
 void SceneObject::Translate(const Vec3& delta, bool world) {
     SetPosition(Position() + (world ? delta : Rotation() * delta));
@@ -260,8 +263,10 @@ void SceneObject::Translate(const Vec3& delta, bool world) {
 
 void SceneObject::Rotate(const Vec3& eulerDegrees, bool world) {
     Quat q = Euler(eulerDegrees);
-    if (world) SetRotation(q * Rotation());
-    else SetLocalRotation(m_localRotation * q);
+    if (world)
+        SetRotation(q * Rotation());
+    else
+        SetLocalRotation(m_localRotation * q);
 }
 
 Vec3 SceneObject::TransformPoint(const Vec3& p) const { return Vec3(LocalToWorld() * Vec4(p, 1.0f)); }

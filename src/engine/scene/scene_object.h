@@ -105,12 +105,16 @@ public:
     template <class T>
     T* Get() const {
         for (auto& c : m_components)
-            if (c->IsDestroying()) continue;
-            else if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->IsDestroying())
+                continue;
+            else if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         return nullptr;
     }
     template <class T>
-    bool Has() const { return Get<T>() != nullptr; }
+    bool Has() const {
+        return Get<T>() != nullptr;
+    }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> out;

@@ -8,10 +8,10 @@
 namespace engine::ui {
 
 struct TapTarget {
-    bool found = false;    ///< an active control with that object name exists
-    bool visible = false;  ///< drawn, not fully transparent, inside the screen
-    bool covered = false;  ///< another pointer target lies over its centre
-    Vec2 point{0};         ///< window pixels, bottom-left origin: where a tap lands on it
+    bool found = false;     ///< an active control with that object name exists
+    bool visible = false;   ///< drawn, not fully transparent, inside the screen
+    bool covered = false;   ///< another pointer target lies over its centre
+    Vec2 point{0};          ///< window pixels, bottom-left origin: where a tap lands on it
     std::string coveredBy;  ///< the object path of whatever covers it
 };
 

@@ -18,8 +18,8 @@ TEST(Math, EulerAnglesReadBackInZeroTo360) {
     struct Case {
         Vec3 in, out;
     };
-    for (const Case& c : {Case{{-10, 0, 0}, {350, 0, 0}}, Case{{10, -90, 5}, {10, 270, 5}}, Case{{0, 450, 0}, {0, 90, 0}},
-                          Case{{45, 30, 60}, {45, 30, 60}}}) {
+    for (const Case& c : {Case{{-10, 0, 0}, {350, 0, 0}}, Case{{10, -90, 5}, {10, 270, 5}},
+                          Case{{0, 450, 0}, {0, 90, 0}}, Case{{45, 30, 60}, {45, 30, 60}}}) {
         Vec3 e = EulerAngles(Euler(c.in));
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(std::fmod(e[i] - c.out[i] + 540.0f, 360.0f) - 180.0f, 0, 1e-3) << i;
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(e[i] >= 0 && e[i] < 360);

@@ -33,7 +33,8 @@ protected:
 /// Records its callbacks in a shared journal.
 class Recorder : public engine::Component {
 public:
-    explicit Recorder(std::vector<std::string>* journal, std::string tag = {}) : m_journal(journal), m_tag(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>* journal, std::string tag = {})
+        : m_journal(journal), m_tag(std::move(tag)) {}
     void Note(const std::string& what) { m_journal->push_back(m_tag + what); }
     int frames = 0, physics = 0, late = 0;
 

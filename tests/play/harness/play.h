@@ -19,12 +19,12 @@
 namespace play {
 
 struct PlayOptions {
-    std::string dataDir;        ///< empty: a fresh temporary folder, removed after a passing play
+    std::string dataDir;  ///< empty: a fresh temporary folder, removed after a passing play
     uint64_t seed = 1;
-    int fps = 30;               ///< frames per game second
+    int fps = 30;  ///< frames per game second
     engine::Vec2i size{1280, 720};
-    bool development = false;   ///< the development build's options (cheats, tools)
-    std::string scene;          ///< start scene, development builds only
+    bool development = false;  ///< the development build's options (cheats, tools)
+    std::string scene;         ///< start scene, development builds only
     /// Arranges stored data before the game starts (the preferences store, as a player's earlier runs left it).
     std::function<void(engine::Store& preferences, engine::Store& settings)> arrange;
 };
