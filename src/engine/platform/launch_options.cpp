@@ -2,16 +2,28 @@
 
 #include <CLI/CLI.hpp>
 
-#include <regex>
+#include <string_view>
 
 namespace engine {
 
 namespace {
+bool ParseDimension(std::string_view digits, int& value) {
+    if (digits.empty() || digits.size() > 5) return false;
+    value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
 bool ParseSize(const std::string& text, Vec2i& size) {
-    static const std::regex pattern(R"(^([0-9]{1,5})x([0-9]{1,5})$)");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) return false;
-    int w = std::stoi(m[1]), h = std::stoi(m[2]);
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseDimension(std::string_view(text).substr(0, x), w) ||
+        !ParseDimension(std::string_view(text).substr(x + 1), h))
+        return false;
     if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
     size = {w, h};
     return true;
