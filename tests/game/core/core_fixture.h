@@ -1,0 +1,71 @@
+#pragma once
+// A platform without drawing on a fresh data folder, and a bare engine with one empty scene.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+
+namespace test {
+
+inline std::string FreshDataDir() {
+    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::temp_directory_path() /
+               ("skywarden-core-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+class StoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+    void TearDown() override { platform.reset(); }
+    void Open() {
+        engine::PlatformSettings s;
+        s.mode = engine::DrawMode::None;
+        if (dataDir.empty()) dataDir = FreshDataDir();
+        s.dataDir = dataDir;
+        auto opened = engine::Platform::Open(s);
+        ASSERT_TRUE(opened.platform) << opened.error;
+        platform = std::move(opened.platform);
+    }
+    /// Closes and opens the store again, as a restart does.
+    void Reopen() {
+        platform.reset();
+        Open();
+    }
+    engine::Store& Prefs() { return platform->Preferences(); }
+
+    std::string dataDir;
+    std::unique_ptr<engine::Platform> platform;
+};
+
+/// The store plus an engine stepped at 30 frames a second.
+class EngineFixture : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        engine = std::make_unique<engine::Engine>();
+        engine->RegisterScene("Empty", [](engine::Scene&) {});
+        engine->LoadScene("Empty");
+        Frames(1);
+    }
+    void TearDown() override {
+        engine->Shutdown();
+        EXPECT_EQ(engine->CaughtExceptions(), 0);
+        engine.reset();
+        StoreFixture::TearDown();
+    }
+    void Frames(int n, double seconds = 1.0 / 30.0) {
+        for (int i = 0; i < n; ++i) engine->Frame(seconds);
+    }
+    std::unique_ptr<engine::Engine> engine;
+};
+
+}  // namespace test
