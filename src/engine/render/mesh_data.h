@@ -10,6 +10,12 @@ namespace engine {
 
 using BoneIndices = glm::u8vec4;
 
+/// A run of the index list drawn with one material.
+struct SubMesh {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
 struct MeshData {
     std::string name;
     std::vector<Vec3> positions;
@@ -19,6 +25,8 @@ struct MeshData {
     std::vector<BoneIndices> bones;  ///< empty for rigid meshes
     std::vector<Vec4> weights;       ///< one per position when bones is not empty
     std::vector<uint32_t> indices;   ///< triangles, clockwise seen from the front (left-handed)
+    std::vector<SubMesh> submeshes;  ///< empty: one submesh of all indices
+    std::vector<Mat4> bindPoses;     ///< per bone: mesh space to bone space at rest; empty takes the bones' pose when bound
 
     size_t VertexCount() const { return positions.size(); }
     size_t TriangleCount() const { return indices.size() / 3; }

@@ -1,0 +1,134 @@
+#include "engine/render/mesh.h"
+
+#include <GLES3/gl3.h>
+#include <meshoptimizer.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/log.h"
+#include "engine/render/gpu.h"
+#include "engine/render/vertex_layout.h"
+
+namespace engine {
+namespace {
+
+uint8_t ToUnorm(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::vector<GpuVertex> Interleave(const MeshData& d) {
+    std::vector<GpuVertex> out(d.positions.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        GpuVertex& v = out[i];
+        v.position = d.positions[i];
+        v.normal = i < d.normals.size() ? d.normals[i] : Vec3{0, 1, 0};
+        const Vec4 c = i < d.colors.size() ? d.colors[i] : Vec4{1};
+        v.color = {ToUnorm(c.x), ToUnorm(c.y), ToUnorm(c.z), ToUnorm(c.w)};
+        v.uv = i < d.uvs.size() ? d.uvs[i] : Vec2{0};
+        if (i < d.bones.size()) {
+            v.bones = d.bones[i];
+            const Vec4 w = i < d.weights.size() ? d.weights[i] : Vec4{1, 0, 0, 0};
+            v.weights = {ToUnorm(w.x), ToUnorm(w.y), ToUnorm(w.z), ToUnorm(w.w)};
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
+
+Mesh::Mesh(MeshData data) : m_data(std::move(data)) {
+    const size_t n = m_data.positions.size();
+    m_data.indices.erase(std::remove_if(m_data.indices.begin(), m_data.indices.end(), [n](uint32_t i) { return i >= n; }),
+                         m_data.indices.end());
+    m_data.indices.resize(m_data.indices.size() - m_data.indices.size() % 3);
+    for (const Vec3& p : m_data.positions) m_bounds.Encapsulate(p);
+}
+
+Mesh::~Mesh() {
+    if (!GpuReady()) return;
+    if (m_vao) glDeleteVertexArrays(1, &m_vao);
+    if (m_vbo) glDeleteBuffers(1, &m_vbo);
+    if (m_ibo) glDeleteBuffers(1, &m_ibo);
+}
+
+void Mesh::BuildDetailLevels(const std::vector<DetailLevel>& levels) {
+    m_lods.clear();
+    const size_t indexCount = m_data.indices.size();
+    if (indexCount == 0) return;
+    for (const DetailLevel& level : levels) {
+        Lod lod{level.fromDistance, {}, {}};
+        // Each submesh is simplified on its own so that materials keep their triangles.
+        for (int s = 0; s < SubmeshCount(); ++s) {
+            const Range r = IndexRange(0, s);
+            std::vector<uint32_t> out(r.count);
+            const size_t target = static_cast<size_t>(r.count * std::clamp(level.fraction, 0.0f, 1.0f)) / 3 * 3;
+            const size_t kept = meshopt_simplify(out.data(), m_data.indices.data() + r.first, r.count,
+                                                 &m_data.positions[0].x, m_data.positions.size(), sizeof(Vec3), target,
+                                                 0.05f, 0, nullptr);
+            lod.submeshes.push_back({static_cast<uint32_t>(lod.indices.size()), static_cast<uint32_t>(kept)});
+            lod.indices.insert(lod.indices.end(), out.begin(), out.begin() + kept);
+        }
+        m_lods.push_back(std::move(lod));
+    }
+    std::sort(m_lods.begin(), m_lods.end(), [](const Lod& a, const Lod& b) { return a.fromDistance < b.fromDistance; });
+    if (m_vao && GpuReady()) {
+        glDeleteVertexArrays(1, &m_vao);
+        glDeleteBuffers(1, &m_vbo);
+        glDeleteBuffers(1, &m_ibo);
+        m_vao = m_vbo = m_ibo = 0;
+    }
+}
+
+int Mesh::LevelFor(float distance, float detailScale) const {
+    int level = 0;
+    for (size_t i = 0; i < m_lods.size(); ++i)
+        if (distance >= m_lods[i].fromDistance * detailScale) level = static_cast<int>(i) + 1;
+    return level;
+}
+
+size_t Mesh::LevelTriangles(int level) const {
+    if (level <= 0 || m_lods.empty()) return m_data.TriangleCount();
+    return m_lods[std::min<size_t>(level, m_lods.size()) - 1].indices.size() / 3;
+}
+
+Mesh::Range Mesh::IndexRange(int level, int submesh) const {
+    if (level > 0 && !m_lods.empty()) {
+        const Lod& lod = m_lods[std::min<size_t>(level, m_lods.size()) - 1];
+        const size_t base = m_lodRanges.empty() ? 0 : m_lodRanges[std::min<size_t>(level, m_lods.size())].first;
+        const Range r = lod.submeshes[std::clamp(submesh, 0, static_cast<int>(lod.submeshes.size()) - 1)];
+        return {static_cast<uint32_t>(base + r.first), r.count};
+    }
+    if (m_data.submeshes.empty()) return {0, static_cast<uint32_t>(m_data.indices.size())};
+    const SubMesh& s = m_data.submeshes[std::clamp(submesh, 0, static_cast<int>(m_data.submeshes.size()) - 1)];
+    const uint32_t first = std::min<uint32_t>(s.firstIndex, m_data.indices.size());
+    return {first, std::min<uint32_t>(s.indexCount, m_data.indices.size() - first)};
+}
+
+uint32_t Mesh::VertexArray() {
+    if (!GpuReady()) return 0;
+    if (!m_vao) Upload();
+    return m_vao;
+}
+
+void Mesh::Upload() {
+    std::vector<uint32_t> all = m_data.indices;
+    m_lodRanges = {{0, static_cast<uint32_t>(all.size())}};
+    for (const Lod& lod : m_lods) {
+        m_lodRanges.push_back({static_cast<uint32_t>(all.size()), static_cast<uint32_t>(lod.indices.size())});
+        all.insert(all.end(), lod.indices.begin(), lod.indices.end());
+    }
+    const auto vertices = Interleave(m_data);
+    glGenVertexArrays(1, &m_vao);
+    glBindVertexArray(m_vao);
+    glGenBuffers(1, &m_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m_ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, all.size() * sizeof(uint32_t), all.data(), GL_STATIC_DRAW);
+    BindVertexLayout();
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A mesh the GPU draws: the shared CPU data, its box, far detail levels and the buffers made on first draw.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/render/mesh_data.h"
+
+namespace engine {
+
+class Mesh {
+public:
+    static std::shared_ptr<Mesh> Create(MeshData data);
+    explicit Mesh(MeshData data);
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    const MeshData& Data() const { return m_data; }
+    const std::string& Name() const { return m_data.name; }
+    const Bounds& LocalBounds() const { return m_bounds; }
+    size_t TriangleCount() const { return m_data.TriangleCount(); }
+
+    /// Adds simplified versions used from the given distances on (metres, increasing); each keeps about
+    /// `fraction` of the triangles of the full mesh.
+    struct DetailLevel {
+        float fromDistance;
+        float fraction;
+    };
+    void BuildDetailLevels(const std::vector<DetailLevel>& levels);
+    /// Index of the level to draw at a distance (0 = full), given the quality's distance scale.
+    int LevelFor(float distance, float detailScale) const;
+    int LevelCount() const { return 1 + static_cast<int>(m_lods.size()); }
+    size_t LevelTriangles(int level) const;
+
+    // For the renderer: binds buffers (made on first use) and returns the index range of a level and submesh.
+    struct Range {
+        uint32_t first = 0, count = 0;
+    };
+    uint32_t VertexArray();
+    Range IndexRange(int level, int submesh) const;
+    int SubmeshCount() const { return m_data.submeshes.empty() ? 1 : static_cast<int>(m_data.submeshes.size()); }
+
+private:
+    struct Lod {
+        float fromDistance;
+        std::vector<uint32_t> indices;
+        std::vector<Range> submeshes;
+    };
+    void Upload();
+
+    MeshData m_data;
+    Bounds m_bounds;
+    std::vector<Lod> m_lods;
+    std::vector<Range> m_lodRanges;  ///< where each level's indices start in the index buffer
+    uint32_t m_vao = 0, m_vbo = 0, m_ibo = 0;
+};
+
+}  // namespace engine

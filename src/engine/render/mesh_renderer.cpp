@@ -1,0 +1,122 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+const bool g_resetRegistered = [] {
+    Engine::RegisterStaticReset([] { Registry().clear(); });
+    return true;
+}();
+
+}  // namespace
+
+// ---------------------------------------------------------------- renderer
+
+const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
+    static const std::shared_ptr<Material> none;
+    return m_materials.empty() ? none : m_materials.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (m_materials.empty()) m_materials.push_back(std::move(material));
+    else m_materials.front() = std::move(material);
+}
+
+Material* Renderer::MaterialFor(int submesh) const {
+    if (m_materials.empty()) return nullptr;
+    return m_materials[std::min<size_t>(std::max(submesh, 0), m_materials.size() - 1)].get();
+}
+
+const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+void Renderer::OnEnable() { Registry().push_back(this); }
+
+void Renderer::OnDisable() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+// ---------------------------------------------------------------- mesh renderer
+
+MeshRenderer::MeshRenderer(std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> material)
+    : m_mesh(std::move(mesh)) {
+    m_materials.push_back(std::move(material));
+}
+
+MeshRenderer::MeshRenderer(std::shared_ptr<engine::Mesh> mesh, std::vector<std::shared_ptr<Material>> materials)
+    : m_mesh(std::move(mesh)) {
+    m_materials = std::move(materials);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    if (!m_mesh) return {};
+    return m_mesh->LocalBounds().Transformed(Owner().LocalToWorld());
+}
+
+// ---------------------------------------------------------------- skinned mesh renderer
+
+SkinnedMeshRenderer::SkinnedMeshRenderer(std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> material,
+                                         std::vector<Ref<SceneObject>> bones)
+    : m_mesh(std::move(mesh)), m_bones(std::move(bones)) {
+    m_materials.push_back(std::move(material));
+    if (m_bones.size() > kMaxBones) Log::Error("skinned mesh with {} bones; only {} are used", m_bones.size(), kMaxBones);
+}
+
+void SkinnedMeshRenderer::SetMesh(std::shared_ptr<engine::Mesh> mesh) {
+    m_mesh = std::move(mesh);
+    m_bindPoses.clear();
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<SceneObject>> bones) {
+    m_bones = std::move(bones);
+    m_bindPoses.clear();
+}
+
+void SkinnedMeshRenderer::CaptureBindPoses() {
+    if (m_mesh && m_mesh->Data().bindPoses.size() >= m_bones.size()) {
+        m_bindPoses = m_mesh->Data().bindPoses;
+        return;
+    }
+    // No authored rest pose: the bones as they stand now are the rest pose, in the renderer's space.
+    const Mat4 rootToWorld = Owner().LocalToWorld();
+    m_bindPoses.clear();
+    for (const auto& bone : m_bones)
+        m_bindPoses.push_back(bone ? glm::inverse(bone->LocalToWorld()) * rootToWorld : Mat4{1});
+}
+
+const std::vector<Mat4>& SkinnedMeshRenderer::SkinMatrices() {
+    if (m_bindPoses.size() != m_bones.size()) CaptureBindPoses();
+    const Mat4 worldToRoot = Owner().WorldToLocal();
+    const size_t count = std::min<size_t>(m_bones.size(), kMaxBones);
+    m_skin.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const SceneObject* bone = m_bones[i].TryGet();
+        m_skin[i] = bone ? worldToRoot * bone->LocalToWorld() * m_bindPoses[i] : Mat4{1};
+    }
+    return m_skin;
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    Bounds b;
+    for (const auto& bone : m_bones)
+        if (const SceneObject* o = bone.TryGet()) b.Encapsulate(o->Position());
+    if (b.Empty()) {
+        if (!m_mesh) return {};
+        return m_mesh->LocalBounds().Transformed(Owner().LocalToWorld());
+    }
+    b.extents += Vec3{BoundsMargin};
+    return b;
+}
+
+}  // namespace engine

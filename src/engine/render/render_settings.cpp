@@ -1,0 +1,75 @@
+#include "engine/render/render_settings.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLowestLevel = 6;
+constexpr int kHighestLevel = 9;
+
+struct State {
+    FogSettings fog;
+    Vec3 sky{0.62f, 0.69f, 0.85f};
+    Vec3 bounce{0.74f, 0.70f, 0.70f};
+    Vec3 horizon{0.835f, 0.902f, 0.941f};
+    Vec3 zenith{0.34f, 0.55f, 0.85f};
+    std::shared_ptr<Material> skyMaterial;
+    Ref<Light> sun;
+    QualityPreset quality = RenderSettings::PresetFor(kLowestLevel);
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+const bool g_resetRegistered = [] {
+    Engine::RegisterStaticReset([] { S() = State{}; });
+    return true;
+}();
+
+}  // namespace
+
+FogSettings& RenderSettings::Fog() { return S().fog; }
+Vec3& RenderSettings::SkyColor() { return S().sky; }
+Vec3& RenderSettings::BounceColor() { return S().bounce; }
+Vec3& RenderSettings::HorizonColor() { return S().horizon; }
+Vec3& RenderSettings::ZenithColor() { return S().zenith; }
+std::shared_ptr<Material>& RenderSettings::Sky() { return S().skyMaterial; }
+Ref<Light>& RenderSettings::Sun() { return S().sun; }
+
+Light* RenderSettings::ActiveSun() {
+    if (Light* named = S().sun.TryGet(); named && named->IsActiveAndEnabled()) return named;
+    for (Light* l : Light::All())
+        if (l->Type == LightType::Directional) return l;
+    return nullptr;
+}
+
+void RenderSettings::SetQualityLevel(int level) { S().quality = PresetFor(level); }
+int RenderSettings::QualityLevel() { return S().quality.level; }
+const QualityPreset& RenderSettings::Quality() { return S().quality; }
+
+QualityPreset RenderSettings::PresetFor(int level) {
+    QualityPreset p;
+    p.level = Clamp(level, kLowestLevel, kHighestLevel);
+    switch (p.level) {
+        case 6:
+            p = {6, 1024, 512, 40.0f, 0.6f, false, 1.0f};
+            break;
+        case 7:
+            p = {7, 2048, 512, 60.0f, 0.8f, false, 1.0f};
+            break;
+        case 8:
+            p = {8, 2048, 1024, 80.0f, 1.0f, true, 1.0f};
+            break;
+        default:
+            p = {9, 4096, 1024, 110.0f, 1.4f, true, 1.0f};
+            break;
+    }
+    return p;
+}
+
+}  // namespace engine

@@ -1,0 +1,403 @@
+#include "engine/render/world_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_items.h"
+#include "engine/render/full_screen_pass.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/projector.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shaders.h"
+#include "engine/render/shadow_maps.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMainUnit = 0, kStaticShadowUnit = 1, kMoverShadowUnit = 2, kProjectorUnit = 3, kFirstCustomUnit = 4;
+constexpr int kMaxPointLights = 4;
+
+constexpr std::string_view kCustomPrelude = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+out vec4 o_color;
+)";
+
+std::string_view FragmentFor(ShadingModel model) {
+    switch (model) {
+        case ShadingModel::Lit: return shaders::kLitFragment;
+        case ShadingModel::Water: return shaders::kWaterFragment;
+        default: return shaders::kUnlitFragment;
+    }
+}
+
+bool UsesShadows(ShadingModel model) { return model == ShadingModel::Lit || model == ShadingModel::Water; }
+
+Mesh* MeshOf(Renderer& r) {
+    if (auto* m = dynamic_cast<MeshRenderer*>(&r)) return m->Mesh().get();
+    if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(&r)) return s->Mesh().get();
+    return nullptr;
+}
+
+}  // namespace
+
+WorldPass::WorldPass()
+    : m_sky(std::make_unique<GlProgram>("sky", shaders::kScreenVertex, shaders::kSkyFragment)),
+      m_copy(std::make_unique<GlProgram>("copy", shaders::kScreenVertex, shaders::kCopyFragment)),
+      m_smooth(std::make_unique<GlProgram>("edge smoothing", shaders::kScreenVertex, shaders::kSmoothFragment)),
+      m_shadows(std::make_unique<ShadowMaps>()) {
+    glGenVertexArrays(1, &m_emptyVao);
+    glGenVertexArrays(1, &m_dynamicVao);
+    glGenBuffers(1, &m_dynamicVbo);
+    glGenBuffers(1, &m_dynamicIbo);
+    glBindVertexArray(m_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIbo);
+    BindVertexLayout();
+    glBindVertexArray(0);
+}
+
+WorldPass::~WorldPass() {
+    glDeleteVertexArrays(1, &m_emptyVao);
+    glDeleteVertexArrays(1, &m_dynamicVao);
+    glDeleteBuffers(1, &m_dynamicVbo);
+    glDeleteBuffers(1, &m_dynamicIbo);
+}
+
+// ---------------------------------------------------------------- programs
+
+const GlProgram& WorldPass::ProgramFor(ShadingModel model, bool skinned) {
+    const bool shadows = m_shadowsOn && UsesShadows(model);
+    const int key = static_cast<int>(model) * 4 + (skinned ? 2 : 0) + (shadows ? 1 : 0);
+    auto& slot = m_programs[key];
+    if (!slot) {
+        std::string defines;
+        if (skinned) defines += "#define SKINNED\n";
+        if (shadows) defines += "#define SHADOWS\n";
+        defines += shaders::kWorldCommon;
+        slot = std::make_unique<GlProgram>("world", shaders::kWorldVertex, FragmentFor(model), defines);
+    }
+    return *slot;
+}
+
+const GlProgram* WorldPass::CustomProgram(const Shader& shader) {
+    auto& slot = m_custom[&shader];
+    if (!slot) {
+        const std::string fragment = std::string(kCustomPrelude) + shader.Source();
+        slot = std::make_unique<GlProgram>(shader.Name(), shaders::kScreenVertex, fragment);
+    }
+    return slot->Valid() ? slot.get() : nullptr;
+}
+
+// ---------------------------------------------------------------- one camera
+
+void WorldPass::Render(Camera& camera, uint32_t target) {
+    m_camera = &camera;
+    camera.MutableStats() = {};
+    const QualityPreset& quality = RenderSettings::Quality();
+    const Vec4 rect = camera.PixelRect();
+    const bool smooth = quality.edgeSmoothing && !camera.TargetTexture;
+    const bool throughPicture = smooth || !camera.Passes().empty();
+    const Vec2i size{static_cast<int>(rect.z), static_cast<int>(rect.w)};
+
+    Light* sun = RenderSettings::ActiveSun();
+    m_shadowsOn = camera.DrawShadows && sun && sun->CastsShadows;
+    if (m_shadowsOn) m_shadows->Update(camera, *sun, quality, Time::FrameCount());
+
+    uint32_t fbo = target;
+    Vec4 drawRect = rect;
+    if (throughPicture) {
+        if (!m_picture) m_picture = RenderTexture::Create("camera picture", size.x, size.y, true);
+        m_picture->Resize(size.x, size.y);
+        fbo = m_picture->Framebuffer();
+        drawRect = {0, 0, rect.z, rect.w};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(GLint(drawRect.x), GLint(drawRect.y), GLsizei(drawRect.z), GLsizei(drawRect.w));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(drawRect.x), GLint(drawRect.y), GLsizei(drawRect.z), GLsizei(drawRect.w));
+    glDepthMask(GL_TRUE);
+    switch (camera.Clear) {
+        case CameraClear::Color: {
+            const Vec4 c = camera.BackgroundColor;
+            glClearColor(c.x, c.y, c.z, c.w);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClear::Sky:
+        case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClear::Nothing: break;
+    }
+
+    std::vector<Item> opaque, blended;
+    Gather(camera, opaque, blended);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // the world is left-handed: front faces wind clockwise
+    DrawItems(camera, opaque, false);
+    if (camera.Clear == CameraClear::Sky) DrawSky(camera);
+    DrawItems(camera, blended, true);
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    if (throughPicture) RunPasses(camera, *m_picture, target, rect);
+    glDisable(GL_SCISSOR_TEST);
+    m_camera = nullptr;
+}
+
+void WorldPass::Gather(Camera& camera, std::vector<Item>& opaque, std::vector<Item>& blended) {
+    const FogSettings& fog = RenderSettings::Fog();
+    const float detail = RenderSettings::Quality().detailScale;
+    // Beyond the end of the fog everything is fog colour: drawing it would change nothing.
+    const float reach = fog.enabled && !camera.Orthographic ? std::min(camera.FarClip, fog.end) : camera.FarClip;
+    const Vec3 eye = camera.Owner().Position();
+    const int64_t frame = Time::FrameCount();
+    for (Renderer* r : Renderer::All()) {
+        if (!camera.CullingMask.Contains(r->Owner().Layer())) continue;
+        const Bounds b = r->WorldBounds();
+        if (!camera.SeesBounds(b)) continue;
+        const float distance = glm::length(b.center - eye);
+        if (distance - glm::length(b.extents) > reach) continue;
+        Mesh* mesh = MeshOf(*r);
+        const int level = mesh ? mesh->LevelFor(distance, detail) : 0;
+        const int submeshes = mesh ? mesh->SubmeshCount() : 1;
+        bool any = false;
+        for (int s = 0; s < submeshes; ++s) {
+            Material* m = r->MaterialFor(s);
+            if (!m) continue;
+            any = true;
+            const bool isBlended = m->IsBlended() || r->Tint.w < 1.0f;
+            (isBlended ? blended : opaque).push_back({r, s, level, distance, m});
+        }
+        if (any) {
+            r->MarkDrawn(frame);
+            ++camera.MutableStats().renderers;
+        }
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->SortingOrder != b.renderer->SortingOrder) return a.renderer->SortingOrder < b.renderer->SortingOrder;
+        if (a.material->RenderQueueOffset != b.material->RenderQueueOffset)
+            return a.material->RenderQueueOffset < b.material->RenderQueueOffset;
+        return a.distance > b.distance;
+    });
+}
+
+void WorldPass::SetFrameUniforms(const GlProgram& p, const Camera& camera) const {
+    const FogSettings& fog = RenderSettings::Fog();
+    p.Set("u_viewProj", camera.ViewProjection());
+    p.Set("u_eye", camera.Owner().Position());
+    p.Set("u_fog", Vec4{fog.start, fog.end, fog.enabled ? 1.0f : 0.0f, 0.0f});
+    p.Set("u_fogColor", fog.enabled ? fog.color : RenderSettings::HorizonColor());
+    const Light* sun = RenderSettings::ActiveSun();
+    p.Set("u_sunDir", sun ? -Normalized(sun->Direction()) : Vec3{0, 1, 0});
+    p.Set("u_sunColor", sun ? sun->Color * sun->Intensity : Vec3{0});
+    p.Set("u_skyLight", RenderSettings::SkyColor());
+    p.Set("u_bounceLight", RenderSettings::BounceColor());
+    p.Set("u_time", static_cast<float>(Time::GameTime()));
+    p.Set("u_mainTex", kMainUnit);
+    if (m_shadowsOn) {
+        p.Set("u_staticShadow", kStaticShadowUnit);
+        p.Set("u_moverShadow", kMoverShadowUnit);
+        p.Set("u_toStaticShadow", m_shadows->ToStatic());
+        p.Set("u_toMoverShadow", m_shadows->ToMover());
+        m_shadows->Bind(kStaticShadowUnit, kMoverShadowUnit);
+    }
+
+    // The nearest point lights to the eye light everything this picture draws.
+    std::vector<const Light*> points;
+    const Vec3 eye = camera.Owner().Position();
+    for (const Light* l : Light::All())
+        if (l->Type != LightType::Directional && l->Intensity > 0) points.push_back(l);
+    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
+        return glm::length(a->Position() - eye) - a->Range < glm::length(b->Position() - eye) - b->Range;
+    });
+    Vec4 pos[kMaxPointLights], color[kMaxPointLights];
+    const int count = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+    for (int i = 0; i < count; ++i) {
+        pos[i] = Vec4(points[i]->Position(), std::max(points[i]->Range, 0.01f));
+        color[i] = Vec4(points[i]->Color * points[i]->Intensity, 0.0f);
+    }
+    p.Set("u_pointCount", count);
+    p.SetArray("u_pointPos", pos, count);
+    p.SetArray("u_pointColor", color, count);
+
+    const Projector* projector = Projector::Active();
+    if (projector && projector->Picture) {
+        p.Set("u_projector", projector->ViewProjection());
+        p.Set("u_projectorTex", kProjectorUnit);
+        p.Set("u_projectorColor", Vec4(projector->Color, Clamp01(projector->Strength)));
+        glActiveTexture(GL_TEXTURE0 + kProjectorUnit);
+        glBindTexture(GL_TEXTURE_2D, projector->Picture->Bind());
+        glActiveTexture(GL_TEXTURE0);
+    } else {
+        p.Set("u_projectorColor", Vec4{0});
+    }
+}
+
+void WorldPass::SetMaterialUniforms(const GlProgram& p, const Material& m, const Renderer& r) const {
+    p.Set("u_color", m.Color() * r.Tint);
+    const Vec2 offset = m.TextureOffset + r.TextureOffset;
+    p.Set("u_uvTransform", Vec4{m.TextureScale.x, m.TextureScale.y, offset.x, offset.y});
+    p.Set("u_emission", m.GetVector(MaterialSlot::Emission, Vec4{0}));
+    p.Set("u_gloss", m.GetFloat(MaterialSlot::Gloss, 0.0f));
+    p.Set("u_cutoff", m.GetFloat(MaterialSlot::Cutoff, 0.0f));
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    const auto& tex = m.MainTexture() ? m.MainTexture() : Texture::White();
+    glBindTexture(GL_TEXTURE_2D, tex->Bind());
+}
+
+void WorldPass::ApplyState(const Material& m, bool blended) {
+    if (m.DoubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    if (!blended) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (m.Blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void WorldPass::DrawItems(Camera& camera, std::vector<Item>& items, bool blended) {
+    const GlProgram* current = nullptr;
+    auto& stats = camera.MutableStats();
+    for (Item& item : items) {
+        Renderer& r = *item.renderer;
+        const bool skinned = dynamic_cast<SkinnedMeshRenderer*>(&r) != nullptr;
+        const GlProgram& p = ProgramFor(item.material->Model(), skinned);
+        if (!p.Valid()) continue;
+        if (&p != current) {
+            p.Use();
+            SetFrameUniforms(p, camera);
+            current = &p;
+        }
+        SetMaterialUniforms(p, *item.material, r);
+        ApplyState(*item.material, blended);
+        if (r.BuildsGeometry()) {
+            DrawDynamic(camera, r, p);
+            continue;
+        }
+        stats.triangles += DrawRendererSubmesh(r, p, item.level, item.submesh);
+        ++stats.drawCalls;
+    }
+}
+
+void WorldPass::DrawDynamic(Camera& camera, Renderer& r, const GlProgram& program) {
+    m_geometry.Clear();
+    r.BuildGeometry(camera, m_geometry);
+    if (m_geometry.indices.empty()) return;
+    glBindVertexArray(m_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
+    glBufferData(GL_ARRAY_BUFFER, m_geometry.vertices.size() * sizeof(GpuVertex), m_geometry.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_geometry.indices.size() * sizeof(uint32_t), m_geometry.indices.data(),
+                 GL_STREAM_DRAW);
+    program.Set("u_model", Mat4{1});
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
+    auto& stats = camera.MutableStats();
+    stats.triangles += static_cast<int64_t>(m_geometry.indices.size() / 3);
+    ++stats.drawCalls;
+}
+
+void WorldPass::DrawSky(const Camera& camera) {
+    if (!m_sky->Valid()) return;
+    const FogSettings& fog = RenderSettings::Fog();
+    const Mat4 rotationOnly = Mat4(Mat3(camera.ViewMatrix()));
+    m_sky->Use();
+    m_sky->Set("u_unproject", glm::inverse(camera.ProjectionMatrix() * rotationOnly));
+    m_sky->Set("u_zenith", RenderSettings::ZenithColor());
+    m_sky->Set("u_horizon", fog.enabled ? fog.color : RenderSettings::HorizonColor());
+    const Light* sun = RenderSettings::ActiveSun();
+    m_sky->Set("u_sunDir", sun ? -Normalized(sun->Direction()) : Vec3{0, 1, 0});
+    m_sky->Set("u_sunColor", sun ? sun->Color * sun->Intensity : Vec3{0});
+    const auto& sky = RenderSettings::Sky();
+    const auto& panorama = sky ? sky->MainTexture() : nullptr;
+    m_sky->Set("u_hasPanorama", panorama ? 1.0f : 0.0f);
+    m_sky->Set("u_rotation", sky ? sky->GetFloat(MaterialSlot::Rotation) * kDeg2Rad : 0.0f);
+    m_sky->Set("u_panorama", kMainUnit);
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    glBindTexture(GL_TEXTURE_2D, panorama ? panorama->Bind() : Texture::White()->Bind());
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+// ---------------------------------------------------------------- passes over the picture
+
+void WorldPass::RunPasses(Camera& camera, RenderTexture& picture, uint32_t target, const Vec4& rect) {
+    const bool smooth = RenderSettings::Quality().edgeSmoothing && !camera.TargetTexture;
+    const std::vector<FullScreenPass*> passes = camera.Passes();
+    const int steps = static_cast<int>(passes.size()) + (smooth ? 1 : 0);
+    const Vec2i size{picture.Width(), picture.Height()};
+    if (!m_pingPong) m_pingPong = RenderTexture::Create("camera pass", size.x, size.y, false);
+    m_pingPong->Resize(size.x, size.y);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(m_emptyVao);
+    RenderTexture* source = &picture;
+    for (int step = 0; step < std::max(steps, 1); ++step) {
+        const bool last = step >= steps - 1;
+        RenderTexture* next = source == &picture ? m_pingPong.get() : &picture;
+        const Vec4 r = last ? rect : Vec4{0, 0, float(size.x), float(size.y)};
+        glBindFramebuffer(GL_FRAMEBUFFER, last ? target : next->Framebuffer());
+        glViewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
+        glScissor(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
+
+        const GlProgram* program = m_copy.get();
+        FullScreenPass* pass = step < static_cast<int>(passes.size()) ? passes[step] : nullptr;
+        Material* material = pass ? pass->PassMaterial.get() : nullptr;
+        if (pass) {
+            pass->BeforePass(size);
+            if (material && material->CustomShader)
+                if (const GlProgram* custom = CustomProgram(*material->CustomShader)) program = custom;
+        } else if (steps > 0) {
+            program = m_smooth.get();
+        }
+        program->Use();
+        program->Set("_MainTex", kMainUnit);
+        program->Set("u_texel", Vec2{1.0f / size.x, 1.0f / size.y});
+        program->Set("u_origin", Vec2{r.x, r.y});
+        glActiveTexture(GL_TEXTURE0 + kMainUnit);
+        glBindTexture(GL_TEXTURE_2D, source->Bind());
+        if (material && program != m_copy.get()) {
+            int unit = kFirstCustomUnit;
+            for (const auto& [name, value] : material->Floats()) program->Set(name, value);
+            for (const auto& [name, value] : material->Vectors()) program->Set(name, value);
+            for (const auto& [name, texture] : material->Textures()) {
+                if (name == MaterialSlot::MainTexture) continue;
+                glActiveTexture(GL_TEXTURE0 + unit);
+                glBindTexture(GL_TEXTURE_2D, texture->Bind());
+                program->Set(name, unit++);
+            }
+            glActiveTexture(GL_TEXTURE0);
+        }
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        source = next;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine
