@@ -1,0 +1,64 @@
+#include "engine/animation/animation_system.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/legacy_animation.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+AnimationSystem& AnimationSystem::Get() {
+    Engine& e = Engine::Current();
+    if (auto* s = e.GetModule<AnimationSystem>()) return *s;
+    return e.AddModule<AnimationSystem>();
+}
+
+namespace {
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+    for (auto& r : list)
+        if (r.TryGet() == &item) return;
+    list.emplace_back(item);
+}
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+    // Emptied in place so a removal during stepping keeps the indices in use valid.
+    for (auto& r : list)
+        if (r.TryGet() == &item) r = nullptr;
+}
+template <class T, class F>
+void StepAll(std::vector<Ref<T>>& list, F&& step) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        T* item = list[i].TryGet();
+        if (!item) continue;
+        try {
+            step(*item);
+        } catch (const std::exception& ex) {
+            Engine::Current().ReportException(item, ex.what());
+        }
+    }
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
+}  // namespace
+
+void AnimationSystem::Add(Animator& a) { AddOnce(m_animators, a); }
+void AnimationSystem::Remove(Animator& a) { RemoveFrom(m_animators, a); }
+void AnimationSystem::Add(LegacyAnimation& a) { AddOnce(m_legacy, a); }
+void AnimationSystem::Remove(LegacyAnimation& a) { RemoveFrom(m_legacy, a); }
+
+void AnimationSystem::OnStage(Stage stage) {
+    if (stage == Stage::PhysicsAnimate) {
+        StepAll(m_animators, [](Animator& a) {
+            if (a.UpdateMode == AnimatorUpdateMode::AnimatePhysics) a.Step(Time::FixedDeltaTime());
+        });
+    } else if (stage == Stage::Animate) {
+        StepAll(m_animators, [](Animator& a) {
+            if (a.UpdateMode == AnimatorUpdateMode::Normal) a.Step(Time::DeltaTime());
+            else if (a.UpdateMode == AnimatorUpdateMode::UnscaledTime) a.Step(Time::UnscaledDeltaTime());
+        });
+        StepAll(m_legacy, [](LegacyAnimation& a) { a.Step(Time::DeltaTime()); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+// The animator's per-instance state, shared by its source files. Not for use outside this folder.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+
+namespace engine {
+
+/// One clip of a state's motion with its share of the state.
+struct WeightedClip {
+    const Clip* clip = nullptr;
+    float weight = 0;
+    float timeScale = 1;
+};
+
+/// A state as it plays in one layer.
+struct StatePlay {
+    int state = -1;
+    float time = 0;      ///< normalised, without the cycle offset
+    float previous = 0;  ///< time before this update's advance
+    bool entered = false;  ///< its enter hooks ran
+    bool fresh = true;     ///< events at its start time still to fire
+    int from = -1;         ///< the state it follows, to tell which sub-machines it enters
+};
+
+struct LayerRun {
+    StatePlay current;
+    StatePlay next;
+    bool fading = false;
+    float fadeElapsed = 0;
+    float fadeDuration = 0;
+    float weight = 1;
+    std::vector<std::vector<std::unique_ptr<StateHook>>> stateHooks;    ///< per state
+    std::vector<std::vector<std::unique_ptr<StateHook>>> machineHooks;  ///< per machine
+};
+
+/// A bone (or any object) that clips pose, found by path from the animator's object.
+struct PoseBinding {
+    std::string path;
+    Ref<SceneObject> object;
+    Vec3 restPosition{0};
+    Quat restRotation{1, 0, 0, 0};
+    // this update's blended pose
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    bool touched = false;
+};
+
+struct PropertyBinding {
+    std::string key;  ///< path and property name
+    std::function<void(float)> set;
+    float value = 0;
+    bool touched = false;
+};
+
+/// Which binding each track of a clip writes.
+struct ClipBinding {
+    std::vector<int> tracks;      ///< per bone track, -1 when its object is missing
+    std::vector<int> properties;  ///< per property track, -1 when its target is missing
+};
+
+struct IKGoalState {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    float positionWeight = 0;
+    float rotationWeight = 0;
+};
+
+struct Animator::Impl {
+    explicit Impl(Animator& a) : self(a) {}
+
+    Animator& self;
+    std::vector<float> values;    ///< per graph parameter
+    std::vector<float> velocity;  ///< damping state per float
+    std::vector<LayerRun> layers;
+    std::vector<PoseBinding> poses;
+    std::vector<PropertyBinding> properties;
+    std::map<const Clip*, ClipBinding> clipBindings;
+    std::map<std::string, ClipRef, std::less<>> overrides;
+    std::vector<int> warnedIds;
+    std::array<Ref<SceneObject>, kHumanBoneCount> humanBones;
+    bool bound = false;
+    uint64_t generation = 0;  ///< raised by every reset, so a step notices a graph swapped by a hook
+    std::vector<LayerRun> retired;  ///< hooks of a swapped graph live to the end of the step that swapped it
+    std::vector<std::function<void(SceneObject&)>> pendingEvents;  ///< raised after the step, in order
+
+    std::array<IKGoalState, 4> goals;
+    std::array<Vec3, 4> hints{};
+    std::array<float, 4> hintWeights{};
+    Vec3 lookAtPosition{0};
+    std::array<float, 5> lookAtWeights{};  ///< weight, body, head, eyes, clamp
+
+    // parameters (animator.cpp)
+    int Index(int id) const;
+    bool Warn(int id);
+    float Value(int parameterIndex) const { return values[parameterIndex]; }
+
+    // state machines (animator_states.cpp)
+    void ResetStates();
+    void StepLayer(int layer, float dt);
+    void StartTransition(int layer, int state, float duration, float offset);
+    bool TryTransitions(int layer);
+    bool Passes(const Transition& t) const;  ///< its conditions hold
+    int EntryState(int layer, const Transition& t) const;
+    void Advance(int layer, StatePlay& play, float dt);
+    float StateSpeed(int layer, int state) const;
+    void CallHooks(int layer, StatePlay& play, int phase);
+    std::vector<int> Machines(int layer, int state) const;  ///< innermost first, the layer's own last
+    void JumpTo(int layer, int state, float normalizedTime);
+    StateInfo Info(int layer, const StatePlay& play) const;
+    void Motions(const Motion& motion, float weight, std::vector<WeightedClip>& out) const;
+    std::vector<WeightedClip> StateClips(int layer, int state) const;
+    float StateLength(int layer, int state) const;
+    const Clip* Resolve(const Motion& motion) const;
+
+    // poses (animator_pose.cpp)
+    void Bind();
+    const ClipBinding& BindingOf(const Clip& clip);
+    void EvaluatePose(Vec3& rootDelta, Quat& rootTurn, float dt);
+    void FireEvents(int layer, const StatePlay& play);
+
+    // IK (animator_ik.cpp)
+    void RunIK();
+    void SolveLookAt();
+    void SolveLimb(IKGoal goal);
+};
+
+}  // namespace engine

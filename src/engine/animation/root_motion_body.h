@@ -1,0 +1,12 @@
+#pragma once
+// Where the animator's own root motion goes: the body's rigid body when it has one, else its transform.
+#include "engine/math/math.h"
+
+namespace engine {
+
+class SceneObject;
+
+/// Moves `body` by `deltaPosition` (world) over `seconds` and turns it to `rotation`.
+void ApplyRootMotionToBody(SceneObject& body, const Vec3& deltaPosition, const Quat& rotation, float seconds);
+
+}  // namespace engine
