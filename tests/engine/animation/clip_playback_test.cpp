@@ -1,0 +1,138 @@
+// What clips do to the world: root motion, events, property curves, and legacy playback of panels and doors.
+#include <gtest/gtest.h>
+
+#include "animation_fixture.h"
+#include "engine/animation/legacy_animation.h"
+#include "engine/core/time.h"
+
+using namespace engine;
+using test::AnimationFixture;
+
+namespace {
+
+std::shared_ptr<AnimatorGraph> WalkGraph(ClipRef walk) {
+    auto g = std::make_shared<AnimatorGraph>("Walker");
+    g->Layer("Base").State("Walk", ClipMotion(std::move(walk)));
+    return g;
+}
+
+ClipRef Stride(float metresPerCycle, float seconds) {
+    auto c = std::make_shared<Clip>("Stride", seconds);
+    c->RootMove(0, {0, 0, 0}).RootMove(seconds, {0, 0, metresPerCycle});
+    return c;
+}
+
+/// Takes over the root motion from a child object, as the hero's controller does.
+class Mover : public Component, public RootMotionHandler {
+public:
+    void OnAnimatorMove(Animator& a) override {
+        ++calls;
+        travelled += a.DeltaPosition();
+    }
+    int calls = 0;
+    Vec3 travelled{0};
+};
+
+class Listener : public Component {
+public:
+    void Step() { ++steps; }
+    void Said(std::string word) { words.push_back(std::move(word)); }
+    float openness = 0;
+    int steps = 0;
+    std::vector<std::string> words;
+};
+
+}  // namespace
+
+TEST_F(AnimationFixture, RootMotionCarriesTheBodyTheClipsDistanceAlongItsFacing) {
+    auto& a = Body(WalkGraph(Stride(1.5f, 1.0f)));
+    a.Owner().SetRotation(AngleAxis(90, Axis::Up));  // facing +x
+    Seconds(2.0);
+    Vec3 p = a.Owner().Position();
+    EXPECT_NEAR(p.x, 3.0f, 0.05f) << "two cycles of 1.5 m";
+    EXPECT_NEAR(p.z, 0.0f, 1e-3f);
+    EXPECT_NEAR(a.Velocity().x, 1.5f, 1e-3f);
+}
+
+TEST_F(AnimationFixture, RootMotionTurnsTheBody) {
+    auto turn = std::make_shared<Clip>("Turn", 1.0f, false);
+    turn->RootTurn(0, 0).RootTurn(1, 90);
+    auto& a = Body(WalkGraph(turn));
+    Seconds(1.5);
+    EXPECT_NEAR(a.Owner().EulerAngles().y, 90.0f, 0.5f) << "a clip that does not loop turns once";
+}
+
+TEST_F(AnimationFixture, ARootMotionHandlerOnAChildReplacesTheBuiltInMotion) {
+    auto& a = Body(WalkGraph(Stride(2.0f, 1.0f)));
+    auto& mover = a.Owner().AddChild("Brain").Add<Mover>();
+    Seconds(1.0);
+    EXPECT_EQ(mover.calls, 50);
+    EXPECT_NEAR(mover.travelled.z, 2.0f, 0.05f);
+    EXPECT_NEAR(a.Owner().Position().z, 0.0f, 1e-6f) << "the handler chose not to move the body";
+    mover.SetEnabled(false);
+    Seconds(0.5);
+    EXPECT_EQ(mover.calls, 50) << "a disabled handler gets no root motion";
+}
+
+TEST_F(AnimationFixture, AnimatorsInPhysicsModeStepWithThePhysicsAndStopAtTimeScaleZero) {
+    auto& a = Body(WalkGraph(Stride(1.0f, 1.0f)));
+    a.UpdateMode = AnimatorUpdateMode::AnimatePhysics;
+    Seconds(1.0);
+    EXPECT_NEAR(a.Owner().Position().z, 1.0f, 0.05f);
+    Time::SetTimeScale(0);
+    Seconds(0.5);
+    EXPECT_NEAR(a.Owner().Position().z, 1.0f, 0.05f);
+    a.UpdateMode = AnimatorUpdateMode::UnscaledTime;
+    Seconds(0.5);
+    EXPECT_NEAR(a.Owner().Position().z, 1.5f, 0.05f) << "unscaled animators go on at time scale 0";
+    Time::SetTimeScale(1);
+}
+
+TEST_F(AnimationFixture, ClipEventsCallTypedMembersOncePerCycle) {
+    auto clip = std::make_shared<Clip>("Run", 0.5f);
+    clip->Event(0.25f, &Listener::Step).Event(0.0f, &Listener::Said, "ClimbStart");
+    auto& a = Body(WalkGraph(clip));
+    auto& listener = a.Owner().Add<Listener>();
+    Seconds(1.01);
+    EXPECT_EQ(listener.steps, 2);
+    EXPECT_EQ(listener.words, (std::vector<std::string>{"ClimbStart", "ClimbStart", "ClimbStart"}))
+        << "the event at the start fires on entry and on each wrap";
+    listener.SetEnabled(false);
+    Seconds(0.5);
+    EXPECT_EQ(listener.steps, 3) << "a disabled component still gets clip events";
+}
+
+TEST_F(AnimationFixture, PropertyCurvesDriveComponentFields) {
+    auto open = std::make_shared<Clip>("Open", 1.0f, false);
+    open->Field<Listener>("", &Listener::openness, Curve::Linear(0, 0, 1, 1));
+    auto& a = Body(WalkGraph(open));
+    auto& listener = a.Owner().Add<Listener>();
+    a.Rebind();  // the listener came after the graph
+    Seconds(0.5);
+    EXPECT_NEAR(listener.openness, 0.5f, 0.03f);
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(listener.openness, 1.0f);
+}
+
+TEST_F(AnimationFixture, LegacyPlaybackOpensADoorOnceAndHoldsIt) {
+    auto& door = engine.CreateObject("Door");
+    auto& leaf = door.AddChild("Leaf");
+    auto swing = std::make_shared<Clip>("Swing", 1.0f, false);
+    swing->Rotate("Leaf", 0, Vec3{0, 0, 0}).Rotate("Leaf", 1, Vec3{0, 90, 0});
+    auto& player = door.Add<LegacyAnimation>();
+    player.PlayAutomatically = false;
+    player.AddClip(swing);
+    Seconds(0.2);
+    EXPECT_FALSE(player.IsPlaying());
+    ASSERT_TRUE(player.Play("Swing"));
+    Seconds(0.5);
+    EXPECT_NEAR(leaf.LocalEulerAngles().y, 45.0f, 2.0f);
+    Seconds(1.0);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_NEAR(leaf.LocalEulerAngles().y, 90.0f, 0.01f);
+    player.State("Swing")->speed = -1;
+    ASSERT_TRUE(player.Resume("Swing"));
+    Seconds(1.2);
+    EXPECT_NEAR(leaf.LocalEulerAngles().y, 0.0f, 0.01f) << "played backwards it closes";
+    EXPECT_FALSE(player.Play("Missing"));
+}
