@@ -54,8 +54,10 @@ void AnimationSystem::OnStage(Stage stage) {
         });
     } else if (stage == Stage::Animate) {
         StepAll(m_animators, [](Animator& a) {
-            if (a.UpdateMode == AnimatorUpdateMode::Normal) a.Step(Time::DeltaTime());
-            else if (a.UpdateMode == AnimatorUpdateMode::UnscaledTime) a.Step(Time::UnscaledDeltaTime());
+            if (a.UpdateMode == AnimatorUpdateMode::Normal)
+                a.Step(Time::DeltaTime());
+            else if (a.UpdateMode == AnimatorUpdateMode::UnscaledTime)
+                a.Step(Time::UnscaledDeltaTime());
         });
         StepAll(m_legacy, [](LegacyAnimation& a) { a.Step(Time::DeltaTime()); });
     }

@@ -48,13 +48,13 @@ void Animator::Rebind() {
     d.bound = true;
 }
 
-bool Animator::IsInitialized() const {
-    return m_graph && m_impl->bound && Owner().ActiveInHierarchy();
-}
+bool Animator::IsInitialized() const { return m_graph && m_impl->bound && Owner().ActiveInHierarchy(); }
 
 void Animator::OverrideClip(std::string_view slot, ClipRef clip) {
-    if (clip) m_impl->overrides[std::string(slot)] = std::move(clip);
-    else if (auto it = m_impl->overrides.find(slot); it != m_impl->overrides.end()) m_impl->overrides.erase(it);
+    if (clip)
+        m_impl->overrides[std::string(slot)] = std::move(clip);
+    else if (auto it = m_impl->overrides.find(slot); it != m_impl->overrides.end())
+        m_impl->overrides.erase(it);
     // A new clip may pose bones the old ones did not.
     if (m_impl->bound) m_impl->Bind();
 }
@@ -247,8 +247,10 @@ void Animator::Step(float seconds) {
 
     RootMotionHandler* handler = m_moveHandler.TryGet();
     if (!handler) {
-        if (auto* own = Owner().Get<RootMotionHandler>()) handler = own;
-        else handler = Owner().GetInChildren<RootMotionHandler>();
+        if (auto* own = Owner().Get<RootMotionHandler>())
+            handler = own;
+        else
+            handler = Owner().GetInChildren<RootMotionHandler>();
     }
     if (handler) {
         auto* asComponent = dynamic_cast<Component*>(handler);
@@ -276,9 +278,7 @@ void Animator::DispatchEvents() {
 Vec3 Animator::RootPosition() const { return Owner().Position() + m_deltaPosition; }
 Quat Animator::RootRotation() const { return glm::normalize(m_deltaRotation * Owner().Rotation()); }
 
-void Animator::ApplyBuiltinRootMotion() {
-    ApplyRootMotionToBody(Owner(), m_deltaPosition, RootRotation(), m_stepTime);
-}
+void Animator::ApplyBuiltinRootMotion() { ApplyRootMotionToBody(Owner(), m_deltaPosition, RootRotation(), m_stepTime); }
 
 // ---------------------------------------------------------------- IK goals
 

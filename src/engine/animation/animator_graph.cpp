@@ -70,19 +70,24 @@ bool BoneMask::Includes(std::string_view bonePath) const {
 
 AnimatorGraph& AnimatorGraph::AddParameter(std::string name, ParameterType type, float value) {
     int id = AnimHash(name);
-    if (ParameterIndex(id) >= 0) throw std::invalid_argument("graph '" + m_name + "' has parameter '" + name + "' twice");
+    if (ParameterIndex(id) >= 0)
+        throw std::invalid_argument("graph '" + m_name + "' has parameter '" + name + "' twice");
     m_parameters.push_back({std::move(name), id, type, value});
     return *this;
 }
 
-AnimatorGraph& AnimatorGraph::Float(std::string name, float v) { return AddParameter(std::move(name), ParameterType::Float, v); }
+AnimatorGraph& AnimatorGraph::Float(std::string name, float v) {
+    return AddParameter(std::move(name), ParameterType::Float, v);
+}
 AnimatorGraph& AnimatorGraph::Int(std::string name, int v) {
     return AddParameter(std::move(name), ParameterType::Int, static_cast<float>(v));
 }
 AnimatorGraph& AnimatorGraph::Bool(std::string name, bool v) {
     return AddParameter(std::move(name), ParameterType::Bool, v ? 1.0f : 0.0f);
 }
-AnimatorGraph& AnimatorGraph::Trigger(std::string name) { return AddParameter(std::move(name), ParameterType::Trigger, 0); }
+AnimatorGraph& AnimatorGraph::Trigger(std::string name) {
+    return AddParameter(std::move(name), ParameterType::Trigger, 0);
+}
 
 int AnimatorGraph::ParameterIndex(int id) const {
     for (size_t i = 0; i < m_parameters.size(); ++i)
@@ -235,15 +240,17 @@ TransitionBuilder StateBuilder::To(const StateBuilder& target) {
     if (target.Layer() != m_layer) throw std::invalid_argument("a transition cannot leave its layer");
     auto* g = m_graph;
     int l = m_layer, s = m_state;
-    return AppendTo(*g, [g, l, s]() -> std::vector<Transition>& { return g->MutableLayers()[l].states[s].transitions; },
-                    MakeTransition(Transition::Target::State, target.Index()));
+    return AppendTo(
+        *g, [g, l, s]() -> std::vector<Transition>& { return g->MutableLayers()[l].states[s].transitions; },
+        MakeTransition(Transition::Target::State, target.Index()));
 }
 TransitionBuilder StateBuilder::To(const MachineBuilder& target) {
     if (target.Layer() != m_layer) throw std::invalid_argument("a transition cannot leave its layer");
     auto* g = m_graph;
     int l = m_layer, s = m_state;
-    return AppendTo(*g, [g, l, s]() -> std::vector<Transition>& { return g->MutableLayers()[l].states[s].transitions; },
-                    MakeTransition(Transition::Target::Machine, target.Index()));
+    return AppendTo(
+        *g, [g, l, s]() -> std::vector<Transition>& { return g->MutableLayers()[l].states[s].transitions; },
+        MakeTransition(Transition::Target::Machine, target.Index()));
 }
 
 AnimMachine& MachineBuilder::Data() const { return m_graph->MutableLayers().at(m_layer).machines.at(m_machine); }
@@ -290,21 +297,24 @@ TransitionBuilder MachineBuilder::To(const StateBuilder& target) {
     if (m_machine == 0) throw std::invalid_argument("use FromAny for transitions from the whole layer");
     auto* g = m_graph;
     int l = m_layer, m = m_machine;
-    return AppendTo(*g, [g, l, m]() -> std::vector<Transition>& { return g->MutableLayers()[l].machines[m].transitions; },
-                    MakeTransition(Transition::Target::State, target.Index()));
+    return AppendTo(
+        *g, [g, l, m]() -> std::vector<Transition>& { return g->MutableLayers()[l].machines[m].transitions; },
+        MakeTransition(Transition::Target::State, target.Index()));
 }
 TransitionBuilder MachineBuilder::To(const MachineBuilder& target) {
     if (m_machine == 0) throw std::invalid_argument("use FromAny for transitions from the whole layer");
     auto* g = m_graph;
     int l = m_layer, m = m_machine;
-    return AppendTo(*g, [g, l, m]() -> std::vector<Transition>& { return g->MutableLayers()[l].machines[m].transitions; },
-                    MakeTransition(Transition::Target::Machine, target.Index()));
+    return AppendTo(
+        *g, [g, l, m]() -> std::vector<Transition>& { return g->MutableLayers()[l].machines[m].transitions; },
+        MakeTransition(Transition::Target::Machine, target.Index()));
 }
 TransitionBuilder MachineBuilder::FromAny(const StateBuilder& target) {
     auto* g = m_graph;
     int l = m_layer;
-    return AppendTo(*g, [g, l]() -> std::vector<Transition>& { return g->MutableLayers()[l].anyTransitions; },
-                    MakeTransition(Transition::Target::State, target.Index()));
+    return AppendTo(
+        *g, [g, l]() -> std::vector<Transition>& { return g->MutableLayers()[l].anyTransitions; },
+        MakeTransition(Transition::Target::State, target.Index()));
 }
 
 LayerBuilder& LayerBuilder::Weight(float w) {

@@ -106,9 +106,9 @@ struct Transition {
     int target = -1;  ///< state or machine index in the layer
     std::vector<Condition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;   ///< normalised time of the source
-    float duration = 0.1f;  ///< seconds of cross-fade
-    float offset = 0;     ///< normalised start time of the destination
+    float exitTime = 1;               ///< normalised time of the source
+    float duration = 0.1f;            ///< seconds of cross-fade
+    float offset = 0;                 ///< normalised start time of the destination
     bool canTransitionToSelf = true;  ///< any-state transitions only
 };
 
@@ -118,7 +118,7 @@ struct AnimState {
     int machine = 0;
     Motion motion;
     float speed = 1;
-    int speedParameter = -1;        ///< float multiplier
+    int speedParameter = -1;  ///< float multiplier
     float cycleOffset = 0;
     int cycleOffsetParameter = -1;  ///< float, replaces cycleOffset
     std::string tag;
@@ -131,7 +131,7 @@ struct AnimMachine {
     std::string fullPath;
     int parent = -1;
     int defaultState = -1;
-    int defaultMachine = -1;  ///< entered instead of a default state when set
+    int defaultMachine = -1;              ///< entered instead of a default state when set
     std::vector<Transition> transitions;  ///< leave from any state inside this machine
     std::vector<HookFactory> hooks;
 };
@@ -156,7 +156,8 @@ class AnimatorGraph;
 
 class TransitionBuilder {
 public:
-    TransitionBuilder(AnimatorGraph& g, std::function<Transition&()> locate) : m_graph(&g), m_locate(std::move(locate)) {}
+    TransitionBuilder(AnimatorGraph& g, std::function<Transition&()> locate)
+        : m_graph(&g), m_locate(std::move(locate)) {}
     TransitionBuilder& If(std::string_view parameter);  ///< bool true, or trigger set
     TransitionBuilder& IfNot(std::string_view parameter);
     TransitionBuilder& Greater(std::string_view parameter, float value);

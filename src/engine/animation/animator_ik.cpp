@@ -15,10 +15,14 @@ struct Limb {
 };
 Limb LimbOf(IKGoal goal) {
     switch (goal) {
-        case IKGoal::LeftFoot: return {HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg, HumanBone::LeftFoot, IKHint::LeftKnee};
-        case IKGoal::RightFoot: return {HumanBone::RightUpperLeg, HumanBone::RightLowerLeg, HumanBone::RightFoot, IKHint::RightKnee};
-        case IKGoal::LeftHand: return {HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::LeftHand, IKHint::LeftElbow};
-        case IKGoal::RightHand: break;
+        case IKGoal::LeftFoot:
+            return {HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg, HumanBone::LeftFoot, IKHint::LeftKnee};
+        case IKGoal::RightFoot:
+            return {HumanBone::RightUpperLeg, HumanBone::RightLowerLeg, HumanBone::RightFoot, IKHint::RightKnee};
+        case IKGoal::LeftHand:
+            return {HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::LeftHand, IKHint::LeftElbow};
+        case IKGoal::RightHand:
+            break;
     }
     return {HumanBone::RightUpperArm, HumanBone::RightLowerArm, HumanBone::RightHand, IKHint::RightElbow};
 }
@@ -41,8 +45,10 @@ Vec3 Perpendicular(const Vec3& v) {
 void Animator::Impl::RunIK() {
     IKHandler* handler = self.m_ikHandler.TryGet();
     if (!handler) {
-        if (auto* own = self.Owner().Get<IKHandler>()) handler = own;
-        else handler = self.Owner().GetInChildren<IKHandler>();
+        if (auto* own = self.Owner().Get<IKHandler>())
+            handler = own;
+        else
+            handler = self.Owner().GetInChildren<IKHandler>();
     }
     if (!handler) return;
     if (auto* c = dynamic_cast<Component*>(handler); c && !c->IsActiveAndEnabled()) return;
@@ -72,7 +78,8 @@ void Animator::Impl::SolveLookAt() {
     Vec3 want = Normalized(lookAtPosition - head->Position());
     if (SqrMagnitude(want) <= 0) return;
     float off = Angle(facing, want);
-    if (off > maxAngle && off > 0) want = glm::normalize(Slerp(glm::quat(1, 0, 0, 0), FromToRotation(facing, want), maxAngle / off) * facing);
+    if (off > maxAngle && off > 0)
+        want = glm::normalize(Slerp(glm::quat(1, 0, 0, 0), FromToRotation(facing, want), maxAngle / off) * facing);
 
     struct Share {
         HumanBone bone;
@@ -130,8 +137,7 @@ void Animator::Impl::SolveLimb(IKGoal goal) {
         Aim(*upper, lower->Position(), elbow);
         Aim(*lower, end->Position(), hand);
     }
-    if (g.rotationWeight > 0.0f)
-        end->SetRotation(glm::normalize(Slerp(end->Rotation(), g.rotation, g.rotationWeight)));
+    if (g.rotationWeight > 0.0f) end->SetRotation(glm::normalize(Slerp(end->Rotation(), g.rotation, g.rotationWeight)));
 }
 
 }  // namespace engine

@@ -20,8 +20,8 @@ struct WeightedClip {
 /// A state as it plays in one layer.
 struct StatePlay {
     int state = -1;
-    float time = 0;      ///< normalised, without the cycle offset
-    float previous = 0;  ///< time before this update's advance
+    float time = 0;        ///< normalised, without the cycle offset
+    float previous = 0;    ///< time before this update's advance
     bool entered = false;  ///< its enter hooks ran
     bool fresh = true;     ///< events at its start time still to fire
     int from = -1;         ///< the state it follows, to tell which sub-machines it enters
@@ -84,7 +84,7 @@ struct Animator::Impl {
     std::vector<int> warnedIds;
     std::array<Ref<SceneObject>, kHumanBoneCount> humanBones;
     bool bound = false;
-    uint64_t generation = 0;  ///< raised by every reset, so a step notices a graph swapped by a hook
+    uint64_t generation = 0;        ///< raised by every reset, so a step notices a graph swapped by a hook
     std::vector<LayerRun> retired;  ///< hooks of a swapped graph live to the end of the step that swapped it
     std::vector<std::function<void(SceneObject&)>> pendingEvents;  ///< raised after the step, in order
 

@@ -71,7 +71,9 @@ void Animator::Impl::Bind() {
             b.path = track.path;
             if (SceneObject* o = FindPath(root, track.path)) {
                 b.object = Ref<SceneObject>(o);
-                auto kept = std::find_if(old.begin(), old.end(), [&](const PoseBinding& p) { return p.path == b.path && p.object == b.object; });
+                auto kept = std::find_if(old.begin(), old.end(), [&](const PoseBinding& p) {
+                    return p.path == b.path && p.object == b.object;
+                });
                 b.restPosition = kept != old.end() ? kept->restPosition : o->LocalPosition();
                 b.restRotation = kept != old.end() ? kept->restRotation : o->LocalRotation();
             }
@@ -164,7 +166,8 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
                     if (bi < 0 || !def.mask.Includes(poses[bi].path)) continue;
                     const BoneTrack& track = clip.Tracks()[i];
                     accPos[bi] += w * (track.positions.empty() ? poses[bi].restPosition : track.SamplePosition(t));
-                    AddRotation(accRot[bi], track.rotations.empty() ? poses[bi].restRotation : track.SampleRotation(t), w);
+                    AddRotation(accRot[bi], track.rotations.empty() ? poses[bi].restRotation : track.SampleRotation(t),
+                                w);
                     accW[bi] += w;
                 }
                 for (size_t i = 0; i < clip.Properties().size(); ++i) {
@@ -239,8 +242,10 @@ void Animator::Impl::FireEvents(int layer, const StatePlay& play) {
         const float at = e.time / clip.Length();
         int hits = 0;
         if (!clip.Loop()) {
-            if (forward) hits = ((play.fresh ? at >= from : at > from) && at <= to) ? 1 : 0;
-            else hits = (at >= to && at < from) ? 1 : 0;
+            if (forward)
+                hits = ((play.fresh ? at >= from : at > from) && at <= to) ? 1 : 0;
+            else
+                hits = (at >= to && at < from) ? 1 : 0;
         } else if (forward) {
             // Cycle starts k with from < at + k <= to; the start itself counts for a state just entered.
             float lo = play.fresh ? std::ceil(from - at) : std::floor(from - at) + 1;

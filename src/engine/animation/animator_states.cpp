@@ -43,8 +43,10 @@ int Animator::Impl::EntryState(int layer, const Transition& t) const {
     const auto& machines = self.m_graph->Layers()[layer].machines;
     int m = t.target;
     for (size_t guard = 0; guard <= machines.size() && m >= 0; ++guard) {
-        if (machines[m].defaultMachine >= 0) m = machines[m].defaultMachine;
-        else return machines[m].defaultState;
+        if (machines[m].defaultMachine >= 0)
+            m = machines[m].defaultMachine;
+        else
+            return machines[m].defaultState;
     }
     return -1;
 }
@@ -164,12 +166,24 @@ bool Animator::Impl::Passes(const Transition& t) const {
         float v = values[c.parameter];
         bool ok = false;
         switch (c.op) {
-            case ConditionOp::If: ok = v != 0.0f; break;
-            case ConditionOp::IfNot: ok = v == 0.0f; break;
-            case ConditionOp::Greater: ok = v > c.threshold; break;
-            case ConditionOp::Less: ok = v < c.threshold; break;
-            case ConditionOp::Equals: ok = static_cast<int>(v) == static_cast<int>(c.threshold); break;
-            case ConditionOp::NotEqual: ok = static_cast<int>(v) != static_cast<int>(c.threshold); break;
+            case ConditionOp::If:
+                ok = v != 0.0f;
+                break;
+            case ConditionOp::IfNot:
+                ok = v == 0.0f;
+                break;
+            case ConditionOp::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionOp::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionOp::Equals:
+                ok = static_cast<int>(v) == static_cast<int>(c.threshold);
+                break;
+            case ConditionOp::NotEqual:
+                ok = static_cast<int>(v) != static_cast<int>(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
@@ -280,9 +294,15 @@ void Animator::Impl::CallHooks(int layer, StatePlay& play, int phase) {
     }
     for (StateHook* h : hooks) {
         switch (phase) {
-            case kEnter: h->OnStateEnter(self, info, layer); break;
-            case kUpdate: h->OnStateUpdate(self, info, layer); break;
-            case kExit: h->OnStateExit(self, info, layer); break;
+            case kEnter:
+                h->OnStateEnter(self, info, layer);
+                break;
+            case kUpdate:
+                h->OnStateUpdate(self, info, layer);
+                break;
+            case kExit:
+                h->OnStateExit(self, info, layer);
+                break;
         }
         if (gen != generation) return;
     }

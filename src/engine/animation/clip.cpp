@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 template <class Key>
 void InsertSorted(std::vector<Key>& keys, Key key) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), key.time,
-                               [](float t, const Key& k) { return t < k.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Key& k) { return t < k.time; });
     keys.insert(it, key);
 }
 

@@ -94,9 +94,12 @@ void LegacyAnimation::Apply(LegacyClipState& s, float from, float to, bool fresh
     const float len = clip.Length();
     const WrapMode wrap = WrapOf(s);
     float t = to;
-    if (wrap == WrapMode::Loop) t = to - std::floor(to / len) * len;
-    else if (wrap == WrapMode::PingPong) t = PingPong(to, len);
-    else t = Clamp(to, 0.0f, len);
+    if (wrap == WrapMode::Loop)
+        t = to - std::floor(to / len) * len;
+    else if (wrap == WrapMode::PingPong)
+        t = PingPong(to, len);
+    else
+        t = Clamp(to, 0.0f, len);
 
     SceneObject& root = Owner();
     for (const BoneTrack& track : clip.Tracks()) {

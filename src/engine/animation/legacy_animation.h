@@ -11,8 +11,8 @@
 namespace engine {
 
 enum class WrapMode {
-    Default,       ///< the clip's own loop flag
-    Once,          ///< stops at the end, the last pose kept
+    Default,  ///< the clip's own loop flag
+    Once,     ///< stops at the end, the last pose kept
     Loop,
     PingPong,
     ClampForever,  ///< holds the last pose and keeps "playing"

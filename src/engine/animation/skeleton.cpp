@@ -8,13 +8,12 @@ namespace engine {
 
 Skeleton::Skeleton(std::string rootName) : m_rootName(std::move(rootName)) { m_human.fill(-1); }
 
-int Skeleton::AddBone(std::string name, std::string_view parent, const Vec3& localPosition,
-                      const Quat& localRotation) {
+int Skeleton::AddBone(std::string name, std::string_view parent, const Vec3& localPosition, const Quat& localRotation) {
     int parentIndex = -1;
     if (!parent.empty()) {
         parentIndex = FindBone(parent);
-        if (parentIndex < 0) throw std::invalid_argument("skeleton bone '" + name + "' has no parent '" +
-                                                         std::string(parent) + "'");
+        if (parentIndex < 0)
+            throw std::invalid_argument("skeleton bone '" + name + "' has no parent '" + std::string(parent) + "'");
     }
     m_bones.push_back({std::move(name), parentIndex, localPosition, localRotation});
     return BoneCount() - 1;
@@ -33,9 +32,9 @@ int Skeleton::FindBone(std::string_view name) const {
 }
 
 bool Skeleton::IsHuman() const {
-    for (HumanBone b : {HumanBone::Hips, HumanBone::Spine, HumanBone::Head, HumanBone::LeftUpperArm,
-                        HumanBone::LeftLowerArm, HumanBone::LeftHand, HumanBone::RightUpperArm,
-                        HumanBone::RightLowerArm, HumanBone::RightHand})
+    for (HumanBone b :
+         {HumanBone::Hips, HumanBone::Spine, HumanBone::Head, HumanBone::LeftUpperArm, HumanBone::LeftLowerArm,
+          HumanBone::LeftHand, HumanBone::RightUpperArm, HumanBone::RightLowerArm, HumanBone::RightHand})
         if (HumanBoneIndex(b) < 0) return false;
     return true;
 }

@@ -117,8 +117,8 @@ TEST_F(AnimationFixture, HooksEnterBeforeTheirFirstUpdateAndTheOldStateLeavesAtT
     Seconds(0.1);
     anim.SetTrigger("Go");
     Seconds(0.3);
-    EXPECT_EQ(j, (Journal{"A:enter", "A:update", "M:machine-enter", "B:enter", "M:enter", "B:update", "M:update",
-                          "A:exit"}))
+    EXPECT_EQ(
+        j, (Journal{"A:enter", "A:update", "M:machine-enter", "B:enter", "M:enter", "B:update", "M:update", "A:exit"}))
         << "the machine's hooks hear the states inside it";
 }
 
@@ -160,7 +160,8 @@ TEST_F(AnimationFixture, BlendsWeighClipsByTheirParameters) {
     auto g = std::make_shared<AnimatorGraph>("Blend");
     g->Float("Forward").Float("Side");
     auto base = g->Layer("Base");
-    base.State("Move", Blend1D("Forward", {{0.0f, ClipMotion(idle)}, {0.5f, ClipMotion(walk)}, {1.0f, ClipMotion(run)}}));
+    base.State("Move",
+               Blend1D("Forward", {{0.0f, ClipMotion(idle)}, {0.5f, ClipMotion(walk)}, {1.0f, ClipMotion(run)}}));
     auto& a = Body(g);
     struct Case {
         float forward, x;
@@ -173,10 +174,11 @@ TEST_F(AnimationFixture, BlendsWeighClipsByTheirParameters) {
 
     auto g2 = std::make_shared<AnimatorGraph>("Blend2D");
     g2->Float("X").Float("Y");
-    g2->Layer("Base").State("Strafe", Blend2D("X", "Y", {{{0, 0}, ClipMotion(Hold("C", 0))},
-                                                         {{1, 0}, ClipMotion(Hold("R", 1))},
-                                                         {{-1, 0}, ClipMotion(Hold("L", -1))},
-                                                         {{0, 1}, ClipMotion(Hold("F", 5))}}));
+    g2->Layer("Base").State("Strafe", Blend2D("X", "Y",
+                                              {{{0, 0}, ClipMotion(Hold("C", 0))},
+                                               {{1, 0}, ClipMotion(Hold("R", 1))},
+                                               {{-1, 0}, ClipMotion(Hold("L", -1))},
+                                               {{0, 1}, ClipMotion(Hold("F", 5))}}));
     auto& b = Body(g2, "Strafer");
     b.SetFloat("X", 1);
     Seconds(kFrame);
