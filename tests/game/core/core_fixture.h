@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override {
         engine->Shutdown();
-        EXPECT_EQ(engine->CaughtExceptions(), 0);
+        EXPECT_EQ(engine->CaughtExceptions(), expectedExceptions);
         engine.reset();
         StoreFixture::TearDown();
     }
@@ -66,6 +66,7 @@ protected:
         for (int i = 0; i < n; ++i) engine->Frame(seconds);
     }
     std::unique_ptr<engine::Engine> engine;
+    int expectedExceptions = 0;
 };
 
 }  // namespace test
