@@ -17,7 +17,7 @@ precision highp sampler2DShadow;
 )";
 
 GLuint Compile(const std::string& name, GLenum type, std::string_view defines, std::string_view body) {
-    const std::string source = std::string("#version 300 es\n") + std::string(defines) + std::string(kPrelude) + std::string(body);
+    const std::string source = std::string("#version 300 es\n") + std::string(kPrelude) + std::string(defines) + std::string(body);
     const char* text = source.c_str();
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &text, nullptr);

@@ -10,7 +10,7 @@ namespace engine {
 
 class GlProgram {
 public:
-    /// Compiles `#version 300 es` + `defines` + the shared prelude + each body; logs and stays invalid on failure.
+    /// Compiles `#version 300 es`, the shared precisions, `defines`, then each body; logs and stays invalid on failure.
     GlProgram(std::string name, std::string_view vertexBody, std::string_view fragmentBody, std::string_view defines = {});
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;

@@ -13,7 +13,7 @@ enum class LightType { Directional, Point, Spot };
 class Light : public Component {
 public:
     LightType Type = LightType::Directional;
-    Vec3 Color{0.57f, 0.42f, 0.16f};  ///< added to sky light on faces toward it (a warm sun by default)
+    Vec3 Color{1.117f, 0.816f, 0.323f};  ///< linear; added to the sky light on faces toward it (a warm sun)
     float Intensity = 1.0f;
     float Range = 10.0f;       ///< metres; point and spot lights fade to nothing there
     float SpotAngle = 30.0f;   ///< degrees, full cone

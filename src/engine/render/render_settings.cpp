@@ -12,8 +12,8 @@ constexpr int kHighestLevel = 9;
 
 struct State {
     FogSettings fog;
-    Vec3 sky{0.62f, 0.69f, 0.85f};
-    Vec3 bounce{0.74f, 0.70f, 0.70f};
+    Vec3 sky{0.349f, 0.442f, 0.699f};
+    Vec3 bounce{0.516f, 0.456f, 0.456f};
     Vec3 horizon{0.835f, 0.902f, 0.941f};
     Vec3 zenith{0.34f, 0.55f, 0.85f};
     std::shared_ptr<Material> skyMaterial;

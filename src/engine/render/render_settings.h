@@ -12,7 +12,7 @@ class Material;
 
 struct FogSettings {
     bool enabled = false;
-    Vec3 color{0.835f, 0.902f, 0.941f};  ///< the haze, d5e6f0
+    Vec3 color{0.835f, 0.902f, 0.941f};  ///< display colour of the haze, d5e6f0
     float start = 25.0f;                 ///< metres: no fog nearer than this
     float end = 100.0f;                  ///< metres: fully fogged, and nothing farther is drawn
 };
@@ -31,13 +31,13 @@ struct QualityPreset {
 class RenderSettings {
 public:
     static FogSettings& Fog();
-    /// Light the sky throws on upward faces.
+    /// Linear light the sky throws on upward faces.
     static Vec3& SkyColor();
-    /// Light thrown up from the ground onto downward faces.
+    /// Linear light thrown up from the ground onto downward faces.
     static Vec3& BounceColor();
-    /// Horizon colour of the sky; haze and horizon match (with fog on, the fog colour is the horizon).
+    /// Display colour of the horizon; haze and horizon match (with fog on, the fog colour is the horizon).
     static Vec3& HorizonColor();
-    /// Colour of the sky overhead as drawn.
+    /// Display colour of the sky overhead.
     static Vec3& ZenithColor();
     /// The scene's sky material ("_Rotation" turns its panorama); null draws the plain gradient.
     static std::shared_ptr<Material>& Sky();

@@ -13,6 +13,14 @@ uniform vec3 u_sunColor;
 uniform vec3 u_skyLight;
 uniform vec3 u_bounceLight;
 float fogAt(float d) { return u_fog.z * clamp((d - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0); }
+// Surfaces and lights are linear; the air (fog, sky) is picked in display colour and mixed there.
+vec3 toDisplay(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec4 finish(vec3 linear, float alpha, vec3 world) {
+    vec3 c = toDisplay(linear);
+    c -= max(c - 0.85, 0.0) * 0.5;  // soft shoulder: sunlit cream keeps its detail
+    return vec4(mix(c, u_fogColor, fogAt(distance(world, u_eye))), alpha);
+}
 )";
 
 const std::string_view kWorldVertex = R"(
@@ -123,7 +131,7 @@ void main() {
     if (u_gloss > 0.0) {
         float rim = pow(1.0 - abs(dot(view, n)), 2.0);
         vec3 r = reflect(view, n);
-        vec3 sky = mix(u_fogColor, u_skyLight, clamp(r.y * 1.5, 0.0, 1.0));
+        vec3 sky = mix(toLinear(u_fogColor), u_skyLight, clamp(r.y * 1.5, 0.0, 1.0));
         c = mix(c, sky * (0.45 + 0.6 * light), u_gloss * (0.35 + 0.65 * rim));
         c += u_sunColor * pow(max(dot(r, u_sunDir), 0.0), 60.0) * u_gloss * sunShadow();
     }
@@ -136,8 +144,7 @@ void main() {
         }
     }
     c += u_emission.rgb;
-    c -= max(c - 0.85, 0.0) * 0.5;  // soft shoulder: sunlit cream keeps its detail
-    o_color = vec4(mix(c, u_fogColor, fogAt(distance(v_world, u_eye))), base.a);
+    o_color = finish(c, base.a, v_world);
 }
 )";
 
@@ -153,7 +160,7 @@ out vec4 o_color;
 void main() {
     vec4 c = texture(u_mainTex, v_uv) * u_color * v_color;
     if (c.a < u_cutoff) discard;
-    o_color = vec4(mix(c.rgb, u_fogColor, fogAt(distance(v_world, u_eye))), c.a);
+    o_color = vec4(mix(toDisplay(c.rgb), u_fogColor, fogAt(distance(v_world, u_eye))), c.a);
 }
 )";
 
@@ -184,7 +191,7 @@ void main() {
     if (v_staticShadow.x > 0.0 && v_staticShadow.x < 1.0 && v_staticShadow.y > 0.0 && v_staticShadow.y < 1.0)
         shade = texture(u_staticShadow, v_staticShadow);
 #endif
-    vec3 c = u_color.rgb * v_color.rgb;
+    vec3 c = toDisplay(u_color.rgb * v_color.rgb);
     c = mix(c, vec3(0.62, 0.82, 0.96), pow(1.0 - clamp(r.y, 0.0, 1.0), 6.0) * 0.6);
     float g = max(dot(r, u_sunDir), 0.0);
     c += vec3(1.0, 0.86, 0.58) * (smoothstep(0.992, 0.999, g) * 0.6 + pow(g, 40.0) * 0.36) * shade;

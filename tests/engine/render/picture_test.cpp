@@ -1,0 +1,66 @@
+// The picture as a player sees it: shadows, fog and text land where the world puts them.
+#include <gtest/gtest.h>
+
+#include "engine/render/render_settings.h"
+#include "scene_kit.h"
+
+using namespace engine;
+using test_render::Luma;
+using test_render::World;
+
+namespace {
+
+// Sun from the right and behind the camera: the box's shadow falls to its left, toward the camera's view.
+constexpr Vec3 kSunAngles{40, -60, 0};
+
+struct StreetCorner {
+    World world;
+    Camera* camera;
+    Light* sun;
+    StreetCorner() {
+        camera = &world.AddCamera({0, 4, -10}, {0, 0, 2});
+        sun = &world.AddSun(kSunAngles);
+        world.AddMesh("Ground", test_render::PlaneData(400), Material::Create("ground", ShadingModel::Lit, Vec4{0.3f, 0.3f, 0.3f, 1}),
+                      {0, 0, 0});
+        world.AddMesh("Box", test_render::BoxData({2, 2, 2}), Material::Create("box", ShadingModel::Lit, Vec4{0.7f, 0.1f, 0.05f, 1}),
+                      {0, 1, 0});
+    }
+};
+
+TEST(Picture, TheBoxThrowsItsShadowAwayFromTheSun) {
+    StreetCorner s;
+    s.world.Frame();
+    s.world.Keep("shadow");
+    const Vec2i shadedAt = s.world.PixelOf(*s.camera, {-1.5f, 0, 0.8f});
+    const Vec2i litAt = s.world.PixelOf(*s.camera, {2.5f, 0, -0.5f});
+    EXPECT_LT(Luma(s.world.Pixel(shadedAt.x, shadedAt.y)), Luma(s.world.Pixel(litAt.x, litAt.y)) * 0.8f)
+        << "the ground beside the box, away from the sun, lies in its shadow";
+
+    // The sun turned to the other side moves the shadow off that spot and onto the other.
+    s.sun->Owner().SetEulerAngles({40, 60, 0});
+    s.world.Frame();
+    const Vec2i mirrored = s.world.PixelOf(*s.camera, {1.5f, 0, 0.8f});
+    EXPECT_GT(Luma(s.world.Pixel(shadedAt.x, shadedAt.y)), Luma(s.world.Pixel(mirrored.x, mirrored.y)) * 1.25f);
+}
+
+TEST(Picture, FogHidesTheFarGroundInItsColour) {
+    StreetCorner s;
+    FogSettings& fog = RenderSettings::Fog();
+    fog.enabled = true;
+    fog.color = {0.9f, 0.5f, 0.7f};  // a colour nothing else in the scene has
+    fog.start = 15;
+    fog.end = 40;
+    s.world.Frame();
+    s.world.Keep("fog");
+    const Vec2i far = s.world.PixelOf(*s.camera, {0, 0, 60});
+    const Vec2i near = s.world.PixelOf(*s.camera, {2.5f, 0, -3});
+    EXPECT_NEAR(s.world.Pixel(far.x, far.y).x, 0.9f, 0.03f);
+    EXPECT_NEAR(s.world.Pixel(far.x, far.y).y, 0.5f, 0.03f);
+    EXPECT_GT(glm::length(s.world.Pixel(near.x, near.y) - fog.color), 0.2f) << "near ground is not fogged";
+
+    fog.enabled = false;
+    s.world.Frame();
+    EXPECT_GT(glm::length(s.world.Pixel(far.x, far.y) - fog.color), 0.2f) << "the switch turns fog off";
+}
+
+}  // namespace
