@@ -21,7 +21,11 @@ std::optional<AtlasRegion> Atlas::Place(const Image& image) {
     m_cursorX += w;
     m_shelfHeight = std::max(m_shelfHeight, h);
     float size = float(Size());
-    AtlasRegion r{x, y, image.Width(), image.Height(), {float(x) / size, float(y) / size},
+    AtlasRegion r{x,
+                  y,
+                  image.Width(),
+                  image.Height(),
+                  {float(x) / size, float(y) / size},
                   {float(x + image.Width()) / size, float(y + image.Height()) / size}};
     return r;
 }

@@ -11,19 +11,52 @@ namespace {
 constexpr float kRevealShade = 0.55f;  ///< wall light left inside a reveal
 
 const std::array<FacadeStyle, size_t(FacadeKind::Count)> kStyles{{
-    {},                                                                                  // Stucco
-    {.WindowWidth = 0.36f, .WindowTop = 0.16f, .WindowBottom = 0.76f, .Arched = true, .Sill = 0.04f,
-     .Lintel = 0.0f, .Blind = 0.12f, .Pilaster = 0.05f},                                 // Townhouse
-    {.WindowWidth = 0.46f, .WindowTop = 0.2f, .WindowBottom = 0.7f, .Panes = 3, .Lintel = 0.045f,
-     .Blind = 0.0f},                                                                     // Brick
-    {.WindowWidth = 0.3f, .WindowTop = 0.18f, .WindowBottom = 0.74f, .Panes = 1, .Blind = 0.1f,
-     .Shutters = true},                                                                  // Shuttered
-    {.WindowWidth = 0.86f, .WindowTop = 0.08f, .WindowBottom = 0.86f, .Panes = 2, .Sill = 0.0f,
-     .Reveal = 0.01f, .Blind = 0.25f, .Pilaster = 0.04f, .Band = 0.06f},                 // Tower
-    {.WindowWidth = 0.64f, .WindowTop = 0.28f, .WindowBottom = 0.62f, .Panes = 4, .Sill = 0.02f,
-     .Blind = 0.0f, .Band = 0.0f},                                                       // Warehouse
-    {.WindowWidth = 0.4f, .WindowTop = 0.24f, .WindowBottom = 0.7f, .Arched = true, .Panes = 1, .Sill = 0.05f,
-     .Blind = 0.3f, .Shutters = true, .Band = 0.05f},                                    // Villa
+    {},  // Stucco
+    {.WindowWidth = 0.36f,
+     .WindowTop = 0.16f,
+     .WindowBottom = 0.76f,
+     .Arched = true,
+     .Sill = 0.04f,
+     .Lintel = 0.0f,
+     .Blind = 0.12f,
+     .Pilaster = 0.05f},  // Townhouse
+    {.WindowWidth = 0.46f,
+     .WindowTop = 0.2f,
+     .WindowBottom = 0.7f,
+     .Panes = 3,
+     .Lintel = 0.045f,
+     .Blind = 0.0f},  // Brick
+    {.WindowWidth = 0.3f,
+     .WindowTop = 0.18f,
+     .WindowBottom = 0.74f,
+     .Panes = 1,
+     .Blind = 0.1f,
+     .Shutters = true},  // Shuttered
+    {.WindowWidth = 0.86f,
+     .WindowTop = 0.08f,
+     .WindowBottom = 0.86f,
+     .Panes = 2,
+     .Sill = 0.0f,
+     .Reveal = 0.01f,
+     .Blind = 0.25f,
+     .Pilaster = 0.04f,
+     .Band = 0.06f},  // Tower
+    {.WindowWidth = 0.64f,
+     .WindowTop = 0.28f,
+     .WindowBottom = 0.62f,
+     .Panes = 4,
+     .Sill = 0.02f,
+     .Blind = 0.0f,
+     .Band = 0.0f},  // Warehouse
+    {.WindowWidth = 0.4f,
+     .WindowTop = 0.24f,
+     .WindowBottom = 0.7f,
+     .Arched = true,
+     .Panes = 1,
+     .Sill = 0.05f,
+     .Blind = 0.3f,
+     .Shutters = true,
+     .Band = 0.05f},  // Villa
 }};
 
 Vec4 Shade(const Vec4& weight, float k) { return weight * k; }
@@ -51,7 +84,8 @@ void Window(Image& img, const FacadeStyle& s, float x0, float y0, float x1, floa
     if (s.Sill > 0) {
         float h = s.Sill * storey;
         img.FillRoundRect(x0 - reveal, y1, x1 + reveal, y1 + h, 1, FacadeWeight::Trim);
-        img.FillRect(int(x0 - reveal), int(y1 + h), int(x1 + reveal) + 1, int(y1 + h + 4), Shade(FacadeWeight::Wall, 0.8f));
+        img.FillRect(int(x0 - reveal), int(y1 + h), int(x1 + reveal) + 1, int(y1 + h + 4),
+                     Shade(FacadeWeight::Wall, 0.8f));
     }
     if (s.Lintel > 0) img.FillRoundRect(x0 - reveal, y0 - s.Lintel * storey, x1 + reveal, y0, 1, FacadeWeight::Trim);
     if (s.Shutters) {

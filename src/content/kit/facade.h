@@ -8,10 +8,10 @@
 
 namespace Content::Kit {
 
-inline constexpr int kFacadeSize = 512;      ///< texels a layer side
-inline constexpr float kBayWidth = 3.2f;     ///< m
-inline constexpr float kStoreyHeight = 3.3f; ///< m
-inline constexpr float kShopHeight = 4.4f;   ///< m: the ground floor of shopping streets
+inline constexpr int kFacadeSize = 512;       ///< texels a layer side
+inline constexpr float kBayWidth = 3.2f;      ///< m
+inline constexpr float kStoreyHeight = 3.3f;  ///< m
+inline constexpr float kShopHeight = 4.4f;    ///< m: the ground floor of shopping streets
 
 namespace FacadeWeight {
 inline const engine::Vec4 Wall{1, 0, 0, 0};

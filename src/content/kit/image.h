@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/kit/hash.h"
 #include "engine/math/math.h"
 
 namespace Content::Kit {
@@ -40,8 +41,5 @@ private:
     int m_height = 0;
     std::vector<uint8_t> m_pixels;
 };
-
-/// A stable hash of integers to 0..1, for grain and scattering that must be the same every run.
-float Hash01(uint32_t a, uint32_t b = 0, uint32_t c = 0);
 
 }  // namespace Content::Kit

@@ -107,7 +107,8 @@ void BakeOcclusion(Mesh& mesh, const OcclusionSettings& settings) {
 }
 
 void CopyOcclusion(Mesh& bind, const Mesh& posed) {
-    for (size_t i = 0; i < bind.corners.size() && i < posed.corners.size(); i++) bind.corners[i].ao = posed.corners[i].ao;
+    for (size_t i = 0; i < bind.corners.size() && i < posed.corners.size(); i++)
+        bind.corners[i].ao = posed.corners[i].ao;
 }
 
 }  // namespace Content::Kit

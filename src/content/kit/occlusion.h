@@ -5,11 +5,11 @@
 namespace Content::Kit {
 
 struct OcclusionSettings {
-    float Reach = 0.22f;     ///< m: rays longer than this see open sky (people .22, cars .45)
-    int Rays = 40;           ///< per vertex, over the hemisphere about its normal
-    float Darkest = 0.25f;   ///< occlusion of a fully shut vertex
-    bool Ground = true;      ///< the plane y = GroundY blocks rays too
-    float GroundY = 0;       ///< m
+    float Reach = 0.22f;    ///< m: rays longer than this see open sky (people .22, cars .45)
+    int Rays = 40;          ///< per vertex, over the hemisphere about its normal
+    float Darkest = 0.25f;  ///< occlusion of a fully shut vertex
+    bool Ground = true;     ///< the plane y = GroundY blocks rays too
+    float GroundY = 0;      ///< m
 };
 
 /// Writes Vertex::ao. Corners at one position with one normal get one value, so the weld still holds.

@@ -40,7 +40,8 @@ void Loft(Mesh& out, const std::vector<Ring>& rings, int sides, float boxy, floa
             row.push_back({r.c + turn * Vec3{d.x * r.rx, 0, d.y * r.rz}, r.skin});
         }
     }
-    Surface(out, grid, true, [&](int i, int) { return rings[size_t(i)].paint; }, crease);
+    Surface(
+        out, grid, true, [&](int i, int) { return rings[size_t(i)].paint; }, crease);
 }
 
 void Hull(Mesh& out, std::vector<Ring> rings, int sides, float boxy, float crease) {
@@ -57,7 +58,8 @@ void Lathe(Mesh& out, const std::vector<ProfilePoint>& profile, int sides, const
             row.push_back({{k.radius * SinD(a), k.y, k.radius * CosD(a)}, skin});
         }
     }
-    Surface(out, grid, true, [&](int i, int) { return profile[size_t(i)].paint; }, crease);
+    Surface(
+        out, grid, true, [&](int i, int) { return profile[size_t(i)].paint; }, crease);
 }
 
 namespace {
@@ -109,7 +111,8 @@ void Extrude(Mesh& out, const std::vector<Vec2>& outline, float depth, const Pai
         auto& row = grid.emplace_back();
         for (const Vec2& p : *shape) row.push_back({{p, z}, skin});
     }
-    Surface(out, grid, true, [&](int, int) { return side; }, 40);
+    Surface(
+        out, grid, true, [&](int, int) { return side; }, 40);
     Cap(out, inner, -h, false, face, skin);
     Cap(out, inner, h, true, face, skin);
 }
@@ -120,7 +123,7 @@ void BevelBox(Mesh& out, const Vec3& centre, const Vec3& half, float bevel, cons
     // The chamfered outline, seen from above; the top and bottom are the same outline shrunk by the bevel.
     auto outline = [&](float shrink) {
         float x = half.x - shrink, z = half.z - shrink, c = std::max(b - shrink, 0.0f);
-        return std::vector<Vec2>{{x, z - c}, {x - c, z}, {-x + c, z}, {-x, z - c},
+        return std::vector<Vec2>{{x, z - c},   {x - c, z},   {-x + c, z}, {-x, z - c},
                                  {-x, -z + c}, {-x + c, -z}, {x - c, -z}, {x, -z + c}};
     };
     Grid grid;
@@ -135,7 +138,8 @@ void BevelBox(Mesh& out, const Vec3& centre, const Vec3& half, float bevel, cons
     addRow(outline(0), half.y - b);
     addRow(outline(b), half.y);
     grid.push_back(std::vector<Point>(8, top));
-    Surface(out, grid, true, [&](int, int) { return paint; }, 35);
+    Surface(
+        out, grid, true, [&](int, int) { return paint; }, 35);
 }
 
 void Block(Mesh& out, const Vec3& centre, const Vec3& half, const Paint& paint, const Skin& skin, const Vec3& tilt,
@@ -152,7 +156,8 @@ void Block(Mesh& out, const Vec3& centre, const Vec3& half, const Paint& paint, 
 void Rod(Mesh& out, const Vec3& a, const Vec3& b, float ra, float rb, const Paint& paint, int sides, const Skin& skin,
          bool capped) {
     Vec3 d = engine::Normalized(b - a);
-    Vec3 tilt{std::acos(engine::Clamp(d.y, -1.0f, 1.0f)) * engine::kRad2Deg, std::atan2(d.x, d.z) * engine::kRad2Deg, 0.0f};
+    Vec3 tilt{std::acos(engine::Clamp(d.y, -1.0f, 1.0f)) * engine::kRad2Deg, std::atan2(d.x, d.z) * engine::kRad2Deg,
+              0.0f};
     std::vector<Ring> rings{{a, ra, ra, paint, skin, tilt}, {b, rb, rb, paint, skin, tilt}};
     if (capped) {
         rings.insert(rings.begin(), Ring{a, 0, 0, paint, skin});

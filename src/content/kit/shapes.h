@@ -49,8 +49,8 @@ void BevelBox(Mesh& out, const engine::Vec3& centre, const engine::Vec3& half, f
 void Block(Mesh& out, const engine::Vec3& centre, const engine::Vec3& half, const Paint& paint, const Skin& skin = {},
            const engine::Vec3& tilt = engine::Vec3{0}, float taper = 1);
 /// A tapered round bar from a to b; capped closes both ends.
-void Rod(Mesh& out, const engine::Vec3& a, const engine::Vec3& b, float ra, float rb, const Paint& paint,
-         int sides = 5, const Skin& skin = {}, bool capped = false);
+void Rod(Mesh& out, const engine::Vec3& a, const engine::Vec3& b, float ra, float rb, const Paint& paint, int sides = 5,
+         const Skin& skin = {}, bool capped = false);
 
 /// Piecewise-linear lookup in (x, y) keys, clamped at both ends.
 float Lookup(const std::vector<engine::Vec2>& keys, float x);

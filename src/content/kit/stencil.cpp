@@ -25,20 +25,28 @@ constexpr float kLiftStep = 0.00012f;  ///< m between stacked prints
 
 Vec3 Direction(View v) {
     switch (v) {
-        case View::Front: return {0, 0, 1};
-        case View::Back: return {0, 0, -1};
-        case View::Right: return {1, 0, 0};
-        case View::Left: return {-1, 0, 0};
-        case View::Top: return {0, 1, 0};
+        case View::Front:
+            return {0, 0, 1};
+        case View::Back:
+            return {0, 0, -1};
+        case View::Right:
+            return {1, 0, 0};
+        case View::Left:
+            return {-1, 0, 0};
+        case View::Top:
+            return {0, 1, 0};
     }
     return {0, 0, 1};
 }
 Vec2 Flat(View v, const Vec3& p) {
     switch (v) {
         case View::Right:
-        case View::Left: return {p.z, p.y};
-        case View::Top: return {p.x, p.z};
-        default: return {p.x, p.y};
+        case View::Left:
+            return {p.z, p.y};
+        case View::Top:
+            return {p.x, p.z};
+        default:
+            return {p.x, p.y};
     }
 }
 float LeftOf(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }

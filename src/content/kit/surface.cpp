@@ -10,9 +10,9 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kWeldDistance = 1e-5f;    ///< m: corners this close share a normal
-constexpr float kMinQuadArea = 1e-7f;     ///< m^2: thinner quads are poles
-constexpr float kMinTriangleArea = 1e-8f; ///< m^2
+constexpr float kWeldDistance = 1e-5f;     ///< m: corners this close share a normal
+constexpr float kMinQuadArea = 1e-7f;      ///< m^2: thinner quads are poles
+constexpr float kMinTriangleArea = 1e-8f;  ///< m^2
 
 struct Quad {
     std::array<Point, 4> c;
@@ -144,7 +144,8 @@ void SmoothNormals(Mesh& mesh, float crease) {
                         if (glm::dot(faces[t], own) <= cosCrease) continue;
                         if (std::find(counted.begin(), counted.end(), t) != counted.end()) continue;
                         bool touches = false;
-                        for (int k = 0; k < 3; k++) touches |= glm::distance(mesh.corners[t * 3 + k].p, v.p) < kWeldDistance;
+                        for (int k = 0; k < 3; k++)
+                            touches |= glm::distance(mesh.corners[t * 3 + k].p, v.p) < kWeldDistance;
                         if (!touches) continue;
                         counted.push_back(t);
                         sum += faces[t];

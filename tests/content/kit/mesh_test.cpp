@@ -33,13 +33,26 @@ Mesh Made(void (*build)(Mesh&)) {
 TEST(KitShapes, AreClosedFaceOutwardsAndHoldTheirVolume) {
     const float pi = engine::kPi;
     Case cases[] = {
-        {"box", Made([](Mesh& m) { BevelBox(m, {1, 2, 3}, {0.5f, 1, 0.25f}, 0, kRed); }), 1.0f},
-        {"bevelled box", Made([](Mesh& m) { BevelBox(m, {0, 0, 0}, {1, 1, 1}, 0.1f, kRed); }), 8.0f - 0.12f},
-        {"turned box", Made([](Mesh& m) { BevelBox(m, {}, {1, 0.5f, 0.5f}, 0.05f, kRed, {}, engine::Euler(30, 40, 0)); }),
+        {"box", Made([](Mesh& m) {
+             BevelBox(m, {1, 2, 3}, {0.5f, 1, 0.25f}, 0, kRed);
+         }),
+         1.0f},
+        {"bevelled box", Made([](Mesh& m) {
+             BevelBox(m, {0, 0, 0}, {1, 1, 1}, 0.1f, kRed);
+         }),
+         8.0f - 0.12f},
+        {"turned box", Made([](Mesh& m) {
+             BevelBox(m, {}, {1, 0.5f, 0.5f}, 0.05f, kRed, {}, engine::Euler(30, 40, 0));
+         }),
          2.0f - 0.02f},
-        {"capped rod", Made([](Mesh& m) { Rod(m, {0, 0, 0}, {0, 2, 1}, 0.1f, 0.1f, kRed, 16, {}, true); }),
+        {"capped rod", Made([](Mesh& m) {
+             Rod(m, {0, 0, 0}, {0, 2, 1}, 0.1f, 0.1f, kRed, 16, {}, true);
+         }),
          pi * 0.01f * std::sqrt(5.0f)},
-        {"lathe", Made([](Mesh& m) { Lathe(m, {{0, 0, kRed}, {1, 0, kRed}, {1, 1, kCream}, {0, 1, kCream}}, 32); }), pi},
+        {"lathe", Made([](Mesh& m) {
+             Lathe(m, {{0, 0, kRed}, {1, 0, kRed}, {1, 1, kCream}, {0, 1, kCream}}, 32);
+         }),
+         pi},
         {"star extrusion", Made([](Mesh& m) {
              std::vector<Vec2> star;
              for (int i = 0; i < 10; i++) {
@@ -49,7 +62,9 @@ TEST(KitShapes, AreClosedFaceOutwardsAndHoldTheirVolume) {
              Extrude(m, star, 0.2f, kRed, kCream, 0.02f);
          }),
          0.2f * 10 * 0.5f * 1.0f * 0.4f * std::sin(36 * engine::kDeg2Rad) * 0.985f},
-        {"tapered block", Made([](Mesh& m) { Block(m, {0, 1, 0}, {1, 1, 1}, kRed, {}, {0, 0, 0}, 0.5f); }),
+        {"tapered block", Made([](Mesh& m) {
+             Block(m, {0, 1, 0}, {1, 1, 1}, kRed, {}, {0, 0, 0}, 0.5f);
+         }),
          2.0f * (4 + 1 + 2) / 3},
     };
     for (const Case& c : cases) {
@@ -63,8 +78,8 @@ TEST(KitShapes, AreClosedFaceOutwardsAndHoldTheirVolume) {
 
 TEST(KitShapes, LoftsHaveTheirRingCountsAndCloseAtZeroRings) {
     Mesh m;
-    std::vector<Ring> rings{{{0, 0, 0}, 0, 0, kRed}, {{0, 0, 0}, 0.2f, 0.1f, kRed}, {{0, 1, 0}, 0.2f, 0.1f, kRed},
-                            {{0, 1, 0}, 0, 0, kRed}};
+    std::vector<Ring> rings{
+        {{0, 0, 0}, 0, 0, kRed}, {{0, 0, 0}, 0.2f, 0.1f, kRed}, {{0, 1, 0}, 0.2f, 0.1f, kRed}, {{0, 1, 0}, 0, 0, kRed}};
     Loft(m, rings, 8);
     // Two caps of 8 fans and one band of 8 quads.
     EXPECT_EQ(m.TriangleCount(), 8u + 16u + 8u);
@@ -151,14 +166,15 @@ TEST(KitTriangulate, ConcaveOutlinesKeepTheirArea) {
 
 TEST(KitOcclusion, CornersAndUndersidesDarkenOpenFacesStayLit) {
     Mesh m;
-    BevelBox(m, {0, 0.5f, 0}, {2, 0.5f, 2}, 0, kRed);          // a slab on the ground
-    BevelBox(m, {0, 1.5f, 0}, {0.3f, 0.5f, 0.3f}, 0, kRed);    // a post standing on it: its feet sit in the corner
+    BevelBox(m, {0, 0.5f, 0}, {2, 0.5f, 2}, 0, kRed);        // a slab on the ground
+    BevelBox(m, {0, 1.5f, 0}, {0.3f, 0.5f, 0.3f}, 0, kRed);  // a post standing on it: its feet sit in the corner
     BakeOcclusion(m, {.Reach = 0.4f});
     float top = 1, foot = 1, rim = 0;
     for (const Vertex& v : m.corners) {
-        if (v.n.y > 0.9f && v.p.y > 1.99f) top = std::min(top, v.ao);                    // top of the post
-        if (std::abs(v.n.y) < 0.1f && std::abs(v.p.y - 1) < 1e-4f && std::abs(v.p.x) < 0.31f) foot = std::min(foot, v.ao);
-        if (v.n.x > 0.9f && std::abs(v.p.x - 2) < 1e-4f) rim = std::max(rim, v.ao);      // slab side, high corner
+        if (v.n.y > 0.9f && v.p.y > 1.99f) top = std::min(top, v.ao);  // top of the post
+        if (std::abs(v.n.y) < 0.1f && std::abs(v.p.y - 1) < 1e-4f && std::abs(v.p.x) < 0.31f)
+            foot = std::min(foot, v.ao);
+        if (v.n.x > 0.9f && std::abs(v.p.x - 2) < 1e-4f) rim = std::max(rim, v.ao);  // slab side, high corner
     }
     EXPECT_GT(top, 0.95f);
     EXPECT_LT(foot, 0.8f);

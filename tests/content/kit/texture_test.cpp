@@ -77,7 +77,8 @@ TEST(KitFacade, LayersAreWeightsWithTheirStylesGlazing) {
         if (FacadeKind(k) == FacadeKind::Warehouse) warehouseGlass = Shares(PaintStoreyBay(StyleOf(FacadeKind(k)))).z;
     }
     EXPECT_GT(towerGlass, 2 * warehouseGlass);
-    EXPECT_GT(Shares(PaintShopBay(StyleOf(FacadeKind::Stucco))).z, Shares(PaintStoreyBay(StyleOf(FacadeKind::Stucco))).z);
+    EXPECT_GT(Shares(PaintShopBay(StyleOf(FacadeKind::Stucco))).z,
+              Shares(PaintStoreyBay(StyleOf(FacadeKind::Stucco))).z);
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "content/characters/cast.h"
+#include "content/kit/body/cape.h"
+#include "content/kit/body/gait.h"
+#include "content/kit/body/ragdoll.h"
+#include "content/kit/body/skeleton.h"
+#include "content/kit/body/stances.h"
+#include "content/kit/mesh_checks.h"
+#include "engine/core/engine.h"
+
+namespace {
+
+using namespace Content::Kit;
+using Content::Characters::CastMember;
+using engine::Vec3;
+
+TEST(KitRig, SceneObjectsCarryTheRigNamesAndPlaceholders) {
+    engine::Engine eng;
+    eng.RegisterScene("Empty", [](engine::Scene&) {});
+    eng.LoadScene("Empty");
+    engine::SceneObject& person = eng.CreateObject("Person");
+    const Figure& hero = Content::Characters::Figure(CastMember::Hero);
+    SkeletonObjects rig = BuildSkeleton(person, hero);
+    const char* paths[] = {
+        "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/WeaponsPlaceholder",
+        "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/HookPlaceholder",
+        "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L/LeftWeaponsPlaceholder",
+        "metarig/hips/spine/chest/neck/head",
+        "metarig/hips/thigh.L/shin.L/foot.L/toe.L",
+        "metarig/hips/thigh.R/shin.R/foot.R/toe.R",
+    };
+    for (const char* path : paths) EXPECT_NE(person.Find(path), nullptr) << path;
+    int bones = 0;
+    for (int i = 0; i < kBoneCount; i++) {
+        EXPECT_EQ(BoneNamed(BoneName(Bone(i))), Bone(i));
+        bones += person.FindDeep(std::string(BoneName(Bone(i)))) != nullptr;
+    }
+    EXPECT_EQ(bones, 21);
+    // The bind skeleton stands where the mesh does: the right hand's joint at the mesh's right wrist.
+    Vec3 wrist = rig.Bone(Bone::HandR).LocalToWorld()[3];
+    EXPECT_NEAR(glm::distance(wrist, hero.joints[size_t(+Bone::HandR)]), 0, 1e-4f);
+    EXPECT_GT(wrist.x, 0.1f);  // right is +x
+    eng.Shutdown();
+}
+
+TEST(KitCast, StayWithinTheirTriangleBudgetsAndStandTheirHeight) {
+    struct Budget {
+        CastMember who;
+        size_t lo, hi;
+        float height;  ///< m, crown over the soles
+    };
+    const Budget budgets[] = {
+        {CastMember::Hero, 1600, 2250, 1.9f},   {CastMember::Man, 760, 1090, 1.83f},
+        {CastMember::Woman, 760, 1090, 1.74f},  {CastMember::Police, 760, 1090, 1.85f},
+        {CastMember::Gang, 760, 1090, 1.83f},   {CastMember::Soldier, 760, 1090, 1.83f},
+        {CastMember::Zombie, 760, 1090, 1.81f},
+    };
+    for (const Budget& b : budgets) {
+        SCOPED_TRACE(int(b.who));
+        const Figure& f = Content::Characters::Figure(b.who);
+        size_t triangles = f.mesh.TriangleCount();
+        if (f.caped) {
+            Mesh cape;
+            Pose p = Stand(Side::Right);
+            Cape(cape, f, Solve(f.body, p), p);
+            triangles += cape.TriangleCount();
+        }
+        EXPECT_GE(triangles, b.lo);
+        EXPECT_LE(triangles, b.hi);
+        float top = 0, bottom = 1;
+        bool baked = false;
+        for (const Vertex& v : f.mesh.corners) {
+            top = std::max(top, v.p.y), bottom = std::min(bottom, v.p.y);
+            baked |= v.ao < 0.7f;
+            ASSERT_LT(v.skin.a, kBoneCount);
+            ASSERT_LT(v.skin.b, kBoneCount);
+        }
+        EXPECT_NEAR(top - bottom, b.height, 0.08f);
+        EXPECT_NEAR(bottom, 0, 0.005f);
+        EXPECT_TRUE(baked);  // armpits and crotch are shaded
+        EXPECT_GT(KitTest::NormalsAgree(f.mesh), 0.97f);
+    }
+}
+
+TEST(KitCast, CitizensVaryWithTheSeedAndRepeatForOne) {
+    Figure a = Content::Characters::Citizen(7), b = Content::Characters::Citizen(7),
+           c = Content::Characters::Citizen(8);
+    ASSERT_EQ(a.mesh.corners.size(), b.mesh.corners.size());
+    EXPECT_EQ(a.mesh.corners[100].paint, b.mesh.corners[100].paint);
+    int differ = 0;
+    for (uint32_t seed = 1; seed < 9; seed++) {
+        Figure f = Content::Characters::Citizen(seed);
+        EXPECT_LE(f.mesh.TriangleCount(), 1090u);
+        EXPECT_GE(f.mesh.TriangleCount(), 700u);
+        differ += f.outfit.Top != a.outfit.Top;
+    }
+    EXPECT_GE(differ, 4);
+}
+
+TEST(KitPose, IkReachesItsTargetsAndLocalRotationsRebuildThePose) {
+    const Figure& f = Content::Characters::Figure(CastMember::Man);
+    Pose p = Stand(Side::Left);
+    p.Arm(Side::Right) = {{0.1f, -0.2f, 0.35f}, {1, -1, 0}};
+    SolvedPose s = Solve(f.body, p);
+    Vec3 shoulder = s.at[size_t(+Bone::UpperArmR)];
+    EXPECT_NEAR(glm::distance(s.at[size_t(+Bone::HandR)], shoulder + p.Arm(Side::Right).wrist), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(s.at[size_t(+Bone::FootL)], p.Leg(Side::Left).ankle), 0, 1e-4f);
+    EXPECT_GT(s.at[size_t(+Bone::ForearmR)].x, shoulder.x);  // the elbow went where it was pointed
+    // Out of reach: the arm goes straight towards the target, keeping its length.
+    SolvedPose far = s;
+    TwoBoneIk(far, Bone::UpperArmR, RigSize::UpperArm, RigSize::Forearm, shoulder + Vec3{0, 0, 3}, {0, -1, 0}, -1);
+    EXPECT_NEAR(glm::distance(far.at[size_t(+Bone::HandR)], shoulder), RigSize::UpperArm + RigSize::Forearm, 2e-3f);
+
+    SolvedPose back = FromBonePose(ToBonePose(s, f.body.Height), f);
+    for (int i = 0; i < kBoneCount; i++) {
+        EXPECT_NEAR(glm::distance(back.at[size_t(i)], s.at[size_t(i)]), 0, 1e-4f) << BoneName(Bone(i));
+        EXPECT_NEAR(std::abs(glm::dot(back.turn[size_t(i)], s.turn[size_t(i)])), 1, 1e-5f) << BoneName(Bone(i));
+    }
+}
+
+// The ball of a planted foot stays put on the ground while the body travels.
+TEST(KitGait, PlantedFeetDoNotSlideAndTheCyclesKeepTheirShape) {
+    struct Row {
+        const char* name;
+        const Gait& gait;
+    };
+    const Row rows[] = {
+        {"walk", Gaits::Walk}, {"run", Gaits::Run}, {"sprint", Gaits::Sprint}, {"crouch", Gaits::CrouchWalk}};
+    Proportions body;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Gait& g = r.gait;
+        float lo = 1e9f, hi = -1e9f;
+        for (int i = 0; i <= 20; i++) {
+            float phase = g.Stance * (0.05f + 0.4f * float(i) / 20);  // early stance: the whole sole is down
+            SolvedPose s = Solve(body, GaitPose(g, phase));
+            float world = s.at[size_t(+Bone::ToeR)].z + phase * g.CycleLength;
+            lo = std::min(lo, world), hi = std::max(hi, world);
+            EXPECT_LT(s.at[size_t(+Bone::ToeR)].y, 0.04f);
+        }
+        EXPECT_LT(hi - lo, 0.01f);
+        // In the air: the right foot swings clear at mid-swing.
+        SolvedPose swing = Solve(body, GaitPose(g, (1 + g.Stance) / 2));
+        EXPECT_GT(swing.at[size_t(+Bone::FootR)].y, 0.12f);
+        // Mid-stance: a run sinks onto the leg, a walk rides over it.
+        float mid = GaitPose(g, g.Stance / 2).hips.y, off = GaitPose(g, g.Stance / 2 + 0.25f).hips.y;
+        if (g.Flight)
+            EXPECT_LT(mid, off);
+        else
+            EXPECT_GT(mid, off);
+    }
+    // The run's numbers: 28 % down, 2.9 m a cycle, heel up to 58 degrees at toe-off.
+    EXPECT_FLOAT_EQ(Gaits::Run.Stance, 0.28f);
+    EXPECT_NEAR(GaitPose(Gaits::Run, 0.2799f).Leg(Side::Right).pitch, 58, 0.5f);
+    EXPECT_FLOAT_EQ(GaitPhase(Gaits::Run, 2.9f * 1.05f * 1.5f, 1.05f), 0.5f);
+}
+
+TEST(KitRagdoll, ElevenBodiesFromRootOutwardsSharingTheMass) {
+    const Figure& hero = Content::Characters::Figure(CastMember::Hero);
+    RagdollDescription d = DescribeRagdoll(hero, 70);
+    ASSERT_EQ(d.parts.size(), 11u);
+    float mass = 0;
+    for (size_t i = 0; i < d.parts.size(); i++) {
+        const RagdollPart& p = d.parts[i];
+        mass += p.mass;
+        EXPECT_GT(p.radius, 0.03f);
+        EXPECT_GE(p.height, 2 * p.radius);
+        EXPECT_LE(p.bendMin, p.bendMax);
+        bool parentFirst = p.parent == Bone::Count;
+        for (size_t k = 0; k < i; k++) parentFirst |= d.parts[k].bone == p.parent;
+        EXPECT_TRUE(parentFirst) << BoneName(p.bone);
+    }
+    EXPECT_NEAR(mass, 70, 1e-3f);
+    EXPECT_EQ(d.parts[0].bone, Bone::Hips);
+}
+
+}  // namespace
