@@ -187,9 +187,16 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
 
 // --- pose
 
+namespace {
+uint64_t g_poseWrites = 0;
+}
+
+uint64_t SceneObject::PoseWriteCount() { return g_poseWrites; }
+
 void SceneObject::MarkPoseDirty() {
     m_worldDirty = true;
     ++m_poseVersion;
+    ++g_poseWrites;
     for (auto& c : m_children) c->MarkPoseDirty();
 }
 

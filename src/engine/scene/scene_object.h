@@ -91,6 +91,8 @@ public:
     Vec3 TransformVector(const Vec3& v) const;
     /// Raised by every write to this object's pose or an ancestor's; lets physics see transform writes.
     uint64_t PoseVersion() const { return m_poseVersion; }
+    /// Raised by every pose write anywhere; lets queries skip re-reading poses when nothing moved.
+    static uint64_t PoseWriteCount();
 
     // --- components
     template <class T, class... A>
