@@ -1,0 +1,108 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/physics_module.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world.h"
+#include "engine/render/mesh_data.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+namespace {
+bool Finite(float v) { return std::isfinite(v); }
+}  // namespace
+
+Collider::Collider() = default;
+Collider::~Collider() {
+    if (m_state)
+        if (auto* w = PhysicsModule::CurrentWorld()) w->RemoveCollider(*this);
+}
+
+void Collider::OnEnable() {
+    if (auto* w = PhysicsModule::CurrentWorld()) w->AddCollider(*this);
+}
+void Collider::OnDisable() {
+    if (auto* w = PhysicsModule::CurrentWorld()) w->RemoveCollider(*this);
+}
+void Collider::OnDestroy() { OnDisable(); }
+
+void Collider::ShapeChanged() {
+    if (auto* w = PhysicsModule::CurrentWorld()) w->MarkShapeDirty(*this);
+}
+
+void Collider::SetTrigger(bool isTrigger) {
+    if (m_isTrigger == isTrigger) return;
+    m_isTrigger = isTrigger;
+    ShapeChanged();
+}
+void Collider::SetMaterial(const PhysicsMaterial& material) { m_material = material; }
+void Collider::SetCenter(const Vec3& center) {
+    if (!IsFinite(center)) {
+        Log::Error("collider on '{}' refused a non-finite centre", Owner().Path());
+        return;
+    }
+    m_center = center;
+    ShapeChanged();
+}
+
+Rigidbody* Collider::AttachedRigidbody() const {
+    for (SceneObject* o = &Owner(); o; o = o->Parent())
+        for (Rigidbody* rb : o->GetAll<Rigidbody>())
+            if (rb->IsActiveAndEnabled()) return rb;
+    return nullptr;
+}
+
+
+BoxCollider::BoxCollider(const Vec3& size, const Vec3& center) : m_size(size) { SetCenter(center); }
+void BoxCollider::SetSize(const Vec3& size) {
+    if (!IsFinite(size)) {
+        Log::Error("box collider on '{}' refused a non-finite size", Owner().Path());
+        return;
+    }
+    m_size = size;
+    ShapeChanged();
+}
+
+SphereCollider::SphereCollider(float radius, const Vec3& center) : m_radius(radius) { SetCenter(center); }
+void SphereCollider::SetRadius(float radius) {
+    if (!Finite(radius)) return;
+    m_radius = std::abs(radius);
+    ShapeChanged();
+}
+
+CapsuleCollider::CapsuleCollider(float radius, float height, const Vec3& center, CapsuleDirection direction)
+    : m_radius(radius), m_height(height), m_direction(direction) {
+    SetCenter(center);
+}
+void CapsuleCollider::SetRadius(float radius) {
+    if (!Finite(radius)) return;
+    m_radius = std::abs(radius);
+    ShapeChanged();
+}
+void CapsuleCollider::SetHeight(float height) {
+    if (!Finite(height)) return;
+    m_height = std::abs(height);
+    ShapeChanged();
+}
+void CapsuleCollider::SetDirection(CapsuleDirection direction) {
+    m_direction = direction;
+    ShapeChanged();
+}
+Vec3 CapsuleCollider::Axis() const {
+    Vec3 a{0};
+    a[int(m_direction)] = 1;
+    return a;
+}
+
+MeshCollider::MeshCollider(std::shared_ptr<const MeshData> mesh, bool convex) : m_mesh(std::move(mesh)), m_convex(convex) {}
+void MeshCollider::SetMesh(std::shared_ptr<const MeshData> mesh) {
+    m_mesh = std::move(mesh);
+    ShapeChanged();
+}
+void MeshCollider::SetConvex(bool convex) {
+    m_convex = convex;
+    ShapeChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+// Shapes that collide or sense. A collider without a body in its parents is static (or moved by its transform).
+#include <memory>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct MeshData;
+class Rigidbody;
+
+/// How two materials' values mix; the higher-ranked mode of the pair wins (Average < Minimum < Multiply < Maximum).
+enum class MaterialCombine { Average, Minimum, Multiply, Maximum };
+
+struct PhysicsMaterial {
+    float dynamicFriction = 0.6f;
+    float staticFriction = 0.6f;
+    float bounciness = 0.0f;  ///< 0 keeps no speed, 1 keeps all
+    MaterialCombine frictionCombine = MaterialCombine::Average;
+    MaterialCombine bounceCombine = MaterialCombine::Average;
+    bool operator==(const PhysicsMaterial&) const = default;
+};
+
+/// Axis-aligned world box.
+struct Bounds {
+    Vec3 center{0};
+    Vec3 extents{0};  ///< half size
+    Vec3 Min() const { return center - extents; }
+    Vec3 Max() const { return center + extents; }
+    Vec3 Size() const { return extents * 2.0f; }
+    Vec3 ClosestPoint(const Vec3& p) const { return glm::clamp(p, Min(), Max()); }
+    bool Contains(const Vec3& p) const { return ClosestPoint(p) == p; }
+};
+
+enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
+
+namespace physics_detail {
+struct ColliderState;
+class World;
+}
+
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    bool IsTrigger() const { return m_isTrigger; }
+    void SetTrigger(bool isTrigger);
+    const PhysicsMaterial& Material() const { return m_material; }
+    void SetMaterial(const PhysicsMaterial& material);
+    /// Offset of the shape in the object's frame, metres.
+    const Vec3& Center() const { return m_center; }
+    void SetCenter(const Vec3& center);
+
+    /// The body this collider is part of, or null for a static collider.
+    Rigidbody* AttachedRigidbody() const;
+    Bounds WorldBounds() const;
+    /// The point of this collider nearest to `point`; the point itself when inside.
+    Vec3 ClosestPoint(const Vec3& point) const;
+
+    physics_detail::ColliderState* State() const { return m_state; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    /// The shape changed: rebuilt before the next solve or query.
+    void ShapeChanged();
+
+private:
+    friend class physics_detail::World;
+    bool m_isTrigger = false;
+    PhysicsMaterial m_material;
+    Vec3 m_center{0};
+    physics_detail::ColliderState* m_state = nullptr;
+};
+
+class BoxCollider : public Collider {
+public:
+    BoxCollider() = default;
+    explicit BoxCollider(const Vec3& size, const Vec3& center = Vec3{0});
+    const Vec3& Size() const { return m_size; }
+    void SetSize(const Vec3& size);
+
+private:
+    Vec3 m_size{1};  ///< metres, in the object's frame
+};
+
+class SphereCollider : public Collider {
+public:
+    SphereCollider() = default;
+    explicit SphereCollider(float radius, const Vec3& center = Vec3{0});
+    float Radius() const { return m_radius; }
+    void SetRadius(float radius);
+
+private:
+    float m_radius = 0.5f;  ///< metres
+};
+
+class CapsuleCollider : public Collider {
+public:
+    CapsuleCollider() = default;
+    CapsuleCollider(float radius, float height, const Vec3& center = Vec3{0},
+                    CapsuleDirection direction = CapsuleDirection::Y);
+    float Radius() const { return m_radius; }
+    void SetRadius(float radius);
+    /// End to end, caps included; never less than twice the radius.
+    float Height() const { return m_height; }
+    void SetHeight(float height);
+    CapsuleDirection Direction() const { return m_direction; }
+    void SetDirection(CapsuleDirection direction);
+    /// Unit axis of the capsule in the object's frame.
+    Vec3 Axis() const;
+
+private:
+    float m_radius = 0.5f;  ///< metres
+    float m_height = 2.0f;  ///< metres
+    CapsuleDirection m_direction = CapsuleDirection::Y;
+};
+
+/// Exact triangles on static and kinematic objects; on a dynamic body its convex hull stands in.
+class MeshCollider : public Collider {
+public:
+    MeshCollider() = default;
+    explicit MeshCollider(std::shared_ptr<const MeshData> mesh, bool convex = false);
+    const std::shared_ptr<const MeshData>& Mesh() const { return m_mesh; }
+    void SetMesh(std::shared_ptr<const MeshData> mesh);
+    bool Convex() const { return m_convex; }
+    void SetConvex(bool convex);
+
+private:
+    std::shared_ptr<const MeshData> m_mesh;
+    bool m_convex = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+// Contacts and trigger overlaps, read from the solver's manifolds and delivered after the solve.
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/engine.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+/// The engine's door to the protected contact callbacks.
+class ComponentCalls {
+public:
+    enum class Kind { ContactBegin, ContactStay, ContactEnd, TriggerEnter, TriggerStay, TriggerExit };
+
+    static void Deliver(SceneObject& target, Kind kind, const Contact* contact, Collider* other) {
+        std::vector<Ref<Component>> components;
+        for (auto& c : target.Components()) components.emplace_back(*c);
+        for (auto& ref : components) {
+            Component* c = ref.TryGet();
+            // An object switched off by an earlier callback of this step hears no more.
+            if (!c || c->IsDestroying() || !target.ActiveInHierarchy()) continue;
+            try {
+                switch (kind) {
+                    case Kind::ContactBegin: c->OnContactBegin(*contact); break;
+                    case Kind::ContactStay: c->OnContactStay(*contact); break;
+                    case Kind::ContactEnd: c->OnContactEnd(*contact); break;
+                    case Kind::TriggerEnter: c->OnTriggerEnter(*other); break;
+                    case Kind::TriggerStay: c->OnTriggerStay(*other); break;
+                    case Kind::TriggerExit: c->OnTriggerExit(*other); break;
+                }
+            } catch (const std::exception& ex) {
+                if (Engine* e = Engine::TryCurrent()) e->ReportException(c, ex.what());
+            }
+        }
+    }
+};
+
+namespace physics_detail {
+
+namespace {
+
+constexpr float kTouchDistance = 0.005f;  ///< metres; closer points count as touching
+
+using Kind = ComponentCalls::Kind;
+
+bool IsTriggerState(const ColliderState& cs) { return cs.collider->IsTrigger(); }
+
+/// The receivers of a collider's events: its body's object, and its own object when that differs.
+void Receivers(ColliderState& cs, SceneObject*& first, SceneObject*& second) {
+    Rigidbody* rb = cs.collider->AttachedRigidbody();
+    first = rb ? &rb->Owner() : &cs.collider->Owner();
+    second = &cs.collider->Owner() == first ? nullptr : &cs.collider->Owner();
+}
+
+Vec3 VelocityOf(const ColliderState& cs) {
+    return cs.body ? cs.body->preVelocity : Vec3{0};
+}
+
+}  // namespace
+
+void World::DropPairsOf(uint64_t serial) {
+    for (auto* pairs : {&m_contacts, &m_triggers})
+        for (auto it = pairs->begin(); it != pairs->end();)
+            it = (it->first.first == serial || it->first.second == serial) ? pairs->erase(it) : std::next(it);
+}
+
+void World::GatherAndDeliverContacts() {
+    std::map<PairKey, Touch> contacts, triggers;
+    const int manifolds = m_dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        for (int k = 0; k < n; ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            if (p.getDistance() > kTouchDistance) continue;
+            ColliderState* c0 = StateOfHit(m->getBody0(), p.m_index0);
+            ColliderState* c1 = StateOfHit(m->getBody1(), p.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool swap = c0->serial > c1->serial;
+            ColliderState* a = swap ? c1 : c0;
+            ColliderState* b = swap ? c0 : c1;
+            const PairKey key{a->serial, b->serial};
+            const bool trigger = IsTriggerState(*a) || IsTriggerState(*b);
+            Touch& t = (trigger ? triggers : contacts)[key];
+            t.a = a;
+            t.b = b;
+            if (trigger) continue;
+            // Bullet's normal points at body 0; keep it pointing at b.
+            const Vec3 n0 = ToVec(p.m_normalWorldOnB);
+            const Vec3 normalAtB = swap ? n0 : -n0;
+            ContactPoint cp;
+            cp.point = ToVec((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f);
+            cp.normal = normalAtB;
+            cp.separation = p.getDistance();
+            cp.ownCollider = Ref<Collider>(b->collider);
+            cp.otherCollider = Ref<Collider>(a->collider);
+            t.pointsOnB.push_back(cp);
+            t.impulseOnB += normalAtB * p.m_appliedImpulse;
+        }
+    }
+
+    auto contactFor = [&](const Touch& t, bool forB) {
+        Contact k;
+        ColliderState* own = forB ? t.b : t.a;
+        ColliderState* other = forB ? t.a : t.b;
+        k.collider = Ref<Collider>(other->collider);
+        Rigidbody* otherBody = other->collider->AttachedRigidbody();
+        k.body = Ref<Rigidbody>(otherBody);
+        k.object = Ref<SceneObject>(otherBody ? &otherBody->Owner() : &other->collider->Owner());
+        k.points = t.pointsOnB;
+        if (!forB)
+            for (auto& cp : k.points) {
+                cp.normal = -cp.normal;
+                std::swap(cp.ownCollider, cp.otherCollider);
+            }
+        k.impulse = forB ? t.impulseOnB : -t.impulseOnB;
+        k.relativeVelocity = VelocityOf(*other) - VelocityOf(*own);
+        return k;
+    };
+
+    auto alive = [&](uint64_t serial) -> ColliderState* {
+        auto it = m_colliders.find(serial);
+        return it == m_colliders.end() ? nullptr : it->second.get();
+    };
+
+    auto deliverContact = [&](const PairKey& key, Touch t, Kind kind) {
+        for (int side = 0; side < 2; ++side) {
+            t.a = alive(key.first);
+            t.b = alive(key.second);
+            if (!t.a || !t.b) return;
+            ColliderState* own = side == 0 ? t.a : t.b;
+            if (!own->collider->Owner().ActiveInHierarchy()) continue;
+            Contact k = contactFor(t, side == 1);
+            SceneObject *first, *second;
+            Receivers(*own, first, second);
+            ComponentCalls::Deliver(*first, kind, &k, nullptr);
+            if (second) ComponentCalls::Deliver(*second, kind, &k, nullptr);
+        }
+    };
+
+    auto deliverTrigger = [&](const PairKey& key, Kind kind) {
+        for (int side = 0; side < 2; ++side) {
+            ColliderState* a = alive(key.first);
+            ColliderState* b = alive(key.second);
+            if (!a || !b) return;
+            ColliderState* own = side == 0 ? a : b;
+            ColliderState* other = side == 0 ? b : a;
+            if (!own->collider->Owner().ActiveInHierarchy() || !other->collider->Owner().ActiveInHierarchy()) continue;
+            SceneObject *first, *second;
+            Receivers(*own, first, second);
+            // A trigger hears on its own object; a plain collider also on its body's.
+            if (IsTriggerState(*own)) {
+                first = &own->collider->Owner();
+                second = nullptr;
+            }
+            ComponentCalls::Deliver(*first, kind, nullptr, other->collider);
+            if (second) ComponentCalls::Deliver(*second, kind, nullptr, other->collider);
+        }
+    };
+
+    auto previousContacts = std::move(m_contacts);
+    auto previousTriggers = std::move(m_triggers);
+    // Pairs stored by serial only: callbacks may destroy colliders while this runs.
+    m_contacts.clear();
+    m_triggers.clear();
+    for (auto& [key, t] : contacts) m_contacts[key] = Touch{};
+    for (auto& [key, t] : triggers) m_triggers[key] = Touch{};
+
+    for (auto& [key, t] : contacts) deliverContact(key, t, previousContacts.count(key) ? Kind::ContactStay : Kind::ContactBegin);
+    for (auto& [key, t] : previousContacts)
+        if (!contacts.count(key)) deliverContact(key, Touch{}, Kind::ContactEnd);
+    for (auto& [key, t] : triggers) deliverTrigger(key, previousTriggers.count(key) ? Kind::TriggerStay : Kind::TriggerEnter);
+    for (auto& [key, t] : previousTriggers)
+        if (!triggers.count(key)) deliverTrigger(key, Kind::TriggerExit);
+}
+
+}  // namespace physics_detail
+}  // namespace engine

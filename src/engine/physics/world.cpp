@@ -1,0 +1,761 @@
+#include "engine/physics/world.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_data.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+constexpr int kColliderObject = 1;
+constexpr int kBodyObject = 2;
+constexpr float kLinearSleep = 0.12f;   ///< m/s below which a body may fall asleep
+constexpr float kAngularSleep = 0.15f;  ///< rad/s
+constexpr float kMinSize = 1e-4f;       ///< metres; smaller shapes are clamped
+constexpr int kSolverIterations = 12;
+
+World* g_world = nullptr;
+
+float Combine(float a, float b, MaterialCombine mode) {
+    switch (mode) {
+        case MaterialCombine::Minimum: return std::min(a, b);
+        case MaterialCombine::Multiply: return a * b;
+        case MaterialCombine::Maximum: return std::max(a, b);
+        case MaterialCombine::Average: break;
+    }
+    return (a + b) * 0.5f;
+}
+
+const ColliderState* StateOfWrapper(const btCollisionObjectWrapper* w) {
+    if (auto* cs = static_cast<const ColliderState*>(w->getCollisionShape()->getUserPointer())) return cs;
+    const btCollisionObject* o = w->getCollisionObject();
+    if (o->getUserIndex() == 1) return static_cast<const ColliderState*>(o->getUserPointer());
+    return g_world ? g_world->StateOfHit(o, -1) : nullptr;
+}
+
+/// Each child of a compound keeps its own material; the pair mixes them by the stronger combine mode.
+bool MixMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1,
+                  int, int) {
+    const ColliderState* a = StateOfWrapper(w0);
+    const ColliderState* b = StateOfWrapper(w1);
+    if (!a || !b) return false;
+    const PhysicsMaterial& ma = a->collider->Material();
+    const PhysicsMaterial& mb = b->collider->Material();
+    cp.m_combinedFriction = Combine(ma.dynamicFriction, mb.dynamicFriction, std::max(ma.frictionCombine, mb.frictionCombine));
+    cp.m_combinedRestitution = Combine(ma.bounciness, mb.bounciness, std::max(ma.bounceCombine, mb.bounceCombine));
+    return true;
+}
+
+bool ChildShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
+    if (!g_world) return true;
+    return g_world->ShapesMayTouch(static_cast<const ColliderState*>(a->getUserPointer()),
+                                   static_cast<const ColliderState*>(b->getUserPointer()));
+}
+
+const BodyState* BodyOf(const btCollisionObject* o) {
+    return o->getUserIndex() == kBodyObject ? static_cast<const BodyState*>(o->getUserPointer()) : nullptr;
+}
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const BodyState* b0 = BodyOf(o0);
+    const BodyState* b1 = BodyOf(o1);
+    if ((b0 && !b0->rb->DetectCollisions()) || (b1 && !b1->rb->DetectCollisions())) return;
+    if (!b0 && !b1 && g_world) {
+        auto* c0 = static_cast<const ColliderState*>(o0->getUserPointer());
+        auto* c1 = static_cast<const ColliderState*>(o1->getUserPointer());
+        if (!g_world->ShapesMayTouch(c0, c1)) return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+float DragToDamping(float drag, float dt) {
+    if (drag <= 0) return 0;
+    return Clamp01(1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt));
+}
+
+Vec3 AbsScale(const SceneObject& o) { return glm::abs(o.LossyScale()); }
+
+class KinematicMotion : public btMotionState {
+public:
+    btTransform pose = btTransform::getIdentity();
+    void getWorldTransform(btTransform& t) const override { t = pose; }
+    void setWorldTransform(const btTransform&) override {}
+};
+
+}  // namespace
+
+struct MeshShapes {
+    std::vector<btVector3> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> bvh;
+};
+
+int ColliderState::Layer() const { return collider->Owner().Layer(); }
+
+// ---------------------------------------------------------------- life
+
+World::World() {
+    for (auto& row : layerMatrix) row = 0xFFFFFFFFu;
+    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
+    m_dispatcher->setNearCallback(&NearCallback);
+    m_broadphase = std::make_unique<btDbvtBroadphase>();
+    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    m_dynamics = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                           m_config.get());
+    m_dynamics->setGravity(ToBt(gravity));
+    m_dynamics->getSolverInfo().m_numIterations = kSolverIterations;
+    m_dynamics->getDispatchInfo().m_useContinuous = true;
+    g_world = this;
+    gCompoundChildShapePairCallback = &ChildShapesMayTouch;
+    gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
+    gContactAddedCallback = &MixMaterials;
+}
+
+World::~World() {
+    for (auto& [serial, js] : m_joints) DestroyConstraint(*js);
+    for (auto& [serial, cs] : m_colliders) {
+        DetachCollider(*cs);
+        delete cs->shape;
+        cs->collider->m_state = nullptr;
+    }
+    for (auto& [serial, bs] : m_bodies) {
+        if (bs->inWorld) m_dynamics->removeRigidBody(bs->body);
+        delete bs->body->getMotionState();
+        delete bs->body;
+        delete bs->compound;
+        bs->rb->m_state = nullptr;
+    }
+    if (g_world == this) {
+        g_world = nullptr;
+        gCompoundChildShapePairCallback = nullptr;
+        gCompoundCompoundChildShapePairCallback = nullptr;
+        gContactAddedCallback = nullptr;
+    }
+}
+
+bool World::PairIgnored(const ColliderState& a, const ColliderState& b) const {
+    if (ignoredPairs.empty()) return false;
+    return ignoredPairs.count({std::min(a.serial, b.serial), std::max(a.serial, b.serial)}) > 0;
+}
+
+bool World::ShapesMayTouch(const ColliderState* a, const ColliderState* b) const {
+    if (!a || !b) return true;
+    if (!LayersCollide(a->Layer(), b->Layer())) return false;
+    return !PairIgnored(*a, *b);
+}
+
+// ---------------------------------------------------------------- bodies
+
+void World::AddBody(Rigidbody& rb) {
+    auto bs = std::make_unique<BodyState>();
+    bs->rb = &rb;
+    bs->serial = m_nextSerial++;
+    bs->compound = new btCompoundShape(true, 4);
+    btRigidBody::btRigidBodyConstructionInfo info(rb.Mass(), nullptr, bs->compound);
+    bs->body = new btRigidBody(info);
+    bs->body->setUserIndex(kBodyObject);
+    bs->body->setUserPointer(bs.get());
+    bs->body->setFlags(bs->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    bs->body->setCollisionFlags(bs->body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    bs->body->setSleepingThresholds(kLinearSleep, kAngularSleep);
+    rb.m_state = bs.get();
+    BodyState& ref = *bs;
+    m_bodies.emplace(bs->serial, std::move(bs));
+    bs.reset();
+    ref.body->setLinearVelocity(ToBt(rb.m_pendingVelocity));
+    ref.body->setAngularVelocity(ToBt(rb.m_pendingAngular));
+    PlaceBodyFromTransform(ref);
+    RehostCollidersUnder(rb.Owner());
+    m_structureDirty = true;
+}
+
+void World::RemoveBody(Rigidbody& rb) {
+    BodyState* bs = rb.m_state;
+    if (!bs) return;
+    rb.m_pendingVelocity = ToVec(bs->body->getLinearVelocity());
+    rb.m_pendingAngular = ToVec(bs->body->getAngularVelocity());
+    for (auto& [serial, js] : m_joints)
+        if (js->builtA == &rb || js->builtB == &rb) DestroyConstraint(*js);
+    if (bs->inWorld) m_dynamics->removeRigidBody(bs->body);
+    bs->inWorld = false;
+    auto colliders = bs->colliders;
+    for (ColliderState* cs : colliders) {
+        DetachCollider(*cs);
+        cs->body = nullptr;
+    }
+    bs->colliders.clear();
+    delete bs->body->getMotionState();
+    delete bs->body;
+    delete bs->compound;
+    const uint64_t serial = bs->serial;
+    rb.m_state = nullptr;
+    m_bodies.erase(serial);
+    // Its colliders now belong to a body further up, or stand alone.
+    for (ColliderState* cs : colliders) {
+        cs->poseVersion = ~0ull;
+        AttachCollider(*cs);
+    }
+    m_structureDirty = true;
+}
+
+void World::MarkBodyDirty(Rigidbody& rb) {
+    if (!rb.m_state) return;
+    rb.m_state->massDirty = true;
+}
+
+void World::PlaceBodyFromTransform(BodyState& bs) {
+    SceneObject& o = bs.rb->Owner();
+    const Vec3 p = o.Position();
+    const Quat r = o.Rotation();
+    if (!IsFinite(p) || !IsFinite(r)) {
+        Log::Error("physics: refused a non-finite pose of '{}'", o.Path());
+        bs.poseVersion = o.PoseVersion();
+        return;
+    }
+    btTransform t = ToBt(p + r * bs.com, r);
+    bs.body->setWorldTransform(t);
+    bs.body->setInterpolationWorldTransform(t);
+    if (auto* km = dynamic_cast<KinematicMotion*>(bs.body->getMotionState())) km->pose = t;
+    if (bs.inWorld) m_dynamics->updateSingleAabb(bs.body);
+    bs.poseVersion = o.PoseVersion();
+}
+
+void World::RehostCollidersUnder(SceneObject& root) {
+    for (Collider* c : root.GetAllInChildren<Collider>(true)) {
+        ColliderState* cs = c->m_state;
+        if (!cs) continue;
+        Rigidbody* host = c->AttachedRigidbody();
+        BodyState* want = (host && !c->IsTrigger() && !dynamic_cast<CharacterController*>(c)) ? host->m_state : nullptr;
+        if (want == cs->body && (cs->body || cs->object)) continue;
+        DetachCollider(*cs);
+        AttachCollider(*cs);
+    }
+}
+
+void World::UpdateMass(BodyState& bs) {
+    Rigidbody& rb = *bs.rb;
+    const bool kinematic = rb.IsKinematic();
+    int flags = bs.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    const bool wasKinematic = bs.body->isKinematicObject();
+    if (bs.inWorld && wasKinematic != kinematic) {
+        m_dynamics->removeRigidBody(bs.body);
+        bs.inWorld = false;
+    }
+    bs.body->setCollisionFlags(flags);
+    if (kinematic && !bs.body->getMotionState()) {
+        auto* km = new KinematicMotion();
+        km->pose = bs.body->getWorldTransform();
+        bs.body->setMotionState(km);
+        bs.body->setActivationState(DISABLE_DEACTIVATION);
+    } else if (!kinematic && bs.body->getMotionState()) {
+        delete bs.body->getMotionState();
+        bs.body->setMotionState(nullptr);
+        bs.body->forceActivationState(ACTIVE_TAG);
+    }
+    const float mass = kinematic ? 0.0f : std::max(rb.Mass(), 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (!kinematic) {
+        if (rb.m_customInertia) inertia = ToBt(rb.m_inertia);
+        else if (bs.compound->getNumChildShapes() > 0) bs.compound->calculateLocalInertia(mass, inertia);
+        else inertia = btVector3(1, 1, 1) * (mass * 0.1f);
+    }
+    bs.body->setMassProps(mass, inertia);
+    if (!kinematic) {
+        const RigidbodyConstraints c = rb.Constraints();
+        btVector3 inv = bs.body->getInvInertiaDiagLocal();
+        if (Any(c & RigidbodyConstraints::FreezeRotationX)) inv.setX(0);
+        if (Any(c & RigidbodyConstraints::FreezeRotationY)) inv.setY(0);
+        if (Any(c & RigidbodyConstraints::FreezeRotationZ)) inv.setZ(0);
+        bs.body->setInvInertiaDiagLocal(inv);
+        bs.body->setLinearFactor(btVector3(Any(c & RigidbodyConstraints::FreezePositionX) ? 0 : 1,
+                                           Any(c & RigidbodyConstraints::FreezePositionY) ? 0 : 1,
+                                           Any(c & RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
+    }
+    bs.body->updateInertiaTensor();
+    bs.massDirty = false;
+}
+
+void World::RebuildCompound(BodyState& bs) {
+    while (bs.compound->getNumChildShapes() > 0) bs.compound->removeChildShapeByIndex(bs.compound->getNumChildShapes() - 1);
+    SceneObject& o = bs.rb->Owner();
+    const Vec3 bodyPos = o.Position();
+    const Quat invRot = glm::inverse(o.Rotation());
+    // Automatic centre of mass: the centroid of the child shapes, weighted by their box volume.
+    struct Child {
+        ColliderState* cs;
+        Vec3 pos;
+        Quat rot;
+    };
+    std::vector<Child> children;
+    Vec3 centroid{0};
+    float weight = 0;
+    for (ColliderState* cs : bs.colliders) {
+        if (!cs->shape) continue;
+        SceneObject& co = cs->collider->Owner();
+        Vec3 p = invRot * (co.TransformPoint(cs->collider->Center()) - bodyPos);
+        Quat r = invRot * co.Rotation();
+        children.push_back({cs, p, r});
+        btVector3 mn, mx;
+        cs->shape->getAabb(btTransform::getIdentity(), mn, mx);
+        const btVector3 e = mx - mn;
+        const float w = std::max(e.x() * e.y() * e.z(), 1e-6f);
+        centroid += p * w;
+        weight += w;
+    }
+    bs.com = bs.rb->m_customCenter ? bs.rb->m_centerOfMass : (weight > 0 ? centroid / weight : Vec3{0});
+    for (auto& c : children) bs.compound->addChildShape(ToBt(c.pos - bs.com, c.rot), c.cs->shape);
+    bs.compoundDirty = false;
+    bs.massDirty = true;
+    const bool wantInWorld = bs.rb->IsActiveAndEnabled() || bs.rb->Owner().ActiveInHierarchy();
+    PlaceBodyFromTransform(bs);
+    if (!bs.inWorld && wantInWorld) {
+        UpdateMass(bs);
+        m_dynamics->addRigidBody(bs.body);
+        bs.inWorld = true;
+    } else if (bs.inWorld) {
+        m_dynamics->updateSingleAabb(bs.body);
+    }
+}
+
+// ---------------------------------------------------------------- colliders
+
+void World::AddCollider(Collider& c) {
+    auto cs = std::make_unique<ColliderState>();
+    cs->collider = &c;
+    cs->serial = m_nextSerial++;
+    c.m_state = cs.get();
+    ColliderState& ref = *cs;
+    m_colliders.emplace(cs->serial, std::move(cs));
+    RebuildShape(ref);
+    AttachCollider(ref);
+    m_structureDirty = true;
+}
+
+void World::RemoveCollider(Collider& c) {
+    ColliderState* cs = c.m_state;
+    if (!cs) return;
+    DetachCollider(*cs);
+    DropPairsOf(cs->serial);
+    for (auto it = ignoredPairs.begin(); it != ignoredPairs.end();)
+        it = (it->first == cs->serial || it->second == cs->serial) ? ignoredPairs.erase(it) : std::next(it);
+    delete cs->shape;
+    c.m_state = nullptr;
+    m_colliders.erase(cs->serial);
+    m_structureDirty = true;
+}
+
+void World::MarkShapeDirty(Collider& c) {
+    if (!c.m_state) return;
+    c.m_state->shapeDirty = true;
+    m_structureDirty = true;
+}
+
+void World::AttachCollider(ColliderState& cs) {
+    Collider& c = *cs.collider;
+    Rigidbody* host = c.AttachedRigidbody();
+    const bool own = c.IsTrigger() || dynamic_cast<CharacterController*>(&c) || !host || !host->m_state;
+    cs.poseVersion = c.Owner().PoseVersion();
+    cs.builtScale = AbsScale(c.Owner());
+    if (own) {
+        CreateOwnObject(cs);
+        return;
+    }
+    BodyState& bs = *host->m_state;
+    cs.body = &bs;
+    auto at = std::lower_bound(bs.colliders.begin(), bs.colliders.end(), &cs,
+                               [](ColliderState* a, ColliderState* b) { return a->serial < b->serial; });
+    bs.colliders.insert(at, &cs);
+    bs.compoundDirty = true;
+}
+
+void World::DetachCollider(ColliderState& cs) {
+    if (cs.object) {
+        if (cs.inWorld) m_dynamics->removeCollisionObject(cs.object);
+        delete cs.object;
+        cs.object = nullptr;
+        cs.inWorld = false;
+    }
+    if (cs.body) {
+        std::erase(cs.body->colliders, &cs);
+        cs.body->compoundDirty = true;
+        cs.body = nullptr;
+    }
+}
+
+void World::CreateOwnObject(ColliderState& cs) {
+    if (!cs.shape) return;
+    cs.object = new btCollisionObject();
+    cs.object->setCollisionShape(cs.shape);
+    cs.object->setUserIndex(kColliderObject);
+    cs.object->setUserPointer(&cs);
+    const bool trigger = cs.collider->IsTrigger();
+    if (trigger) cs.object->setCollisionFlags(cs.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    cs.object->setCollisionFlags(cs.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT |
+                                 btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    cs.object->setActivationState(DISABLE_DEACTIVATION);
+    const PhysicsMaterial& m = cs.collider->Material();
+    cs.object->setFriction(m.dynamicFriction);
+    cs.object->setRestitution(m.bounciness);
+    PlaceOwnObject(cs);
+    if (trigger)
+        m_dynamics->addCollisionObject(cs.object, btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
+    else
+        m_dynamics->addCollisionObject(cs.object, btBroadphaseProxy::StaticFilter,
+                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    cs.inWorld = true;
+}
+
+void World::PlaceOwnObject(ColliderState& cs) {
+    SceneObject& o = cs.collider->Owner();
+    const Vec3 p = o.TransformPoint(cs.collider->Center());
+    const Quat r = o.Rotation();
+    cs.poseVersion = o.PoseVersion();
+    if (!IsFinite(p) || !IsFinite(r)) {
+        Log::Error("physics: refused a non-finite pose of '{}'", o.Path());
+        return;
+    }
+    cs.object->setWorldTransform(ToBt(p, r));
+    if (cs.inWorld) m_dynamics->updateSingleAabb(cs.object);
+}
+
+void World::RebuildShape(ColliderState& cs) {
+    Collider& c = *cs.collider;
+    const Vec3 s = AbsScale(c.Owner());
+    cs.builtScale = s;
+    btCollisionShape* shape = nullptr;
+    const bool onDynamicBody = [&] {
+        Rigidbody* rb = c.AttachedRigidbody();
+        return rb && !rb->IsKinematic();
+    }();
+    if (auto* cc = dynamic_cast<CharacterController*>(&c)) {
+        const float r = std::max(cc->Radius() * std::max(s.x, s.z), kMinSize);
+        const float h = std::max(cc->Height() * s.y - 2 * r, 0.0f);
+        shape = new btCapsuleShape(r, h);
+    } else if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
+        shape = new btBoxShape(ToBt(glm::max(glm::abs(box->Size()) * s * 0.5f, Vec3(kMinSize))));
+    } else if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) {
+        shape = new btSphereShape(std::max(sphere->Radius() * std::max({s.x, s.y, s.z}), kMinSize));
+    } else if (auto* cap = dynamic_cast<CapsuleCollider*>(&c)) {
+        const int axis = int(cap->Direction());
+        const float along = s[axis];
+        const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+        const float r = std::max(cap->Radius() * across, kMinSize);
+        const float h = std::max(cap->Height() * along - 2 * r, 0.0f);
+        if (axis == 0) shape = new btCapsuleShapeX(r, h);
+        else if (axis == 2) shape = new btCapsuleShapeZ(r, h);
+        else shape = new btCapsuleShape(r, h);
+    } else if (auto* mc = dynamic_cast<MeshCollider*>(&c)) {
+        const auto& mesh = mc->Mesh();
+        if (mesh && !mesh->Empty()) {
+            if (mc->Convex() || onDynamicBody) {
+                auto* hull = new btConvexHullShape();
+                for (const Vec3& p : mesh->positions) hull->addPoint(ToBt(p), false);
+                hull->recalcLocalAabb();
+                hull->setLocalScaling(ToBt(s));
+                shape = hull;
+            } else {
+                auto& cached = m_meshCache[mesh.get()];
+                cs.mesh = cached.lock();
+                if (!cs.mesh) {
+                    auto ms = std::make_shared<MeshShapes>();
+                    for (const Vec3& p : mesh->positions) ms->vertices.push_back(ToBt(p));
+                    for (uint32_t i : mesh->indices) ms->indices.push_back(int(i));
+                    ms->array = std::make_unique<btTriangleIndexVertexArray>(
+                        int(mesh->TriangleCount()), ms->indices.data(), 3 * int(sizeof(int)),
+                        int(ms->vertices.size()), ms->vertices[0].m_floats, int(sizeof(btVector3)));
+                    ms->bvh = std::make_unique<btBvhTriangleMeshShape>(ms->array.get(), true);
+                    cached = ms;
+                    cs.mesh = ms;
+                }
+                shape = new btScaledBvhTriangleMeshShape(cs.mesh->bvh.get(), ToBt(s));
+            }
+        }
+    }
+    if (shape) shape->setUserPointer(&cs);
+    btCollisionShape* old = cs.shape;
+    cs.shape = shape;
+    cs.shapeDirty = false;
+    if (cs.object) {
+        if (shape) {
+            cs.object->setCollisionShape(shape);
+            PlaceOwnObject(cs);
+        } else {
+            DetachCollider(cs);
+        }
+    } else if (cs.body) {
+        cs.body->compoundDirty = true;
+    } else if (shape && cs.collider->IsActiveAndEnabled()) {
+        AttachCollider(cs);
+    }
+    if (cs.body && cs.body->compound && old) {
+        // The compound still points at the old shape until rebuilt; rebuild now so nothing dangles.
+        RebuildCompound(*cs.body);
+    }
+    delete old;
+}
+
+// ---------------------------------------------------------------- sync
+
+void World::Sync() {
+    if (!m_structureDirty && m_syncedPoseWrites == SceneObject::PoseWriteCount()) return;
+    SyncColliders();
+    SyncBodies();
+    m_structureDirty = false;
+    m_syncedPoseWrites = SceneObject::PoseWriteCount();
+}
+
+void World::SyncColliders() {
+    for (auto& [serial, up] : m_colliders) {
+        ColliderState& cs = *up;
+        Collider& c = *cs.collider;
+        SceneObject& o = c.Owner();
+        const bool trigger = c.IsTrigger();
+        const bool wasTriggerObject =
+            cs.object && (cs.object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (cs.object && trigger != wasTriggerObject) {
+            DetachCollider(cs);
+            AttachCollider(cs);
+        }
+        if (cs.shapeDirty) RebuildShape(cs);
+        if (cs.poseVersion == o.PoseVersion()) continue;
+        // Moved, scaled or reparented: maybe another host now.
+        Rigidbody* host = c.AttachedRigidbody();
+        BodyState* want = (host && !trigger && !dynamic_cast<CharacterController*>(&c)) ? host->m_state : nullptr;
+        if (want != cs.body || (!want && !cs.object)) {
+            DetachCollider(cs);
+            AttachCollider(cs);
+        }
+        if (glm::any(glm::notEqual(AbsScale(o), cs.builtScale))) RebuildShape(cs);
+        if (cs.object) PlaceOwnObject(cs);
+        else if (cs.body) {
+            cs.body->compoundDirty = true;
+            cs.poseVersion = o.PoseVersion();
+        }
+    }
+}
+
+void World::SyncBodies() {
+    for (auto& [serial, up] : m_bodies) {
+        BodyState& bs = *up;
+        SceneObject& o = bs.rb->Owner();
+        if (bs.poseVersion != o.PoseVersion()) {
+            // A transform write: dynamic bodies jump and keep their velocity, kinematic ones travel there.
+            if (bs.rb->IsKinematic() && bs.inWorld) {
+                bs.kinematicTarget = o.Position();
+                bs.kinematicRotation = o.Rotation();
+                bs.hasKinematicTarget = true;
+                bs.poseVersion = o.PoseVersion();
+            } else {
+                PlaceBodyFromTransform(bs);
+                bs.body->activate(true);
+            }
+        }
+        if (bs.compoundDirty) RebuildCompound(bs);
+        if (bs.massDirty) UpdateMass(bs);
+    }
+}
+
+// ---------------------------------------------------------------- step
+
+void World::Step(float dt) {
+    m_inStep = true;
+    Sync();
+    SyncJoints();
+    for (auto& [serial, w] : m_wheels) {
+        if (!w->IsActiveAndEnabled()) continue;
+        Rigidbody* rb = w->AttachedRigidbody();
+        if (!rb || !rb->m_state || !rb->m_state->inWorld) {
+            w->ResetContact();
+            continue;
+        }
+        int grounded = 0;
+        for (auto& [s2, w2] : m_wheels)
+            if (w2->AttachedRigidbody() == rb && w2->IsGrounded()) ++grounded;
+        w->Simulate(*rb, dt, std::max(grounded, 1));
+    }
+    ApplyQueuedForces(dt);
+    m_dynamics->stepSimulation(dt, 0, dt);
+    AfterSolve(dt);
+    WriteBackPoses();
+    m_inStep = false;
+    GatherAndDeliverContacts();
+}
+
+void World::ApplyQueuedForces(float dt) {
+    for (auto& [serial, up] : m_bodies) {
+        BodyState& bs = *up;
+        if (!bs.inWorld) continue;
+        Rigidbody& rb = *bs.rb;
+        btRigidBody& b = *bs.body;
+        if (rb.IsKinematic()) {
+            if (bs.hasKinematicTarget) {
+                auto* km = static_cast<KinematicMotion*>(b.getMotionState());
+                if (km) km->pose = ToBt(bs.kinematicTarget + bs.kinematicRotation * bs.com, bs.kinematicRotation);
+                bs.hasKinematicTarget = false;
+            }
+            bs.force = bs.torque = bs.deltaV = bs.deltaW = bs.deltaOmega = Vec3{0};
+            bs.preVelocity = Vec3{0};
+            continue;
+        }
+        b.setGravity(rb.UseGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+        b.setDamping(DragToDamping(rb.Drag(), dt), DragToDamping(rb.AngularDrag(), dt));
+        const bool pushed = bs.force != Vec3{0} || bs.torque != Vec3{0} || bs.deltaV != Vec3{0} || bs.deltaW != Vec3{0} ||
+                            bs.deltaOmega != Vec3{0};
+        if (pushed) {
+            b.activate(true);
+            const btVector3 lf = b.getLinearFactor();
+            b.setLinearVelocity(b.getLinearVelocity() + ToBt(bs.deltaV) * lf);
+            b.setAngularVelocity(b.getAngularVelocity() + b.getInvInertiaTensorWorld() * ToBt(bs.deltaW) +
+                                 ToBt(bs.deltaOmega) * b.getAngularFactor());
+            b.applyCentralForce(ToBt(bs.force));
+            b.applyTorque(ToBt(bs.torque));
+        }
+        bs.force = bs.torque = bs.deltaV = bs.deltaW = bs.deltaOmega = Vec3{0};
+        bs.preVelocity = ToVec(b.getLinearVelocity());
+    }
+}
+
+void World::AfterSolve(float) {
+    for (auto& [serial, up] : m_bodies) {
+        BodyState& bs = *up;
+        if (!bs.inWorld || bs.rb->IsKinematic()) continue;
+        btRigidBody& b = *bs.body;
+        btVector3 w = b.getAngularVelocity();
+        const RigidbodyConstraints c = bs.rb->Constraints();
+        if (Any(c & RigidbodyConstraints::FreezeRotation)) {
+            const btMatrix3x3& basis = b.getWorldTransform().getBasis();
+            for (int axis = 0; axis < 3; ++axis) {
+                const auto flag = RigidbodyConstraints(uint32_t(RigidbodyConstraints::FreezeRotationX) << axis);
+                if (!Any(c & flag)) continue;
+                const btVector3 a = basis.getColumn(axis);
+                w -= a * w.dot(a);
+            }
+        }
+        const float maxW = bs.rb->MaxAngularVelocity();
+        if (w.length2() > maxW * maxW) w *= maxW / w.length();
+        b.setAngularVelocity(w);
+    }
+}
+
+void World::WriteBackPoses() {
+    std::vector<BodyState*> order;
+    for (auto& [serial, up] : m_bodies)
+        if (up->inWorld && up->body->isActive()) {
+            int depth = 0;
+            for (SceneObject* p = up->rb->Owner().Parent(); p; p = p->Parent()) ++depth;
+            up->depth = depth;
+            order.push_back(up.get());
+        }
+    // Parents first, so a child's world pose is not shifted by its parent's later write.
+    std::stable_sort(order.begin(), order.end(), [](BodyState* a, BodyState* b) { return a->depth < b->depth; });
+    for (BodyState* bs : order) {
+        btTransform t = bs->body->isKinematicObject() && bs->body->getMotionState()
+                            ? static_cast<KinematicMotion*>(bs->body->getMotionState())->pose
+                            : bs->body->getWorldTransform();
+        const Quat r = ToQuat(t.getRotation());
+        const Vec3 p = ToVec(t.getOrigin()) - r * bs->com;
+        bs->rb->Owner().SetPose(p, r);
+    }
+    for (BodyState* bs : order) {
+        bs->poseVersion = bs->rb->Owner().PoseVersion();
+        for (ColliderState* cs : bs->colliders) cs->poseVersion = cs->collider->Owner().PoseVersion();
+    }
+    // Triggers and children riding on the bodies follow at once.
+    m_syncedPoseWrites = ~0ull;
+    for (auto& [serial, up] : m_colliders)
+        if (up->object && up->poseVersion != up->collider->Owner().PoseVersion()) PlaceOwnObject(*up);
+}
+
+// ---------------------------------------------------------------- joints
+
+void World::AddJoint(Joint& j) {
+    JointState* js = j.m_state;
+    if (!js) return;
+    if (js->serial == 0) js->serial = m_nextSerial++;
+    m_joints.emplace(js->serial, js);
+    m_structureDirty = true;
+}
+
+void World::RemoveJoint(Joint& j) {
+    JointState* js = j.m_state;
+    if (!js) return;
+    DestroyConstraint(*js);
+    m_joints.erase(js->serial);
+}
+
+void World::DestroyConstraint(JointState& js) {
+    if (!js.constraint) return;
+    m_dynamics->removeConstraint(js.constraint);
+    delete js.constraint;
+    js.constraint = nullptr;
+    js.builtA = js.builtB = nullptr;
+}
+
+void World::SyncJoints() {
+    for (auto& [serial, up] : m_joints) {
+        JointState& js = *up;
+        Joint& j = *js.joint;
+        if (j.m_broken || !j.IsActiveAndEnabled()) {
+            DestroyConstraint(js);
+            continue;
+        }
+        Rigidbody* own = j.Owner().Get<Rigidbody>();
+        Rigidbody* other = j.ConnectedBody.TryGet();
+        if (js.constraint && (js.builtA != own || js.builtB != other)) DestroyConstraint(js);
+        if (!js.constraint && !BuildConstraint(js)) continue;
+        if (js.constraint && !js.constraint->isEnabled()) {
+            j.m_broken = true;
+            DestroyConstraint(js);
+            Log::Info("physics: joint on '{}' broke", j.Owner().Path());
+            continue;
+        }
+        if (auto* hinge = dynamic_cast<HingeJoint*>(&j)) {
+            auto* h = static_cast<btHingeConstraint*>(js.constraint);
+            if (hinge->UseLimits)
+                h->setLimit(hinge->Limits.min * kDeg2Rad, hinge->Limits.max * kDeg2Rad, 0.9f, 0.3f, 1.0f);
+            else
+                h->setLimit(1.0f, -1.0f);
+            h->enableAngularMotor(hinge->UseMotor, hinge->Motor.targetVelocity * kDeg2Rad,
+                                  hinge->Motor.force * m_dynamics->getSolverInfo().m_timeStep);
+        }
+    }
+}
+
+}  // namespace engine::physics_detail
+
+namespace engine::physics_detail {
+
+void World::AddWheel(WheelCollider& w) {
+    if (m_wheelSerial.count(&w)) return;
+    const uint64_t serial = m_nextSerial++;
+    m_wheelSerial[&w] = serial;
+    m_wheels[serial] = &w;
+}
+
+void World::RemoveWheel(WheelCollider& w) {
+    auto it = m_wheelSerial.find(&w);
+    if (it == m_wheelSerial.end()) return;
+    m_wheels.erase(it->second);
+    m_wheelSerial.erase(it);
+}
+
+}  // namespace engine::physics_detail

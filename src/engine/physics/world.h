@@ -1,0 +1,185 @@
+#pragma once
+// The physics world behind the components. Bullet is only forward-declared here; its headers stay in the .cpp files.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btTypedConstraint;
+struct btBroadphaseProxy;
+
+namespace engine {
+class Joint;
+class WheelCollider;
+class CharacterController;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+struct BodyState;
+struct MeshShapes;
+
+struct ColliderState {
+    Collider* collider = nullptr;
+    uint64_t serial = 0;
+    BodyState* body = nullptr;           ///< the compound it is part of; null for its own object
+    btCollisionShape* shape = nullptr;   ///< owned
+    btCollisionObject* object = nullptr;  ///< owned, when not part of a body
+    std::shared_ptr<MeshShapes> mesh;    ///< keeps shared triangle data alive
+    uint64_t poseVersion = ~0ull;
+    Vec3 builtScale{0};
+    bool shapeDirty = true;
+    bool inWorld = false;
+    int Layer() const;
+};
+
+struct BodyState {
+    Rigidbody* rb = nullptr;
+    uint64_t serial = 0;
+    btRigidBody* body = nullptr;
+    btCompoundShape* compound = nullptr;
+    std::vector<ColliderState*> colliders;  ///< in serial order
+    uint64_t poseVersion = ~0ull;
+    Vec3 com{0};          ///< body-local centre of mass in use
+    Vec3 force{0}, torque{0};               ///< N, N m for the next solve
+    Vec3 deltaV{0}, deltaW{0}, deltaOmega{0};  ///< velocity change, angular impulse and spin change for the next solve
+    Vec3 preVelocity{0};                    ///< before the last solve
+    Vec3 kinematicTarget{0};
+    Quat kinematicRotation{1, 0, 0, 0};
+    bool hasKinematicTarget = false;
+    bool compoundDirty = true;
+    bool massDirty = true;
+    bool inWorld = false;
+    int depth = 0;
+};
+
+struct JointState {
+    Joint* joint = nullptr;
+    uint64_t serial = 0;
+    btTypedConstraint* constraint = nullptr;
+    bool framesTaken = false;
+    Vec3 anchorA{0}, anchorB{0};  ///< in each body's object frame
+    Quat frameA{1, 0, 0, 0}, frameB{1, 0, 0, 0};
+    Rigidbody* builtA = nullptr;
+    Rigidbody* builtB = nullptr;
+    float restAngle = 0;
+};
+
+/// Whether a point lies inside a convex collider; queries starting there skip it.
+bool StartsInside(const ColliderState& cs, const Vec3& worldPoint);
+
+/// A pair of colliders, lower serial first.
+using PairKey = std::pair<uint64_t, uint64_t>;
+
+struct Touch {
+    ColliderState* a = nullptr;
+    ColliderState* b = nullptr;
+    std::vector<ContactPoint> pointsOnB;  ///< normals point at b
+    Vec3 impulseOnB{0};
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // registration from components
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void MarkShapeDirty(Collider& c);
+    void MarkBodyDirty(Rigidbody& rb);
+    void AddJoint(Joint& j);
+    void RemoveJoint(Joint& j);
+    void AddWheel(WheelCollider& w);
+    void RemoveWheel(WheelCollider& w);
+
+    void Step(float dt);
+    /// Brings the world up to date with transform writes and shape changes.
+    void Sync();
+
+    // queries
+    bool Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                 RaycastHit* hit, const btCollisionObject* ignore = nullptr);
+    int RaycastAll(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                   std::vector<RaycastHit>& hits);
+    bool Sweep(const btCollisionShape& shape, const Vec3& origin, const Quat& rotation, const Vec3& dir,
+               float maxDistance, LayerMask mask, QueryTriggers triggers, RaycastHit* hit,
+               std::vector<RaycastHit>* all, const btCollisionObject* ignore = nullptr);
+    int Overlap(btCollisionShape& shape, const Vec3& center, const Quat& rotation, LayerMask mask,
+                QueryTriggers triggers, std::vector<Collider*>& out);
+
+    Vec3 gravity{0, -9.81f, 0};
+    uint32_t layerMatrix[kLayerCount];  ///< bit j of row i: layers i and j collide
+    bool LayersCollide(int a, int b) const { return (layerMatrix[a & 31] >> (b & 31)) & 1u; }
+    bool PairIgnored(const ColliderState& a, const ColliderState& b) const;
+    bool ShapesMayTouch(const ColliderState* a, const ColliderState* b) const;
+    std::set<PairKey> ignoredPairs;
+
+    btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }
+    ColliderState* StateOfHit(const btCollisionObject* object, int childIndex) const;
+    void FillHit(RaycastHit& hit, ColliderState& cs, const Vec3& point, const Vec3& normal, float distance) const;
+
+private:
+    void SyncBodies();
+    void SyncColliders();
+    void SyncJoints();
+    void RebuildShape(ColliderState& cs);
+    void RebuildCompound(BodyState& bs);
+    void UpdateMass(BodyState& bs);
+    void AttachCollider(ColliderState& cs);
+    void DetachCollider(ColliderState& cs);
+    void CreateOwnObject(ColliderState& cs);
+    void PlaceOwnObject(ColliderState& cs);
+    void PlaceBodyFromTransform(BodyState& bs);
+    void RehostCollidersUnder(SceneObject& root);
+    void ApplyQueuedForces(float dt);
+    void AfterSolve(float dt);
+    void WriteBackPoses();
+    void GatherAndDeliverContacts();
+    void DropPairsOf(uint64_t serial);
+    bool BuildConstraint(JointState& js);
+    void DestroyConstraint(JointState& js);
+
+    std::unique_ptr<btCollisionConfiguration> m_config;
+    std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<btBroadphaseInterface> m_broadphase;
+    std::unique_ptr<btConstraintSolver> m_solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_dynamics;
+
+    uint64_t m_nextSerial = 1;
+    // Kept in serial order, so every walk is in creation order.
+    std::map<uint64_t, std::unique_ptr<BodyState>> m_bodies;
+    std::map<uint64_t, std::unique_ptr<ColliderState>> m_colliders;
+    std::map<uint64_t, JointState*> m_joints;  ///< owned by their joints
+    std::map<uint64_t, WheelCollider*> m_wheels;
+    std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;
+    std::unordered_map<const MeshData*, std::weak_ptr<MeshShapes>> m_meshCache;
+
+    std::map<PairKey, Touch> m_contacts;   ///< touching pairs of the last step
+    std::map<PairKey, Touch> m_triggers;   ///< overlapping trigger pairs of the last step
+    uint64_t m_syncedPoseWrites = ~0ull;
+    bool m_structureDirty = true;
+    bool m_inStep = false;
+};
+
+}  // namespace engine::physics_detail
