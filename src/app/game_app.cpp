@@ -4,6 +4,7 @@
 
 #include "content/scenes/scenes.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_module.h"
 #include "engine/render/render_module.h"
 #include "game/core/game_layers.h"
 
@@ -29,6 +30,7 @@ std::unique_ptr<GameApp> GameApp::Start(const engine::LaunchOptions& options, bo
     info.frameRateOverride = options.fps;
     game->m_app = std::make_unique<engine::Application>(*game->m_platform, *game->m_engine, info);
     game->m_engine->AddModule<engine::RenderModule>(*game->m_platform);
+    game->m_engine->AddModule<engine::PhysicsModule>();
 
     Game::GameLayers::DefineLayers();
     Content::RegisterScenes(*game->m_engine);
