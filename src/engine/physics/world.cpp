@@ -370,6 +370,7 @@ void World::MarkShapeDirty(Collider& c) {
 }
 
 void World::AttachCollider(ColliderState& cs) {
+    if (cs.object || cs.body) return;
     Collider& c = *cs.collider;
     Rigidbody* host = c.AttachedRigidbody();
     const bool own = c.IsTrigger() || dynamic_cast<CharacterController*>(&c) || !host || !host->m_state;
@@ -403,6 +404,7 @@ void World::DetachCollider(ColliderState& cs) {
 
 void World::CreateOwnObject(ColliderState& cs) {
     if (!cs.shape) return;
+    cs.inWorld = false;
     cs.object = new btCollisionObject();
     cs.object->setCollisionShape(cs.shape);
     cs.object->setUserIndex(kColliderObject);
