@@ -121,9 +121,10 @@ TEST_F(CountersTest, TotalsGrowOnlyInGameAndMenuAndSurviveAProfileReset) {
 TEST_F(CountersTest, ASecondManagerRemovesItselfAndStoredValuesAreClampedOnLoad) {
     ProfileValues::StoreInt(77, PlayerInfoManager::SaveKey(Info::LvL));
     auto& second = Object("Second");
+    engine::Ref<engine::SceneObject> secondRef(second);
     second.Add<PlayerInfoManager>();
     Frames(1);
-    EXPECT_TRUE(second.IsDestroying());
+    EXPECT_FALSE(secondRef);  // destroyed by the first manager
     info->InitInfoDictionary();
     EXPECT_EQ(PlayerInfoManager::Level(), 50);
 }
