@@ -1,0 +1,296 @@
+// The lots with one purpose: the mentor's house and its roofs, the villa, the base, the arena pit, the stations...
+#include <cmath>
+
+#include "content/city/city_palette.h"
+#include "content/city/layout_builder.h"
+#include "game/core/game_layers.h"
+
+namespace Content::City::Detail {
+
+namespace {
+
+namespace L = Game::GameLayers;
+namespace C = Palette;
+
+constexpr float WallThickness = 0.5f;
+constexpr float HighWall = 2.6f;    ///< m: a wall to climb, not to vault
+constexpr float LowWall = 0.9f;     ///< m: vaulted at a run
+constexpr float PitStairWidth = 4.0f;
+
+/// A building whose roof is walked on: its top also becomes a deck.
+void AddBuilding(LayoutBuilder& b, Building building) {
+    building.Seed = HashBits(uint32_t(building.Footprint.Min.x * 7 + building.Footprint.Min.y * 131));
+    b.AddBlockSolid(building.Footprint, building.Base, building.Top, L::ComplexStaticObject);
+    if (building.Roof != RoofKind::Hip) {
+        b.Out.Decks.push_back({building.Footprint, building.Top, 0, 1, false, 0.3f, SurfaceKind::Deck});
+        b.AddBlockSolid(building.Footprint.Grown(-0.05f), building.Top - 0.05f, building.Top, L::Roof);
+    }
+    b.KeepClear.push_back(building.Footprint.Grown(1.5f));
+    b.Out.Buildings.push_back(building);
+}
+
+Building Make(Rect footprint, float top, Facade style, RoofKind roof, Vec3 wall, Vec3 accent, District kind,
+              uint8_t streetSides = 0, bool shops = false) {
+    Building out;
+    out.Footprint = footprint;
+    out.Top = top;
+    out.Floors = std::max(0, int(std::round((top - SidewalkY - ShopStorey) / Storey)));
+    out.Style = style;
+    out.Roof = roof;
+    out.Wall = wall;
+    out.Accent = accent;
+    out.RoofColour = roof == RoofKind::Hip ? C::Pick(C::Tiles, int(footprint.Min.x)) : C::Pick(C::Decks, int(footprint.Min.y));
+    out.Kind = kind;
+    out.StreetSides = streetSides;
+    out.Shops = shops;
+    return out;
+}
+
+/// A run of wall from a to b (on the ground plane) standing on `base`.
+void AddWall(LayoutBuilder& b, Vec2 a, Vec2 c, float base, float height, Vec3 colour, PropKind kind) {
+    Vec2 d = c - a;
+    float length = glm::length(d);
+    if (length < 0.1f) return;
+    float yaw = std::atan2(d.x, d.y) * engine::kRad2Deg;
+    Vec2 mid = (a + c) * 0.5f;
+    int layer = kind == PropKind::HighWall ? L::ComplexStaticObject : L::SimpleStaticObject;
+    b.AddSolid({mid.x, base + height / 2, mid.y}, {WallThickness / 2, height / 2, length / 2}, layer, yaw);
+    b.AddProp({kind, {mid.x, base, mid.y}, yaw, {length, height, WallThickness}, 0, colour});
+}
+
+/// Walls round a rectangle with one opening of `gate` m centred on the given side.
+void AddWalledYard(LayoutBuilder& b, const Rect& r, float height, uint8_t gateSide, float gate, Vec3 colour) {
+    PropKind kind = height > 1.5f ? PropKind::HighWall : PropKind::LowWall;
+    Vec2 sw = r.Min, ne = r.Max, se{ne.x, sw.y}, nw{sw.x, ne.y};
+    auto side = [&](Vec2 a, Vec2 c, bool gated) {
+        if (!gated) return AddWall(b, a, c, SidewalkY, height, colour, kind);
+        Vec2 mid = (a + c) * 0.5f, dir = glm::normalize(c - a);
+        AddWall(b, a, mid - dir * (gate / 2), SidewalkY, height, colour, kind);
+        AddWall(b, mid + dir * (gate / 2), c, SidewalkY, height, colour, kind);
+    };
+    side(sw, se, gateSide & SouthSide);
+    side(se, ne, gateSide & EastSide);
+    side(ne, nw, gateSide & NorthSide);
+    side(nw, sw, gateSide & WestSide);
+}
+
+/// A sunken court at `floorY`: its rectangle, and a stair ramp up to the sidewalk along -x from its west side.
+void AddSunkenCourt(LayoutBuilder& b, const Rect& court, float floorY, float stairLength, float stairZ) {
+    b.AddGround(GroundRank::Special, {court, floorY, 0, 1, false, 3, SurfaceKind::Pit});
+    Rect stair{{court.Min.x - stairLength, stairZ - PitStairWidth / 2}, {court.Min.x, stairZ + PitStairWidth / 2}};
+    b.AddGround(GroundRank::Special, {stair, floorY, SidewalkY - floorY, 0, true, 3, SurfaceKind::Stairs});
+    b.KeepClear.push_back(Rect{{stair.Min.x, court.Min.y}, court.Max}.Grown(1.5f));
+    // Rails round the drop, open where the stair comes up.
+    Vec2 sw = court.Min, ne = court.Max, se{ne.x, sw.y}, nw{sw.x, ne.y};
+    for (auto [a, c] : {std::pair{sw, se}, std::pair{se, ne}, std::pair{ne, nw}})
+        AddWall(b, a, c, SidewalkY, 1.0f, C::Iron, PropKind::Fence);
+    AddWall(b, nw, {sw.x, stair.Max.y}, SidewalkY, 1.0f, C::Iron, PropKind::Fence);
+    AddWall(b, {sw.x, stair.Min.y}, sw, SidewalkY, 1.0f, C::Iron, PropKind::Fence);
+    AddWall(b, {stair.Min.x, stair.Max.y}, {stair.Max.x, stair.Max.y}, SidewalkY, 1.0f, C::Iron, PropKind::Fence);
+    AddWall(b, {stair.Min.x, stair.Min.y}, {stair.Max.x, stair.Min.y}, SidewalkY, 1.0f, C::Iron, PropKind::Fence);
+}
+
+void MentorHouse(LayoutBuilder& b, const Block&) {
+    const Vec3 stone = C::Hex(0xf0d2a0), blue = C::Hex(0x92c8f4);
+    // The mentor's flat roof, and two taller neighbours a rope's throw away.
+    AddBuilding(b, Make({{-360, -42}, {-328, -26}}, 12.2f, Facade::Arched, RoofKind::Deck, stone, C::Hex(0x168c8c),
+                        District::OldTown, SouthSide | EastSide | NorthSide, true));
+    AddBuilding(b, Make({{-360, -58}, {-338, -48}}, 15.5f, Facade::Shutters, RoofKind::Deck, C::Hex(0xee9c7c),
+                        C::Hex(0x27548f), District::OldTown, SouthSide | WestSide, true));
+    AddBuilding(b, Make({{-322, -58}, {-310, -26}}, 18.8f, Facade::Brick, RoofKind::Deck, C::Hex(0xc4664a), C::Cream,
+                        District::OldTown, EastSide | SouthSide, true));
+    AddBuilding(b, Make({{-356, -23}, {-312, -19}}, 9.0f, Facade::Shutters, RoofKind::Hip, blue, C::Hex(0xdc4a3d),
+                        District::OldTown, NorthSide, true));
+    // An outside stair up the mentor's south wall, so the first quest needs no powers.
+    const Rect flight{{-347, -44.6f}, {-326, -42}};
+    b.AddGround(GroundRank::Special, {{{-326, -44.6f}, {-324, -42}}, SidewalkY, 0, 0, false, 3, SurfaceKind::Lot});
+    b.Out.Decks.push_back({flight, SidewalkY, 12.2f - SidewalkY, 0, true, 0.4f, SurfaceKind::Stairs});
+    b.Out.Decks.push_back({{{-351, -44.6f}, {-347, -42}}, 12.2f, 0, 1, false, 0.4f, SurfaceKind::Stairs});
+    float run = flight.Size().x, rise = 12.2f - SidewalkY;
+    Quat tilt = engine::AngleAxis(-90, engine::Axis::Up) * engine::AngleAxis(-std::atan2(rise, run) * engine::kRad2Deg, engine::Axis::Right);
+    Vec3 up = tilt * engine::Axis::Up;
+    Vec3 mid{flight.Centre().x, (SidewalkY + 12.2f) / 2, flight.Centre().y};
+    b.AddTiltedSolid(mid - up * 0.2f, {flight.Size().y / 2, 0.2f, std::hypot(run, rise) / 2}, tilt, L::Terrain);
+    b.AddBlockSolid({{-351, -44.6f}, {-347, -42}}, 11.8f, 12.2f, L::Terrain);
+    b.AddProp({PropKind::Fence, {-336.5f, 12.2f, -44.6f}, 90, {21, 1.0f, 0.1f}, 0, C::Iron});
+    b.KeepClear.push_back({{-362, -62}, {-308, -17}});
+}
+
+void MafiaDen(LayoutBuilder& b, const Block& block) {
+    Rect yard = block.Lot.Grown(-1.0f);
+    AddWalledYard(b, yard, HighWall, SouthSide, 9.0f, C::Hex(0xf3e3c3));
+    Vec2 c = yard.Centre();
+    AddBuilding(b, Make({{c.x - 16, yard.Max.y - 22}, {c.x + 16, yard.Max.y - 4}}, SidewalkY + ShopStorey + 2 * Storey,
+                        Facade::Villa, RoofKind::Hip, C::Hex(0xf6ecda), C::Hex(0x2f8a57), District::Homes, SouthSide));
+    for (float x : {-20.0f, 20.0f}) b.AddProp({PropKind::Palm, {c.x + x, SidewalkY, yard.Min.y + 10}, 0, {1, 1, 1}, uint32_t(x + 99)});
+    b.KeepClear.push_back(yard);
+}
+
+void GangHangout(LayoutBuilder& b, const Block& block) {
+    Rect court{block.Lot.Centre() - Vec2(14, 8), block.Lot.Centre() + Vec2(14, 8)};
+    AddWalledYard(b, court, 3.0f, WestSide | EastSide, 4.0f, C::Iron);  // a caged court
+    // Sheds, and low walls to vault round the corner.
+    AddBuilding(b, Make({{block.Lot.Min.x + 1, block.Lot.Min.y + 1}, {block.Lot.Min.x + 15, block.Lot.Min.y + 11}},
+                        SidewalkY + 4.2f, Facade::Shed, RoofKind::Flat, C::Hex(0x5e3a36), C::Hex(0xeb9a22), District::Blacktown, SouthSide));
+    AddBuilding(b, Make({{block.Lot.Max.x - 16, block.Lot.Max.y - 12}, {block.Lot.Max.x - 1, block.Lot.Max.y - 1}},
+                        SidewalkY + ShopStorey + Storey, Facade::Brick, RoofKind::Flat, C::Hex(0x7a3b32), C::Hex(0xc2456f),
+                        District::Blacktown, NorthSide | EastSide, true));
+    for (int n = 0; n < 3; n++) {
+        float x = block.Lot.Min.x + 20 + n * 6.0f, z = block.Lot.Max.y - 4;
+        AddWall(b, {x, z}, {x + 4, z}, SidewalkY, n == 1 ? 1.3f : LowWall, C::Concrete, PropKind::LowWall);
+    }
+    b.KeepClear.push_back(block.Lot);
+}
+
+void CarDealer(LayoutBuilder& b, const Block& block) {
+    const Rect& lot = block.Lot;
+    AddBuilding(b, Make({{lot.Min.x + 1, lot.Min.y + 5}, {lot.Min.x + 26, lot.Max.y - 5}}, SidewalkY + 7.5f, Facade::Shed,
+                        RoofKind::Flat, C::Hex(0xe8ecee), C::Hex(0xdc4a3d), District::Midtown, EastSide | NorthSide));
+    b.AddProp({PropKind::Sign, {lot.Min.x + 27, SidewalkY, lot.Centre().y + 10}, 90, {4, 5, 0.3f}, 7, C::Hex(0xdc4a3d)});
+    b.KeepClear.push_back(lot);
+}
+
+void Pizzeria(LayoutBuilder& b, const Block& block) {
+    const Rect& lot = block.Lot;
+    AddBuilding(b, Make({{lot.Max.x - 18, lot.Min.y}, {lot.Max.x, lot.Min.y + 15}}, SidewalkY + ShopStorey + Storey,
+                        Facade::Shutters, RoofKind::Hip, C::Hex(0xf2c879), C::Hex(0x2f8a57), District::Midtown,
+                        SouthSide | EastSide, true));
+}
+
+void OneBigBuilding(LayoutBuilder& b, const Block& block, int floors, Facade style, Vec3 wall, Vec3 accent, uint8_t front,
+                    float frontYard) {
+    Rect r = block.Lot.Grown(-2.0f);
+    if (front & SouthSide) r.Min.y += frontYard;
+    if (front & NorthSide) r.Max.y -= frontYard;
+    if (front & EastSide) r.Max.x -= frontYard;
+    if (front & WestSide) r.Min.x += frontYard;
+    AddBuilding(b, Make(r, SidewalkY + ShopStorey + floors * Storey, style, RoofKind::Flat, wall, accent, District::Civic,
+                        block.StreetSides, false));
+    b.KeepClear.push_back(block.Lot);
+}
+
+void Arena(LayoutBuilder& b, const Block& block) {
+    const NamedPlace& door = Place("ArenaDoor");
+    const NamedPlace& forecourt = Place("ArenaForecourt");
+    Rect court{{forecourt.Point.x - 10, door.Point.z - 0.5f}, {door.Point.x + 8, forecourt.Point.z + 9}};
+    AddSunkenCourt(b, court, ArenaFloorY, 14, court.Centre().y);
+    // The hall itself, its door wall on the court's south side.
+    Rect hall{{block.Lot.Min.x + 1, block.Lot.Min.y + 1}, {block.Lot.Max.x - 1, court.Min.y}};
+    b.AddBlockSolid(hall, ArenaFloorY, SidewalkY + 14, L::ComplexStaticObject);
+    Building shell = Make(hall, SidewalkY + 14, Facade::Piers, RoofKind::Flat, C::Hex(0xe8ecee), C::Hex(0xdc4a3d), District::Civic, NorthSide);
+    shell.Base = ArenaFloorY;
+    b.Out.Buildings.push_back(shell);
+    b.KeepClear.push_back(block.Lot);
+}
+
+void MetroStation(LayoutBuilder& b, const Block& block, std::string_view placeName) {
+    const NamedPlace& entrance = Place(placeName);
+    Vec2 top(entrance.Point.x, entrance.Point.z);
+    // The stair runs east from the entrance down to a small sunken court with the station doors.
+    Rect court{{top.x + 12, top.y - 5}, {top.x + 21, top.y + 5}};
+    AddSunkenCourt(b, court, -2.6f, 12, top.y);
+    b.AddProp({PropKind::MetroSign, {top.x - 1.5f, SidewalkY, top.y + 3}, 0, {1, 1, 1}});
+    (void)block;
+}
+
+void MilitaryBase(LayoutBuilder& b) {
+    // The base spans every 'X' block; its wall follows their outline with a gate on the avenue.
+    Rect area{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Block& block : b.Out.Blocks)
+        if (block.Kind == District::Military) area.Min = glm::min(area.Min, block.Lot.Min), area.Max = glm::max(area.Max, block.Lot.Max);
+    Rect yard = area.Grown(-0.5f);
+    b.AddGround(GroundRank::Special, {yard, SidewalkY, 0, 1, false, 8, SurfaceKind::Yard});
+    AddWalledYard(b, yard, 3.2f, NorthSide, 14.0f, C::Khaki);
+    const Vec3 khaki = C::Khaki, olive = C::Hex(0x6b7046);
+    for (int n = 0; n < 3; n++) {
+        float x0 = yard.Min.x + 40 + n * 34;
+        AddBuilding(b, Make({{x0, yard.Min.y + 8}, {x0 + 26, yard.Min.y + 40}}, SidewalkY + 9, Facade::Shed, RoofKind::Flat,
+                            olive, C::Hex(0xeb9a22), District::Military, NorthSide));
+    }
+    AddBuilding(b, Make({{yard.Min.x + 6, yard.Max.y - 60}, {yard.Min.x + 20, yard.Max.y - 22}}, SidewalkY + ShopStorey + Storey,
+                        Facade::Plain, RoofKind::Flat, khaki, C::Hex(0x27548f), District::Military, EastSide));
+    const NamedPlace& pad = Place("Helipad");
+    b.AddProp({PropKind::Sign, pad.Point, 0, {16, 0.05f, 16}, 1, C::Hex(0xffc533)});
+    for (Vec2 corner : {yard.Min, yard.Max, Vec2{yard.Min.x, yard.Max.y}, Vec2{yard.Max.x, yard.Min.y}}) {
+        Vec2 in = glm::sign(yard.Centre() - corner) * 3.0f;
+        Rect tower{corner + in - 1.5f, corner + in + 1.5f};
+        b.AddBlockSolid(tower, SidewalkY, SidewalkY + 8, L::ComplexStaticObject);
+        b.AddProp({PropKind::Pillar, {tower.Centre().x, SidewalkY, tower.Centre().y}, 0, {3, 8, 3}, 2, khaki});
+    }
+    b.KeepClear.push_back(area);
+}
+
+void Harbour(LayoutBuilder& b, const Block& block) {
+    // A shed per block and a pier out into the bay.
+    const Rect& lot = block.Lot;
+    AddBuilding(b, Make({{lot.Min.x + 4, lot.Min.y + 4}, {lot.Max.x - 4, lot.Min.y + 30}}, SidewalkY + 8, Facade::Shed,
+                        RoofKind::Flat, C::Pick(C::Bricks, block.Col), C::Cream, District::Harbour, SouthSide | NorthSide));
+    float x = lot.Centre().x;
+    Rect pier{{x - 4, IslandMaxZ - 1}, {x + 4, IslandMaxZ + 32}};
+    b.AddGround(GroundRank::Special, {pier, SidewalkY, 0, 1, false, 1.2f, SurfaceKind::Quay});
+    for (float z = pier.Min.y + 4; z < pier.Max.y; z += 8)
+        for (float s : {-3.0f, 3.0f}) b.AddBlockSolid({{x + s - 0.4f, z - 0.4f}, {x + s + 0.4f, z + 0.4f}}, SeaBedY, SidewalkY - 1.2f, L::ComplexStaticObject);
+    b.KeepClear.push_back(pier);
+}
+
+void Docks(LayoutBuilder& b, const Block& block) {
+    Dice dice(uint32_t(block.Col * 97 + block.Row));
+    const Rect& lot = block.Lot;
+    for (float x = lot.Min.x + 4; x + 3 < lot.Max.x - 2; x += 4.3f)
+        for (float z = lot.Min.y + 8; z + 12 < lot.Max.y - 6; z += 16) {
+            if (!dice.Chance(0.7f)) continue;
+            int high = 1 + dice.Below(3);
+            b.AddBlockSolid({{x, z}, {x + 2.5f, z + 12}}, StreetY, StreetY + high * 2.6f, L::ComplexStaticObject);
+            b.AddProp({PropKind::Container, {x + 1.25f, StreetY, z + 6}, 0, {2.5f, high * 2.6f, 12}, dice.Bits()});
+        }
+    b.KeepClear.push_back(lot);
+}
+
+}  // namespace
+
+void AddLandmarks(LayoutBuilder& b) {
+    bool baseDone = false;
+    int stations = 0;
+    static constexpr std::string_view StationPlaces[] = {"MetroOldTown", "MetroTowers", "MetroDocks", "MetroEast"};
+    for (const Block& block : b.Out.Blocks) {
+        if (!block.Use) continue;
+        switch (*block.Use) {
+            case LotUse::MentorHouse: MentorHouse(b, block); break;
+            case LotUse::MafiaDen: MafiaDen(b, block); break;
+            case LotUse::GangHangout: GangHangout(b, block); break;
+            case LotUse::CarDealer: CarDealer(b, block); break;
+            case LotUse::Pizzeria: Pizzeria(b, block); break;
+            case LotUse::PoliceStation:
+                OneBigBuilding(b, block, 3, Facade::Piers, C::Hex(0xe8ecee), C::Hex(0x27548f), SouthSide, 9);
+                break;
+            case LotUse::Hospital:
+                OneBigBuilding(b, block, 5, Facade::Plain, C::Hex(0xf6ecda), C::Hex(0xdc4a3d), SouthSide, 9);
+                break;
+            case LotUse::Arcade:
+                OneBigBuilding(b, block, 1, Facade::Glass, C::Hex(0x27548f), C::Hex(0xc2456f), EastSide, 6);
+                break;
+            case LotUse::Arena: Arena(b, block); break;
+            case LotUse::MetroStation: {
+                // Stations are listed by place; each block takes the one inside it.
+                for (std::string_view name : StationPlaces) {
+                    const NamedPlace& place = Place(name);
+                    if (block.Kerb.Contains({place.Point.x, place.Point.z})) MetroStation(b, block, name), stations++;
+                }
+                break;
+            }
+            case LotUse::MilitaryBase:
+                if (!baseDone) MilitaryBase(b), baseDone = true;
+                break;
+            case LotUse::HarbourQuay: Harbour(b, block); break;
+            case LotUse::DockYard: Docks(b, block); break;
+            case LotUse::Blacktown:
+            case LotUse::Helipad:
+            case LotUse::Landmark:
+            case LotUse::Square:
+            case LotUse::Garage: break;
+        }
+    }
+    (void)stations;
+}
+
+}  // namespace Content::City::Detail

@@ -1,0 +1,123 @@
+#pragma once
+// Everything the plan implies, worked out once: street pieces, ground surfaces, blocks, buildings, props and the
+// solid boxes. Meshes, colliders, the navigation bake, the road graphs and the map picture all read this.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "content/city/city_plan.h"
+
+namespace Content::City {
+
+using engine::Quat;
+
+/// A centre line of drivable road between two street nodes.
+struct StreetPiece {
+    Vec3 A, B;
+    StreetKind Kind = StreetKind::Street;
+    bool Traffic = true;  ///< false on the race-only loop
+    bool Bridge = false;  ///< carried over water
+    float Grade() const { return B.y - A.y; }
+};
+
+enum class SurfaceKind { Road, Sidewalk, Lot, Lawn, Yard, Quay, Sand, Pit, Stairs, Deck, Bridge };
+
+/// A piece of walkable ground over a rectangle, level or rising along one axis.
+struct Surface {
+    Rect Area;
+    float Height = 0;         ///< at the low edge of a slope, or everywhere when level
+    float Rise = 0;           ///< m gained across the rectangle along `Axis`
+    int Axis = 1;             ///< 0: x, 1: z
+    bool RiseTowardsMin = false;
+    float Thickness = 1.0f;   ///< m of solid below the top
+    SurfaceKind Kind = SurfaceKind::Lot;
+    float HeightAt(Vec2 p) const;
+    float Top() const { return Height + (Rise > 0 ? Rise : 0); }
+};
+
+/// Which sides of a block or building face a street, as bits.
+enum StreetSide : uint8_t { SouthSide = 1, EastSide = 2, NorthSide = 4, WestSide = 8 };
+
+struct Block {
+    int Col = 0, Row = 0;
+    District Kind = District::Midtown;
+    std::optional<LotUse> Use;
+    Rect Kerb;   ///< inside the road edges: sidewalks and lot
+    Rect Lot;    ///< inside the sidewalks
+    uint8_t StreetSides = 0;
+};
+
+enum class Facade { Shutters, Arched, Brick, Plain, Glass, Piers, Shed, Villa };
+enum class RoofKind { Flat, Hip, Deck };
+
+struct Building {
+    Rect Footprint;
+    float Base = SidewalkY;
+    float Top = 0;            ///< roof surface (eaves for a hip roof)
+    int Floors = 1;           ///< above the shop storey
+    Facade Style = Facade::Plain;
+    RoofKind Roof = RoofKind::Flat;
+    uint8_t StreetSides = 0;  ///< sides dressed as street fronts
+    bool Shops = false;       ///< a shop storey on the street sides
+    Vec3 Wall{1}, Accent{1}, RoofColour{1};
+    uint32_t Seed = 0;
+    District Kind = District::Midtown;
+};
+
+enum class PropKind {
+    Tree, Palm, Lamp, Bench, Planter, Bin, Hydrant, TrafficLight, Sign, Parasol, LowWall, HighWall, Fence, Container,
+    Dumpster, Bollard, Pillar, Crane, Shrub, MetroSign,
+};
+
+struct Prop {
+    PropKind Kind;
+    Vec3 At;
+    float Yaw = 0;     ///< degrees, 0 faces +z
+    Vec3 Size{1};      ///< for walls and fences: length, height, depth
+    uint32_t Seed = 0;
+    Vec3 Colour{1};
+};
+
+/// A static collider box with its layer.
+struct SolidBox {
+    Vec3 Centre;
+    Vec3 Half;
+    Quat Rotation = engine::kIdentity;
+    int Layer = 0;
+};
+
+struct LayoutIndex;
+
+/// The derived city.
+struct Layout {
+    std::vector<StreetPiece> Streets;
+    std::vector<Surface> Ground;     ///< disjoint, in no particular order
+    std::vector<Surface> Decks;      ///< over the ground: elevated road, ramps, bridges' decks, roofs walked on
+    std::vector<Block> Blocks;
+    std::vector<Building> Buildings;
+    std::vector<Prop> Props;
+    std::vector<SolidBox> Solids;    ///< buildings, walls, props, pillars: everything but the ground
+    std::vector<Rect> Water;         ///< open water rectangles at sea level (sea and channel)
+
+    /// Height of the ground alone (no decks) at (x, z); -inf off the ground.
+    float TerrainAt(Vec2 p) const;
+    /// Highest walkable surface at or below `p.y + step`, -inf when there is none.
+    float SurfaceBelow(Vec3 p, float step = 0.05f) const;
+    /// True when a standing figure of `radius` and `height` at `feet` overlaps a solid box.
+    bool Obstructed(Vec3 feet, float radius, float height) const;
+    /// Block at a cell, or null.
+    const Block* BlockAt(int col, int row) const;
+
+    /// Buckets for the queries above; rebuild after changing the lists.
+    void BuildIndex();
+    std::shared_ptr<const LayoutIndex> Index;
+};
+
+/// The city's one layout, worked out on first use.
+const Layout& CityLayout();
+
+/// Height a car stands at on any street piece or deck at (x, z) nearest to `y`.
+float RoadHeightAt(const Layout& layout, Vec2 p, float y);
+
+}  // namespace Content::City

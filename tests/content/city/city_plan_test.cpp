@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <queue>
+
+#include "content/city/city_layout.h"
+#include "content/city/road_graph.h"
+
+namespace Content::City {
+namespace {
+
+constexpr float HeroRadius = 0.35f, HeroHeight = 1.8f;
+constexpr float MaxStep = 0.6f;       ///< m climbed between two cells a metre apart
+constexpr float WadeDepth = 1.2f;     ///< m of water the hero still walks in
+constexpr float PlaceAboveGround = 0.8f;
+
+/// Where a figure can walk at street level, on a one metre grid over the world.
+class WalkGrid {
+public:
+    explicit WalkGrid(const Layout& layout) : m_cols(int(WorldMaxX - WorldMinX)), m_rows(int(WorldMaxZ - WorldMinZ)) {
+        m_height.resize(size_t(m_cols * m_rows));
+        m_open.resize(m_height.size());
+        for (int r = 0; r < m_rows; r++)
+            for (int c = 0; c < m_cols; c++) {
+                Vec2 p = Centre(c, r);
+                float h = layout.TerrainAt(p);
+                size_t n = size_t(r * m_cols + c);
+                m_height[n] = h;
+                m_open[n] = std::isfinite(h) && h > SeaLevel - WadeDepth && !layout.Obstructed({p.x, h, p.y}, HeroRadius, HeroHeight);
+            }
+    }
+    /// Cells reached on foot from `start`.
+    std::vector<bool> Reach(Vec2 start) const {
+        std::vector<bool> seen(m_open.size());
+        std::queue<int> todo;
+        int first = Index(start);
+        if (first < 0 || !m_open[size_t(first)]) return seen;
+        seen[size_t(first)] = true;
+        todo.push(first);
+        while (!todo.empty()) {
+            int n = todo.front();
+            todo.pop();
+            int c = n % m_cols, r = n / m_cols;
+            for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                int cc = c + dc, rr = r + dr;
+                if (cc < 0 || rr < 0 || cc >= m_cols || rr >= m_rows) continue;
+                int m = rr * m_cols + cc;
+                if (seen[size_t(m)] || !m_open[size_t(m)]) continue;
+                if (std::abs(m_height[size_t(m)] - m_height[size_t(n)]) > MaxStep) continue;
+                seen[size_t(m)] = true;
+                todo.push(m);
+            }
+        }
+        return seen;
+    }
+    int Index(Vec2 p) const {
+        int c = int(p.x - WorldMinX), r = int(p.y - WorldMinZ);
+        return c < 0 || r < 0 || c >= m_cols || r >= m_rows ? -1 : r * m_cols + c;
+    }
+
+private:
+    Vec2 Centre(int c, int r) const { return {WorldMinX + c + 0.5f, WorldMinZ + r + 0.5f}; }
+    int m_cols, m_rows;
+    std::vector<float> m_height;
+    std::vector<bool> m_open;
+};
+
+TEST(CityPlaces, EveryPlaceHasGroundAtItsHeightAndRoomForTheHero) {
+    const Layout& city = CityLayout();
+    for (const NamedPlace& place : CityPlan().Places) {
+        SCOPED_TRACE(std::string(place.Name));
+        float ground = city.SurfaceBelow(place.Point);
+        ASSERT_TRUE(std::isfinite(ground));
+        EXPECT_LE(place.Point.y - ground, PlaceAboveGround);
+        EXPECT_FALSE(city.Obstructed({place.Point.x, ground, place.Point.z}, HeroRadius, HeroHeight));
+    }
+}
+
+TEST(CityPlaces, TheQuestPointsKeepTheirCoordinates) {
+    struct Expected {
+        const char* name;
+        Vec3 at;
+    };
+    const Expected expected[] = {
+        {"RaceClub", {474.2f, 2.26f, 110.23f}},      {"MentorRoof", {-330, 12.3f, -38.7f}},
+        {"DropOff", {112.46f, 1.8f, 81.24f}},        {"Pizzeria", {111.95f, 1.8f, -64.3f}},
+        {"ArenaForecourt", {224.45f, -2.86f, -292.06f}}, {"ArenaDoor", {239.81f, -2.86f, -295.57f}},
+        {"JumpStart", {204.2238f, 1.5678f, -458.3584f}},
+    };
+    for (const Expected& e : expected) EXPECT_EQ(Place(e.name).Point, e.at) << e.name;
+    EXPECT_THROW(Place("Atlantis"), std::out_of_range);
+}
+
+TEST(CityPlaces, StreetPlacesAreReachedOnFootFromTheStart) {
+    const Layout& city = CityLayout();
+    WalkGrid grid(city);
+    const Vec3 start = Place("HeroStart").Point;
+    std::vector<bool> reach = grid.Reach({start.x, start.z});
+    for (const NamedPlace& place : CityPlan().Places) {
+        if (place.Level == PlaceLevel::Roof || place.Level == PlaceLevel::Elevated) continue;
+        int n = grid.Index({place.Point.x, place.Point.z});
+        EXPECT_TRUE(n >= 0 && reach[size_t(n)]) << place.Name;
+    }
+    // Most of the island is walked, but nobody walks into a building.
+    EXPECT_GT(std::count(reach.begin(), reach.end(), true), 300000);
+    for (const Building& b : city.Buildings) {
+        int n = grid.Index(b.Footprint.Centre());
+        ASSERT_FALSE(reach[size_t(n)]) << b.Footprint.Centre().x << ", " << b.Footprint.Centre().y;
+    }
+}
+
+TEST(CityPlaces, TheMentorsRoofIsClimbedByItsStair) {
+    const Layout& city = CityLayout();
+    // Up the flight a step at a time, never more than a stair's rise at once.
+    float last = city.SurfaceBelow({-325, 2.0f, -43.3f});
+    for (float x = -325; x >= -350; x -= 0.5f) {
+        float h = city.SurfaceBelow({x, last + 0.45f, -43.3f});
+        ASSERT_LE(std::abs(h - last), 0.45f) << x;
+        last = h;
+    }
+    EXPECT_NEAR(last, 12.2f, 0.01f);
+    EXPECT_NEAR(city.SurfaceBelow({-349, 12.5f, -41}), 12.2f, 0.01f);  // and onto the deck
+}
+
+TEST(CityStreets, EveryLaneIsClearOfStaticCollidersAndConnected) {
+    const Layout& city = CityLayout();
+    const Graph& roads = CityRoads();
+    ASSERT_GT(roads.Nodes.size(), 100u);
+    for (size_t n = 0; n < roads.Nodes.size(); n++) {
+        const GraphNode& node = roads.Nodes[n];
+        for (const GraphLink& link : node.Links) {
+            Vec3 a = node.Point, b = roads.Nodes[size_t(link.To)].Point;
+            Vec3 d = b - a;
+            Vec3 right = glm::normalize(Vec3(d.z, 0, -d.x));
+            // A segment carries the lanes both its points allow.
+            const int lanes = std::min(node.LineCount, roads.Nodes[size_t(link.To)].LineCount);
+            for (int lane = 0; lane < lanes; lane++) {
+                Vec3 offset = right * (link.SpacerLineWidth + (lane + 0.5f) * LaneWidth);
+                for (float t = 0; t <= 1; t += 1.0f / std::ceil(glm::length(d) / 2)) {
+                    Vec3 p = a + d * t + offset;
+                    float road = RoadHeightAt(city, {p.x, p.z}, p.y);
+                    ASSERT_NEAR(road, p.y, 0.3f) << "no road under lane at " << p.x << ", " << p.z;
+                    ASSERT_FALSE(city.Obstructed({p.x, road, p.z}, 0.9f, 2.0f)) << "lane blocked at " << p.x << ", " << p.z;
+                }
+            }
+        }
+    }
+    // One network: every node reached from the first.
+    std::vector<bool> seen(roads.Nodes.size());
+    std::vector<int> todo{0};
+    seen[0] = true;
+    while (!todo.empty()) {
+        int n = todo.back();
+        todo.pop_back();
+        for (const GraphLink& l : roads.Nodes[size_t(n)].Links)
+            if (!seen[size_t(l.To)]) seen[size_t(l.To)] = true, todo.push_back(l.To);
+    }
+    for (size_t n = 0; n < seen.size(); n++) EXPECT_TRUE(seen[n]) << roads.Nodes[n].Point.x << ", " << roads.Nodes[n].Point.z;
+}
+
+TEST(CityStreets, TheNetworkHasEveryKindOfStreet) {
+    const Graph& roads = CityRoads();
+    int deadEnds = 0, bends = 0, tees = 0, crosses = 0, oneLane = 0, twoLanes = 0, medians = 0, limited = 0, long50 = 0;
+    for (const GraphNode& node : roads.Nodes) {
+        size_t degree = node.Links.size();
+        deadEnds += degree == 1;
+        tees += degree == 3;
+        crosses += degree == 4;
+        if (degree == 2) {
+            Vec3 a = roads.Nodes[size_t(node.Links[0].To)].Point - node.Point, b = roads.Nodes[size_t(node.Links[1].To)].Point - node.Point;
+            bends += std::abs(glm::dot(glm::normalize(Vec3(a.x, 0, a.z)), glm::normalize(Vec3(b.x, 0, b.z)))) < 0.5f;
+        }
+        oneLane += node.LineCount == 1;
+        twoLanes += node.LineCount == 2;
+        limited += std::isfinite(node.SpeedLimit);
+        for (const GraphLink& l : node.Links) {
+            medians += l.SpacerLineWidth > 0;
+            long50 += glm::length(roads.Nodes[size_t(l.To)].Point - node.Point) > 50;
+        }
+    }
+    EXPECT_GT(deadEnds, 0);
+    EXPECT_GT(bends, 0);
+    EXPECT_GT(tees, 0);
+    EXPECT_GT(crosses, 0);
+    EXPECT_GT(oneLane, 0);
+    EXPECT_GT(twoLanes, 0);
+    EXPECT_GT(medians, 0);
+    EXPECT_GT(limited, 0);
+    EXPECT_GT(long50, 0);
+    int elevated = 0;
+    for (const GraphNode& node : roads.Nodes) elevated += std::abs(node.Point.y - ElevatedY) < 0.01f;
+    EXPECT_GE(elevated, 3);
+}
+
+TEST(CityStreets, SidewalksCrossTheStreetsAtJunctions) {
+    const Graph& walks = CitySidewalks();
+    ASSERT_GT(walks.Nodes.size(), 100u);
+    int crossings = 0;
+    for (const GraphNode& node : walks.Nodes)
+        for (const GraphLink& l : node.Links) {
+            EXPECT_NEAR(node.Point.y, SidewalkY, 1e-4f);
+            Vec3 d = walks.Nodes[size_t(l.To)].Point - node.Point;
+            crossings += glm::length(d) < 2 * 7.5f + SidewalkWidth + 1;
+        }
+    EXPECT_GT(crossings, 100);
+}
+
+TEST(CityBounds, TheCityStaysInsideItsWorld) {
+    const Layout& city = CityLayout();
+    for (const Surface& s : city.Ground) {
+        EXPECT_GE(s.Area.Min.x, WorldMinX);
+        EXPECT_LE(s.Area.Max.x, WorldMaxX);
+        EXPECT_GE(s.Area.Min.y, WorldMinZ);
+        EXPECT_LE(s.Area.Max.y, WorldMaxZ);
+    }
+    for (const Building& b : city.Buildings) EXPECT_LT(b.Top, RoofLimitY);
+    const float half = SectorLineCount * SectorSize / 2;
+    for (const NamedPlace& place : CityPlan().Places) {
+        EXPECT_LT(std::abs(place.Point.x), half) << place.Name;
+        EXPECT_LT(std::abs(place.Point.z), half) << place.Name;
+    }
+    // Off shore the ground gives way to the sea bed far below the water.
+    EXPECT_FALSE(std::isfinite(city.TerrainAt({0, 260})));
+    EXPECT_NEAR(city.TerrainAt({0, 100}), SidewalkY, 0.2f);
+}
+
+TEST(CityBounds, GroundPiecesDoNotOverlap) {
+    const Layout& city = CityLayout();
+    for (size_t i = 0; i < city.Ground.size(); i++)
+        for (size_t j = i + 1; j < city.Ground.size(); j++)
+            ASSERT_FALSE(city.Ground[i].Area.Overlaps(city.Ground[j].Area)) << i << " and " << j;
+}
+
+}  // namespace
+}  // namespace Content::City
