@@ -37,6 +37,7 @@ struct Bounds {
         Encapsulate(b.Min());
         Encapsulate(b.Max());
     }
+    Vec3 ClosestPoint(const Vec3& p) const { return glm::clamp(p, Min(), Max()); }
     bool Contains(const Vec3& p) const {
         const Vec3 d = glm::abs(p - center);
         return !Empty() && d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;

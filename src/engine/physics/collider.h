@@ -2,6 +2,7 @@
 // Shapes that collide or sense. A collider without a body in its parents is static (or moved by its transform).
 #include <memory>
 
+#include "engine/math/bounds.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -20,17 +21,6 @@ struct PhysicsMaterial {
     MaterialCombine frictionCombine = MaterialCombine::Average;
     MaterialCombine bounceCombine = MaterialCombine::Average;
     bool operator==(const PhysicsMaterial&) const = default;
-};
-
-/// Axis-aligned world box.
-struct Bounds {
-    Vec3 center{0};
-    Vec3 extents{0};  ///< half size
-    Vec3 Min() const { return center - extents; }
-    Vec3 Max() const { return center + extents; }
-    Vec3 Size() const { return extents * 2.0f; }
-    Vec3 ClosestPoint(const Vec3& p) const { return glm::clamp(p, Min(), Max()); }
-    bool Contains(const Vec3& p) const { return ClosestPoint(p) == p; }
 };
 
 enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
