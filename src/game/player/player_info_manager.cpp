@@ -6,7 +6,8 @@
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
-#include "game/player/profile_values.h"
+#include "game/core/base_profile.h"
+#include "game/core/new_game_reset.h"
 
 namespace Game {
 
@@ -76,6 +77,7 @@ void PlayerInfoManager::OnCreate() {
         return;
     }
     Instance = this;
+    NewGameReset::SetStep(ProgressOwner::PlayerInfo, &PlayerInfoManager::ClearPlayerInfo);
     auto& engine = engine::Engine::Current();
     engine.SceneLoaded.Add(*this, &PlayerInfoManager::OnSceneLoaded);
     engine.SceneUnloaded.Add(*this, &PlayerInfoManager::OnSceneUnloaded);
@@ -174,7 +176,7 @@ void PlayerInfoManager::CallChangeEvents(PlayerInfoType type) {
 void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType type) {
     InfoItem& item = Item(type);
     if (!item.AvaibleToSave()) return;
-    ProfileValues::StoreInt(item.Value(), SaveKey(type));
+    BaseProfile::StoreValue<int32_t>(item.Value(), SaveKey(type));
     item.OnValueSave();
 }
 
@@ -184,7 +186,7 @@ std::string PlayerInfoManager::SaveKey(PlayerInfoType type) { return std::string
 
 void PlayerInfoManager::SaveAllInfoValues() {
     if (Instance.TryGet() != this) return;
-    for (const auto& [type, item] : InfoItems) ProfileValues::StoreInt(item.Value(), SaveKey(type));
+    for (const auto& [type, item] : InfoItems) BaseProfile::StoreValue<int32_t>(item.Value(), SaveKey(type));
 }
 
 void PlayerInfoManager::InitInfoDictionary() {
@@ -194,7 +196,7 @@ void PlayerInfoManager::InitInfoDictionary() {
         auto row = defaults.find(type);
         const InfoItem templ = row == defaults.end() ? InfoItem() : row->second;
         InfoItem& item = InfoItems.insert_or_assign(type, InfoItem(templ)).first->second;
-        const int stored = ProfileValues::ResolveInt(SaveKey(type), templ.Value());
+        const int stored = BaseProfile::ResolveValue<int32_t>(SaveKey(type), templ.Value());
         item.ChangeCurrentValue(static_cast<int64_t>(stored) - item.Value(), false);
     }
 }
@@ -203,10 +205,10 @@ void PlayerInfoManager::ClearPlayerInfo() {
     for (int i = 0; i < kPlayerInfoTypeCount; ++i) {
         const auto type = static_cast<PlayerInfoType>(i);
         if (std::find(NotClearedInfo.begin(), NotClearedInfo.end(), type) != NotClearedInfo.end()) continue;
-        ProfileValues::ClearValue(SaveKey(type));
+        BaseProfile::ClearValue(SaveKey(type));
     }
     // A new game starts with every gem ever received.
-    ProfileValues::StoreInt(ProfileValues::ResolveInt(SaveKey(PlayerInfoType::AllReceivedGems), 0),
+    BaseProfile::StoreValue<int32_t>(BaseProfile::ResolveValue<int32_t>(SaveKey(PlayerInfoType::AllReceivedGems), 0),
                             SaveKey(PlayerInfoType::Gems));
     if (Instance) Instance->InitInfoDictionary();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/math.h"
-#include "game/player/profile_values.h"
+#include "game/core/base_profile.h"
 
 namespace Game {
 
@@ -70,12 +70,12 @@ void StatsManager::Init() {
 }
 
 void StatsManager::SaveStat(StatsList stat, int value) {
-    ProfileValues::StoreInt(value, ToString(stat));
+    BaseProfile::StoreValue<int32_t>(value, ToString(stat));
     if (Instance) Instance->Init();
 }
 
 int StatsManager::GetStat(StatsList stat) {
-    return std::clamp(ProfileValues::ResolveInt(ToString(stat), 0), 0, StatsMas::MaxLevel);
+    return std::clamp(BaseProfile::ResolveValue<int32_t>(ToString(stat), 0), 0, StatsMas::MaxLevel);
 }
 
 void StatsManager::UpdateSpentPoints() {

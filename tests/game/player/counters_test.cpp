@@ -3,7 +3,7 @@
 
 #include "game/player/level_manager.h"
 #include "game/player/player_info_manager.h"
-#include "game/player/profile_values.h"
+#include "game/core/base_profile.h"
 #include "game/player/stats_manager.h"
 #include "player_fixture.h"
 
@@ -18,7 +18,7 @@ protected:
         PlayerFixture::SetUp();
         info = &Object("PlayerInfoManager").Add<PlayerInfoManager>();
     }
-    int Stored(Info type) { return ProfileValues::ResolveInt(PlayerInfoManager::SaveKey(type), -12345); }
+    int Stored(Info type) { return BaseProfile::ResolveValue<int32_t>(PlayerInfoManager::SaveKey(type), -12345); }
 
     PlayerInfoManager* info = nullptr;
 };
@@ -92,7 +92,7 @@ TEST_F(CountersTest, TotalsGrowOnlyInGameAndMenuAndSurviveAProfileReset) {
     info->ChangeInfoValue(Info::Gems, 5, false);
     EXPECT_EQ(PlayerInfoManager::AllRecievedGems(), 0);  // no totals outside "Game" and "Menu"
 
-    engine.LoadScene("Game");
+    engine->LoadScene("Game");
     Frames(1);
     ASSERT_TRUE(PlayerInfoManager::Instance);  // kept across the load
     info->ChangeInfoValue(Info::Gems, 7, false);
@@ -105,7 +105,7 @@ TEST_F(CountersTest, TotalsGrowOnlyInGameAndMenuAndSurviveAProfileReset) {
     info->AddSpendMoney(100);
     PlayerInfoManager::SetLevel(12);
 
-    engine.LoadScene("Empty");  // leaving "Game" saves everything
+    engine->LoadScene("Empty");  // leaving "Game" saves everything
     Frames(1);
     EXPECT_EQ(Stored(Info::Money), 150);
 
@@ -119,7 +119,7 @@ TEST_F(CountersTest, TotalsGrowOnlyInGameAndMenuAndSurviveAProfileReset) {
 }
 
 TEST_F(CountersTest, ASecondManagerRemovesItselfAndStoredValuesAreClampedOnLoad) {
-    ProfileValues::StoreInt(77, PlayerInfoManager::SaveKey(Info::LvL));
+    BaseProfile::StoreValue<int32_t>(77, PlayerInfoManager::SaveKey(Info::LvL));
     auto& second = Object("Second");
     engine::Ref<engine::SceneObject> secondRef(second);
     second.Add<PlayerInfoManager>();

@@ -1,11 +1,15 @@
 #pragma once
-// A bare engine with one empty scene for the hero's rules.
+// A platform without drawing on a fresh data folder and a bare engine with one empty scene, for the hero's rules.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 
 namespace test {
 
@@ -13,22 +17,34 @@ class PlayerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-        engine.RegisterScene("Empty", [](engine::Scene&) {});
-        engine.RegisterScene("Game", [](engine::Scene&) {});
-        engine.RegisterScene("Menu", [](engine::Scene&) {});
-        engine.LoadScene("Empty");
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("skywarden-hero-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir);
+        engine::PlatformSettings s;
+        s.mode = engine::DrawMode::None;
+        s.dataDir = dir.string();
+        auto opened = engine::Platform::Open(s);
+        ASSERT_TRUE(opened.platform) << opened.error;
+        platform = std::move(opened.platform);
+        engine = std::make_unique<engine::Engine>();
+        for (const char* name : {"Empty", "Game", "Menu"}) engine->RegisterScene(name, [](engine::Scene&) {});
+        engine->LoadScene("Empty");
         Frames(1);
     }
     void TearDown() override {
-        engine.Shutdown();
-        EXPECT_EQ(engine.CaughtExceptions(), 0);
+        engine->Shutdown();
+        EXPECT_EQ(engine->CaughtExceptions(), 0);
+        engine.reset();
+        platform.reset();
     }
     void Frames(int n, double seconds = 1.0 / 30.0) {
-        for (int i = 0; i < n; ++i) engine.Frame(seconds);
+        for (int i = 0; i < n; ++i) engine->Frame(seconds);
     }
-    engine::SceneObject& Object(const std::string& name = "Object") { return engine.CreateObject(name); }
+    engine::SceneObject& Object(const std::string& name = "Object") { return engine->CreateObject(name); }
 
-    engine::Engine engine;
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
 };
 
 }  // namespace test
