@@ -291,6 +291,15 @@ void World::UpdateMass(BodyState& bs) {
                                            Any(c & RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
     }
     bs.body->updateInertiaTensor();
+    // Fast bodies sweep a sphere between steps rather than tunnel through thin walls.
+    if (bs.compound->getNumChildShapes() > 0) {
+        btVector3 mn, mx;
+        bs.compound->getAabb(btTransform::getIdentity(), mn, mx);
+        const btVector3 e = mx - mn;
+        const float smallest = std::max(std::min({e.x(), e.y(), e.z()}), 0.01f);
+        bs.body->setCcdMotionThreshold(smallest * 0.5f);
+        bs.body->setCcdSweptSphereRadius(smallest * 0.4f);
+    }
     bs.massDirty = false;
 }
 
@@ -519,10 +528,25 @@ void World::RebuildShape(ColliderState& cs) {
 
 void World::Sync() {
     if (!m_structureDirty && m_syncedPoseWrites == SceneObject::PoseWriteCount()) return;
+    RefuseNonFinitePoses();
     SyncColliders();
     SyncBodies();
     m_structureDirty = false;
     m_syncedPoseWrites = SceneObject::PoseWriteCount();
+}
+
+void World::RefuseNonFinitePoses() {
+    for (auto& [serial, up] : m_bodies) {
+        BodyState& bs = *up;
+        SceneObject& o = bs.rb->Owner();
+        if (bs.poseVersion == o.PoseVersion()) continue;
+        if (IsFinite(o.Position()) && IsFinite(o.Rotation()) && IsFinite(o.LossyScale())) continue;
+        Log::Error("physics: refused a non-finite pose of '{}'", o.Path());
+        const btTransform& t = bs.body->getWorldTransform();
+        const Quat r = ToQuat(t.getRotation());
+        o.SetPose(ToVec(t.getOrigin()) - r * bs.com, r);
+        bs.poseVersion = o.PoseVersion();
+    }
 }
 
 void World::SyncColliders() {

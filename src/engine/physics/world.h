@@ -140,6 +140,7 @@ public:
     void FillHit(RaycastHit& hit, ColliderState& cs, const Vec3& point, const Vec3& normal, float distance) const;
 
 private:
+    void RefuseNonFinitePoses();
     void SyncBodies();
     void SyncColliders();
     void SyncJoints();

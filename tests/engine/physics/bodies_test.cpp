@@ -1,3 +1,7 @@
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.h"
 #include "physics_fixture.h"
 
 using namespace engine;
@@ -6,6 +10,7 @@ namespace test {
 namespace {
 
 using Bodies = PhysicsFixture;
+constexpr float kStep = 0.02f;
 
 TEST_F(Bodies, ABoxFallsAndRestsOnTheGround) {
     Ground();
@@ -13,6 +18,136 @@ TEST_F(Bodies, ABoxFallsAndRestsOnTheGround) {
     Seconds(3);
     EXPECT_NEAR(box.Position().y, 0.5f, 0.05f);
     EXPECT_LT(Magnitude(box.Get<Rigidbody>()->Velocity()), 0.05f);
+}
+
+TEST_F(Bodies, ForcesQueueSumAndLastOneStepAndSurviveALaterVelocityWrite) {
+    auto& box = Box({0, 0, 0}, 2);
+    auto& rb = *box.Get<Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.AddForce({10, 0, 0});                             // 5 m/s² for one step
+    rb.AddForce({10, 0, 0});                             // summed
+    rb.AddForce({0, 0, 4}, ForceMode::Impulse);          // 2 m/s at once
+    rb.AddForce({0, 1, 0}, ForceMode::VelocityChange);   // 1 m/s, mass ignored
+    rb.SetVelocity({0, 0, 0});                           // written after: the queue survives
+    Steps(1);
+    EXPECT_NEAR(rb.Velocity().x, 20.0f / 2 * kStep, 1e-4f);
+    EXPECT_NEAR(rb.Velocity().z, 2.0f, 1e-4f);
+    EXPECT_NEAR(rb.Velocity().y, 1.0f, 1e-4f);
+    const Vec3 after = rb.Velocity();
+    Steps(3);  // nothing left in the queue
+    EXPECT_NEAR(Distance(rb.Velocity(), after), 0.0f, 1e-4f);
+}
+
+TEST_F(Bodies, ATransformWriteMovesADynamicBodyAndKeepsItsVelocity) {
+    auto& box = Box({0, 0, 0});
+    auto& rb = *box.Get<Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.SetVelocity({1, 0, 0});
+    Steps(1);
+    box.SetPosition({10, 5, 0});
+    Steps(1);
+    EXPECT_NEAR(box.Position().x, 10 + kStep, 1e-3f);
+    EXPECT_NEAR(box.Position().y, 5, 1e-4f);
+    EXPECT_NEAR(rb.Velocity().x, 1, 1e-4f);
+}
+
+TEST_F(Bodies, NonFiniteInputIsRefusedWithAnErrorNamingTheObject) {
+    auto& box = Box({0, 0, 0});
+    auto& rb = *box.Get<Rigidbody>();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const int errors = Log::ErrorCount();
+    rb.SetVelocity({nan, 0, 0});
+    rb.SetAngularVelocity({0, inf, 0});
+    rb.AddForce({0, 0, inf});
+    rb.AddTorque({nan, 0, 0}, ForceMode::Impulse);
+    rb.AddForceAtPosition({1, 0, 0}, {nan, 0, 0});
+    box.SetPosition({nan, 0, 0});
+    Steps(2);
+    EXPECT_GE(Log::ErrorCount() - errors, 6);
+    EXPECT_NE(Log::RecentLines(1).at(0).find("Box"), std::string::npos);
+    EXPECT_TRUE(IsFinite(rb.Velocity()));
+    EXPECT_TRUE(IsFinite(rb.AngularVelocity()));
+    EXPECT_TRUE(IsFinite(rb.Position()));
+}
+
+TEST_F(Bodies, AFastBodyDoesNotPassThroughTheGround) {
+    Ground();
+    auto& ball = engine.CreateObject("Ball", {0, 20, 0});
+    ball.Add<SphereCollider>(0.25f);
+    auto& rb = ball.Add<Rigidbody>();
+    rb.SetVelocity({0, -110, 0});
+    Seconds(1);
+    EXPECT_GT(ball.Position().y, 0.0f);
+}
+
+TEST_F(Bodies, KinematicBodiesPushAndStayWhereTheyAreMoved) {
+    Ground();
+    auto& target = Box({0, 0.5f, 0});
+    Seconds(0.5f);
+    auto& pusher = Box({-3, 0.5f, 0}, 1, {1, 0.9f, 3});
+    auto& prb = *pusher.Get<Rigidbody>();
+    prb.SetKinematic(true);
+    for (int i = 0; i < 100; ++i) {
+        prb.MovePosition(pusher.Position() + Vec3{0.05f, 0, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(pusher.Position().x, 2, 0.01f);
+    EXPECT_GT(target.Position().x, 2.4f);
+}
+
+TEST_F(Bodies, AngularSpeedIsCappedAndFreezesHoldAboutTheBodyAxes) {
+    auto& spinner = Box({0, 0, 0});
+    auto& rb = *spinner.Get<Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.AddTorque({0, 1000, 0}, ForceMode::Impulse);
+    Steps(1);
+    EXPECT_NEAR(Magnitude(rb.AngularVelocity()), 7.0f, 1e-3f);
+
+    auto& bike = Box({5, 0, 0});
+    bike.SetRotation(Euler(0, 90, 0));  // its z axis is world x
+    auto& brb = *bike.Get<Rigidbody>();
+    brb.SetUseGravity(false);
+    brb.SetConstraints(RigidbodyConstraints::FreezeRotationZ);
+    brb.AddTorque({5, 0, 0}, ForceMode::Impulse);  // about its own z: refused
+    brb.AddTorque({0, 0, 5}, ForceMode::Impulse);  // about its own x: free
+    Steps(5);
+    const Vec3 local = glm::inverse(bike.Rotation()) * brb.AngularVelocity();
+    EXPECT_NEAR(local.z, 0, 1e-4f);
+    EXPECT_GT(std::abs(local.x), 1.0f);
+}
+
+TEST_F(Bodies, ChildCollidersFormOneCompoundAlsoWhenReparentedLater) {
+    Ground();
+    auto& body = engine.CreateObject("Body", {0, 3, 0});
+    body.Add<Rigidbody>();
+    body.AddChild("Left", {-1, 0, 0}).Add<BoxCollider>(Vec3{1, 1, 1});
+    auto& right = engine.CreateObject("Right", {1, 3, 0});
+    right.Add<BoxCollider>(Vec3{1, 1, 1});
+    right.SetParent(&body);
+    Seconds(3);
+    // Both halves rest on the ground: a plank 3 m wide, level.
+    EXPECT_NEAR(body.Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(right.Position().y, 0.5f, 0.05f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.Object(), &right);
+    EXPECT_EQ(hit.rigidbody.TryGet(), body.Get<Rigidbody>());
+}
+
+TEST_F(Bodies, ExplosionForcePushesAwayAndFadesWithDistance) {
+    auto& nearBox = Box({2, 0, 0});
+    auto& farBox = Box({0, 0, 6});
+    auto& outside = Box({0, 20, 0});
+    for (auto* o : {&nearBox, &farBox, &outside}) o->Get<Rigidbody>()->SetUseGravity(false);
+    for (auto* o : {&nearBox, &farBox, &outside})
+        o->Get<Rigidbody>()->AddExplosionForce(100, {0, 0, 0}, 10, 0, ForceMode::Impulse);
+    Steps(1);
+    const Vec3 vn = nearBox.Get<Rigidbody>()->Velocity();
+    const Vec3 vf = farBox.Get<Rigidbody>()->Velocity();
+    EXPECT_NEAR(vn.x, 80, 0.5f);
+    EXPECT_NEAR(vf.z, 40, 0.5f);
+    EXPECT_EQ(outside.Get<Rigidbody>()->Velocity(), Vec3(0));
 }
 
 }  // namespace

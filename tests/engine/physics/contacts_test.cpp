@@ -1,0 +1,164 @@
+#include <string>
+#include <vector>
+
+#include "physics_fixture.h"
+
+using namespace engine;
+
+namespace test {
+namespace {
+
+using Contacts = PhysicsFixture;
+
+/// Writes every contact and trigger callback it hears into a journal.
+class Listener : public Component {
+public:
+    explicit Listener(std::vector<std::string>* journal) : m_journal(journal) {}
+    std::vector<Contact> begins;
+    int stays = 0, triggerStays = 0;
+
+protected:
+    void OnContactBegin(const Contact& c) override {
+        begins.push_back(c);
+        Note("begin " + c.object->Name());
+    }
+    void OnContactStay(const Contact&) override { ++stays; }
+    void OnContactEnd(const Contact& c) override { Note("end " + c.object->Name()); }
+    void OnTriggerEnter(Collider& c) override { Note("enter " + c.Owner().Name()); }
+    void OnTriggerStay(Collider&) override { ++triggerStays; }
+    void OnTriggerExit(Collider& c) override { Note("exit " + c.Owner().Name()); }
+
+private:
+    void Note(const std::string& s) { m_journal->push_back(Owner().Name() + ": " + s); }
+    std::vector<std::string>* m_journal;
+};
+
+bool Has(const std::vector<std::string>& j, const std::string& line) {
+    return std::find(j.begin(), j.end(), line) != j.end();
+}
+
+TEST_F(Contacts, BothSidesHearBeginStayAndEndWithNormalsAtTheReceiverAndPreSolveVelocity) {
+    std::vector<std::string> j;
+    auto& ground = Ground();
+    auto& groundEar = ground.Add<Listener>(&j);
+    auto& box = Box({0, 3, 0}, 2);
+    auto& boxEar = box.Add<Listener>(&j);
+    Seconds(2);
+    ASSERT_TRUE(Has(j, "Box: begin Ground"));
+    ASSERT_TRUE(Has(j, "Ground: begin Box"));
+    ASSERT_EQ(boxEar.begins.size(), 1u);
+    const Contact& onBox = boxEar.begins[0];
+    ASSERT_FALSE(onBox.points.empty());
+    EXPECT_GT(onBox.points[0].normal.y, 0.9f);  // from the ground up into the box
+    EXPECT_EQ(onBox.points[0].ownCollider.TryGet(), box.Get<Collider>());
+    EXPECT_GT(onBox.impulse.y, 0.0f);
+    // Other minus own before the solve: the box fell at about 7 m/s.
+    EXPECT_GT(onBox.relativeVelocity.y, 5.0f);
+    const Contact& onGround = groundEar.begins.at(0);
+    EXPECT_LT(onGround.points[0].normal.y, -0.9f);
+    EXPECT_LT(onGround.relativeVelocity.y, -5.0f);
+    EXPECT_EQ(onGround.body.TryGet(), box.Get<Rigidbody>());
+    EXPECT_GT(boxEar.stays, 10);  // also at rest
+
+    box.SetPosition({0, 10, 0});
+    Steps(2);
+    EXPECT_TRUE(Has(j, "Box: end Ground"));
+    EXPECT_TRUE(Has(j, "Ground: end Box"));
+}
+
+TEST_F(Contacts, AChildColliderReportsToItsBodyAndNamesItself) {
+    std::vector<std::string> j;
+    Ground();
+    auto& car = engine.CreateObject("Car", {0, 1, 0});
+    car.Add<Rigidbody>();
+    auto& bumper = car.AddChild("Bumper", {0, 0, 0});
+    bumper.Add<BoxCollider>(Vec3{2, 0.5f, 1});
+    auto& ear = car.Add<Listener>(&j);
+    Seconds(1.5f);
+    ASSERT_FALSE(ear.begins.empty());
+    EXPECT_EQ(ear.begins[0].points.at(0).ownCollider.TryGet(), bumper.Get<Collider>());
+}
+
+TEST_F(Contacts, AnObjectSwitchedOffByOneContactHearsNoneOfThatStepsOthers) {
+    std::vector<std::string> j;
+    Ground();
+    auto& wall = engine.CreateObject("Wall", {0, 0.5f, 0});
+    wall.Add<BoxCollider>(Vec3{0.2f, 1, 1});
+    // Lands on the ground and touches the wall in the same step.
+    auto& box = Box({0.59f, 0.52f, 0});
+    struct OffOnFirst : Component {
+        int heard = 0;
+        void OnContactBegin(const Contact&) override {
+            ++heard;
+            Owner().SetActive(false);
+        }
+    };
+    auto& off = box.Add<OffOnFirst>();
+    Steps(5);
+    EXPECT_EQ(off.heard, 1);
+}
+
+TEST_F(Contacts, TriggersHearEnterStayEveryStepAndExitUnderTheLayerMatrix) {
+    std::vector<std::string> j;
+    auto& zone = engine.CreateObject("Zone", {0, 0, 0});
+    zone.Add<BoxCollider>(Vec3{4, 4, 4}).SetTrigger(true);
+    auto& zoneEar = zone.Add<Listener>(&j);
+    auto& post = engine.CreateObject("Post", {0, 0, 0});  // static, inside from the start
+    post.Add<SphereCollider>(0.5f);
+    auto& ghost = engine.CreateObject("Ghost", {0, 0, 10});
+    ghost.SetLayer(7);
+    ghost.Add<SphereCollider>(0.5f);
+    Physics::IgnoreLayerCollision(0, 7);
+    Steps(3);
+    EXPECT_TRUE(Has(j, "Zone: enter Post"));
+    EXPECT_GE(zoneEar.triggerStays, 2);
+
+    ghost.SetPosition({0, 0, 0});  // moved onto the trigger, but the matrix keeps them apart
+    Steps(2);
+    EXPECT_FALSE(Has(j, "Zone: enter Ghost"));
+    Physics::IgnoreLayerCollision(0, 7, false);
+    Steps(2);
+    EXPECT_TRUE(Has(j, "Zone: enter Ghost"));
+
+    post.SetPosition({0, 0, 20});
+    Steps(2);
+    EXPECT_TRUE(Has(j, "Zone: exit Post"));
+}
+
+TEST_F(Contacts, DeactivatingEitherSideRaisesNoExitAndResetsTheOverlap) {
+    std::vector<std::string> j;
+    auto& zone = engine.CreateObject("Zone", {0, 0, 0});
+    zone.Add<SphereCollider>(3.0f).SetTrigger(true);
+    zone.Add<Listener>(&j);
+    auto& visitor = engine.CreateObject("Visitor", {0, 0, 0});
+    visitor.Add<SphereCollider>(0.5f);
+    Steps(2);
+    visitor.SetActive(false);
+    Steps(2);
+    EXPECT_FALSE(Has(j, "Zone: exit Visitor"));
+    j.clear();
+    visitor.SetActive(true);
+    Steps(2);
+    EXPECT_TRUE(Has(j, "Zone: enter Visitor"));
+}
+
+TEST_F(Contacts, ATriggerOnAMovingBodyRidesWithItAndTheOtherSideHearsToo) {
+    std::vector<std::string> j;
+    auto& coin = engine.CreateObject("Coin", {0, 0, 5});
+    coin.Add<SphereCollider>(0.5f).SetTrigger(true);
+    auto& runner = engine.CreateObject("Runner", {0, 0, 0});
+    auto& rb = runner.Add<Rigidbody>();
+    rb.SetUseGravity(false);
+    runner.Add<SphereCollider>(0.5f);
+    auto& sensor = runner.AddChild("Sensor");
+    sensor.Add<SphereCollider>(1.0f).SetTrigger(true);
+    sensor.Add<Listener>(&j);
+    runner.Add<Listener>(&j);
+    rb.SetVelocity({0, 0, 5});
+    Seconds(1);
+    EXPECT_TRUE(Has(j, "Sensor: enter Coin"));
+    EXPECT_TRUE(Has(j, "Runner: enter Coin"));
+}
+
+}  // namespace
+}  // namespace test
