@@ -1,0 +1,131 @@
+#include "physics_fixture.h"
+
+using namespace engine;
+
+namespace test {
+namespace {
+
+class Queries : public PhysicsFixture {
+protected:
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        wall = &engine.CreateObject("Wall", {0, 0, 10});
+        wall->Add<BoxCollider>(Vec3{4, 4, 1});
+        zone = &engine.CreateObject("Zone", {0, 0, 5});
+        zone->Add<SphereCollider>(1.0f).SetTrigger(true);
+        far = &engine.CreateObject("Far", {0, 0, 20});
+        far->SetLayer(3);
+        far->Add<SphereCollider>(1.0f);
+    }
+    SceneObject* wall = nullptr;
+    SceneObject* zone = nullptr;
+    SceneObject* far = nullptr;
+};
+
+TEST_F(Queries, RaysFindTheNearestUnderMaskAndTriggerRules) {
+    struct Row {
+        const char* name;
+        Vec3 origin, direction;
+        float maxDistance;
+        LayerMask mask;
+        QueryTriggers triggers;
+        const char* expected;  ///< null: no hit
+    };
+    const Row rows[] = {
+        {"triggers are hit by default", {0, 0, 0}, {0, 0, 1}, kInfiniteDistance, LayerMask::Everything(),
+         QueryTriggers::Collide, "Zone"},
+        {"unless told not to", {0, 0, 0}, {0, 0, 1}, kInfiniteDistance, LayerMask::Everything(),
+         QueryTriggers::Ignore, "Wall"},
+        {"the mask filters", {0, 0, 0}, {0, 0, 1}, kInfiniteDistance, LayerMask::Of(3), QueryTriggers::Collide, "Far"},
+        {"too short", {0, 0, 0}, {0, 0, 1}, 3.0f, LayerMask::Everything(), QueryTriggers::Collide, nullptr},
+        {"a zero direction hits nothing", {0, 0, 0}, {0, 0, 0}, kInfiniteDistance, LayerMask::Everything(),
+         QueryTriggers::Collide, nullptr},
+        {"a collider the ray starts in is skipped", {0, 0, 10}, {0, 0, 1}, kInfiniteDistance, LayerMask::Everything(),
+         QueryTriggers::Collide, "Far"},
+        {"away from everything", {0, 0, 0}, {0, 0, -1}, kInfiniteDistance, LayerMask::Everything(),
+         QueryTriggers::Collide, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(row.origin, row.direction, hit, row.maxDistance, row.mask, row.triggers);
+        ASSERT_EQ(found, row.expected != nullptr);
+        if (found) {
+            EXPECT_EQ(hit.Object()->Name(), row.expected);
+        }
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Everything(),
+                                 QueryTriggers::Ignore));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 12}, LayerMask::Everything(), QueryTriggers::Ignore));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 9}, LayerMask::Everything(), QueryTriggers::Ignore));
+}
+
+TEST_F(Queries, AllHitsGiveOneHitPerCollider) {
+    auto& twin = engine.CreateObject("Twin", {0, 0, 30});
+    twin.Add<Rigidbody>().SetKinematic(true);
+    twin.AddChild("A", {0, 0, -1}).Add<BoxCollider>(Vec3{1, 1, 1});
+    twin.AddChild("B", {0, 0, 1}).Add<BoxCollider>(Vec3{1, 1, 1});
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, hits), 5);
+    std::vector<std::string> names;
+    for (auto& h : hits) names.push_back(h.Object()->Name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "Far", "Wall", "Zone"}));
+}
+
+TEST_F(Queries, QueriesSeeATransformWriteAtOnceAlsoWhilePaused) {
+    Time::SetTimeScale(0);
+    wall->SetPosition({0, 0, 50});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Of(0),
+                                 QueryTriggers::Ignore));
+    EXPECT_NEAR(hit.point.z, 49.5f, 1e-3f);
+    std::vector<Collider*> found;
+    Physics::OverlapSphere({0, 0, 50}, 1, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(&found[0]->Owner(), wall);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(Queries, SweptShapesStopAtTheFirstColliderTheyReach) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Everything(),
+                                    QueryTriggers::Ignore));
+    EXPECT_EQ(hit.Object(), wall);
+    EXPECT_NEAR(hit.distance, 9.0f, 0.05f);
+    // Passes beside the wall's edge with a ray, but not with a fat sphere.
+    EXPECT_FALSE(Physics::Raycast({2.3f, 0, 0}, {0, 0, 1}, 15, LayerMask::Of(0)));
+    EXPECT_TRUE(Physics::SphereCast({2.3f, 0, 0}, 0.5f, {0, 0, 1}, hit, 15, LayerMask::Of(0)));
+    ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit, kIdentity, kInfiniteDistance,
+                                 LayerMask::Everything(), QueryTriggers::Ignore));
+    EXPECT_NEAR(hit.distance, 9.0f, 0.05f);
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 0}, hit));
+}
+
+TEST_F(Queries, OverlapsListEachTouchingColliderOnce) {
+    std::vector<Collider*> found;
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 7}, 3.0f, found), 2);  // wall and zone
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 7}, 3.0f, found, LayerMask::Everything(), QueryTriggers::Ignore), 1);
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 20}, {1, 1, 1}, found), 1);
+    EXPECT_EQ(Physics::OverlapCapsule({0, -5, 20}, {0, 5, 20}, 0.2f, found), 1);
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, -10}, 1.0f));
+    EXPECT_TRUE(Physics::CheckBox({0, 2.4f, 10}, {0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(Queries, ClosestPointsAndBounds) {
+    const Collider& box = *wall->Get<Collider>();
+    const Vec3 p = box.ClosestPoint({0, 0, 0});
+    EXPECT_NEAR(p.z, 9.5f, 1e-3f);
+    EXPECT_NEAR(p.x, 0.0f, 1e-3f);
+    EXPECT_EQ(box.ClosestPoint({0.5f, 0.5f, 10}), Vec3(0.5f, 0.5f, 10));  // inside: itself
+    const Bounds b = box.WorldBounds();
+    EXPECT_NEAR(b.extents.x, 2.0f, 0.05f);
+    EXPECT_NEAR(b.center.z, 10.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace test
