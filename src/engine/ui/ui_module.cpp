@@ -1,0 +1,146 @@
+#include "engine/ui/ui_module.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input_module.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/key_binding.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_draw.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine::ui {
+
+namespace {
+UiModule* g_current = nullptr;
+constexpr int64_t kPinchFingerA = -900, kPinchFingerB = -901;  ///< the wheel's two pretend fingers
+bool IsMouse(int64_t id) { return id >= -3 && id <= -1; }
+}  // namespace
+
+UiModule::UiModule() { g_current = this; }
+
+UiModule::~UiModule() {
+    if (g_current == this) g_current = nullptr;
+}
+
+UiModule* UiModule::Current() { return g_current; }
+
+void UiModule::OnStage(Stage stage) {
+    if (stage == Stage::Input)
+        Input();
+    else if (stage == Stage::Draw)
+        Draw();
+}
+
+void UiModule::OnSceneUnloading(Scene&) {}
+
+void UiModule::Input() {
+    if (Platform* p = Platform::TryCurrent(); p && p->Draws()) {
+        Vec4 pic = p->PictureRect();
+        Screen::Set({pic.z, pic.w}, {pic.x, pic.y});
+    }
+    LayOutCanvases();
+    m_events.BeginFrame();
+    auto* input = input::InputModule::Current();
+    if (input) {
+        const FrameInput& frame = input->Frame();
+        Vec2 origin = Screen::Origin();
+        for (const PointerEvent& e : frame.pointers) {
+            if (IsMouse(e.id) && input->PointerCaptured()) continue;  // the mouse looks around instead
+            PointerEvent local = e;
+            local.position -= origin;
+            m_events.Route(local);
+        }
+        RouteKeyBindings();
+        RouteWheelPinch();
+    }
+    PublishTouches();
+}
+
+void UiModule::RouteKeyBindings() {
+    const FrameInput& frame = input::InputModule::Current()->Frame();
+    auto held = [&](KeyCode k) { return k != 0 && frame.IsHeld(k); };
+    for (KeyBinding* b : KeyBinding::Active()) {
+        SceneObject& control = b->Owner();
+        if (!control.ActiveInHierarchy()) continue;
+        b->RefreshLabel();
+        Vec2 centre = Vec2{RectOf(control).ScreenRect().Center()};
+        Vec2 offset{0};
+        bool want = false;
+        if (b->IsDrag()) {
+            Vec2 dir{float(held(b->Right)) - float(held(b->Left)), float(held(b->Up)) - float(held(b->Down))};
+            want = dir != Vec2{0};
+            if (want) offset = glm::normalize(dir) * b->DragDistance * std::abs(control.LossyScale().x);
+        } else {
+            for (KeyCode k : b->Keys) want = want || held(k) || frame.WentDown(k);
+        }
+        if (want && !b->fingerDown) {
+            m_events.Route({b->fingerId, PointerPhase::Down, centre}, &control, true);
+            b->fingerDown = true;
+            b->fingerOffset = Vec2{0};
+        }
+        if (want && offset != b->fingerOffset) {
+            m_events.Route({b->fingerId, PointerPhase::Move, centre + offset}, nullptr, true);
+            b->fingerOffset = offset;
+        }
+        if (!want && b->fingerDown) {
+            m_events.Route({b->fingerId, PointerPhase::Up, centre + b->fingerOffset}, nullptr, true);
+            b->fingerDown = false;
+        }
+    }
+}
+
+void UiModule::RouteWheelPinch() {
+    auto* input = input::InputModule::Current();
+    float wheel = input->Frame().wheel;
+    if (wheel == 0) {
+        if (m_pinch.active && ++m_pinch.idleFrames >= WheelPinchIdleFrames) {
+            Vec2 half{m_pinch.separation * 0.5f, 0};
+            m_events.Route({kPinchFingerA, PointerPhase::Up, m_pinch.centre - half});
+            m_events.Route({kPinchFingerB, PointerPhase::Up, m_pinch.centre + half});
+            m_pinch.active = false;
+        }
+        return;
+    }
+    // Wheel away from the user spreads the fingers, as a pinch that zooms in.
+    if (!m_pinch.active) {
+        m_pinch = {true, input->Frame().mousePosition - Screen::Origin(), WheelPinchStart, 0};
+        Vec2 half{m_pinch.separation * 0.5f, 0};
+        m_events.Route({kPinchFingerA, PointerPhase::Down, m_pinch.centre - half});
+        m_events.Route({kPinchFingerB, PointerPhase::Down, m_pinch.centre + half});
+    }
+    m_pinch.idleFrames = 0;
+    m_pinch.separation = std::max(1.0f, m_pinch.separation + wheel * WheelPinchStep);
+    Vec2 half{m_pinch.separation * 0.5f, 0};
+    m_events.Route({kPinchFingerA, PointerPhase::Move, m_pinch.centre - half});
+    m_events.Route({kPinchFingerB, PointerPhase::Move, m_pinch.centre + half});
+}
+
+void UiModule::PublishTouches() {
+    auto* input = input::InputModule::Current();
+    if (!input) return;
+    std::vector<input::Touch> touches;
+    for (auto& p : m_events.Pointers())
+        if (!p->fromKey) touches.push_back({p->pointerId, p->position, p->delta});
+    input->SetTouches(std::move(touches));
+}
+
+const UiDrawList& UiModule::BuildDrawList() {
+    LayOutCanvases();
+    BuildUiDrawList(m_drawList);
+    return m_drawList;
+}
+
+void UiModule::Draw() {
+    Graphic::AdvanceFades(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    Platform* p = Platform::TryCurrent();
+    if (p && p->Draws()) {
+        Vec4 pic = p->PictureRect();
+        Screen::Set({pic.z, pic.w}, {pic.x, pic.y});
+    }
+    BuildDrawList();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,143 @@
+// Rectangles, canvas scaling and automatic layout, checked by where things end up on screen.
+#include "engine/ui/layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+using Layout = test::UiFixture;
+
+TEST_F(Layout, TheCanvasScalesItsReferenceSizeOntoTheScreen) {
+    // 1920x1080 onto 1280x720: two thirds.
+    EXPECT_NEAR(canvas->ScaleFactor(), 2.0f / 3.0f, 1e-5f);
+    auto& box = Panel("Box", {300, -150}, {300, 150});
+    Rect r = RectOf(box).ScreenRect();
+    EXPECT_NEAR(r.Center().x, 640 + 200, 1e-3f);
+    EXPECT_NEAR(r.Center().y, 360 - 100, 1e-3f);
+    EXPECT_NEAR(r.size.x, 200, 1e-3f);
+    Screen::Set({2560, 1440});
+    r = RectOf(box).ScreenRect();
+    EXPECT_NEAR(r.size.x, 400, 1e-3f);
+    EXPECT_NEAR(r.Center().x, 1280 + 400, 1e-3f);
+}
+
+TEST_F(Layout, AnchorsPinCornersAndStretch) {
+    struct Case {
+        Vec2 anchorMin, anchorMax, pivot, pos, sizeDelta;
+        Vec2 screenMin, screenSize;  // on the 1280x720 screen
+    };
+    const Case cases[] = {
+        // bottom-left corner, pivot there: 30 units in
+        {{0, 0}, {0, 0}, {0, 0}, {30, 30}, {150, 75}, {20, 20}, {100, 50}},
+        // top-right corner, pivot on it
+        {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {150, 150}, {1180, 620}, {100, 100}},
+        // stretched across the width with 60 units margins, 90 high at the bottom
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-120, 90}, {40, 0}, {1200, 60}},
+        // the whole canvas
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {1280, 720}},
+    };
+    for (const Case& c : cases) {
+        auto& rt = RectOf(Panel("P", {0, 0}, {10, 10}));
+        rt.SetAnchors(c.anchorMin, c.anchorMax);
+        rt.SetPivot(c.pivot);
+        rt.SetSizeDelta(c.sizeDelta);
+        rt.SetAnchoredPosition(c.pos);
+        Rect r = rt.ScreenRect();
+        EXPECT_NEAR(r.min.x, c.screenMin.x, 1e-3f);
+        EXPECT_NEAR(r.min.y, c.screenMin.y, 1e-3f);
+        EXPECT_NEAR(r.size.x, c.screenSize.x, 1e-3f);
+        EXPECT_NEAR(r.size.y, c.screenSize.y, 1e-3f);
+    }
+}
+
+TEST_F(Layout, WorldPositionIsInScreenPixelsAndWritesBackToTheAnchoredPosition) {
+    auto& parent = Panel("Parent", {0, 0}, {600, 600});
+    auto& child = RectOf(Panel("Child", {0, 0}, {60, 60}, &parent));
+    child.SetPosition({100, 200, 0});
+    EXPECT_NEAR(child.Position().x, 100, 1e-3f);
+    // (100 - 640) pixels left of the centre is -540 px = -810 units.
+    EXPECT_NEAR(child.AnchoredPosition().x, -810, 1e-2f);
+    EXPECT_NEAR(child.AnchoredPosition().y, (200 - 360) * 1.5f, 1e-2f);
+    // A direct write to the scene object's local position is adopted, not overwritten by the layout.
+    child.Owner().SetLocalPosition({50, 0, 0});
+    RectOf(canvas->Owner()).ForceLayout();
+    EXPECT_NEAR(child.AnchoredPosition().x, 50, 1e-3f);
+    // Growing the parent moves an anchored child with it.
+    child.SetAnchors({1, 1}, {1, 1});
+    child.SetAnchoredPosition({0, 0});
+    RectOf(parent).SetSize({900, 900});
+    EXPECT_NEAR(child.Position().x, 640 + 450 / 1.5f, 1e-3f);
+}
+
+TEST_F(Layout, RowsColumnsAndGridsReflowTheirChildren) {
+    auto& row = Panel("Row", {0, 0}, {600, 100});
+    auto& h = row.Add<HorizontalLayoutGroup>();
+    h.Spacing = 10;
+    h.ChildForceExpandWidth = false;
+    h.Pad.left = 20;
+    for (int i = 0; i < 3; ++i) Panel("Cell", {0, 0}, {100, 50}, &row);
+    RectOf(canvas->Owner()).ForceLayout();
+    float left = RectOf(row).LocalRect().min.x;
+    for (int i = 0; i < 3; ++i) {
+        Rect r = RectOf(row.Child(i)).LocalRect();
+        Vec2 p = RectOf(row.Child(i)).LocalPosition();
+        EXPECT_NEAR(p.x + r.min.x - left, 20 + i * 110, 1e-3f) << i;
+        EXPECT_NEAR(p.y + r.Max().y, 50, 1e-3f) << "children hang from the top";
+    }
+    // A child switched off leaves no gap.
+    row.Child(0).SetActive(false);
+    RectOf(canvas->Owner()).ForceLayout();
+    EXPECT_NEAR(RectOf(row.Child(1)).LocalPosition().x - 50 - left, 20, 1e-3f);
+
+    auto& grid = Panel("Grid", {0, 0}, {330, 500});
+    auto& g = grid.Add<GridLayoutGroup>();
+    g.CellSize = {100, 100};
+    g.Spacing = {10, 10};
+    for (int i = 0; i < 5; ++i) Panel("Item", {0, 0}, {1, 1}, &grid);
+    RectOf(canvas->Owner()).ForceLayout();
+    // Three a row, the fourth starts the second row.
+    Vec2 first = RectOf(grid.Child(0)).LocalPosition(), fourth = RectOf(grid.Child(3)).LocalPosition();
+    EXPECT_NEAR(RectOf(grid.Child(2)).LocalPosition().x - first.x, 220, 1e-3f);
+    EXPECT_NEAR(fourth.x, first.x, 1e-3f);
+    EXPECT_NEAR(first.y - fourth.y, 110, 1e-3f);
+    EXPECT_NEAR(RectOf(grid.Child(4)).Size().x, 100, 1e-3f);
+}
+
+TEST_F(Layout, FittersSizeToContentAndAspect) {
+    auto& column = Panel("Column", {0, 0}, {10, 10});
+    auto& v = column.Add<VerticalLayoutGroup>();
+    v.Spacing = 5;
+    v.Pad = {10, 10, 10, 10};
+    auto& fit = column.Add<ContentSizeFitter>();
+    fit.Horizontal = fit.Vertical = ContentSizeFitter::Fit::PreferredSize;
+    Panel("A", {0, 0}, {200, 40}, &column);
+    Panel("B", {0, 0}, {120, 60}, &column);
+    RectOf(canvas->Owner()).ForceLayout();
+    EXPECT_NEAR(RectOf(column).Size().x, 220, 1e-3f);
+    EXPECT_NEAR(RectOf(column).Size().y, 40 + 5 + 60 + 20, 1e-3f);
+
+    auto& frame = Panel("Frame", {0, 0}, {400, 400});
+    auto& pic = Panel("Picture", {0, 0}, {10, 10}, &frame);
+    auto& aspect = pic.Add<AspectRatioFitter>();
+    aspect.AspectMode = AspectRatioFitter::Mode::FitInParent;
+    aspect.AspectRatio = 2;
+    RectOf(canvas->Owner()).ForceLayout();
+    EXPECT_NEAR(RectOf(pic).Size().x, 400, 1e-3f);
+    EXPECT_NEAR(RectOf(pic).Size().y, 200, 1e-3f);
+}
+
+TEST_F(Layout, ATextFitterGrowsWithItsWrappedLines) {
+    auto& label = Panel("Label", {0, 0}, {300, 10});
+    auto& text = label.Add<Text>();
+    text.FontSize = 40;
+    text.SetText("one two three four five six seven eight nine ten");
+    auto& fit = label.Add<ContentSizeFitter>();
+    fit.Vertical = ContentSizeFitter::Fit::PreferredSize;
+    RectOf(canvas->Owner()).ForceLayout();
+    float lines = float(text.Layout().lines.size());
+    EXPECT_GT(lines, 2);
+    EXPECT_NEAR(RectOf(label).Size().y, text.Layout().height, 1e-3f);
+    EXPECT_NEAR(RectOf(label).Size().x, 300, 1e-3f);
+}
