@@ -5,7 +5,9 @@
 #include "content/scenes/scenes.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_module.h"
+#include "engine/input/input_module.h"
 #include "engine/render/render_module.h"
+#include "engine/ui/ui_module.h"
 #include "game/core/game_layers.h"
 
 namespace App {
@@ -31,6 +33,8 @@ std::unique_ptr<GameApp> GameApp::Start(const engine::LaunchOptions& options, bo
     game->m_app = std::make_unique<engine::Application>(*game->m_platform, *game->m_engine, info);
     game->m_engine->AddModule<engine::RenderModule>(*game->m_platform);
     game->m_engine->AddModule<engine::PhysicsModule>();
+    game->m_engine->AddModule<engine::input::InputModule>();
+    game->m_engine->AddModule<engine::ui::UiModule>();
 
     Game::GameLayers::DefineLayers();
     Content::RegisterScenes(*game->m_engine);

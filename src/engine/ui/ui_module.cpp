@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_draw.h"
+#include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_tree.h"
 
 namespace engine::ui {
@@ -19,7 +20,7 @@ constexpr int64_t kPinchFingerA = -900, kPinchFingerB = -901;  ///< the wheel's 
 bool IsMouse(int64_t id) { return id >= -3 && id <= -1; }
 }  // namespace
 
-UiModule::UiModule() { g_current = this; }
+UiModule::UiModule() : m_painter(std::make_unique<UiPainterBridge>()) { g_current = this; }
 
 UiModule::~UiModule() {
     if (g_current == this) g_current = nullptr;
@@ -30,6 +31,8 @@ UiModule* UiModule::Current() { return g_current; }
 void UiModule::OnStage(Stage stage) {
     if (stage == Stage::Input)
         Input();
+    else if (stage == Stage::Animate)
+        Graphic::AdvanceFades(Time::DeltaTime(), Time::UnscaledDeltaTime());
     else if (stage == Stage::Draw)
         Draw();
 }
@@ -134,13 +137,9 @@ const UiDrawList& UiModule::BuildDrawList() {
 }
 
 void UiModule::Draw() {
-    Graphic::AdvanceFades(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    // Nothing to paint without a picture; the layout still re-flows, so positions never depend on drawing.
     Platform* p = Platform::TryCurrent();
-    if (p && p->Draws()) {
-        Vec4 pic = p->PictureRect();
-        Screen::Set({pic.z, pic.w}, {pic.x, pic.y});
-    }
-    BuildDrawList();
+    if (!p || !p->Draws()) LayOutCanvases();
 }
 
 }  // namespace engine::ui

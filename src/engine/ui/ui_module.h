@@ -10,6 +10,8 @@
 
 namespace engine::ui {
 
+class UiPainterBridge;
+
 class UiModule : public Module {
 public:
     float WheelPinchStep = 24.0f;    ///< screen pixels the pinch fingers part per wheel step
@@ -38,6 +40,7 @@ private:
 
     EventSystem m_events;
     UiDrawList m_drawList;
+    std::unique_ptr<UiPainterBridge> m_painter;
     struct Pinch {
         bool active = false;
         Vec2 centre{0};

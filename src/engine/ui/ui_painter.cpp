@@ -1,0 +1,53 @@
+#include "engine/ui/ui_painter.h"
+
+#include "engine/render/material.h"
+#include "engine/ui/font.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_module.h"
+
+namespace engine::ui {
+
+UiPainterBridge::UiPainterBridge() { AddUiPainter(*this, kOrder); }
+
+UiPainterBridge::~UiPainterBridge() { RemoveUiPainter(*this); }
+
+void UiPainterBridge::Paint(UiBatch& batch) {
+    UiModule* module = UiModule::Current();
+    if (!module) return;
+    Vec4 pic = batch.PictureRect();
+    Screen::Set({pic.z, pic.w}, {pic.x, pic.y});
+    const UiDrawList& list = module->BuildDrawList();
+    if (list.batches.empty()) return;
+
+    if (!m_atlas || m_atlasVersion != Font::AtlasVersion()) {
+        int size = Font::AtlasSize();
+        if (!m_atlas)
+            m_atlas = Texture::FromPixels("GlyphAtlas", size, size, Font::AtlasPixels(),
+                                          {TextureFilter::Linear, TextureWrap::Clamp, 0.0f});
+        else
+            m_atlas->Replace(size, size, Font::AtlasPixels());
+        m_atlasVersion = Font::AtlasVersion();
+    }
+
+    const Vec2 origin{pic.x, pic.y};
+    std::vector<engine::UiVertex> triangles;
+    for (const UiDrawBatch& b : list.batches) {
+        auto texture = b.glyphs ? m_atlas : b.texture;
+        Vec4 tint{1};
+        if (b.material) {
+            tint = b.material->Color();
+            if (!texture) texture = b.material->MainTexture();
+        }
+        triangles.clear();
+        triangles.reserve(b.indexCount);
+        for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) {
+            const ui::UiVertex& v = list.vertices[list.indices[i]];
+            triangles.push_back({v.position + origin, v.uv, v.color * tint});
+        }
+        if (b.clipped) batch.PushClip(Vec4{b.clip.x + origin.x, b.clip.y + origin.y, b.clip.z, b.clip.w});
+        batch.Triangles(triangles, texture);
+        if (b.clipped) batch.PopClip();
+    }
+}
+
+}  // namespace engine::ui
