@@ -4,8 +4,8 @@
 
 #include "content/scenes/scenes.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics_module.h"
 #include "engine/input/input_module.h"
+#include "engine/physics/physics_module.h"
 #include "engine/render/render_module.h"
 #include "engine/ui/ui_module.h"
 #include "game/core/game_layers.h"
