@@ -1,0 +1,19 @@
+#pragma once
+// A figure put into a scene: its skeleton of bone objects and a skinned renderer on them.
+#include "content/kit/body/skeleton.h"
+#include "content/kit/model.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace Content::Kit {
+
+/// The figure's skinned mesh, bone i of the rig order, with its bind poses. Built per call: share the result.
+Model FigureModel(const Figure& figure, std::string name);
+
+struct DressedFigure {
+    SkeletonObjects skeleton;
+    engine::Ref<engine::SkinnedMeshRenderer> renderer;
+};
+/// Adds "metarig" under root and a skinned renderer on root.
+DressedFigure Dress(engine::SceneObject& root, const Figure& figure, const Model& model);
+
+}  // namespace Content::Kit
