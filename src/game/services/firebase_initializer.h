@@ -1,0 +1,31 @@
+#pragma once
+// The readiness gate of the back-end services: the remote parameters, push messages and analytics wait for it.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace Tiverlund {
+
+class FirebaseInitializer : public engine::Component {
+public:
+    using InitializeAction = std::function<void()>;
+    enum class DependencyStatus { Available = 0, UnavailableOther = 7 };
+
+    /// The registered gate; made on first use.
+    static FirebaseInitializer& Instance();
+    bool isInitialized() const { return m_dependencyStatus == DependencyStatus::Available; }
+    /// Runs once, when the gate opens; a later caller asks isInitialized first.
+    static void OnFirebaseInitialize(InitializeAction action);
+
+protected:
+    void OnCreate() override { Register(); }
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void Register();
+    DependencyStatus m_dependencyStatus = DependencyStatus::UnavailableOther;
+};
+
+}  // namespace Tiverlund
