@@ -20,6 +20,7 @@ enum class ShadingModel {
     Sky,       ///< the background: horizon haze to zenith, optional rotating panorama
     Particle,  ///< camera-facing quads, unlit, soft
     Custom,    ///< the material's Shader (full-screen passes)
+    Facade,    ///< lit walls whose "_Layers" texels weigh wall (vertex colour), trim, glass and accent colours
 };
 
 enum class BlendMode {
@@ -36,6 +37,11 @@ inline constexpr std::string_view Emission = "_Emission";    ///< vec4: added li
 inline constexpr std::string_view Gloss = "_Glossiness";     ///< float 0..1: sky reflection and highlight
 inline constexpr std::string_view Rotation = "_Rotation";    ///< float degrees: sky turn about the vertical
 inline constexpr std::string_view Cutoff = "_Cutoff";        ///< float: alpha below it is discarded (leaves)
+inline constexpr std::string_view Layers = "_Layers";        ///< array texture: facade weights (r wall, g trim, b glass, a accent)
+inline constexpr std::string_view Layer = "_Layer";          ///< float: which facade layer
+inline constexpr std::string_view Trim = "_Trim";            ///< vec4: facade trim colour (cream by default)
+inline constexpr std::string_view Accent = "_Accent";        ///< vec4: facade accent colour (blinds, shutters)
+inline constexpr std::string_view GlassGlow = "_GlassGlow";  ///< vec4: warm light behind shop glass
 }  // namespace MaterialSlot
 
 class Material {

@@ -45,11 +45,15 @@ Mesh::Mesh(MeshData data) : m_data(std::move(data)) {
     for (const Vec3& p : m_data.positions) m_bounds.Encapsulate(p);
 }
 
-Mesh::~Mesh() {
-    if (!GpuReady()) return;
-    if (m_vao) glDeleteVertexArrays(1, &m_vao);
-    if (m_vbo) glDeleteBuffers(1, &m_vbo);
-    if (m_ibo) glDeleteBuffers(1, &m_ibo);
+Mesh::~Mesh() { Release(); }
+
+void Mesh::Release() {
+    if (m_vao && GpuReady() && m_generation == GpuGeneration()) {
+        glDeleteVertexArrays(1, &m_vao);
+        glDeleteBuffers(1, &m_vbo);
+        glDeleteBuffers(1, &m_ibo);
+    }
+    m_vao = m_vbo = m_ibo = 0;
 }
 
 void Mesh::BuildDetailLevels(const std::vector<DetailLevel>& levels) {
@@ -72,12 +76,7 @@ void Mesh::BuildDetailLevels(const std::vector<DetailLevel>& levels) {
         m_lods.push_back(std::move(lod));
     }
     std::sort(m_lods.begin(), m_lods.end(), [](const Lod& a, const Lod& b) { return a.fromDistance < b.fromDistance; });
-    if (m_vao && GpuReady()) {
-        glDeleteVertexArrays(1, &m_vao);
-        glDeleteBuffers(1, &m_vbo);
-        glDeleteBuffers(1, &m_ibo);
-        m_vao = m_vbo = m_ibo = 0;
-    }
+    Release();
 }
 
 int Mesh::LevelFor(float distance, float detailScale) const {
@@ -107,7 +106,11 @@ Mesh::Range Mesh::IndexRange(int level, int submesh) const {
 
 uint32_t Mesh::VertexArray() {
     if (!GpuReady()) return 0;
-    if (!m_vao) Upload();
+    if (m_generation != GpuGeneration()) m_vao = m_vbo = m_ibo = 0;  // made by an ended context
+    if (!m_vao) {
+        Upload();
+        m_generation = GpuGeneration();
+    }
     return m_vao;
 }
 

@@ -54,7 +54,10 @@ private:
     Bounds m_bounds;
     std::vector<Lod> m_lods;
     std::vector<Range> m_lodRanges;  ///< where each level's indices start in the index buffer
+    void Release();
+
     uint32_t m_vao = 0, m_vbo = 0, m_ibo = 0;
+    uint64_t m_generation = 0;
 };
 
 }  // namespace engine

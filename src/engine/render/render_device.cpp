@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/platform/platform.h"
+#include "engine/render/gpu.h"
 #include "engine/render/camera.h"
 #include "engine/render/ui_painters.h"
 #include "engine/render/ui_pass.h"
@@ -13,7 +14,11 @@ namespace engine {
 RenderDevice::RenderDevice(Platform& platform)
     : m_platform(platform), m_ui(std::make_unique<UiPass>()), m_world(std::make_unique<WorldPass>()) {}
 
-RenderDevice::~RenderDevice() = default;
+RenderDevice::~RenderDevice() {
+    m_world.reset();
+    m_ui.reset();
+    EndGpuGeneration();
+}
 
 void RenderDevice::DrawFrame() {
     ClearScreen();

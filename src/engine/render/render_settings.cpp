@@ -57,16 +57,16 @@ QualityPreset RenderSettings::PresetFor(int level) {
     p.level = Clamp(level, kLowestLevel, kHighestLevel);
     switch (p.level) {
         case 6:
-            p = {6, 1024, 512, 40.0f, 0.6f, false, 1.0f};
+            p = {6, 1024, 512, 40.0f, 0.6f, false};
             break;
         case 7:
-            p = {7, 2048, 512, 60.0f, 0.8f, false, 1.0f};
+            p = {7, 2048, 512, 60.0f, 0.8f, false};
             break;
         case 8:
-            p = {8, 2048, 1024, 80.0f, 1.0f, true, 1.0f};
+            p = {8, 2048, 1024, 80.0f, 1.0f, true};
             break;
         default:
-            p = {9, 4096, 1024, 110.0f, 1.4f, true, 1.0f};
+            p = {9, 4096, 1024, 110.0f, 1.4f, true};
             break;
     }
     return p;

@@ -25,7 +25,6 @@ struct QualityPreset {
     float shadowDistance = 60.0f; ///< metres of the still world's map from the camera
     float detailScale = 1.0f;     ///< multiplies the distances at which far detail levels take over
     bool edgeSmoothing = false;   ///< a screen-space pass that softens stair-stepped edges
-    float renderScale = 1.0f;     ///< fraction of the picture's pixels drawn in 3D
 };
 
 class RenderSettings {

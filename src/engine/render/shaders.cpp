@@ -68,7 +68,8 @@ void main() {
 }
 )";
 
-const std::string_view kLitFragment = R"(
+// Sun, sky, bounce, shadows and point lights for any lit surface; put before a lit fragment body.
+const std::string_view kLighting = R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_color;
@@ -116,16 +117,21 @@ vec3 pointLights(vec3 n) {
     return sum;
 }
 
+vec3 surfaceLight(vec3 n, float occlusion) {
+    float upward = n.y * 0.4 + 0.6;
+    float facing = clamp(dot(n, u_sunDir) * 1.7, 0.0, 1.0);
+    return (mix(u_bounceLight, u_skyLight, upward) + u_sunColor * facing * sunShadow()) * occlusion + pointLights(n);
+}
+)";
+
+const std::string_view kLitFragment = R"(
 void main() {
     vec4 tex = texture(u_mainTex, v_uv);
     vec4 base = tex * u_color * vec4(v_color.rgb, 1.0);
     if (base.a < u_cutoff) discard;
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
-    float upward = n.y * 0.4 + 0.6;
-    float facing = clamp(dot(n, u_sunDir) * 1.7, 0.0, 1.0);
-    vec3 light = (mix(u_bounceLight, u_skyLight, upward) + u_sunColor * facing * sunShadow()) * v_color.a;
-    light += pointLights(n);
+    vec3 light = surfaceLight(n, v_color.a);
     vec3 c = base.rgb * light;
     vec3 view = normalize(v_world - u_eye);
     if (u_gloss > 0.0) {
@@ -156,11 +162,37 @@ in vec2 v_uv;
 uniform sampler2D u_mainTex;
 uniform vec4 u_color;
 uniform float u_cutoff;
+uniform float u_distanceField;
 out vec4 o_color;
 void main() {
-    vec4 c = texture(u_mainTex, v_uv) * u_color * v_color;
+    vec4 t = texture(u_mainTex, v_uv);
+    if (u_distanceField > 0.5) {
+        float w = max(fwidth(t.a), 1e-4);
+        t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.a));
+    }
+    vec4 c = t * u_color * v_color;
     if (c.a < u_cutoff) discard;
     o_color = vec4(mix(toDisplay(c.rgb), u_fogColor, fogAt(distance(v_world, u_eye))), c.a);
+}
+)";
+
+// Facade: the texture's weights mix the wall (vertex colour), trim, glass and accent; glass mirrors the sky,
+// brighter with height and at a slant. What the weights leave short of one is shade (window reveals).
+const std::string_view kFacadeFragment = R"(
+uniform sampler2DArray u_layers;
+uniform float u_layer;
+uniform vec4 u_trim;
+uniform vec4 u_accent;
+uniform vec4 u_glassGlow;
+void main() {
+    vec4 w = texture(u_layers, vec3(v_uv, u_layer), -0.9);
+    vec3 n = normalize(v_normal);
+    vec3 light = surfaceLight(n, v_color.a);
+    vec3 view = v_world - u_eye;
+    float gloss = 0.12 + v_world.y * 0.009 + 0.45 * pow(1.0 - abs(dot(normalize(view), n)), 2.0);
+    vec3 glass = mix(vec3(0.015, 0.06, 0.15), vec3(0.35, 0.66, 1.0), clamp(gloss, 0.0, 1.0)) * (0.45 + 0.6 * light);
+    vec3 c = (w.r * v_color.rgb + w.g * u_trim.rgb + w.a * u_accent.rgb) * light + w.b * (glass + u_glassGlow.rgb);
+    o_color = finish(c, 1.0, v_world);
 }
 )";
 

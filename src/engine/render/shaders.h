@@ -8,9 +8,11 @@ namespace engine::shaders {
 /// Uniforms and helpers every world program shares.
 extern const std::string_view kWorldCommon;
 extern const std::string_view kWorldVertex;
+extern const std::string_view kLighting;
 extern const std::string_view kLitFragment;
 extern const std::string_view kUnlitFragment;
 extern const std::string_view kWaterFragment;
+extern const std::string_view kFacadeFragment;
 extern const std::string_view kDepthFragment;
 extern const std::string_view kScreenVertex;
 extern const std::string_view kSkyFragment;

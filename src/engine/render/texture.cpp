@@ -39,7 +39,16 @@ Texture::Texture(std::string name, int width, int height, int layers, TextureOpt
     : m_name(std::move(name)), m_width(width), m_height(height), m_layers(std::max(layers, 1)), m_options(options) {}
 
 Texture::~Texture() {
-    if (m_handle && GpuReady()) glDeleteTextures(1, &m_handle);
+    if (m_handle && OwnsLiveHandles()) glDeleteTextures(1, &m_handle);
+}
+
+bool Texture::OwnsLiveHandles() const { return GpuReady() && m_generation == GpuGeneration(); }
+
+bool Texture::ForgetStaleHandles() {
+    if (!m_handle || m_generation == GpuGeneration()) return false;
+    m_handle = 0;
+    m_dirty = true;
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba,
@@ -86,14 +95,18 @@ void Texture::Replace(int width, int height, std::vector<uint8_t> rgba) {
     m_width = width;
     m_height = height;
     m_pixels = std::move(rgba);
-    if (m_handle && GpuReady()) glDeleteTextures(1, &m_handle);
+    if (m_handle && OwnsLiveHandles()) glDeleteTextures(1, &m_handle);
     m_handle = 0;
     MarkDirty();
 }
 
 uint32_t Texture::Bind() {
     if (!GpuReady()) return 0;
-    if (m_dirty || !m_handle) Upload();
+    ForgetStaleHandles();
+    if (m_dirty || !m_handle) {
+        Upload();
+        m_generation = GpuGeneration();
+    }
     return m_handle;
 }
 
@@ -135,8 +148,17 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(std::string name, int width
     return std::shared_ptr<RenderTexture>(new RenderTexture(std::move(name), width, height, depth));
 }
 
+bool RenderTexture::ForgetStaleHandles() {
+    if (!Texture::ForgetStaleHandles()) return false;
+    m_fbo = m_depthRb = 0;
+    return true;
+}
+
 void RenderTexture::Release() {
-    if (!GpuReady()) return;
+    if (!OwnsLiveHandles()) {
+        m_fbo = m_depthRb = m_handle = 0;
+        return;
+    }
     if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
     if (m_depthRb) glDeleteRenderbuffers(1, &m_depthRb);
     if (m_handle) glDeleteTextures(1, &m_handle);

@@ -61,12 +61,17 @@ protected:
     Texture(std::string name, int width, int height, int layers, TextureOptions options);
     virtual void Upload();
     void MarkDirty() { m_dirty = true; ++m_version; }
+    /// True when this object's GL names belong to the live context.
+    bool OwnsLiveHandles() const;
+    /// Drops names left by an ended context; true when some were dropped.
+    virtual bool ForgetStaleHandles();
 
     std::string m_name;
     int m_width = 0, m_height = 0, m_layers = 1;
     TextureOptions m_options;
     std::vector<uint8_t> m_pixels;
     uint32_t m_handle = 0;
+    uint64_t m_generation = 0;  ///< the GL context that made m_handle
     bool m_dirty = true;
     uint64_t m_version = 1;
 };
@@ -87,6 +92,7 @@ public:
 private:
     RenderTexture(std::string name, int width, int height, bool depth);
     void Upload() override;
+    bool ForgetStaleHandles() override;
     void Release();
 
     bool m_hasDepth;

@@ -20,7 +20,8 @@
 namespace engine {
 namespace {
 
-constexpr int kMainUnit = 0, kStaticShadowUnit = 1, kMoverShadowUnit = 2, kProjectorUnit = 3, kFirstCustomUnit = 4;
+constexpr int kMainUnit = 0, kStaticShadowUnit = 1, kMoverShadowUnit = 2, kProjectorUnit = 3, kLayersUnit = 4,
+              kFirstCustomUnit = 5;
 constexpr int kMaxPointLights = 4;
 
 constexpr std::string_view kCustomPrelude = R"(
@@ -30,15 +31,20 @@ uniform sampler2D _MainTex;
 out vec4 o_color;
 )";
 
-std::string_view FragmentFor(ShadingModel model) {
+std::string FragmentFor(ShadingModel model) {
     switch (model) {
-        case ShadingModel::Lit: return shaders::kLitFragment;
-        case ShadingModel::Water: return shaders::kWaterFragment;
-        default: return shaders::kUnlitFragment;
+        case ShadingModel::Lit: return std::string(shaders::kLighting) + std::string(shaders::kLitFragment);
+        case ShadingModel::Facade: return std::string(shaders::kLighting) + std::string(shaders::kFacadeFragment);
+        case ShadingModel::Water: return std::string(shaders::kWaterFragment);
+        default: return std::string(shaders::kUnlitFragment);
     }
 }
 
-bool UsesShadows(ShadingModel model) { return model == ShadingModel::Lit || model == ShadingModel::Water; }
+bool UsesShadows(ShadingModel model) {
+    return model == ShadingModel::Lit || model == ShadingModel::Water || model == ShadingModel::Facade;
+}
+
+const Vec4 kCream{0.93f, 0.86f, 0.74f, 1.0f};  ///< f7efdf in linear light: the trim that ties the city together
 
 Mesh* MeshOf(Renderer& r) {
     if (auto* m = dynamic_cast<MeshRenderer*>(&r)) return m->Mesh().get();
@@ -174,7 +180,7 @@ void WorldPass::Gather(Camera& camera, std::vector<Item>& opaque, std::vector<It
             Material* m = r->MaterialFor(s);
             if (!m) continue;
             any = true;
-            const bool isBlended = m->IsBlended() || r->Tint.w < 1.0f;
+            const bool isBlended = m->IsBlended() || r->Tint.w < 1.0f || m->Model() == ShadingModel::Particle;
             (isBlended ? blended : opaque).push_back({r, s, level, distance, m});
         }
         if (any) {
@@ -250,9 +256,21 @@ void WorldPass::SetMaterialUniforms(const GlProgram& p, const Material& m, const
     p.Set("u_emission", m.GetVector(MaterialSlot::Emission, Vec4{0}));
     p.Set("u_gloss", m.GetFloat(MaterialSlot::Gloss, 0.0f));
     p.Set("u_cutoff", m.GetFloat(MaterialSlot::Cutoff, 0.0f));
+    p.Set("u_distanceField", m.GetFloat("_DistanceField", 0.0f));
     glActiveTexture(GL_TEXTURE0 + kMainUnit);
     const auto& tex = m.MainTexture() ? m.MainTexture() : Texture::White();
     glBindTexture(GL_TEXTURE_2D, tex->Bind());
+    if (m.Model() == ShadingModel::Facade) {
+        p.Set("u_layers", kLayersUnit);
+        p.Set("u_layer", m.GetFloat(MaterialSlot::Layer));
+        p.Set("u_trim", m.GetVector(MaterialSlot::Trim, kCream));
+        p.Set("u_accent", m.GetVector(MaterialSlot::Accent, Vec4{0.6f, 0.1f, 0.05f, 1.0f}));
+        p.Set("u_glassGlow", m.GetVector(MaterialSlot::GlassGlow, Vec4{0}));
+        glActiveTexture(GL_TEXTURE0 + kLayersUnit);
+        if (const auto& layers = m.GetTexture(MaterialSlot::Layers); layers && layers->Layers() > 1)
+            glBindTexture(GL_TEXTURE_2D_ARRAY, layers->Bind());
+        glActiveTexture(GL_TEXTURE0);
+    }
 }
 
 void WorldPass::ApplyState(const Material& m, bool blended) {
@@ -289,6 +307,8 @@ void WorldPass::DrawItems(Camera& camera, std::vector<Item>& items, bool blended
         SetMaterialUniforms(p, *item.material, r);
         ApplyState(*item.material, blended);
         if (r.BuildsGeometry()) {
+            // Built geometry brings both windings where it is two-sided; culling keeps blends from doubling.
+            glEnable(GL_CULL_FACE);
             DrawDynamic(camera, r, p);
             continue;
         }

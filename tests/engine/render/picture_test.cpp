@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_settings.h"
+#include "engine/render/sprite_renderer.h"
 #include "scene_kit.h"
 
 using namespace engine;
@@ -61,6 +62,38 @@ TEST(Picture, FogHidesTheFarGroundInItsColour) {
     fog.enabled = false;
     s.world.Frame();
     EXPECT_GT(glm::length(s.world.Pixel(far.x, far.y) - fog.color), 0.2f) << "the switch turns fog off";
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in layout: every text is one solid em square, so its place on screen is easy to find.
+TextLayout SolidSquare(std::string_view) {
+    TextLayout layout;
+    layout.atlas = Texture::White();
+    layout.glyphs = {{{0, 0}, {1, 1}, {0, 0, 1, 1}}};
+    layout.min = {0, 0};
+    layout.max = {1, 1};
+    return layout;
+}
+
+TEST(Picture, TextStandsWhereItsObjectIs) {
+    StreetCorner s;
+    SetTextLayout(SolidSquare);
+    auto& sign = s.world.Engine().CreateObject("Sign", {-3, 2, 0});
+    auto& text = sign.Add<TextRenderer>();
+    text.Text = "EXIT";
+    text.Size = 1.0f;
+    text.Color = {0, 1, 0, 1};
+    s.world.Frame();
+    s.world.Keep("text");
+    const Vec2i at = s.world.PixelOf(*s.camera, sign.Position());
+    const Vec3 c = s.world.Pixel(at.x, at.y);
+    EXPECT_GT(c.y, 0.9f);
+    EXPECT_LT(c.x, 0.1f);
+    const Vec2i beside = s.world.PixelOf(*s.camera, {-3, 3.5f, 0});
+    EXPECT_LT(s.world.Pixel(beside.x, beside.y).y - s.world.Pixel(beside.x, beside.y).x, 0.5f) << "nothing green above it";
 }
 
 }  // namespace
