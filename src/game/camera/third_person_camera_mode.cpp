@@ -1,0 +1,213 @@
+#include "game/camera/third_person_camera_mode.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/camera/camera_collision.h"
+#include "game/camera/camera_utils.h"
+#include "game/camera/config.h"
+#include "game/combat/target_manager.h"
+#include "game/input/input_manager.h"
+
+namespace Game::Character::Modes {
+
+using engine::Vec2;
+using engine::Vec3;
+using Input::InputType;
+namespace M = Utils::Math;
+
+namespace {
+constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
+}
+
+float ThirdPersonCameraMode::TimeStep() const { return engine::Time::UnscaledDeltaTime(); }
+float ThirdPersonCameraModeBIG::TimeStep() const { return engine::Time::DeltaTime(); }
+
+float ThirdPersonCameraMode::Param(const char* key) const { return config->GetFloat(key); }
+
+void ThirdPersonCameraMode::Init() {
+    CameraMode::Init();
+    Vec3 targetPosition = Target ? Target->Position() : cameraTarget;
+    if (LerpFromLastPos) targetPos = targetPosition;
+    if (ViewCamera) ViewCamera->Owner().LookAt(cameraTarget);
+    config = Owner().Get<Config::ThirdPersonConfig>();
+    lastTargetPos = targetPosition;
+    targetVelocity = 0;
+    targetFilter = Input::PositionFilter(10, 1.0f);
+    targetFilter.Reset(targetPosition);
+    // A fresh filter would read zero until the next physics step and drag the camera toward the world origin.
+    targetFilter.AddSample(targetPosition);
+    resetTimeout = 0;
+}
+
+void ThirdPersonCameraMode::OnActivate() {
+    if (config) config->SetCameraMode(DefaultConfiguration);
+    targetVelocity = 0;
+    activateTimeout = 1;
+}
+
+void ThirdPersonCameraMode::GameUpdate() {
+    CameraMode::GameUpdate();
+    if (!config) return;
+    if (Param("Spring") <= 0 && config->GetVector2("DeadZone") == Vec2{0}) targetPos = targetFilter.GetValue();
+}
+
+Vec3 ThirdPersonCameraMode::Offset() const {
+    if (!config || !config->IsVector3("TargetOffset") || !ViewCamera) return Vec3{0};
+    Vec3 o = config->GetVector3("TargetOffset");
+    engine::SceneObject& cam = ViewCamera->Owner();
+    return o.z * M::VectorXZ(cam.Forward()) + o.x * M::VectorXZ(cam.Right()) + o.y * engine::Axis::Up;
+}
+
+void ThirdPersonCameraMode::FixedStepUpdate() {
+    if (!config || !Target) return;
+    const float dt = engine::Time::DeltaTime();
+    targetFilter.AddSample(Target->Position());
+    UpdateCollision();
+    Vec2 d = config->GetVector2("DeadZone");
+    float spring = Param("Spring");
+    if (d != Vec2{0}) {
+        Vec3 v = targetFilter.GetValue() - targetPos;
+        float b = glm::length(v);
+        if (b <= d.x && b <= d.y) return;
+        Vec3 local = ViewCamera ? ViewCamera->Owner().InverseTransformDirection(v) : v;
+        float a = std::atan2(local.x, local.z);
+        float r = std::sqrt(std::pow(d.x * std::sin(a), 2.0f) + std::pow(d.y * std::cos(a), 2.0f));
+        if (b <= r) return;
+        targetPos = engine::SmoothDamp(targetPos, targetPos + (v / b) * (b - r), springVelocity, spring, kNoSpeedLimit, dt);
+    } else {
+        targetPos = engine::SmoothDamp(targetPos, targetFilter.GetValue(), springVelocity, spring, kNoSpeedLimit, dt);
+    }
+}
+
+void ThirdPersonCameraMode::UpdateCollision() {
+    if (!collision || !ViewCamera) return;
+    const float dt = engine::Time::DeltaTime();
+    Vec3 aim = targetPos + Offset();
+    Vec3 head = GetTargetHeadPos();
+    float distance = Param("Distance");
+    collision->ProcessCollision(aim, head, ViewCamera->Owner().Forward(), distance, collisionTargetDist,
+                                collisionDistance);
+    if (distance > 0 && collisionTargetDist > collisionDistance / distance)
+        collisionTargetDist = collisionDistance / distance;
+    float t = collisionDistance >= targetDistance ? collision->GetReturnSpeed() : collision->GetClipSpeed();
+    targetDistance = Utils::Interpolation::Lerp(targetDistance, collisionDistance, t);
+    float smooth = currCollisionTargetDist <= collisionTargetDist ? collision->GetReturnTargetSpeed()
+                                                                   : collision->GetTargetClipSpeed();
+    currCollisionTargetDist = engine::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
+                                                 smooth, kNoSpeedLimit, dt);
+}
+
+void ThirdPersonCameraMode::PostUpdate() {
+    if (!InputManager || !config || !ViewCamera) return;
+    if (InputManager->GetInput(InputType::Reset, false)) activateTimeout = 0.1f;
+    ViewCamera->FieldOfView = Param("FOV");
+    if (InputManager->GetInput(InputType::Rotate).Valid) {
+        Vec2 look = InputManager->GetInput(InputType::Rotate, Vec2{0});
+        Rotation(look.x, look.y);
+    }
+    SidewaysFollow();
+    Vec3 aim = targetPos + Offset();
+    Vec3 head = GetTargetHeadPos();
+    cameraTarget = aim + (head - aim) * engine::Clamp(1 - currCollisionTargetDist, 0.0f, 1.0f);
+    PitchReturn();
+    Direction();
+    AutoAim();
+}
+
+void ThirdPersonCameraMode::Rotation(float x, float y) {
+    rotationInput = x * x + y * y > 0;
+    rotationInputTimeout += TimeStep();
+    if (rotationInput) {
+        rotationInputTimeout = 0;
+        hasRotated = true;
+    }
+    M::ToSpherical(ViewCamera->Owner().Forward(), rotX, rotY);
+    rotY += y * Param("RotationSpeedY");
+    rotX += x * Param("RotationSpeedX");
+    float pitch = -rotY * engine::kRad2Deg;
+    float yMax = Param("RotationYMax"), yMin = Param("RotationYMin");
+    if (pitch > yMax || pitch < yMin) rotY = -(pitch < yMin ? yMin : yMax) * engine::kDeg2Rad;
+}
+
+void ThirdPersonCameraMode::SidewaysFollow() {
+    const float dt = TimeStep();
+    targetVelocity = 0;
+    if (dt > 0) {
+        Vec2 moved{targetPos.x - lastTargetPos.x, targetPos.z - lastTargetPos.z};
+        targetVelocity = std::min(glm::length(moved), 5.0f) / dt;
+    }
+    if (!InputManager->GetInput(InputType::Move).Valid) return;
+    Vec2 m = engine::Normalized(InputManager->GetInput(InputType::Move, Vec2{0}));
+    float s = std::sin(std::atan2(m.x, m.y));
+    rotX += engine::Clamp(rotationInputTimeout, 0.0f, 1.0f) * targetVelocity * Param("FollowCoef") * s * dt * 0.2f;
+}
+
+void ThirdPersonCameraMode::PitchReturn() {
+    if (rotationInput || targetVelocity <= 0.1f) return;
+    const float dt = TimeStep();
+    float p = -rotY * engine::kRad2Deg;
+    float f = engine::Clamp(engine::Clamp(rotationInputTimeout, 0.0f, 1.0f) *
+                                engine::Clamp(targetVelocity * Param("AutoYRotation") * dt, 0.0f, 1.0f),
+                            0.0f, 1.0f);
+    rotY = -(p + (Param("DefaultYRotation") - p) * f) * engine::kDeg2Rad;
+}
+
+void ThirdPersonCameraMode::Direction() {
+    const float dt = TimeStep();
+    activateTimeout -= dt;
+    if (activateTimeout > 0 && Target) {
+        rotY = -Param("DefaultYRotation") * engine::kDeg2Rad;
+        Vec3 f = Target->Forward();
+        rotX = std::atan2(f.x, f.z);
+    }
+    Vec3 dir;
+    M::ToCartesian(rotX, rotY, dir);
+    SwingBack(dir);
+    engine::SceneObject& cam = ViewCamera->Owner();
+    cam.SetForward(dir);
+    cam.SetPosition(cameraTarget - cam.Forward() * targetDistance);
+    lastTargetPos = targetPos;
+}
+
+void ThirdPersonCameraMode::SwingBack(Vec3& dir) {
+    if (!AutoReset || !Target) return;
+    const float dt = TimeStep();
+    resetTimeout -= dt;
+    if (rotationInputTimeout < 0.1f) resetTimeout = AutoResetTimeout;
+    if (resetTimeout >= 0 || !hasRotated) return;
+    Vec3 f = Target->Forward();
+    float wantedX = std::atan2(f.x, f.z);
+    float wantedY = -Param("DefaultYRotation") * engine::kDeg2Rad;
+    if (std::fabs(wantedX - rotX) < 0.1f && std::fabs(wantedY - rotY) < 0.1f) hasRotated = false;
+    Vec3 wanted;
+    M::ToCartesian(wantedX, wantedY, wanted);
+    engine::Quat turn = engine::FromToRotation(dir, wanted);
+    dir = engine::Slerp(engine::kIdentity, turn, std::min(dt * AutoResetSpeed * 10.0f, 1.0f)) * dir;
+}
+
+void ThirdPersonCameraMode::AutoAim() {
+    auto* targets = Combat::TargetManager::Instance();
+    if (!targets || !targets->UseAutoAim) return;
+    engine::SceneObject* target = targets->AutoAimTarget.TryGet();
+    if (target && !target->ActiveInHierarchy()) return;
+    bool aiming = InputManager->GetInput(InputType::Aim, false);
+    if (currentAutoAimPerformed) {
+        if (aiming && target) return;
+        currentAutoAimPerformed = false;
+        currentAutoAimDuration = 0;
+        return;
+    }
+    if (!aiming || !target) return;
+    const float dt = TimeStep();
+    engine::SceneObject& cam = ViewCamera->Owner();
+    Vec3 f = cam.Forward();
+    Vec3 toTarget = target->Position() + targets->TargetLocalOffset() - cam.Position();
+    cam.SetForward(f + (toTarget - f) * engine::Clamp(AutoAimSensitivity * dt, 0.0f, 1.0f));
+    currentAutoAimDuration += dt;
+    if (currentAutoAimDuration >= AutoAimDuration) currentAutoAimPerformed = true;
+}
+
+}  // namespace Game::Character::Modes
