@@ -6,8 +6,8 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_utils.h"
 #include "game/camera/chase_camera_mode.h"
-#include "game/camera/dead_camera_mode.h"
 #include "game/camera/config.h"
+#include "game/camera/dead_camera_mode.h"
 #include "game/camera/third_person_camera_mode.h"
 #include "game/input/input_manager.h"
 
@@ -16,7 +16,7 @@ namespace Content {
 using namespace Game::Character;
 
 namespace {
-constexpr float kNearClip = 0.3f;   ///< metres; closer ruins depth precision over a city
+constexpr float kNearClip = 0.3f;    ///< metres; closer ruins depth precision over a city
 constexpr float kFarClip = 1000.0f;  ///< metres; the quality tier lowers it
 
 // On foot the camera sits 4 m back and looks over the shoulder; aiming comes in to 2 m.
@@ -91,7 +91,8 @@ engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* t
     AddMode<Modes::DeadCameraMode, Config::DeadConfig>(root, "Dead");
     root.AddChild("Shop").Add<Modes::ShopCameraMode>();
 
-    engine::SceneObject& view = root.AddChild("GameCameraView", target ? target->Position() + engine::Vec3{0, 2.5f, -4} : engine::Vec3{0, 2.5f, -4});
+    engine::SceneObject& view = root.AddChild(
+        "GameCameraView", target ? target->Position() + engine::Vec3{0, 2.5f, -4} : engine::Vec3{0, 2.5f, -4});
     view.SetTag("MainCamera");
     auto& camera = view.Add<engine::Camera>();
     camera.NearClip = kNearClip;

@@ -50,7 +50,8 @@ ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const engine::Col
                                                                const std::string& transparentTag) {
     if (collider.IsTrigger()) return CollisionClass::Trigger;
     const engine::SceneObject& o = collider.Owner();
-    if (auto* ignore = o.Get<IgnoreCollision>(); (ignore && ignore->IsWorkingForCurrentCamera()) || o.CompareTag(ignoreTag))
+    if (auto* ignore = o.Get<IgnoreCollision>();
+        (ignore && ignore->IsWorkingForCurrentCamera()) || o.CompareTag(ignoreTag))
         return CollisionClass::Ignore;
     if (o.Has<TransparentCollision>() || o.CompareTag(transparentTag)) return CollisionClass::IgnoreTransparent;
     return CollisionClass::Collision;
@@ -76,8 +77,11 @@ float ViewCollision::NearestBlock(std::vector<engine::RaycastHit>& hits, float w
                     blocked = true;
                 }
                 break;
-            case CollisionClass::IgnoreTransparent: UpdateTransparency(*c); break;
-            default: break;
+            case CollisionClass::IgnoreTransparent:
+                UpdateTransparency(*c);
+                break;
+            default:
+                break;
         }
     }
     return engine::Clamp(result, config.GetFloat("MinDistance"), wanted);
@@ -123,8 +127,8 @@ float TargetCollision::CalculateTarget(const Vec3& head, const Vec3& pivot) {
     std::string transparentTag = Tag(config, "TransparentCollisionTag", "CameraTransparent");
     for (const auto& hit : hits) {
         const engine::Collider* c = hit.collider.TryGet();
-        if (!c || ViewCollision::GetCollisionClass(*c, ignoreTag, transparentTag) !=
-                      ViewCollision::CollisionClass::Collision)
+        if (!c ||
+            ViewCollision::GetCollisionClass(*c, ignoreTag, transparentTag) != ViewCollision::CollisionClass::Collision)
             continue;
         if (length <= 1e-5f) return 0;
         return engine::Clamp((hit.distance - radius) / length, 0.0f, 1.0f);

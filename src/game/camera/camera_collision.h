@@ -105,9 +105,9 @@ private:
 /// Fades see-through objects in the line of view to half transparency, and back once they are clear.
 class TransparencyManager : public engine::Component {
 public:
-    float TransparencyMax = 0.5f;      ///< alpha of a faded object
-    float TransparencyFadeOut = 0.2f;  ///< seconds of smoothing back
-    float TransparencyFadeIn = 0.1f;   ///< seconds of smoothing in
+    float TransparencyMax = 0.5f;                   ///< alpha of a faded object
+    float TransparencyFadeOut = 0.2f;               ///< seconds of smoothing back
+    float TransparencyFadeIn = 0.1f;                ///< seconds of smoothing in
     static constexpr float fadeoutTimerMax = 0.1f;  ///< seconds out of the way before fading back
 
     struct TransObject {

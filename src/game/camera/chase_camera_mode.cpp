@@ -81,11 +81,12 @@ void ChaseCameraMode::UpdateCollision() {
     float wanted = Param("Distance") + rollbackDistance;
     collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), ViewCamera->Owner().Forward(), wanted,
                                 collisionTargetDist, collisionDistance);
-    if (wanted > 0 && collisionTargetDist > collisionDistance / wanted) collisionTargetDist = collisionDistance / wanted;
+    if (wanted > 0 && collisionTargetDist > collisionDistance / wanted)
+        collisionTargetDist = collisionDistance / wanted;
     float t = collisionDistance >= targetDistance ? collision->GetReturnSpeed() : collision->GetClipSpeed();
     targetDistance = Utils::Interpolation::Lerp(targetDistance, collisionDistance, t);
     float smooth = currCollisionTargetDist <= collisionTargetDist ? collision->GetReturnTargetSpeed()
-                                                                   : collision->GetTargetClipSpeed();
+                                                                  : collision->GetTargetClipSpeed();
     currCollisionTargetDist = engine::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
                                                  smooth, kNoSpeedLimit, engine::Time::DeltaTime());
 }
@@ -196,7 +197,8 @@ void FlyCameraMode::FixedStepUpdate() {
     if (!config || !Target) return;
     targetFilter.AddSample(Target->Position());
     UpdateCollision();
-    if (HasDeadZone()) DeadZoneStep(targetFilter.GetValue());
+    if (HasDeadZone())
+        DeadZoneStep(targetFilter.GetValue());
     else
         targetPos = engine::SmoothDamp(targetPos, targetFilter.GetValue(), springVelocity, Param("Spring"),
                                        kNoSpeedLimit, engine::Time::DeltaTime());
@@ -226,9 +228,10 @@ void VehicleCameraMode::FixedStepUpdate() {
         velocityFilter.AddSample(targetVelocity);
     }
     if (!HasDeadZone())
-        targetPos = engine::SmoothDamp(lastTargetPos, Target->Position(), springVelocity, Param("Spring"),
-                                       kNoSpeedLimit, dt);
-    else DeadZoneStep(targetFilter.GetValue());
+        targetPos =
+            engine::SmoothDamp(lastTargetPos, Target->Position(), springVelocity, Param("Spring"), kNoSpeedLimit, dt);
+    else
+        DeadZoneStep(targetFilter.GetValue());
     lastTargetPos = targetPos;
 }
 

@@ -102,8 +102,10 @@ void Config::AddSet(const std::string& name, ParamSet set) {
 
 void Config::CopyParams(const ParamSet& from, ParamSet& to) {
     for (const auto& [key, param] : from) {
-        if (auto* existing = to.Find(key)) (*existing)->Set(*param);
-        else to.Set(key, std::shared_ptr<Param>(param->Clone()));
+        if (auto* existing = to.Find(key))
+            (*existing)->Set(*param);
+        else
+            to.Set(key, std::shared_ptr<Param>(param->Clone()));
     }
 }
 
@@ -281,7 +283,8 @@ const JsonValue& Unwrap(const JsonValue& v) {
 std::optional<float> ToFloat(const JsonValue& raw) {
     const JsonValue& v = Unwrap(raw);
     double d = 0;
-    if (v.IsNumeric()) d = v.AsDouble();
+    if (v.IsNumeric())
+        d = v.AsDouble();
     else if (v.IsString()) {
         try {
             size_t used = 0;
@@ -290,7 +293,8 @@ std::optional<float> ToFloat(const JsonValue& raw) {
         } catch (const std::exception&) {
             return std::nullopt;
         }
-    } else return std::nullopt;
+    } else
+        return std::nullopt;
     if (!std::isfinite(d)) return std::nullopt;
     return static_cast<float>(d);
 }
@@ -471,10 +475,14 @@ void ThirdPersonConfig::LoadDefault() {
     for (const char* same : {"Crouch", "Aim", "Sprint", "Ragdoll", "MeleeAim", "WallClimb", "BigFoot", "MechDazavo",
                              "SuperFly", "SuperFlySprint", "SuperFlyNearWalls"}) {
         std::string name = same;
-        if (name == "Aim" || name == "MeleeAim") AddSet(name, base(40, 0, 80, -80));
-        else if (name == "Crouch" || name == "Sprint" || name == "Ragdoll") AddSet(name, base(60, 1, 80, -80));
-        else if (name == "SuperFlyNearWalls") AddSet(name, base(60, 0, 50, -50));
-        else AddSet(name, base(60, 0, 80, -80));
+        if (name == "Aim" || name == "MeleeAim")
+            AddSet(name, base(40, 0, 80, -80));
+        else if (name == "Crouch" || name == "Sprint" || name == "Ragdoll")
+            AddSet(name, base(60, 1, 80, -80));
+        else if (name == "SuperFlyNearWalls")
+            AddSet(name, base(60, 0, 50, -50));
+        else
+            AddSet(name, base(60, 0, 80, -80));
     }
     Deserialize(DefaultConfigPath());
     Config::LoadDefault();

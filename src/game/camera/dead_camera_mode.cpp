@@ -25,7 +25,8 @@ Vec3 DeadCameraMode::Offset() const {
     if (!config->IsVector3("TargetOffset")) return Vec3{0};
     Vec3 o = config->GetVector3("TargetOffset");
     engine::SceneObject& cam = ViewCamera->Owner();
-    return o.z * Utils::Math::VectorXZ(cam.Forward()) + o.x * Utils::Math::VectorXZ(cam.Right()) + o.y * engine::Axis::Up;
+    return o.z * Utils::Math::VectorXZ(cam.Forward()) + o.x * Utils::Math::VectorXZ(cam.Right()) +
+           o.y * engine::Axis::Up;
 }
 
 void DeadCameraMode::PostUpdate() {

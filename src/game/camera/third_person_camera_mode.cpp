@@ -76,7 +76,8 @@ void ThirdPersonCameraMode::FixedStepUpdate() {
         float a = std::atan2(local.x, local.z);
         float r = std::sqrt(std::pow(d.x * std::sin(a), 2.0f) + std::pow(d.y * std::cos(a), 2.0f));
         if (b <= r) return;
-        targetPos = engine::SmoothDamp(targetPos, targetPos + (v / b) * (b - r), springVelocity, spring, kNoSpeedLimit, dt);
+        targetPos =
+            engine::SmoothDamp(targetPos, targetPos + (v / b) * (b - r), springVelocity, spring, kNoSpeedLimit, dt);
     } else {
         targetPos = engine::SmoothDamp(targetPos, targetFilter.GetValue(), springVelocity, spring, kNoSpeedLimit, dt);
     }
@@ -95,7 +96,7 @@ void ThirdPersonCameraMode::UpdateCollision() {
     float t = collisionDistance >= targetDistance ? collision->GetReturnSpeed() : collision->GetClipSpeed();
     targetDistance = Utils::Interpolation::Lerp(targetDistance, collisionDistance, t);
     float smooth = currCollisionTargetDist <= collisionTargetDist ? collision->GetReturnTargetSpeed()
-                                                                   : collision->GetTargetClipSpeed();
+                                                                  : collision->GetTargetClipSpeed();
     currCollisionTargetDist = engine::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
                                                  smooth, kNoSpeedLimit, dt);
 }

@@ -8,8 +8,8 @@ namespace Game::Character::Modes {
 
 class ThirdPersonCameraMode : public CameraMode {
 public:
-    float AutoResetTimeout = 1.0f;    ///< seconds without look input before the swing-back
-    float AutoResetSpeed = 1.0f;      ///< speed factor of the swing-back
+    float AutoResetTimeout = 1.0f;  ///< seconds without look input before the swing-back
+    float AutoResetSpeed = 1.0f;    ///< speed factor of the swing-back
     bool AutoReset = true;
     bool LerpFromLastPos = true;
     bool dbgRing = false;

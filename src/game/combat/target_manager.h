@@ -12,7 +12,7 @@ class TargetManager : public engine::Component {
 public:
     bool UseAutoAim = false;
     engine::Ref<engine::SceneObject> AutoAimTarget;
-    engine::Vec3 autoAimOffset{0};   ///< in the target's own axes
+    engine::Vec3 autoAimOffset{0};    ///< in the target's own axes
     engine::Vec3 ropeAimPosition{0};  ///< screen point of the rope crosshair
     bool HideCrosshair = false;
     bool MoveCrosshair = false;

@@ -35,13 +35,26 @@ void Controls::SetControlsSubPanel(ControlsType type, int subPanel) {
 void Controls::SetControlsByVehicle(Vehicle::VehicleType type) {
     using Vehicle::VehicleType;
     switch (type) {
-        case VehicleType::Car: SetControlsByType(ControlsType::Car); break;
-        case VehicleType::Motorbike: SetControlsByType(ControlsType::Moto); break;
-        case VehicleType::Bicycle: SetControlsByType(ControlsType::Bike); break;
-        case VehicleType::Tank: SetControlsByType(ControlsType::Tank); break;
-        case VehicleType::Copter: SetControlsByType(ControlsType::Copter); break;
-        case VehicleType::Mech: SetControlsByType(ControlsType::Mech); break;
-        default: break;
+        case VehicleType::Car:
+            SetControlsByType(ControlsType::Car);
+            break;
+        case VehicleType::Motorbike:
+            SetControlsByType(ControlsType::Moto);
+            break;
+        case VehicleType::Bicycle:
+            SetControlsByType(ControlsType::Bike);
+            break;
+        case VehicleType::Tank:
+            SetControlsByType(ControlsType::Tank);
+            break;
+        case VehicleType::Copter:
+            SetControlsByType(ControlsType::Copter);
+            break;
+        case VehicleType::Mech:
+            SetControlsByType(ControlsType::Mech);
+            break;
+        default:
+            break;
     }
 }
 

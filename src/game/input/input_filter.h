@@ -10,7 +10,8 @@ template <class V>
 class WeightedFilter {
 public:
     WeightedFilter(int numSamples, float weightCoef)
-        : samples(static_cast<size_t>(numSamples > 0 ? numSamples : 1), V{0}), weightCoef(weightCoef),
+        : samples(static_cast<size_t>(numSamples > 0 ? numSamples : 1), V{0}),
+          weightCoef(weightCoef),
           numSamples(numSamples > 0 ? numSamples : 1) {}
 
     void AddSample(const V& sample) {

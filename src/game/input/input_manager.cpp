@@ -62,10 +62,17 @@ void InputManager::SetHorizontalInput() {
 void InputManager::EnableInputGroup(InputGroup group, bool enabled) {
     int from = 0, to = -1;
     switch (group) {
-        case InputGroup::CameraMove: from = 0, to = 5; break;
-        case InputGroup::Character: from = 6, to = 17; break;
-        case InputGroup::All: from = 0, to = kInputCount - 1; break;
-        default: return;
+        case InputGroup::CameraMove:
+            from = 0, to = 5;
+            break;
+        case InputGroup::Character:
+            from = 6, to = 17;
+            break;
+        case InputGroup::All:
+            from = 0, to = kInputCount - 1;
+            break;
+        default:
+            return;
     }
     for (int i = from; i <= to; ++i) inputs[static_cast<size_t>(i)].Enabled = enabled;
 }

@@ -112,8 +112,9 @@ TEST_F(ConfigTest, AFileOverridesDefaultAndAddsASetWithItsTransition) {
 
 TEST_F(ConfigTest, ADamagedFileLeavesTheBuiltInSetsAndSaysSoOnce) {
     std::string path = testing::TempDir() + "/camera-config-bad/ThirdPersonConfig.json";
-    for (const char* bad : {R"({"Default":{"FOV":["Range","sixty",20,100]}})", R"({"Default":{"FOV":["Bool",true]}})",
-                            R"({"New":{"FOV":["Range",50,20,100]}})", "{not json", R"({"Default":{"FOV":["Range",1e999,0,1]}})"}) {
+    for (const char* bad :
+         {R"({"Default":{"FOV":["Range","sixty",20,100]}})", R"({"Default":{"FOV":["Bool",true]}})",
+          R"({"New":{"FOV":["Range",50,20,100]}})", "{not json", R"({"Default":{"FOV":["Range",1e999,0,1]}})"}) {
         WriteFile(path, bad);
         auto& c = Make();
         c.Deserialize(path);
