@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/scenes/scenes.h"
+#include "engine/audio/audio_module.h"
 #include "engine/core/log.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
@@ -35,6 +36,8 @@ std::unique_ptr<GameApp> GameApp::Start(const engine::LaunchOptions& options, bo
     game->m_engine->AddModule<engine::PhysicsModule>();
     game->m_engine->AddModule<engine::input::InputModule>();
     game->m_engine->AddModule<engine::ui::UiModule>();
+    game->m_engine->AddModule<engine::AudioModule>(
+        options.platform.mode == engine::DrawMode::Window ? engine::AudioOutput::Device : engine::AudioOutput::None);
 
     Game::GameLayers::DefineLayers();
     Content::RegisterScenes(*game->m_engine);
