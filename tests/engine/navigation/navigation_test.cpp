@@ -1,0 +1,244 @@
+// Navigation by its outcomes on small baked grounds: paths, areas, carving, agents and loading.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/scene/scene_object.h"
+
+using namespace engine;
+
+namespace {
+
+/// Adds a level rectangle (x0..x1, z0..z1) at height y to `mesh`, wound to face up.
+void AddQuad(MeshData& mesh, float x0, float z0, float x1, float z1, float y = 0) {
+    auto base = static_cast<uint32_t>(mesh.positions.size());
+    mesh.positions.insert(mesh.positions.end(), {{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}});
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+NavMeshDataRef Bake(std::vector<NavBakeSource> sources) {
+    NavBakeSettings settings;
+    settings.tileSize = 32;
+    std::string error;
+    auto data = NavMeshData::Bake(sources, settings, &error);
+    EXPECT_TRUE(data) << error;
+    return data;
+}
+
+class NavigationFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.RegisterScene("Empty", [](Scene&) {});
+        engine.LoadScene("Empty");
+        engine.Frame(0.02);
+        AddQuad(ground, -20, -20, 20, 20);
+    }
+    void TearDown() override {
+        engine.Shutdown();
+        EXPECT_EQ(engine.CaughtExceptions(), 0);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(0.02);
+    }
+    NavPath Plan(const Vec3& from, const Vec3& to, int mask = NavMesh::AllAreas) {
+        NavPath path;
+        NavMesh::CalculatePath(from, to, mask, path);
+        return path;
+    }
+
+    Engine engine;
+    MeshData ground;
+};
+
+}  // namespace
+
+TEST_F(NavigationFixture, APathBendsRoundACarvingObstacleAndStraightensWhenItGoes) {
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    NavPath straight = Plan({-10, 0, 0}, {10, 0, 0});
+    ASSERT_EQ(straight.status, NavPathStatus::Complete);
+    EXPECT_EQ(straight.corners.size(), 2u);
+
+    auto& wall = engine.CreateObject("Wall");
+    auto& obstacle = wall.Add<NavObstacle>();
+    obstacle.Size = {2, 2, 12};
+    Frames(1);
+    NavPath around = Plan({-10, 0, 0}, {10, 0, 0});
+    ASSERT_EQ(around.status, NavPathStatus::Complete);
+    ASSERT_GT(around.corners.size(), 2u);
+    for (size_t i = 1; i + 1 < around.corners.size(); ++i)
+        EXPECT_GT(std::fabs(around.corners[i].z), 6.0f) << "corner " << i << " clears the wall's end";
+    EXPECT_GT(around.Length(), 22.0f);
+
+    wall.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Plan({-10, 0, 0}, {10, 0, 0}).corners.size(), 2u);
+}
+
+TEST_F(NavigationFixture, AMovingObstacleCarvesOnlyOnceItRests) {
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    auto& crate = engine.CreateObject("Crate", {0, 0, 10});
+    auto& obstacle = crate.Add<NavObstacle>();
+    obstacle.Size = {2, 2, 14};
+    Frames(1);
+    ASSERT_TRUE(obstacle.IsCarved());
+    crate.SetPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(obstacle.IsCarved());
+    EXPECT_EQ(Plan({-10, 0, 0}, {10, 0, 0}).corners.size(), 2u);
+    Frames(30);
+    EXPECT_TRUE(obstacle.IsCarved());
+    EXPECT_GT(Plan({-10, 0, 0}, {10, 0, 0}).corners.size(), 2u);
+}
+
+TEST_F(NavigationFixture, PathsReportCompletePartialAndInvalid) {
+    MeshData island;
+    AddQuad(island, 30, -5, 40, 5, 0);
+    NavMesh::AddData(Bake({NavBakeSource(ground), NavBakeSource(island)}));
+    EXPECT_EQ(Plan({0, 0, 0}, {15, 0, 15}).status, NavPathStatus::Complete);
+
+    NavPath partial = Plan({0, 0, 0}, {35, 0, 0});
+    EXPECT_EQ(partial.status, NavPathStatus::Partial);
+    ASSERT_FALSE(partial.corners.empty());
+    EXPECT_LT(partial.corners.back().x, 20.5f) << "a partial path ends where the ground ends";
+
+    NavPath none;
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {0, 0, 200}, NavMesh::AllAreas, none));
+    EXPECT_EQ(none.status, NavPathStatus::Invalid);
+    EXPECT_TRUE(none.corners.empty());
+}
+
+TEST_F(NavigationFixture, SamplePositionFindsTheNearestPointWithinItsRadius) {
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    NavHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({3, 2.5f, 4}, hit, 5, NavMesh::AllAreas));
+    EXPECT_NEAR(hit.position.x, 3, 0.3f);
+    EXPECT_NEAR(hit.position.y, 0, 0.3f);
+    EXPECT_EQ(hit.mask, NavAreas::Mask(kNavWalkableArea));
+    EXPECT_FALSE(NavMesh::SamplePosition({3, 2.5f, 4}, hit, 1, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({60, 0, 0}, hit, 10, NavMesh::AllAreas));
+}
+
+TEST_F(NavigationFixture, AnAreaMaskKeepsPathsOutOfWater) {
+    MeshData land, river;
+    AddQuad(land, -20, -20, -2, 20);
+    AddQuad(land, 2, -20, 20, 20);
+    AddQuad(river, -2, -20, 2, 20);
+    const int water = NavAreas::FromName("Water");
+    ASSERT_GE(water, 0);
+    NavMesh::AddData(Bake({NavBakeSource(land), NavBakeSource(river, Mat4(1), water)}));
+
+    NavPath across = Plan({-10, 0, 0}, {10, 0, 0});
+    EXPECT_EQ(across.status, NavPathStatus::Complete);
+    EXPECT_NE(std::find(across.areas.begin(), across.areas.end(), water), across.areas.end());
+
+    const int dry = NavMesh::AllAreas & ~NavAreas::Mask(water);
+    EXPECT_EQ(Plan({-10, 0, 0}, {10, 0, 0}, dry).status, NavPathStatus::Partial);
+
+    auto& walker = engine.CreateObject("Walker", {-10, 0, 0});
+    auto& agent = walker.Add<NavAgent>();
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    NavHit hit;
+    EXPECT_TRUE(agent.SamplePathPosition(dry, 50, hit)) << "the sample stops at the water";
+    EXPECT_NEAR(hit.position.x, -2, 0.6f);
+    EXPECT_FALSE(agent.SamplePathPosition(NavMesh::AllAreas, 5, hit));
+    EXPECT_NEAR(hit.distance, 5, 1e-4f);
+}
+
+TEST_F(NavigationFixture, RaycastStopsAtTheMeshEdge) {
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    NavHit hit;
+    EXPECT_FALSE(NavMesh::Raycast({0, 0, 0}, {10, 0, 5}, hit, NavMesh::AllAreas));
+    ASSERT_TRUE(NavMesh::Raycast({0, 0, 0}, {40, 0, 0}, hit, NavMesh::AllAreas));
+    EXPECT_NEAR(hit.position.x, 19.6f, 0.7f) << "the edge, less the agent's radius";
+}
+
+TEST_F(NavigationFixture, AnAgentPlansFromItsObjectAndSwitchesOffLive) {
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    auto& wall = engine.CreateObject("Wall");
+    wall.Add<NavObstacle>().Size = {2, 2, 12};
+    auto& body = engine.CreateObject("Npc", {-10, 0, 0});
+    auto& agent = body.Add<NavAgent>();
+    Frames(1);
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    EXPECT_TRUE(agent.HasPath());
+    EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
+    Vec3 steer = agent.SteeringTarget();
+    EXPECT_GT(std::fabs(steer.z), 6.0f) << "it steers for the wall's end first";
+    EXPECT_GT(glm::dot(Normalized(agent.DesiredVelocity()), Normalized(steer - body.Position())), 0.99f);
+    EXPECT_NEAR(Magnitude(agent.DesiredVelocity()), agent.Speed, 1e-3f);
+
+    const float before = agent.RemainingDistance();
+    body.SetPosition(steer + Vec3(0.5f, 0, 0));  // the owner moves the body; the agent follows
+    Frames(1);
+    EXPECT_LT(agent.RemainingDistance(), before - 5);
+    EXPECT_NE(agent.SteeringTarget(), steer) << "a passed corner gives way to the next";
+
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_FALSE(agent.SetDestination({10, 0, 0}));
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.SetDestination({10, 0, 0}));
+}
+
+TEST_F(NavigationFixture, AnAgentThatMovesItsObjectArrives) {
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    auto& body = engine.CreateObject("Worm", {-10, 0, -10});
+    auto& agent = body.Add<NavAgent>();
+    agent.UpdatePosition = true;
+    agent.StoppingDistance = 0.2f;
+    ASSERT_TRUE(agent.SetDestination({5, 0, 5}));
+    Frames(400);
+    EXPECT_LT(Distance(body.Position(), {5, 0, 5}), 0.6f);
+    EXPECT_NEAR(Magnitude(agent.DesiredVelocity()), 0.0f, 1e-3f);
+}
+
+TEST_F(NavigationFixture, AMeshSurvivesBytesAndDamagedBytesAreRefused) {
+    auto data = Bake({NavBakeSource(ground)});
+    auto bytes = data->Serialize();
+    std::string error;
+    auto loaded = NavMeshData::Deserialize(bytes, &error);
+    ASSERT_TRUE(loaded) << error;
+    NavMesh::AddData(loaded);
+    EXPECT_EQ(Plan({-10, 0, 0}, {10, 0, 3}).status, NavPathStatus::Complete);
+
+    bytes.resize(bytes.size() / 2);
+    EXPECT_FALSE(NavMeshData::Deserialize(bytes, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(NavMeshData::Deserialize({1, 2, 3}, &error));
+}
+
+TEST_F(NavigationFixture, EachAdditiveSceneBringsAndTakesItsOwnMesh) {
+    MeshData arenaFloor;
+    AddQuad(arenaFloor, 100, 100, 120, 120);
+    auto arenaMesh = Bake({NavBakeSource(arenaFloor)});
+    engine.RegisterScene("Arena",
+                         [arenaMesh](Scene& s) { s.CreateRoot("Navigation").Add<NavSurface>().SetData(arenaMesh); });
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    engine.LoadScene("Arena", LoadMode::Additive);
+    Frames(2);
+    EXPECT_EQ(NavMesh::LoadedCount(), 2);
+    EXPECT_EQ(Plan({105, 0, 105}, {115, 0, 115}).status, NavPathStatus::Complete);
+    engine.UnloadScene("Arena");
+    Frames(2);
+    EXPECT_EQ(NavMesh::LoadedCount(), 1);
+    EXPECT_EQ(Plan({105, 0, 105}, {115, 0, 115}).status, NavPathStatus::Invalid);
+    EXPECT_EQ(Plan({-5, 0, 0}, {5, 0, 0}).status, NavPathStatus::Complete);
+}
+
+TEST(NavigationBake, BadSourcesGiveAClearError) {
+    Engine engine;
+    MeshData broken;
+    broken.positions = {{0, 0, 0}, {1, 0, 0}};
+    broken.indices = {0, 1, 5};
+    std::string error;
+    EXPECT_FALSE(NavMeshData::Bake({NavBakeSource(broken)}, {}, &error));
+    EXPECT_NE(error.find("index"), std::string::npos) << error;
+    EXPECT_FALSE(NavMeshData::Bake({}, {}, &error));
+    EXPECT_NE(error.find("no triangles"), std::string::npos) << error;
+}
