@@ -2,6 +2,7 @@
 
 #include "content/characters/cast.h"
 #include "content/kit/body/cape.h"
+#include "content/kit/body/clips.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/ragdoll.h"
 #include "content/kit/body/skeleton.h"
@@ -173,6 +174,36 @@ TEST(KitRagdoll, ElevenBodiesFromRootOutwardsSharingTheMass) {
     }
     EXPECT_NEAR(mass, 70, 1e-3f);
     EXPECT_EQ(d.parts[0].bone, Bone::Hips);
+}
+
+TEST(KitClips, GaitClipsTravelTheirCycleAndKeyBonesThatExist) {
+    engine::Engine eng;
+    eng.RegisterScene("Empty", [](engine::Scene&) {});
+    eng.LoadScene("Empty");
+    const Figure& hero = Content::Characters::Figure(CastMember::Hero);
+    engine::SceneObject& person = eng.CreateObject("Hero");
+    BuildSkeleton(person, hero);
+    engine::SkeletonRef skeleton = RigSkeleton(hero);
+    EXPECT_TRUE(skeleton->IsHuman());
+    EXPECT_EQ(skeleton->BoneCount(), kBoneCount);
+    for (const auto& [name, gait] :
+         {std::pair{"run", &Gaits::Run}, {"walk", &Gaits::Walk}, {"sprint", &Gaits::Sprint}}) {
+        SCOPED_TRACE(name);
+        engine::ClipRef clip = GaitClip(name, hero, *gait);
+        EXPECT_TRUE(clip->Loop());
+        // Ground speed from root motion alone: the cycle length over the clip's length.
+        float speed = clip->RootPosition(clip->Length()).z / clip->Length();
+        EXPECT_NEAR(speed, gait->Speed * hero.body.Height, 1e-3f);
+        EXPECT_NEAR(clip->RootPosition(clip->Length()).z, gait->CycleLength * hero.body.Height, 1e-4f);
+        ASSERT_EQ(clip->Tracks().size(), size_t(kBoneCount));
+        for (const auto& track : clip->Tracks()) {
+            EXPECT_NE(person.Find(track.path), nullptr) << track.path;
+            // The loop closes: the last key is the first.
+            EXPECT_NEAR(std::abs(glm::dot(track.rotations.front().value, track.rotations.back().value)), 1, 1e-5f);
+        }
+    }
+    EXPECT_EQ(BonePath(Bone::HandR), skeleton->PathOf(skeleton->FindBone("hand.R")));
+    eng.Shutdown();
 }
 
 }  // namespace

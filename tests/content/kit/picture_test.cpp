@@ -8,6 +8,7 @@
 #include "content/kit/body/cape.h"
 #include "content/kit/body/dress.h"
 #include "content/kit/body/gait.h"
+#include "content/kit/body/key_poses.h"
 #include "content/kit/body/stances.h"
 #include "content/kit/shapes.h"
 #include "engine/core/engine.h"
@@ -176,6 +177,27 @@ TEST(KitPicture, TheRunStrip) {
             }
         EXPECT_GT(teal, 200) << "runner " << i;
     }
+}
+
+TEST(KitPicture, TheKeyPoses) {
+    Stage stage;
+    engine::Camera& camera = stage.Camera({0, 4.5f, -30}, {0, 0.88f, 0}, 13.5f);
+    const Figure& hero = Content::Characters::Figure(CastMember::Hero);
+    Model model = FigureModel(hero, "hero");
+    struct Entry {
+        Pose pose;
+        float x, yaw;
+    };
+    const Entry poses[] = {{KeyPoses::Punch(), -4.85f, 105}, {KeyPoses::Kick(), -3.0f, 105},
+                           {KeyPoses::Aim(), -1.2f, 112},    {KeyPoses::Fly(), 0.75f, 116},
+                           {KeyPoses::Swing(), 2.7f, 112},   {KeyPoses::Land(), 4.85f, 152}};
+    for (const Entry& e : poses) stage.Place(hero, model, e.pose, {e.x, 0, 0}, e.yaw);
+    stage.Frame();
+    stage.Keep("key_poses");
+    // The flyer is off the ground; the lander's hips are low.
+    engine::Vec2i under = stage.PixelOf(camera, {0.75f, 0.3f, 0}), over = stage.PixelOf(camera, {0.75f, 1.2f, 0});
+    Vec3 below = stage.Pixel(under.x, under.y), body = stage.Pixel(over.x, over.y);
+    EXPECT_GT(glm::length(below - body), 0.15f);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "content/kit/body/clips.h"
+
+#include <memory>
+
+namespace Content::Kit {
+
+using engine::HumanBone;
+
+engine::SkeletonRef RigSkeleton(const Figure& figure) {
+    auto s = std::make_shared<engine::Skeleton>(std::string(kRigRootName));
+    for (int i = 0; i < kBoneCount; i++) {
+        Bone parent = ParentOf(Bone(i));
+        engine::Vec3 base = parent == Bone::Count ? engine::Vec3{0} : figure.joints[size_t(+parent)];
+        s->AddBone(std::string(BoneName(Bone(i))), parent == Bone::Count ? "" : BoneName(parent),
+                   figure.joints[size_t(i)] - base);
+    }
+    const std::pair<HumanBone, Bone> roles[] = {
+        {HumanBone::Hips, Bone::Hips},
+        {HumanBone::Spine, Bone::Spine},
+        {HumanBone::Chest, Bone::Chest},
+        {HumanBone::Neck, Bone::Neck},
+        {HumanBone::Head, Bone::Head},
+        {HumanBone::LeftUpperArm, Bone::UpperArmL},
+        {HumanBone::LeftLowerArm, Bone::ForearmL},
+        {HumanBone::LeftHand, Bone::HandL},
+        {HumanBone::RightUpperArm, Bone::UpperArmR},
+        {HumanBone::RightLowerArm, Bone::ForearmR},
+        {HumanBone::RightHand, Bone::HandR},
+        {HumanBone::LeftUpperLeg, Bone::ThighL},
+        {HumanBone::LeftLowerLeg, Bone::ShinL},
+        {HumanBone::LeftFoot, Bone::FootL},
+        {HumanBone::RightUpperLeg, Bone::ThighR},
+        {HumanBone::RightLowerLeg, Bone::ShinR},
+        {HumanBone::RightFoot, Bone::FootR},
+    };
+    for (auto [role, bone] : roles) s->MapHuman(role, BoneName(bone));
+    return s;
+}
+
+std::string BonePath(Bone b) {
+    std::string path(BoneName(b));
+    for (Bone p = ParentOf(b); p != Bone::Count; p = ParentOf(p)) path = std::string(BoneName(p)) + "/" + path;
+    return std::string(kRigRootName) + "/" + path;
+}
+
+namespace {
+
+void Key(engine::Clip& clip, const std::vector<std::string>& paths, float time, const BonePose& pose) {
+    for (int i = 0; i < kBoneCount; i++) clip.Rotate(paths[size_t(i)], time, pose.local[size_t(i)]);
+    clip.Move(paths[size_t(+Bone::Hips)], time, pose.hips);
+}
+
+std::vector<std::string> AllPaths() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < kBoneCount; i++) paths.push_back(BonePath(Bone(i)));
+    return paths;
+}
+
+}  // namespace
+
+engine::ClipRef LoopClip(std::string name, const Figure& figure, const std::function<Pose(float)>& pose,
+                         const LoopSpec& spec) {
+    auto clip = std::make_shared<engine::Clip>(std::move(name), spec.seconds, true);
+    auto paths = AllPaths();
+    int frames = std::max(spec.frames, 1);
+    for (int i = 0; i <= frames; i++) {
+        float phase = float(i % frames) / float(frames), time = spec.seconds * float(i) / float(frames);
+        Key(*clip, paths, time, ToBonePose(Solve(figure.body, pose(phase)), figure.body.Height));
+    }
+    if (spec.travel != engine::Vec3{0}) {
+        clip->RootMove(0, engine::Vec3{0});
+        clip->RootMove(spec.seconds, spec.travel);
+    }
+    return clip;
+}
+
+engine::ClipRef GaitClip(std::string name, const Figure& figure, const Gait& gait, int frames) {
+    float h = figure.body.Height;
+    LoopSpec spec{CycleSeconds(gait, h), frames, {0, 0, gait.CycleLength * h}};
+    return LoopClip(
+        std::move(name), figure, [&gait](float phase) { return GaitPose(gait, phase); }, spec);
+}
+
+engine::ClipRef PoseClip(std::string name, const Figure& figure, const Pose& pose, float seconds) {
+    return LoopClip(std::move(name), figure, [&pose](float) { return pose; }, {seconds, 1, {}});
+}
+
+engine::ClipRef SequenceClip(std::string name, const Figure& figure, const std::vector<TimedPose>& keys) {
+    float length = keys.empty() ? 0 : keys.back().time;
+    auto clip = std::make_shared<engine::Clip>(std::move(name), length, false);
+    auto paths = AllPaths();
+    for (const TimedPose& k : keys)
+        Key(*clip, paths, k.time, ToBonePose(Solve(figure.body, k.pose), figure.body.Height));
+    return clip;
+}
+
+}  // namespace Content::Kit
