@@ -60,6 +60,40 @@ bool Accepts(const ColliderState& cs, LayerMask mask, QueryTriggers triggers) {
     return mask.Contains(cs.Layer());
 }
 
+/// Bullet's convex ray test is loose by its margin on big boxes; boxes get the exact slab test instead.
+bool ExactBoxHit(const ColliderState& cs, const Vec3& from, const Vec3& dir, float length, float& distance,
+                 Vec3& normal) {
+    auto* box = dynamic_cast<const BoxCollider*>(cs.collider);
+    if (!box) return true;
+    const SceneObject& o = box->Owner();
+    const Quat inv = glm::inverse(o.Rotation());
+    const Vec3 half = glm::abs(box->Size()) * glm::abs(o.LossyScale()) * 0.5f;
+    const Vec3 p = inv * (from - o.TransformPoint(box->Center()));
+    const Vec3 d = inv * dir;
+    float enter = 0, exit = length;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (std::abs(p[i]) > half[i]) return false;
+            continue;
+        }
+        float t0 = (-half[i] - p[i]) / d[i], t1 = (half[i] - p[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+        }
+        exit = std::min(exit, t1);
+        if (enter > exit) return false;
+    }
+    if (axis < 0) return false;
+    distance = enter;
+    Vec3 n{0};
+    n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+    normal = o.Rotation() * n;
+    return true;
+}
+
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info && info->m_shapePart == -1 ? info->m_triangleIndex : (info ? -2 : -1);
 }
@@ -80,7 +114,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(const World& w, Vec3 f, Vec3 d, float len, LayerMask m, QueryTriggers t, const btCollisionObject* ig,
                 bool a)
         : world(w), from(f), dir(d), length(len), mask(m), triggers(t), ignore(ig), all(a) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return static_cast<const btCollisionObject*>(proxy->m_clientObject) != ignore;
@@ -90,7 +124,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         if (!cs || !Accepts(*cs, mask, triggers) || StartsInside(*cs, from)) return m_closestHitFraction;
         Vec3 normal = ToVec(normalInWorld ? r.m_hitNormalLocal
                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-        const float fraction = r.m_hitFraction;
+        float exact = length * r.m_hitFraction;
+        if (!ExactBoxHit(*cs, from, dir, length, exact, normal)) return m_closestHitFraction;
+        const float fraction = length > 0 ? exact / length : 0.0f;
         RaycastHit hit;
         world.FillHit(hit, *cs, from + dir * (length * fraction), Normalized(normal), length * fraction);
         if (r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart >= 0) hit.triangleIndex = r.m_localShapeInfo->m_triangleIndex;

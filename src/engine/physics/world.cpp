@@ -173,7 +173,8 @@ void World::AddBody(Rigidbody& rb) {
     bs->body = new btRigidBody(info);
     bs->body->setUserIndex(kBodyObject);
     bs->body->setUserPointer(bs.get());
-    bs->body->setFlags(bs->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    // No implicit gyroscopic term: it breaks down for an axis frozen by infinite inertia.
+    bs->body->setFlags((bs->body->getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     bs->body->setCollisionFlags(bs->body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     bs->body->setSleepingThresholds(kLinearSleep, kAngularSleep);
     rb.m_state = bs.get();
