@@ -1,0 +1,83 @@
+// The hero's own death and resurrection.
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "game/player/animation_controller.h"
+#include "game/player/camera_requests.h"
+#include "game/player/dont_go_through_things.h"
+#include "game/player/player.h"
+#include "game/player/player_die_manager.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/player/ragdoll_wake_uper.h"
+#include "game/player/water_sensor.h"
+
+namespace Game {
+
+void Player::OnDie() {
+    if (Dead) return;
+    Dead = true;
+    // The death manager announces the player's death; the body's own death events stay silent.
+    Human::OnDie();
+    if (auto* die = PlayerDieManager::Instance()) die->OnPlayerDie();
+}
+
+void Player::OnDieSpecific() {
+    if (!currentRagdoll) {
+        ReplaceOnRagdoll(false, IsSwiming);
+        return;
+    }
+    if (auto* wake = currentRagdoll->GetInChildren<Game::RagdollWakeUper>(true)) wake->DeInitRagdoll(true, false, false);
+}
+
+void Player::ResetRagdoll() {
+    auto* ragdoll = currentRagdoll.TryGet();
+    if (!ragdoll) return;
+    // A death ragdoll has no wake-up component: it is simply put away.
+    if (auto* wake = ragdoll->GetInChildren<Game::RagdollWakeUper>(true)) wake->DeInitRagdoll(Dead, false, true);
+    else ClearCurrentRagdoll();
+}
+
+void Player::Teleport(const engine::Vec3& position, const engine::Quat& rotation) {
+    if (auto* guard = Owner().Get<DontGoThroughThings>()) guard->SetPreviousPosition(position);
+    Owner().SetPose(position, rotation);
+}
+
+void Player::Resurrect() {
+    HitEntity::Resurrect();
+    ClearCurrentRagdoll();
+    StopAllRoutines();
+    MoveToCar = false;
+
+    Owner().SetActive(true);
+    Owner().SetParent(nullptr);
+    if (auto* c = Owner().Get<engine::Collider>()) c->SetEnabled(true);
+    if (auto* body = Owner().Get<engine::Rigidbody>()) {
+        body->SetKinematic(false);
+        body->SetVelocity(engine::Vec3{0});
+    }
+    SetEnabled(true);
+    Dead = false;
+    Health.Setup();
+    stats.stamina.Setup();
+
+    if (auto* a = Owner().Get<engine::Animator>()) {
+        a->SetEnabled(true);
+        a->Rebind();
+    }
+    if (auto* c = animController.TryGet()) {
+        c->SetEnabled(true);
+        c->SetUseRope(c->useRope);
+        c->Reset();
+        c->ClimbEnd();
+    }
+    CameraRequests::SetCameraTarget(Owner());
+    CameraRequests::ResetCameraMode();
+    CameraRequests::SetCameraConfigMode("Default");
+    ResetMoveState();
+    ControlsSubPanelRequested.Raise(0);
+    if (auto* sensor = Sensor()) sensor->Reset();
+    if (auto* c = animController.TryGet()) c->ResetCollisionNormal();
+}
+
+}  // namespace Game

@@ -1,0 +1,133 @@
+#include "game/player/player_die_manager.h"
+
+#include <limits>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
+
+namespace Game {
+
+namespace {
+engine::Ref<PlayerDieManager> g_instance;
+const engine::Template kNoRagdoll;
+}  // namespace
+
+PlayerDieManager* PlayerDieManager::Instance() {
+    if (!g_instance) {
+        if (auto* e = engine::Engine::TryCurrent()) g_instance = e->FindObjectOfType<PlayerDieManager>();
+    }
+    return g_instance.TryGet();
+}
+
+void PlayerDieManager::OnCreate() { g_instance = this; }
+
+void PlayerDieManager::OnDestroy() {
+    if (g_instance.TryGet() == this) g_instance = nullptr;
+}
+
+const engine::Template& PlayerDieManager::GetSpecificRagdoll(DamageType lastDamageType) const {
+    for (const auto& c : RagdolChangers)
+        if (c.LastHitDamageType == lastDamageType) return c.ChangedRagdoll;
+    return kNoRagdoll;
+}
+
+void PlayerDieManager::ResetPanel() {
+    m_blackAlpha = 0;
+    m_message.clear();
+}
+
+void PlayerDieManager::OnPlayerDie() {
+    if (deadEventTriggered) return;
+    deadEventTriggered = true;
+    ResetPanel();
+    PlayerDiedEvent.Raise(engine::Time::GameTime());
+    if (m_PlayerDieCoroutine) {
+        m_defaultRunning = false;
+        StartRoutine(m_PlayerDieCoroutine());
+    } else {
+        m_defaultRunning = true;
+        StartRoutine(DefaultDeathRoutine());
+    }
+}
+
+DethType PlayerDieManager::DeathKind(bool inCar, DamageType lastDamage) {
+    if (inCar) return DethType::CarAccident;
+    switch (lastDamage) {
+        case DamageType::Water: return DethType::Drowing;
+        case DamageType::Explosion: return DethType::Explosion;
+        case DamageType::Collision: return DethType::Falling;
+        case DamageType::Bullet: return DethType::Shooting;
+        default: return DethType::None;
+    }
+}
+
+engine::Routine PlayerDieManager::DefaultDeathRoutine() {
+    m_panelOpen = true;
+    while (m_blackAlpha < BlackScreenLevel) {
+        m_blackAlpha += FadeSpeed;
+        co_await engine::FrameEnd();
+    }
+    RessurectPlayer();
+    for (char c : DeadMessage) {
+        m_message.push_back(c);
+        co_await engine::RealSeconds(TextTypingDelay);
+    }
+    co_await engine::RealSeconds(WaitingTime);
+    while (!m_message.empty()) {
+        m_message.pop_back();
+        co_await engine::RealSeconds(TextTypingDelay * 0.5f);
+    }
+    deadEventTriggered = false;
+    while (m_blackAlpha > 0) {
+        m_blackAlpha = std::max(0.0f, m_blackAlpha - 2 * FadeSpeed);
+        co_await engine::FrameEnd();
+    }
+    m_panelOpen = false;
+    co_await engine::Seconds(DeadEventDelay);
+
+    auto* manager = PlayerManager::Instance.TryGet();
+    auto* player = manager ? manager->Player.TryGet() : nullptr;
+    const DethType kind = DeathKind(dieInCar, player ? player->LastDamageType : DamageType::Instant);
+    dieInCar = false;
+    PlayerDeadEvent.Raise(kind);
+    m_defaultRunning = false;
+    // A death while the guard was still up started nothing: take it up now rather than leave him dead.
+    if (player && player->Dead) OnPlayerDie();
+}
+
+engine::SceneObject* PlayerDieManager::ResurrectionPlace(const Player& player) const {
+    if (player.LastDamageType == DamageType::Water && !Ports.empty()) {
+        engine::SceneObject* nearest = nullptr;
+        float best = std::numeric_limits<float>::infinity();
+        for (const auto& port : Ports) {
+            auto* p = port.TryGet();
+            if (!p) continue;
+            const float d = engine::Distance(p->Position(), player.Owner().Position());
+            if (d < best) {
+                best = d;
+                nearest = p;
+            }
+        }
+        return nearest;
+    }
+    const auto* killer = player.LastHitOwner.TryGet();
+    if (killer && killer->Faction == Faction::Police) return PoliceRessurectPoint.TryGet();
+    return HospitalRessurectPoint.TryGet();
+}
+
+void PlayerDieManager::RessurectPlayer() {
+    auto* manager = PlayerManager::Instance.TryGet();
+    auto* player = manager ? manager->Player.TryGet() : nullptr;
+    if (!player) return;
+    player->Resurrect();
+    const bool lost = player->LastDamageType == DamageType::Water ||
+                      (player->LastHitOwner && player->LastHitOwner->Faction == Faction::Police);
+    if (lost && LostWeaponAfterDead) player->LostCurrentWeapon();
+    if (auto* place = ResurrectionPlace(*player)) player->Teleport(place->Position(), place->Rotation());
+    PlayerResurrectEvent.Raise(engine::Time::GameTime());
+}
+
+}  // namespace Game

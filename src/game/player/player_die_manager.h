@@ -1,0 +1,79 @@
+#pragma once
+// The death screen: fade to black, a typed message, enemies cleared around the body, the player brought back at
+// a hospital, a police station or the nearest port, a fade back, and the kind of death reported.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/template.h"
+#include "game/player/damage_types.h"
+
+namespace Game {
+
+class Player;
+
+/// Death kinds the quests and achievements are told about.
+enum class DethType : int32_t { None = 0, Drowing = 1, Falling = 2, Explosion = 3, CarAccident = 4, Shooting = 5 };
+
+class PlayerDieManager : public engine::Component {
+public:
+    static constexpr float DeadEventDelay = 2;      ///< s of game time after the fade-out
+    static constexpr float ClearAroundRadius = 160;  ///< m
+
+    struct RagdolChanger {
+        DamageType LastHitDamageType = DamageType::Instant;
+        engine::Template ChangedRagdoll;
+    };
+    using RoutineFactory = std::function<engine::Routine()>;
+
+    float BlackScreenLevel = 1;     ///< opacity the screen fades up to
+    float FadeSpeed = 0.1f;         ///< opacity per frame fading in; twice that fading out
+    std::string DeadMessage = "WASTED";
+    float TextTypingDelay = 0.2f;   ///< real s per typed character
+    float WaitingTime = 1;          ///< real s between typing and erasing
+    bool LostWeaponAfterDead = true;
+    engine::Ref<engine::SceneObject> HospitalRessurectPoint;
+    engine::Ref<engine::SceneObject> PoliceRessurectPoint;
+    std::vector<engine::Ref<engine::SceneObject>> Ports;
+    bool dieInCar = false;
+    std::vector<RagdolChanger> RagdolChangers;
+    engine::Event<double> PlayerDiedEvent;       ///< game time of the death
+    engine::Event<double> PlayerResurrectEvent;  ///< game time of the resurrection
+    engine::Event<DethType> PlayerDeadEvent;     ///< the kind, once the screen is gone
+
+    /// What the death screen shows; the HUD draws it.
+    float BlackScreenAlpha() const { return m_blackAlpha; }
+    const std::string& MessageText() const { return m_message; }
+    bool DeadPanelOpen() const { return m_panelOpen; }
+
+    static PlayerDieManager* Instance();
+    void OnPlayerDie();
+    void ResetDeadEventTriggered() { deadEventTriggered = false; }
+    bool DeadEventTriggered() const { return deadEventTriggered; }
+    void ResetPanel();
+    const engine::Template& GetSpecificRagdoll(DamageType lastDamageType) const;
+    void RessurectPlayer();
+    /// A replacement death routine; an empty one restores the default.
+    void SetPlayerDieCoroutine(RoutineFactory factory) { m_PlayerDieCoroutine = std::move(factory); }
+    static DethType DeathKind(bool inCar, DamageType lastDamage);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine DefaultDeathRoutine();
+    engine::SceneObject* ResurrectionPlace(const Player& player) const;
+
+    bool deadEventTriggered = false;
+    RoutineFactory m_PlayerDieCoroutine;
+    bool m_defaultRunning = false;
+    float m_blackAlpha = 0;
+    std::string m_message;
+    bool m_panelOpen = false;
+};
+
+}  // namespace Game
