@@ -4,6 +4,9 @@
 #include "animation_fixture.h"
 #include "engine/animation/legacy_animation.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_module.h"
+#include "engine/physics/rigidbody.h"
 
 using namespace engine;
 using test::AnimationFixture;
@@ -52,6 +55,18 @@ TEST_F(AnimationFixture, RootMotionCarriesTheBodyTheClipsDistanceAlongItsFacing)
     EXPECT_NEAR(p.x, 3.0f, 0.05f) << "two cycles of 1.5 m";
     EXPECT_NEAR(p.z, 0.0f, 1e-3f);
     EXPECT_NEAR(a.Velocity().x, 1.5f, 1e-3f);
+}
+
+TEST_F(AnimationFixture, RootMotionDrivesARigidBodyInThePhysicsStep) {
+    engine.AddModule<PhysicsModule>();
+    auto& a = Body(WalkGraph(Stride(1.5f, 1.0f)));
+    a.UpdateMode = AnimatorUpdateMode::AnimatePhysics;
+    a.Owner().Add<BoxCollider>(Vec3{0.5f, 1.8f, 0.5f});
+    auto& body = a.Owner().Add<Rigidbody>();
+    body.SetUseGravity(false);
+    Seconds(2.0);
+    EXPECT_NEAR(a.Owner().Position().z, 3.0f, 0.1f) << "two cycles of 1.5 m";
+    EXPECT_NEAR(body.Velocity().z, 1.5f, 0.01f);
 }
 
 TEST_F(AnimationFixture, RootMotionTurnsTheBody) {
