@@ -1,0 +1,176 @@
+#include "content/city/city_builder.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/city/city_meshes.h"
+#include "content/city/city_palette.h"
+#include "content/city/mesh_writer.h"
+#include "engine/render/light.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
+
+namespace Content::City {
+
+namespace {
+
+namespace L = Game::GameLayers;
+using engine::SceneObject;
+
+constexpr float WallHeight = 150.0f;  ///< the world's invisible walls reach past the flight ceiling
+
+std::shared_ptr<engine::Texture> TextureOf(const char* name, const Kit::Image& image) {
+    return engine::Texture::FromPixels(name, image.Width(), image.Height(), image.Pixels(), {engine::TextureFilter::Trilinear,
+                                                                                            engine::TextureWrap::Repeat, -0.5f});
+}
+
+/// The city's four materials, made once and shared by every sector.
+const std::vector<std::shared_ptr<engine::Material>>& Materials() {
+    static const std::vector<std::shared_ptr<engine::Material>> materials = [] {
+        std::vector<std::shared_ptr<engine::Material>> m(size_t(CityMaterial::Count));
+        m[size_t(CityMaterial::Plain)] = engine::Material::Create("CityPlain");
+        m[size_t(CityMaterial::Facade)] = engine::Material::Create("CityFacade");
+        m[size_t(CityMaterial::Facade)]->SetMainTexture(TextureOf("FacadeTile", PaintFacadeTile()));
+        m[size_t(CityMaterial::Shopfront)] = engine::Material::Create("CityShopfront");
+        m[size_t(CityMaterial::Shopfront)]->SetMainTexture(TextureOf("ShopfrontTile", PaintShopfrontTile()));
+        m[size_t(CityMaterial::Curtain)] = engine::Material::Create("CityCurtain");
+        m[size_t(CityMaterial::Curtain)]->SetMainTexture(TextureOf("CurtainTile", PaintCurtainTile()));
+        m[size_t(CityMaterial::Curtain)]->SetFloat(engine::MaterialSlot::Gloss, 0.4f);
+        return m;
+    }();
+    return materials;
+}
+
+/// The sectors' meshes, built once for the run.
+const std::vector<std::pair<int, std::vector<std::shared_ptr<engine::Mesh>>>>& SectorMeshList() {
+    static const auto meshes = [] {
+        std::vector<std::pair<int, std::vector<std::shared_ptr<engine::Mesh>>>> out;
+        for (SectorMeshes& sector : BuildCityMeshes(CityLayout())) {
+            std::vector<std::shared_ptr<engine::Mesh>> parts;
+            for (engine::MeshData& part : sector.Parts)
+                parts.push_back(part.Empty() ? nullptr : engine::Mesh::Create(std::move(part)));
+            out.emplace_back(sector.Sector, std::move(parts));
+        }
+        return out;
+    }();
+    return meshes;
+}
+
+/// One wide sheet of water at sea level, out to the horizon.
+std::shared_ptr<engine::Mesh> SeaMesh() {
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        MeshWriter w;
+        const float reach = 6000;
+        w.Quad({-reach, SeaLevel, reach}, {reach, SeaLevel, reach}, {reach, SeaLevel, -reach}, {-reach, SeaLevel, -reach},
+               Vec3(1));
+        return engine::Mesh::Create(w.Finish("Sea"));
+    }();
+    return mesh;
+}
+
+void AddSunAndSea(SceneObject& looks) {
+    // The sun stands behind the viewer's left shoulder on the main avenue, a third of the way up the sky.
+    SceneObject& sun = looks.AddChild("Sun");
+    sun.SetLocalEulerAngles({33, 140, 0});
+    sun.Add<engine::Light>(engine::LightType::Directional);
+    static const auto water = [] {
+        auto m = engine::Material::Create("Sea", engine::ShadingModel::Water, {Palette::Hex(0x2aa7c9), 1});
+        m->SetFloat(engine::MaterialSlot::Gloss, 0.8f);
+        return m;
+    }();
+    auto& sea = looks.AddChild("Sea").Add<engine::MeshRenderer>(SeaMesh(), water);
+    sea.CastShadows = false;
+    sea.IsStatic = true;
+}
+
+void AddLooks(SceneObject& city) {
+    SceneObject& looks = city.AddChild("Looks");
+    AddSunAndSea(looks);
+    const auto& materials = Materials();
+    for (const auto& [sector, parts] : SectorMeshList()) {
+        SceneObject& s = looks.AddChild("Sector" + std::to_string(sector));
+        for (size_t m = 0; m < parts.size(); m++) {
+            if (!parts[m]) continue;
+            auto& r = s.AddChild(parts[m]->Name()).Add<engine::MeshRenderer>(parts[m], materials[m]);
+            r.IsStatic = true;
+        }
+    }
+}
+
+SceneObject& Box(SceneObject& parent, const char* name, Vec3 centre, Vec3 half, engine::Quat rotation, int layer,
+                 bool trigger = false) {
+    SceneObject& o = parent.AddChild(name, centre);
+    o.SetLocalRotation(rotation);
+    o.SetLayer(layer);
+    auto& box = o.Add<engine::BoxCollider>(half * 2.0f);
+    if (trigger) box.SetTrigger(true);
+    return o;
+}
+
+/// A ground slab: level pieces are boxes, slopes tilted boxes along their axis.
+void AddGroundCollider(SceneObject& parent, const Surface& s) {
+    Vec2 c = s.Area.Centre(), half = s.Area.Size() * 0.5f;
+    if (s.Rise == 0) {
+        Box(parent, "Ground", {c.x, s.Height - s.Thickness / 2, c.y}, {half.x, s.Thickness / 2, half.y}, engine::kIdentity, L::Terrain);
+        return;
+    }
+    float run = s.Axis == 0 ? s.Area.Size().x : s.Area.Size().y;
+    float angle = std::atan2(s.Rise, run) * engine::kRad2Deg;
+    // Tilt about the other horizontal axis so the top climbs the way the surface does.
+    float sign = s.RiseTowardsMin ? -1.0f : 1.0f;
+    engine::Quat tilt = s.Axis == 0 ? engine::AngleAxis(sign * angle, engine::Axis::Forward)
+                                    : engine::AngleAxis(-sign * angle, engine::Axis::Right);
+    Vec3 up = tilt * engine::Axis::Up;
+    float length = std::hypot(run, s.Rise);
+    Vec3 top{c.x, s.Height + s.Rise / 2, c.y};
+    Vec3 extent = s.Axis == 0 ? Vec3(length / 2, s.Thickness / 2, half.y) : Vec3(half.x, s.Thickness / 2, length / 2);
+    Box(parent, "Slope", top - up * (s.Thickness / 2), extent, tilt, L::Terrain);
+}
+
+void AddColliders(SceneObject& city) {
+    const Layout& layout = CityLayout();
+    SceneObject& ground = city.AddChild("Ground");
+    for (const Surface& s : layout.Ground) AddGroundCollider(ground, s);
+    SceneObject& solids = city.AddChild("Solids");
+    for (const SolidBox& s : layout.Solids) Box(solids, "Solid", s.Centre, s.Half, s.Rotation, s.Layer);
+    // The sea bed, the channel's floor and the walls round the world.
+    SceneObject& edge = city.AddChild("WorldEdge");
+    Vec3 mid{(WorldMinX + WorldMaxX) / 2, 0, (WorldMinZ + WorldMaxZ) / 2};
+    Vec3 size{(WorldMaxX - WorldMinX) / 2, 0, (WorldMaxZ - WorldMinZ) / 2};
+    Box(edge, "SeaBed", {mid.x, SeaBedY - 2, mid.z}, {size.x, 2, size.z}, engine::kIdentity, L::Terrain);
+    const Rect& ch = CityPlan().Channel;
+    Box(edge, "ChannelBed", {ch.Centre().x, ChannelBedY - 1, ch.Centre().y}, {ch.Size().x / 2, 1, ch.Size().y / 2},
+        engine::kIdentity, L::Terrain);
+    const float h = WallHeight / 2;
+    Box(edge, "WallWest", {WorldMinX - 1, h, mid.z}, {1, h + 20, size.z + 2}, engine::kIdentity, L::Default);
+    Box(edge, "WallEast", {WorldMaxX + 1, h, mid.z}, {1, h + 20, size.z + 2}, engine::kIdentity, L::Default);
+    Box(edge, "WallSouth", {mid.x, h, WorldMinZ - 1}, {size.x + 2, h + 20, 1}, engine::kIdentity, L::Default);
+    Box(edge, "WallNorth", {mid.x, h, WorldMaxZ + 1}, {size.x + 2, h + 20, 1}, engine::kIdentity, L::Default);
+    // The water: the volume's object stands at the surface, the box reaches down to the bed.
+    SceneObject& water = city.AddChild("Water", {mid.x, SeaLevel, mid.z});
+    water.SetLayer(L::Water);
+    auto& volume = water.Add<engine::BoxCollider>(Vec3(size.x * 2, SeaLevel - SeaBedY, size.z * 2), Vec3(0, (SeaBedY - SeaLevel) / 2, 0));
+    volume.SetTrigger(true);
+}
+
+}  // namespace
+
+SceneObject& BuildCityLooks(SceneObject& parent) {
+    SceneObject& city = parent.AddChild(RootName);
+    AddLooks(city);
+    return city;
+}
+
+SceneObject& BuildCity(SceneObject& parent) {
+    SceneObject& city = BuildCityLooks(parent);
+    AddColliders(city);
+    return city;
+}
+
+}  // namespace Content::City

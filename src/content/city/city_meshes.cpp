@@ -1,0 +1,428 @@
+#include "content/city/city_meshes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/city/city_dice.h"
+#include "content/city/city_palette.h"
+#include "content/city/mesh_writer.h"
+#include "content/kit/palette.h"
+
+namespace Content::City {
+
+namespace {
+
+namespace C = Palette;
+using engine::MeshData;
+
+constexpr float MarkLift = 0.02f;     ///< paint above the asphalt
+constexpr float DashLength = 3.0f, DashGap = 3.0f;
+constexpr float CrossingDepth = 3.2f;  ///< m of zebra across each junction approach
+constexpr float WallFootShade = 0.65f; ///< baked occlusion where walls meet the ground
+
+Vec3 Lin(Vec3 srgb) { return glm::pow(srgb, Vec3(2.2f)); }
+
+Vec3 GroundColour(SurfaceKind kind) {
+    switch (kind) {
+        case SurfaceKind::Road:
+        case SurfaceKind::Bridge: return C::Asphalt;
+        case SurfaceKind::Sidewalk: return C::Paving;
+        case SurfaceKind::Lot: return C::Paving * 0.93f;
+        case SurfaceKind::Lawn: return C::Grass;
+        case SurfaceKind::Yard: return C::Concrete;
+        case SurfaceKind::Quay: return C::Paving * 0.9f;
+        case SurfaceKind::Sand: return C::Sand;
+        case SurfaceKind::Pit: return C::Concrete * 0.9f;
+        case SurfaceKind::Stairs: return C::Cream * 0.9f;
+        case SurfaceKind::Deck: return C::Asphalt;
+    }
+    return C::Paving;
+}
+
+void GroundPiece(MeshWriter& w, const Surface& s) {
+    Vec3 colour = Lin(GroundColour(s.Kind));
+    const Rect& r = s.Area;
+    auto at = [&](float x, float z) { return Vec3(x, s.HeightAt({x, z}), z); };
+    Vec3 nw = at(r.Min.x, r.Max.y), ne = at(r.Max.x, r.Max.y), se = at(r.Max.x, r.Min.y), sw = at(r.Min.x, r.Min.y);
+    w.Quad(nw, ne, se, sw, colour);
+    // Sides show as kerbs, quay walls and the walls of sunken courts; a road needs none.
+    if (s.Kind == SurfaceKind::Road || s.Kind == SurfaceKind::Sand || s.Kind == SurfaceKind::Deck) return;
+    float depth = std::min(s.Thickness, s.Top() - SeaBedY);
+    Vec3 down(0, -depth, 0);
+    Vec3 side = Lin(s.Kind == SurfaceKind::Sidewalk || s.Kind == SurfaceKind::Lot ? C::Kerb : C::Concrete * 0.8f);
+    w.Quad(sw, se, se + down, sw + down, side);
+    w.Quad(se, ne, ne + down, se + down, side);
+    w.Quad(ne, nw, nw + down, ne + down, side);
+    w.Quad(nw, sw, sw + down, nw + down, side);
+}
+
+void DeckPiece(MeshWriter& w, const Surface& s) {
+    if (s.Kind != SurfaceKind::Deck && s.Kind != SurfaceKind::Stairs) return;
+    const Rect& r = s.Area;
+    Vec3 colour = Lin(s.Kind == SurfaceKind::Stairs ? C::Cream * 0.9f : C::Asphalt);
+    auto at = [&](float x, float z) { return Vec3(x, s.HeightAt({x, z}), z); };
+    Vec3 nw = at(r.Min.x, r.Max.y), ne = at(r.Max.x, r.Max.y), se = at(r.Max.x, r.Min.y), sw = at(r.Min.x, r.Min.y);
+    w.Quad(nw, ne, se, sw, colour);
+    Vec3 down(0, -s.Thickness, 0);
+    Vec3 edge = Lin(C::Concrete);
+    w.Quad(sw, se, se + down, sw + down, edge);
+    w.Quad(se, ne, ne + down, se + down, edge);
+    w.Quad(ne, nw, nw + down, ne + down, edge);
+    w.Quad(nw, sw, sw + down, nw + down, edge);
+    w.Quad(sw + down, se + down, ne + down, nw + down, edge * 0.7f);
+}
+
+/// A painted strip on the road from a to b (ground plane), `width` wide.
+void Mark(MeshWriter& w, Vec2 a, Vec2 b, float width, float y, Vec3 colour) {
+    Vec2 d = glm::normalize(b - a), n(-d.y, d.x);
+    n *= width / 2;
+    auto p = [&](Vec2 q) { return Vec3(q.x, y + MarkLift, q.y); };
+    w.Quad(p(a + n), p(b + n), p(b - n), p(a - n), colour);
+}
+
+void LaneMarks(MeshWriter& w, const StreetPiece& s, const Layout& layout) {
+    if (s.A.y != s.B.y) return;  // ramps stay plain
+    Vec2 a(s.A.x, s.A.z), b(s.B.x, s.B.z);
+    Vec2 d = glm::normalize(b - a), n(-d.y, d.x);
+    const StreetProfile& profile = Profile(s.Kind);
+    const Vec3 white = Lin(C::LaneWhite), yellow = Lin(C::Gold);
+    float length = glm::length(b - a);
+    // Keep the paint out of the junction boxes.
+    float trim = 10.0f;
+    if (length < 2 * trim + 4) return;
+    Vec2 from = a + d * trim, to = b - d * trim;
+    float y = s.A.y;
+    if (profile.Median == 0) {
+        for (float o : {-0.12f, 0.12f}) Mark(w, from + n * o, to + n * o, 0.12f, y, yellow);
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        float edge = profile.Median / 2 + profile.LanesEachWay * LaneWidth - 0.15f;
+        Mark(w, from + n * (side * edge), to + n * (side * edge), 0.14f, y, white);
+        for (int lane = 1; lane < profile.LanesEachWay; lane++) {
+            float o = side * (profile.Median / 2 + lane * LaneWidth);
+            for (float t = 0; t + DashLength < length - 2 * trim; t += DashLength + DashGap)
+                Mark(w, from + d * t + n * o, from + d * (t + DashLength) + n * o, 0.14f, y, white);
+        }
+    }
+    // Zebra crossings at both ends, where the road meets a sidewalk's corner.
+    float half = profile.RoadHalfWidth();
+    for (Vec2 end : {a + d * (trim - CrossingDepth / 2 - 1.5f), b - d * (trim - CrossingDepth / 2 - 1.5f)}) {
+        if (std::abs(layout.TerrainAt(end + n * (half + 1.0f)) - SidewalkY) > 0.05f) continue;
+        for (float o = -half + 0.6f; o < half - 0.4f; o += 1.15f)
+            Mark(w, end + n * o - d * (CrossingDepth / 2), end + n * o + d * (CrossingDepth / 2), 0.6f, y, white);
+    }
+}
+
+/// A wall face with bottom-left `p`, running `along` (as seen from outside) up to `height`.
+void WallFace(MeshWriter& w, Vec3 p, Vec3 along, float height, Vec3 colour, float aoLow, float uScale, float v0, float v1) {
+    Vec3 up(0, height, 0);
+    float u = std::max(1.0f, std::round(glm::length(along) / uScale));
+    w.Quad(p, p + up, p + up + along, p + along, colour, {aoLow, 1, 1, aoLow},
+           std::array<Vec2, 4>{Vec2(0, v0), Vec2(0, v1), Vec2(u, v1), Vec2(u, v0)});
+}
+
+/// The four sides of a box of walls between two heights, `dress` picking which faces the caller wants.
+template <class Dress>
+void EachSide(const Rect& r, Dress dress) {
+    Vec3 sw(r.Min.x, 0, r.Min.y), se(r.Max.x, 0, r.Min.y), ne(r.Max.x, 0, r.Max.y), nw(r.Min.x, 0, r.Max.y);
+    dress(sw, se - sw, SouthSide);
+    dress(se, ne - se, EastSide);
+    dress(ne, nw - ne, NorthSide);
+    dress(nw, sw - nw, WestSide);
+}
+
+void HipRoof(MeshWriter& w, const Rect& r, float y, Vec3 colour) {
+    Rect o = r.Grown(0.6f);
+    float run = std::min(o.Size().x, o.Size().y) / 2, rise = run * 0.55f;
+    Vec2 c = o.Centre(), half = o.Size() * 0.5f - run;
+    Vec3 ridgeA(c.x - half.x, y + rise, c.y - half.y), ridgeB(c.x + half.x, y + rise, c.y + half.y);
+    Vec3 sw(o.Min.x, y, o.Min.y), se(o.Max.x, y, o.Min.y), ne(o.Max.x, y, o.Max.y), nw(o.Min.x, y, o.Max.y);
+    bool alongX = o.Size().x >= o.Size().y;
+    Vec3 rA = alongX ? Vec3(ridgeA.x, ridgeA.y, c.y) : Vec3(c.x, ridgeA.y, ridgeA.z);
+    Vec3 rB = alongX ? Vec3(ridgeB.x, ridgeB.y, c.y) : Vec3(c.x, ridgeB.y, ridgeB.z);
+    Vec3 dark = colour * 0.82f;
+    if (alongX) {
+        w.Quad(sw, rA, rB, se, colour);
+        w.Quad(ne, rB, rA, nw, dark);
+        w.Triangle(se, rB, ne, colour * 0.9f);
+        w.Triangle(nw, rA, sw, colour * 0.9f);
+    } else {
+        w.Quad(se, rA, rB, ne, colour * 0.9f);
+        w.Quad(nw, rB, rA, sw, dark);
+        w.Triangle(sw, rA, se, colour);
+        w.Triangle(ne, rB, nw, colour);
+    }
+    // The eaves' underside, so the overhang does not show the sky through it.
+    w.Quad(sw, se, ne, nw, dark * 0.6f);
+}
+
+void FlatRoof(MeshWriter& w, const Rect& r, float y, Vec3 deck, Vec3 trim) {
+    Rect lip = r.Grown(0.35f), inner = r.Grown(-0.3f);
+    const float high = 0.7f;
+    auto ring = [&](const Rect& a, float ya, const Rect& b, float yb, Vec3 colour) {
+        Vec3 a0(a.Min.x, ya, a.Min.y), a1(a.Max.x, ya, a.Min.y), a2(a.Max.x, ya, a.Max.y), a3(a.Min.x, ya, a.Max.y);
+        Vec3 b0(b.Min.x, yb, b.Min.y), b1(b.Max.x, yb, b.Min.y), b2(b.Max.x, yb, b.Max.y), b3(b.Min.x, yb, b.Max.y);
+        w.Quad(a0, b0, b1, a1, colour);
+        w.Quad(a1, b1, b2, a2, colour);
+        w.Quad(a2, b2, b3, a3, colour);
+        w.Quad(a3, b3, b0, a0, colour);
+    };
+    ring(lip, y - 0.45f, lip, y + high, trim);       // the cornice's face
+    ring(lip, y + high, inner, y + high, trim);      // its top
+    ring(inner, y + high, inner, y, trim * 0.8f);    // the parapet's inside
+    w.Quad({inner.Min.x, y, inner.Max.y}, {inner.Max.x, y, inner.Max.y}, {inner.Max.x, y, inner.Min.y}, {inner.Min.x, y, inner.Min.y}, deck);
+    // A box underneath the cornice's lip.
+    w.Quad({lip.Min.x, y - 0.45f, lip.Min.y}, {lip.Max.x, y - 0.45f, lip.Min.y}, {lip.Max.x, y - 0.45f, lip.Max.y},
+           {lip.Min.x, y - 0.45f, lip.Max.y}, trim * 0.6f);
+}
+
+struct Parts {
+    MeshWriter Plain, Facade, Shop, Curtain;
+};
+
+void BuildingShell(Parts& out, const Building& b) {
+    Vec3 wall = Lin(b.Wall), trim = Lin(C::Cream), roof = Lin(b.RoofColour);
+    const bool glass = b.Style == Facade::Glass || b.Style == Facade::Piers;
+    MeshWriter& walls = glass ? out.Curtain : out.Facade;
+    const float shopTop = b.Base + (b.Shops ? ShopStorey : 0);
+    EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
+        Vec3 foot = corner + Vec3(0, b.Base, 0);
+        bool shopSide = b.Shops && (b.StreetSides & side);
+        if (shopSide) {
+            WallFace(out.Shop, foot, along, ShopStorey, Lin(glm::mix(b.Wall, C::Cream, 0.35f)), WallFootShade, Bay * 2, 0, 1);
+            WallFace(walls, foot + Vec3(0, ShopStorey, 0), along, b.Top - shopTop, wall, 1, glass ? Bay / 2 : Bay, 0,
+                     (b.Top - shopTop) / Storey);
+        } else {
+            WallFace(walls, foot, along, b.Top - b.Base, wall, WallFootShade, glass ? Bay / 2 : Bay, 0, (b.Top - b.Base) / Storey);
+        }
+    });
+    if (b.Roof == RoofKind::Hip) HipRoof(out.Plain, b.Footprint, b.Top, roof);
+    else FlatRoof(out.Plain, b.Footprint, b.Top, roof, glass ? Lin(glm::mix(b.Wall, C::Cream, 0.6f)) : trim);
+    if (b.Shops) {
+        // A cream band over the shops, and an awning per shop on the street sides.
+        Dice dice(b.Seed);
+        EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
+            if (!(b.StreetSides & side)) return;
+            Vec3 dir = glm::normalize(along), out3 = glm::normalize(glm::cross(dir, Vec3(0, 1, 0)));
+            float length = glm::length(along);
+            Vec3 foot = corner + Vec3(0, b.Base, 0);
+            out.Plain.Box(foot + dir * (length / 2) + Vec3(0, ShopStorey, 0) + out3 * 0.12f, {length / 2 + 0.1f, 0.14f, 0.14f}, dir, trim);
+            int shops = std::max(1, int(length / 5.6f));
+            for (int i = 0; i < shops; i++) {
+                if (!dice.Chance(0.75f)) continue;
+                float a = length * i / shops + 0.5f, c = length * (i + 1) / shops - 0.5f;
+                Vec3 colour = Lin(C::Pick(C::Accents, dice.Below(6)) * 1.05f);
+                Vec3 p0 = foot + dir * a + Vec3(0, 3.5f, 0), p1 = foot + dir * c + Vec3(0, 3.5f, 0);
+                Vec3 drop = out3 * 1.5f + Vec3(0, -0.8f, 0);
+                out.Plain.Quad(p0, p0 + drop, p1 + drop, p1, colour);
+                out.Plain.Quad(p1, p1 + drop, p0 + drop, p0, colour * 0.7f);
+            }
+        });
+    }
+}
+
+void Lump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
+    // An eight-faced lump, cool below and warm on top, for foliage.
+    Vec3 top = c + Vec3(0, r.y, 0), bottom = c - Vec3(0, r.y * 0.7f, 0);
+    Vec3 ring[4] = {c + Vec3(r.x, 0, 0), c + Vec3(0, 0, -r.z), c + Vec3(-r.x, 0, 0), c + Vec3(0, 0, r.z)};
+    Vec3 warm = colour * Vec3(1.12f, 1.06f, 0.95f), cool = colour * Vec3(0.62f, 0.76f, 0.85f);
+    for (int i = 0; i < 4; i++) {
+        w.Triangle(top, ring[i], ring[(i + 1) % 4], warm);
+        w.Triangle(bottom, ring[(i + 1) % 4], ring[i], cool);
+    }
+}
+
+void PropMesh(MeshWriter& w, const Prop& p) {
+    const Vec3 at = p.At;
+    Dice dice(p.Seed);
+    const float yaw = p.Yaw * engine::kDeg2Rad;
+    const Vec3 fwd(std::sin(yaw), 0, std::cos(yaw)), right(std::cos(yaw), 0, -std::sin(yaw));
+    switch (p.Kind) {
+        case PropKind::Tree: {
+            float s = p.Size.x * dice.Range(0.9f, 1.15f);
+            Vec3 leaf = Lin(dice.Chance(0.14f) ? C::Hex(0xeb8fb4) : C::Pick(C::Leaves, dice.Below(4)));
+            w.Rod(at, at + Vec3(0, 3.2f * s, 0), 0.2f * s, 0.13f * s, Lin(C::Bark), 5);
+            Lump(w, at + Vec3(0, 4.6f * s, 0), Vec3(2.3f, 1.9f, 2.3f) * s, leaf);
+            for (int i = 0; i < 3; i++) {
+                float a = i * 2.1f + dice.Range(0, 1);
+                Lump(w, at + Vec3(std::cos(a) * 1.4f * s, 3.9f * s, std::sin(a) * 1.4f * s), Vec3(1.3f) * s, leaf * dice.Range(0.88f, 1.05f));
+            }
+            break;
+        }
+        case PropKind::Palm: {
+            float tall = dice.Range(7.0f, 9.5f), lean = dice.Range(0.3f, 1.1f);
+            Vec3 top = at + fwd * lean + Vec3(0, tall, 0);
+            w.Rod(at, at + fwd * (lean * 0.3f) + Vec3(0, tall * 0.5f, 0), 0.22f, 0.17f, Lin(C::Hex(0xb8956c)), 5);
+            w.Rod(at + fwd * (lean * 0.3f) + Vec3(0, tall * 0.5f, 0), top, 0.17f, 0.13f, Lin(C::Hex(0xa98560)), 5);
+            for (int f = 0; f < 8; f++) {
+                float a = f * engine::kPi / 4 + dice.Range(0, 0.3f);
+                Vec3 out(std::cos(a), 0, std::sin(a)), side(-out.z, 0, out.x);
+                Vec3 mid = top + out * 1.9f + Vec3(0, 0.35f, 0), tip = top + out * 3.6f + Vec3(0, -1.0f, 0);
+                Vec3 green = Lin(glm::mix(C::Hex(0x2f8f46), C::Hex(0x8cc63f), float(f % 3) / 2));
+                w.TwoSided(top, mid + side * 0.75f, tip, green);
+                w.TwoSided(top, tip, mid - side * 0.75f, green * 0.85f);
+            }
+            break;
+        }
+        case PropKind::Lamp: {
+            Vec3 iron = Lin(C::Iron), head = at + Vec3(0, 6.4f, 0) - right * 1.4f;
+            w.Rod(at, at + Vec3(0, 6.4f, 0), 0.1f, 0.07f, iron, 5);
+            w.Rod(at + Vec3(0, 6.3f, 0), head, 0.06f, 0.05f, iron, 4);
+            w.Box(head - Vec3(0, 0.12f, 0), {0.35f, 0.12f, 0.2f}, right, Lin(C::Hex(0xfff2c0)));
+            break;
+        }
+        case PropKind::TrafficLight: {
+            Vec3 iron = Lin(C::Iron), gold = Lin(C::Gold);
+            Vec3 arm = at + Vec3(0, 5.8f, 0) + fwd * 5.0f;
+            w.Rod(at, at + Vec3(0, 6, 0), 0.13f, 0.09f, iron, 5);
+            w.Rod(at + Vec3(0, 5.8f, 0), arm, 0.07f, 0.05f, iron, 4);
+            for (Vec3 headAt : {arm - Vec3(0, 0.7f, 0), at + Vec3(0, 2.8f, 0) + right * 0.3f}) {
+                w.Box(headAt, {0.26f, 0.62f, 0.16f}, right, gold);
+                for (int i = 0; i < 3; i++)
+                    w.Box(headAt + Vec3(0, 0.38f - i * 0.38f, 0) - glm::cross(right, Vec3(0, 1, 0)) * 0.17f, {0.12f, 0.12f, 0.02f}, right,
+                          Lin(i == 0 ? Vec3(0.9f, 0.25f, 0.2f) : i == 1 ? Vec3(0.5f, 0.4f, 0.1f) : Vec3(0.2f, 0.9f, 0.7f)));
+            }
+            break;
+        }
+        case PropKind::Bench: {
+            Vec3 wood = Lin(C::Wood), iron = Lin(C::Iron);
+            w.Box(at + Vec3(0, 0.45f, 0), {0.95f, 0.04f, 0.25f}, right, wood);
+            w.Box(at + Vec3(0, 0.75f, 0) - fwd * 0.22f, {0.95f, 0.15f, 0.03f}, right, wood);
+            for (float s : {-0.8f, 0.8f}) w.Box(at + right * s + Vec3(0, 0.22f, 0), {0.04f, 0.22f, 0.22f}, right, iron);
+            break;
+        }
+        case PropKind::Bin:
+            w.Box(at + Vec3(0, 0.5f, 0), {0.3f, 0.5f, 0.3f}, right, Lin(C::Hex(0x2f8a57)));
+            break;
+        case PropKind::Dumpster:
+            w.Box(at + Vec3(0, 0.7f, 0), {1.0f, 0.7f, 0.7f}, right, Lin(p.Colour));
+            w.Box(at + Vec3(0, 1.45f, 0), {1.05f, 0.05f, 0.75f}, right, Lin(p.Colour * 0.6f));
+            break;
+        case PropKind::LowWall:
+        case PropKind::HighWall:
+            w.Box(at + Vec3(0, p.Size.y / 2, 0), {p.Size.z / 2, p.Size.y / 2, p.Size.x / 2}, right, Lin(p.Colour));
+            w.Box(at + Vec3(0, p.Size.y + 0.05f, 0), {p.Size.z / 2 + 0.06f, 0.05f, p.Size.x / 2 + 0.03f}, right, Lin(C::Cream));
+            break;
+        case PropKind::Fence: {
+            Vec3 iron = Lin(p.Colour);
+            Vec3 along = fwd * (p.Size.x / 2);
+            w.Rod(at - along + Vec3(0, p.Size.y, 0), at + along + Vec3(0, p.Size.y, 0), 0.04f, 0.04f, iron, 3);
+            w.Rod(at - along + Vec3(0, p.Size.y * 0.45f, 0), at + along + Vec3(0, p.Size.y * 0.45f, 0), 0.03f, 0.03f, iron, 3);
+            int posts = std::max(2, int(p.Size.x / 1.5f));
+            for (int i = 0; i <= posts; i++) {
+                Vec3 q = at - along + along * (2.0f * i / posts);
+                w.Rod(q, q + Vec3(0, p.Size.y, 0), 0.035f, 0.035f, iron, 3);
+            }
+            break;
+        }
+        case PropKind::Container: {
+            Vec3 paint = Lin(C::Pick(C::ContainerPaint, dice.Below(5)));
+            w.Box(at + Vec3(0, p.Size.y / 2, 0), p.Size * 0.5f, Vec3(1, 0, 0), paint);
+            break;
+        }
+        case PropKind::Pillar:
+            w.Box(at + Vec3(0, p.Size.y / 2, 0), p.Size * 0.5f, Vec3(1, 0, 0), Lin(p.Seed == 2 ? p.Colour : C::Concrete));
+            break;
+        case PropKind::Sign:
+            if (p.Size.y < 0.2f) {  // a painted pad on the ground
+                Vec2 c(at.x, at.z);
+                Mark(w, c - Vec2(p.Size.x / 2, 0), c + Vec2(p.Size.x / 2, 0), p.Size.z, at.y, Lin(C::Concrete * 0.7f));
+                Mark(w, c - Vec2(3, 0), c + Vec2(3, 0), 1.0f, at.y + 0.01f, Lin(p.Colour));
+                Mark(w, c - Vec2(3, 4), c + Vec2(-3, -4), 1.0f, at.y + 0.01f, Lin(p.Colour));
+                Mark(w, c - Vec2(-3, 4), c + Vec2(3, -4), 1.0f, at.y + 0.01f, Lin(p.Colour));
+            } else {
+                w.Rod(at, at + Vec3(0, p.Size.y, 0), 0.1f, 0.1f, Lin(C::Iron), 4);
+                w.Box(at + Vec3(0, p.Size.y - 0.8f, 0), {p.Size.x / 2, 0.8f, 0.1f}, right, Lin(p.Colour));
+            }
+            break;
+        case PropKind::MetroSign:
+            w.Rod(at, at + Vec3(0, 3.2f, 0), 0.08f, 0.08f, Lin(C::Iron), 4);
+            w.Box(at + Vec3(0, 3.4f, 0), {0.45f, 0.45f, 0.08f}, right, Lin(C::Hex(0x27548f)));
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+size_t SectorMeshes::TriangleCount() const {
+    size_t n = 0;
+    for (const MeshData& m : Parts) n += m.TriangleCount();
+    return n;
+}
+
+int SectorOf(Vec2 p) {
+    const float half = SectorLineCount * SectorSize / 2;
+    int c = std::clamp(int((p.x + half) / SectorSize), 0, SectorLineCount - 1);
+    int r = std::clamp(int((p.y + half) / SectorSize), 0, SectorLineCount - 1);
+    return c + r * SectorLineCount;
+}
+
+std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
+    const int count = SectorLineCount * SectorLineCount;
+    std::vector<Parts> parts{size_t(count)};
+    for (const Surface& s : layout.Ground) GroundPiece(parts[size_t(SectorOf(s.Area.Centre()))].Plain, s);
+    for (const Surface& s : layout.Decks) DeckPiece(parts[size_t(SectorOf(s.Area.Centre()))].Plain, s);
+    for (const StreetPiece& s : layout.Streets)
+        LaneMarks(parts[size_t(SectorOf({(s.A.x + s.B.x) / 2, (s.A.z + s.B.z) / 2}))].Plain, s, layout);
+    for (const Building& b : layout.Buildings) BuildingShell(parts[size_t(SectorOf(b.Footprint.Centre()))], b);
+    for (const Prop& p : layout.Props) PropMesh(parts[size_t(SectorOf({p.At.x, p.At.z}))].Plain, p);
+    std::vector<SectorMeshes> out;
+    for (int n = 0; n < count; n++) {
+        Parts& p = parts[size_t(n)];
+        SectorMeshes m;
+        m.Sector = n;
+        std::string name = "City" + std::to_string(n);
+        m.Parts.push_back(p.Plain.Finish(name + "Plain"));
+        m.Parts.push_back(p.Facade.Finish(name + "Facade"));
+        m.Parts.push_back(p.Shop.Finish(name + "Shops"));
+        m.Parts.push_back(p.Curtain.Finish(name + "Curtain"));
+        if (m.TriangleCount() > 0) out.push_back(std::move(m));
+    }
+    return out;
+}
+
+namespace {
+
+/// Multiplies of the wall colour: what the weights of a facade tile become once the wall brings its colour.
+Kit::Image Tile(int size, auto paint) {
+    Kit::Image img(size, size, {1, 1, 1, 1});
+    paint(img);
+    return img;
+}
+
+const engine::Vec4 Glass{0.34f, 0.47f, 0.66f, 1}, Trim{1.08f, 1.06f, 1.02f, 1}, Reveal{0.62f, 0.62f, 0.66f, 1};
+
+}  // namespace
+
+Kit::Image PaintFacadeTile() {
+    return Tile(128, [](Kit::Image& img) {
+        img.FillRect(0, 118, 128, 128, {0.92f, 0.9f, 0.88f, 1});  // floor band
+        img.FillRect(34, 22, 94, 96, Reveal);
+        img.FillRect(38, 24, 90, 92, Glass);
+        img.FillRect(38, 24, 90, 36, {0.8f, 0.55f, 0.45f, 1});     // a blind drawn part way
+        img.FillRect(63, 24, 65, 92, {0.9f, 0.9f, 0.9f, 1});       // the glazing bar
+        img.FillRect(30, 92, 98, 99, {1, 1, 1, 1});                 // sill
+    });
+}
+
+Kit::Image PaintShopfrontTile() {
+    return Tile(128, [](Kit::Image& img) {
+        img.FillRect(0, 0, 128, 20, {0.55f, 0.6f, 0.7f, 1});        // sign band
+        img.FillRect(6, 28, 122, 110, Reveal);
+        img.FillRect(9, 30, 119, 108, {1.25f, 1.1f, 0.8f, 1});      // warm shop light
+        img.FillRect(14, 60, 114, 62, {0.8f, 0.7f, 0.6f, 1});       // shelves
+        img.FillRect(14, 84, 114, 86, {0.8f, 0.7f, 0.6f, 1});
+        img.FillRect(0, 112, 128, 128, {0.75f, 0.75f, 0.78f, 1});   // plinth
+    });
+}
+
+Kit::Image PaintCurtainTile() {
+    return Tile(64, [](Kit::Image& img) {
+        img.FillRect(0, 0, 64, 64, {0.62f, 0.74f, 0.9f, 1});
+        img.FillRect(0, 0, 4, 64, {1.05f, 1.05f, 1.05f, 1});        // mullion
+        img.FillRect(0, 56, 64, 64, {0.95f, 0.95f, 0.95f, 1});      // spandrel
+    });
+}
+
+}  // namespace Content::City

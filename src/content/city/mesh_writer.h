@@ -1,0 +1,89 @@
+#pragma once
+// Flat-shaded faces straight into the engine's mesh: what the city's thousands of boxes and quads need.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/render/mesh_data.h"
+
+namespace Content::City {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class MeshWriter {
+public:
+    /// Corners clockwise seen from the front; occlusion and texture coordinates per corner.
+    void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 colour, std::array<float, 4> ao = {1, 1, 1, 1},
+              std::array<Vec2, 4> uv = {Vec2(0), Vec2(0), Vec2(0), Vec2(0)}) {
+        Vec3 n = glm::cross(b - a, c - a);
+        if (glm::dot(n, n) < 1e-12f) n = glm::cross(c - a, d - a);
+        if (glm::dot(n, n) < 1e-12f) return;
+        n = glm::normalize(n);
+        uint32_t first = uint32_t(m_mesh.positions.size());
+        const Vec3 p[4] = {a, b, c, d};
+        for (int i = 0; i < 4; i++) Corner(p[i], n, colour, ao[size_t(i)], uv[size_t(i)]);
+        m_mesh.indices.insert(m_mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 colour) {
+        Vec3 n = glm::cross(b - a, c - a);
+        if (glm::dot(n, n) < 1e-12f) return;
+        n = glm::normalize(n);
+        uint32_t first = uint32_t(m_mesh.positions.size());
+        for (Vec3 p : {a, b, c}) Corner(p, n, colour, 1, Vec2(0));
+        m_mesh.indices.insert(m_mesh.indices.end(), {first, first + 1, first + 2});
+    }
+    void TwoSided(Vec3 a, Vec3 b, Vec3 c, Vec3 colour) {
+        Triangle(a, b, c, colour);
+        Triangle(a, c, b, colour * 0.85f);
+    }
+    /// A quad turned to face `outward`, whatever order its corners come in.
+    void QuadFacing(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward, Vec3 colour) {
+        if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, d);
+        Quad(a, b, c, d, colour);
+    }
+    /// A box with its x axis along `xAxis` (horizontal), y up.
+    void Box(Vec3 centre, Vec3 half, Vec3 xAxis, Vec3 colour) {
+        Vec3 x = glm::normalize(Vec3(xAxis.x, 0, xAxis.z)) * half.x, y(0, half.y, 0);
+        Vec3 z = glm::normalize(glm::cross(x, y)) * half.z;
+        auto face = [&](Vec3 n, Vec3 u, Vec3 v, float shade) {
+            Vec3 c = centre + n;
+            QuadFacing(c - u - v, c - u + v, c + u + v, c + u - v, n, colour * shade);
+        };
+        face(y, x, z, 1.0f);
+        face(-y, x, z, 0.6f);
+        face(x, y, z, 0.9f);
+        face(-x, y, z, 0.9f);
+        face(z, x, y, 0.95f);
+        face(-z, x, y, 0.95f);
+    }
+    /// A tapered bar of `sides` faces from a to b.
+    void Rod(Vec3 a, Vec3 b, float ra, float rb, Vec3 colour, int sides) {
+        Vec3 axis = glm::normalize(b - a);
+        Vec3 u = glm::normalize(glm::cross(axis, std::abs(axis.y) > 0.9f ? Vec3(0, 0, 1) : Vec3(0, 1, 0)));
+        Vec3 v = glm::cross(axis, u);
+        for (int i = 0; i < sides; i++) {
+            float t0 = 6.2831853f * float(i) / float(sides), t1 = 6.2831853f * float(i + 1) / float(sides);
+            Vec3 d0 = u * std::cos(t0) + v * std::sin(t0), d1 = u * std::cos(t1) + v * std::sin(t1);
+            QuadFacing(a + d0 * ra, b + d0 * rb, b + d1 * rb, a + d1 * ra, d0 + d1, colour);
+        }
+    }
+    bool Empty() const { return m_mesh.indices.empty(); }
+    engine::MeshData Finish(std::string name) {
+        engine::MeshData out = std::move(m_mesh);
+        out.name = std::move(name);
+        m_mesh = {};
+        return out;
+    }
+
+private:
+    void Corner(Vec3 p, Vec3 n, Vec3 colour, float ao, Vec2 uv) {
+        m_mesh.positions.push_back(p);
+        m_mesh.normals.push_back(n);
+        m_mesh.colors.push_back({glm::clamp(colour, Vec3(0), Vec3(1)), ao});
+        m_mesh.uvs.push_back(uv);
+    }
+    engine::MeshData m_mesh;
+};
+
+}  // namespace Content::City

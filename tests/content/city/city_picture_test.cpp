@@ -1,0 +1,114 @@
+// The city drawn by the game's renderer, off screen: each district from the street and the skyline from above.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/city/city_builder.h"
+#include "content/city/city_plan.h"
+#include "engine/core/engine.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_module.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/scene_object.h"
+
+namespace Content::City {
+namespace {
+
+constexpr float StreetEye = 2.5f;   ///< m above the pavement
+constexpr float StreetFov = 56.0f;  ///< degrees
+
+class Stage {
+public:
+    Stage() {
+        m_dir = std::filesystem::temp_directory_path() / ("skywarden-city-" + std::to_string(::getpid()));
+        engine::PlatformSettings settings;
+        settings.mode = engine::DrawMode::Offscreen;
+        settings.size = m_size;
+        settings.dataDir = m_dir.string();
+        auto opened = engine::Platform::Open(settings);
+        if (!opened.platform) throw std::runtime_error(opened.error);
+        m_platform = std::move(opened.platform);
+        m_engine = std::make_unique<engine::Engine>();
+        m_engine->AddModule<engine::RenderModule>(*m_platform);
+        m_engine->RegisterScene("Stage", [](engine::Scene&) {});
+        m_engine->LoadScene("Stage");
+        m_engine->Frame(1.0 / 30.0);
+        engine::RenderSettings::SetQualityLevel(7);
+        BuildCityLooks(m_engine->CreateObject("Root"));
+        auto& eye = m_engine->CreateObject("Camera");
+        eye.SetTag("MainCamera");
+        m_camera = &eye.Add<engine::Camera>();
+        m_camera->NearClip = 0.3f;
+        m_camera->FarClip = 1200;
+    }
+    ~Stage() {
+        m_engine.reset();
+        m_platform.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    void Look(Vec3 from, Vec3 to, float fov) {
+        m_camera->FieldOfView = fov;
+        auto& o = m_camera->Owner();
+        o.SetPosition(from);
+        o.LookAt(to);
+        m_engine->Frame(1.0 / 30.0);
+        m_picture = m_platform->ReadPicture(m_size);
+    }
+    /// Share of pixels in the lower half that are not sky: the city fills the view.
+    float Filled() const {
+        int filled = 0, total = 0;
+        for (int y = m_size.y / 2; y < m_size.y; y += 4)
+            for (int x = 0; x < m_size.x; x += 4) {
+                size_t i = (size_t(y) * size_t(m_size.x) + size_t(x)) * 4;
+                Vec3 c = Vec3(m_picture[i], m_picture[i + 1], m_picture[i + 2]) / 255.0f;
+                filled += glm::length(c - Vec3(0.835f, 0.902f, 0.941f)) > 0.08f;
+                total++;
+            }
+        return float(filled) / float(total);
+    }
+    void Keep(const std::string& name) const {
+        const char* dir = std::getenv("SKYWARDEN_PICTURES");
+        if (dir && *dir) m_platform->WritePng((std::filesystem::path(dir) / (name + ".png")).string());
+    }
+
+private:
+    engine::Vec2i m_size{1280, 720};
+    std::filesystem::path m_dir;
+    std::unique_ptr<engine::Platform> m_platform;
+    std::unique_ptr<engine::Engine> m_engine;
+    engine::Camera* m_camera = nullptr;
+    std::vector<uint8_t> m_picture;
+};
+
+TEST(CityPicture, EachDistrictFromTheStreetAndTheSkyline) {
+    Stage stage;
+    struct View {
+        const char* name;
+        Vec3 from, to;
+        float fov;
+    };
+    const View views[] = {
+        {"city_towers", {-9, SidewalkY + StreetEye, -60}, {-16, 12, 60}, StreetFov},
+        {"city_midtown", {-270, SidewalkY + StreetEye, 112}, {-170, 8, 117}, StreetFov},
+        {"city_oldtown", {-336, SidewalkY + StreetEye, -66}, {-420, 8, -72}, StreetFov},
+        {"city_blacktown", {-262, SidewalkY + StreetEye, -210}, {-250, 8, -100}, StreetFov},
+        {"city_homes", {330, SidewalkY + StreetEye, 120}, {400, 6, 50}, StreetFov},
+        {"city_docks", {160, StreetY + StreetEye, -470}, {350, 6, -465}, StreetFov},
+        {"city_park", {-20, SidewalkY + StreetEye, -120}, {-60, 4, -220}, StreetFov},
+        {"city_harbour", {60, SidewalkY + StreetEye, 204}, {200, 6, 200}, StreetFov},
+        {"city_skyline", {380, 75, -520}, {60, 10, -150}, 50},
+    };
+    for (const View& v : views) {
+        stage.Look(v.from, v.to, v.fov);
+        stage.Keep(v.name);
+        EXPECT_GT(stage.Filled(), 0.6f) << v.name;
+    }
+}
+
+}  // namespace
+}  // namespace Content::City
