@@ -15,8 +15,14 @@ Animator::Animator() : m_impl(std::make_unique<Impl>(*this)) {}
 Animator::~Animator() = default;
 
 void Animator::OnCreate() { Rebind(); }
-void Animator::OnEnable() { AnimationSystem::Get().Add(*this); }
+void Animator::OnEnable() {
+    if (m_resetOnEnable) Rebind();  // a pooled body comes back in its default state
+    m_resetOnEnable = false;
+    AnimationSystem::Get().Add(*this);
+}
+
 void Animator::OnDisable() {
+    m_resetOnEnable = !KeepStateOnDisable;
     if (Engine* e = Engine::TryCurrent())
         if (auto* s = e->GetModule<AnimationSystem>()) s->Remove(*this);
 }

@@ -57,6 +57,7 @@ public:
     float Speed = 1.0f;           ///< multiplies every state's speed
     bool ApplyRootMotion = true;  ///< without a handler: moves the body by the clips' root motion
     bool FireEvents = true;
+    bool KeepStateOnDisable = false;  ///< else switching it (or its object) off and on starts the graph afresh
 
     // --- set-up
     static int StringToHash(std::string_view name) { return AnimHash(name); }
@@ -163,6 +164,7 @@ private:
     Vec3 m_velocity{0};
     Vec3 m_angularVelocity{0};
     float m_stepTime = 0;
+    bool m_resetOnEnable = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #include "engine/animation/root_motion_body.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
 void ApplyRootMotionToBody(SceneObject& body, const Vec3& deltaPosition, const Quat& rotation, float seconds) {
-    if (!IsFinite(deltaPosition) || !IsFinite(rotation)) return;
+    if (!IsFinite(deltaPosition) || !IsFinite(rotation)) {
+        Log::Error("root motion of '{}' is not finite and was dropped", body.Path());
+        return;
+    }
     Rigidbody* rb = body.Get<Rigidbody>();
     if (!rb || !rb->IsActiveAndEnabled()) {
         body.SetPose(body.Position() + deltaPosition, rotation);

@@ -72,6 +72,25 @@ TEST_F(AnimationFixture, ATriggerLatchesUntilATransitionUsesIt) {
     EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("Idle")) << "a used trigger does not fire again";
 }
 
+TEST_F(AnimationFixture, ABodyBackFromThePoolStartsAtTheDefaultState) {
+    auto& a = Body(IdleJumpGraph(0.1f));
+    a.SetTrigger("Jump");
+    Seconds(0.3);
+    ASSERT_TRUE(a.GetCurrentStateInfo(0).IsName("Jump"));
+    a.SetTrigger("Jump");
+    a.Owner().SetActive(false);
+    a.Owner().SetActive(true);
+    EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("Idle"));
+    EXPECT_FALSE(a.GetBool("Jump"));
+
+    a.KeepStateOnDisable = true;
+    a.SetTrigger("Jump");
+    Seconds(0.3);
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("Jump")) << "unless told to keep its state";
+}
+
 TEST_F(AnimationFixture, AResetTriggerNeverFires) {
     auto& a = Body(IdleJumpGraph(0.5f));
     a.SetTrigger("Jump");
