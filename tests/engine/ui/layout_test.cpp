@@ -1,6 +1,9 @@
 // Rectangles, canvas scaling and automatic layout, checked by where things end up on screen.
 #include "engine/ui/layout.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
 
@@ -140,4 +143,32 @@ TEST_F(Layout, ATextFitterGrowsWithItsWrappedLines) {
     EXPECT_GT(lines, 2);
     EXPECT_NEAR(RectOf(label).Size().y, text.Layout().height, 1e-3f);
     EXPECT_NEAR(RectOf(label).Size().x, 300, 1e-3f);
+}
+
+TEST_F(Layout, AScrollListDragsItsContentAndStopsAtTheEnds) {
+    Ui list = Ui(canvas->Owner()).ScrollList("List");
+    list.Place(Anchor::Center, {0, 0}, {600, 300});
+    Ui rows = list.Content();
+    for (int i = 0; i < 10; ++i) rows.Panel("Row " + std::to_string(i)).Cell({600, 100});
+    Frame();
+    auto& scroll = list.Get<ScrollRect>();
+    EXPECT_NEAR(RectOf(rows.Object()).Size().y, 10 * 100 + 9 * 12, 1e-2f);
+    EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 1e-4f) << "a list starts at its top";
+    // Dragged up by 100 screen pixels (150 units) once the drag has begun: the content follows the finger.
+    Frame({Down(1, {640, 300})});
+    Frame({Move(1, {640, 320})});
+    Frame({Move(1, {640, 420})});
+    EXPECT_NEAR(RectOf(rows.Object()).AnchoredPosition().y, 150, 1e-2f);
+    Frame({Up(1, {640, 420})});
+    EXPECT_GT(RectOf(rows.Object()).AnchoredPosition().y, 150) << "let go, it glides on";
+    // A fling runs on and stops at the far end.
+    Frame({Down(1, {640, 300})});
+    Frame({Move(1, {640, 320})});
+    Frame({Move(1, {640, 420})});
+    Frame({Move(1, {640, 520})});
+    Frame({Up(1, {640, 520})});
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(scroll.NormalizedPosition().y, 0, 1e-3f);
+    // Rows scrolled out of the viewport catch no pointers.
+    for (auto& h : EventSystem::RaycastAll({640, 600})) EXPECT_NE(h.object->Name().rfind("Row", 0), 0u);
 }

@@ -1,0 +1,89 @@
+// A screen written with the builder, drawn off screen: panels, text and controls land where their layout says.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/input/input_module.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_module.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/ui_module.h"
+#include "engine/ui/ui_query.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+void SampleScreen() {
+    auto menu = Ui::Canvas("Menu");
+    auto panel = menu.Panel("Main", Rgb(0x101820, 0.85f)).Place(Anchor::Center, {0, 0}, {1100, 800});
+    panel.Label("Title", "SKYWARDEN", 110)
+        .Place(Anchor::Top, {0, -50}, {1000, 140})
+        .Align(TextAnchor::MiddleCenter)
+        .Bold();
+    panel.Label("Note", "Привет! <color=#FFB829>Gold</color> text wraps inside its box when it runs long.", 40)
+        .Place(Anchor::Top, {0, -210}, {900, 120})
+        .Align(TextAnchor::UpperCenter);
+    auto buttons = panel.Column("Buttons", 24).Place(Anchor::Center, {0, -140}, {480, 400});
+    buttons.Button("Play", "Play").Cell({480, 110}).Key(Key::Return);
+    buttons.Button("Shop", "Shop").Cell({480, 110});
+    buttons.Slider("Volume", 0, 1, 0.6f).Cell({480, 40});
+    panel.Icon("Settings", U'\uE8B8', 90).Place(Anchor::TopRight, {-30, -30}, {110, 110});
+}
+}  // namespace
+
+TEST(UiPicture, ABuiltScreenDrawsWhereItsLayoutSays) {
+    auto dataDir = std::filesystem::temp_directory_path() / ("skywarden-ui-" + std::to_string(::getpid()));
+    PlatformSettings settings;
+    settings.mode = DrawMode::Offscreen;
+    settings.size = {1280, 720};
+    settings.dataDir = dataDir.string();
+    auto opened = Platform::Open(settings);
+    ASSERT_TRUE(opened.platform) << opened.error;
+    {
+        Engine engine;
+        engine.AddModule<RenderModule>(*opened.platform);
+        engine.AddModule<input::InputModule>();
+        engine.AddModule<UiModule>();
+        engine.RegisterScene("Menu", [](Scene&) { SampleScreen(); });
+        engine.LoadScene("Menu");
+        engine.Frame(1.0 / 30);
+        auto& cam = engine.CreateObject("Camera").Add<Camera>();
+        cam.Clear = CameraClear::Color;
+        cam.BackgroundColor = Vec4{0.4f, 0.6f, 0.9f, 1};
+        engine.Frame(1.0 / 30);
+        engine.Frame(1.0 / 30);
+
+        Vec2i size;
+        auto pixels = opened.platform->ReadPicture(size);
+        ASSERT_EQ(size, Vec2i(1280, 720));
+        auto pixel = [&](Vec2 windowPoint) {  // bottom-left origin
+            int x = int(windowPoint.x), y = size.y - 1 - int(windowPoint.y);
+            const uint8_t* p = &pixels[(size_t(y) * size.x + x) * 4];
+            return Vec3{p[0], p[1], p[2]} / 255.0f;
+        };
+        // Outside the panel: the sky colour; on the panel: dark; the Play button: its blue.
+        EXPECT_NEAR(pixel({40, 40}).z, 0.9f, 0.03f);
+        EXPECT_LT(pixel({300, 150}).x, 0.15f);
+        TapTarget play = LocateControl("Play");
+        ASSERT_TRUE(play.visible);
+        Vec3 button = pixel(play.point + Vec2{150, 0});
+        EXPECT_GT(button.z, button.x);
+        // The title's letters are light on the dark panel somewhere along its middle line.
+        TapTarget title = LocateControl("Title");
+        int bright = 0;
+        for (int x = -300; x < 300; ++x) bright += pixel(title.point + Vec2{float(x), 0}).x > 0.8f;
+        EXPECT_GT(bright, 20);
+
+        if (const char* dir = std::getenv("SKYWARDEN_PICTURES"); dir && *dir)
+            opened.platform->WritePng((std::filesystem::path(dir) / "ui_menu.png").string());
+        engine.Shutdown();
+    }
+    opened.platform.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+}
