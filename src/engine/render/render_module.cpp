@@ -1,5 +1,7 @@
 #include "engine/render/render_module.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/platform/platform.h"
 #include "engine/render/render_device.h"
 
@@ -23,6 +25,10 @@ RenderModule::~RenderModule() {
 }
 
 RenderModule* RenderModule::Current() { return g_current; }
+
+void RenderModule::Finish() {
+    if (m_device) glFinish();
+}
 
 void RenderModule::OnStage(Stage stage) {
     if (stage == Stage::Draw) DrawFrame();

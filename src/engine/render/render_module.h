@@ -19,6 +19,8 @@ public:
     /// Draws one whole frame now: cameras, passes and painters.
     void DrawFrame();
 
+    /// Waits until the GPU has finished what was sent: for timing.
+    void Finish();
     /// The running module, or null.
     static RenderModule* Current();
     RenderDevice* Device() { return m_device.get(); }

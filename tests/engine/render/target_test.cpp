@@ -1,0 +1,78 @@
+// Cameras that draw into textures on demand, read back, full-screen passes, and the mode that draws nothing.
+#include <gtest/gtest.h>
+
+#include "engine/render/full_screen_pass.h"
+#include "engine/render/shader.h"
+#include "scene_kit.h"
+
+using namespace engine;
+using test_render::World;
+
+namespace {
+
+Vec3 At(const std::vector<uint8_t>& rgba, Vec2i size, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * size.x + x) * 4;
+    return Vec3{rgba[i], rgba[i + 1], rgba[i + 2]} / 255.0f;
+}
+
+TEST(Targets, AnOnDemandCameraKeepsItsPictureUntilAskedAgain) {
+    World world;
+    auto& mapObject = world.Engine().CreateObject("Map camera", {0, 0, -5});
+    auto& map = mapObject.Add<Camera>();
+    map.SetEnabled(false);
+    map.TargetTexture = RenderTexture::Create("map", 64, 64);
+    map.Clear = CameraClear::Color;
+    map.BackgroundColor = {0, 0, 1, 1};
+    auto& box = world.AddMesh("Box", test_render::BoxData(Vec3{2}), Material::Create("red", ShadingModel::Unlit, Vec4{1, 0, 0, 1}), {0, 0, 0});
+
+    ASSERT_TRUE(map.Render());
+    Vec2i size;
+    auto picture = map.ReadPixels(size);
+    ASSERT_EQ(size, (Vec2i{64, 64}));
+    EXPECT_GT(At(picture, size, 32, 32).x, 0.9f) << "the box in the middle";
+    EXPECT_GT(At(picture, size, 1, 1).z, 0.9f) << "the background round it";
+
+    box.Owner().SetActive(false);
+    world.Frame();
+    world.Frame();
+    picture = map.ReadPixels(size);
+    EXPECT_GT(At(picture, size, 32, 32).x, 0.9f) << "a disabled camera does not redraw by itself";
+    map.Render();
+    picture = map.ReadPixels(size);
+    EXPECT_GT(At(picture, size, 32, 32).z, 0.9f);
+}
+
+struct Invert : FullScreenPass {
+    void BeforePass(Vec2i size) override { PassMaterial->SetVector("_ScreenResolution", Vec4{float(size.x), float(size.y), 0, 0}); }
+};
+
+TEST(Targets, AFullScreenPassRunsThePictureThroughItsShaderOrCopiesIt) {
+    World world;
+    Camera& camera = world.AddCamera({0, 0, -5}, {0, 0, 0});
+    camera.Clear = CameraClear::Color;
+    camera.BackgroundColor = {0.2f, 0.2f, 0.2f, 1};
+    auto& pass = camera.Owner().Add<Invert>();
+    pass.PassMaterial = Material::Create("invert", ShadingModel::Custom);
+    world.Frame();
+    EXPECT_NEAR(world.Pixel(5, 5).x, 0.2f, 0.02f) << "without a shader the picture is copied";
+
+    pass.PassMaterial->CustomShader = Shader::Register("Test/Invert", R"(
+uniform vec4 _ScreenResolution;
+void main() { o_color = vec4(vec3(1.0) - texture(_MainTex, v_uv).rgb, 1.0) * step(1.0, _ScreenResolution.x); })");
+    world.Frame();
+    EXPECT_NEAR(world.Pixel(5, 5).x, 0.8f, 0.02f);
+    EXPECT_EQ(Shader::Find("Test/Invert"), pass.PassMaterial->CustomShader);
+    EXPECT_EQ(Shader::Find("PostEffect/Missing"), nullptr);
+}
+
+TEST(Targets, WithoutDrawingCamerasRenderNothingAndTheGameRuns) {
+    World world(DrawMode::None);
+    Camera& camera = world.AddCamera({0, 0, -5}, {0, 0, 0});
+    world.AddMesh("Box", test_render::BoxData(Vec3{1}), Material::Create("box"), {0, 0, 0});
+    for (int i = 0; i < 3; ++i) world.Engine().Frame(1.0 / 30);
+    EXPECT_FALSE(camera.Render());
+    EXPECT_EQ(camera.LastStats().renderers, 0);
+    EXPECT_EQ(camera.WorldToViewportPoint({0, 0, 0}), (Vec3{0.5f, 0.5f, 5.0f})) << "the geometry still answers";
+}
+
+}  // namespace
