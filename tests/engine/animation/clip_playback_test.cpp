@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "animation_fixture.h"
+#include "engine/animation/cloth_chain.h"
 #include "engine/animation/legacy_animation.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -150,4 +151,27 @@ TEST_F(AnimationFixture, LegacyPlaybackOpensADoorOnceAndHoldsIt) {
     Seconds(1.2);
     EXPECT_NEAR(leaf.LocalEulerAngles().y, 0.0f, 0.01f) << "played backwards it closes";
     EXPECT_FALSE(player.Play("Missing"));
+}
+
+TEST_F(AnimationFixture, AClothChainSwingsBehindAMovingAnchorAndRestartsWhenSwitched) {
+    auto& cloak = engine.CreateObject("Cloak", {0, 2, 0});
+    auto& top = cloak.AddChild("Top");
+    auto& lower = top.AddChild("Lower", {0, -0.4f, 0});
+    auto& cloth = cloak.Add<ClothChain>();
+    cloth.Bones = {Ref<SceneObject>(top), Ref<SceneObject>(lower)};
+    cloth.Stiffness = 0;
+    Seconds(0.1);
+    EXPECT_NEAR(lower.Position().x, 0.0f, 1e-3f) << "hanging still, it stays under the anchor";
+    for (int i = 0; i < 10; ++i) {
+        cloak.Translate({0.1f, 0, 0}, true);  // the wearer runs along +x
+        Seconds(0.02);
+    }
+    EXPECT_LT(lower.Position().x, cloak.Position().x - 0.05f) << "the cloth trails behind";
+    EXPECT_NEAR(Distance(top.Position(), lower.Position()), 0.4f, 1e-3f);
+    cloth.SetEnabled(false);
+    lower.SetLocalRotation(kIdentity);
+    top.SetLocalRotation(kIdentity);
+    cloth.SetEnabled(true);
+    Seconds(0.02);
+    EXPECT_NEAR(lower.Position().x, cloak.Position().x, 1e-3f) << "switched on again it starts from the pose";
 }
