@@ -6,6 +6,7 @@
 
 #include "content/city/city_meshes.h"
 #include "content/city/city_palette.h"
+#include "content/kit/palette.h"
 #include "content/city/mesh_writer.h"
 #include "engine/render/light.h"
 #include "engine/physics/collider.h"
@@ -25,23 +26,31 @@ using engine::SceneObject;
 
 constexpr float WallHeight = 150.0f;  ///< the world's invisible walls reach past the flight ceiling
 
-std::shared_ptr<engine::Texture> TextureOf(const char* name, const Kit::Image& image) {
-    return engine::Texture::FromPixels(name, image.Width(), image.Height(), image.Pixels(), {engine::TextureFilter::Trilinear,
-                                                                                            engine::TextureWrap::Repeat, -0.5f});
+/// Accent of each facade material (blinds, shutters, sign bands), in CityMaterial order from Stucco on.
+constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xdc4a3d};
+
+std::shared_ptr<engine::Texture> FacadeLayers() {
+    std::vector<Kit::Image> layers = PaintFacadeLayers();
+    std::vector<uint8_t> texels;
+    for (const Kit::Image& layer : layers) texels.insert(texels.end(), layer.Pixels().begin(), layer.Pixels().end());
+    return engine::Texture::FromLayers("CityFacades", layers[0].Width(), layers[0].Height(), int(layers.size()), std::move(texels));
 }
 
-/// The city's four materials, made once and shared by every sector.
+/// The city's materials, made once and shared by every sector.
 const std::vector<std::shared_ptr<engine::Material>>& Materials() {
     static const std::vector<std::shared_ptr<engine::Material>> materials = [] {
-        std::vector<std::shared_ptr<engine::Material>> m(size_t(CityMaterial::Count));
-        m[size_t(CityMaterial::Plain)] = engine::Material::Create("CityPlain");
-        m[size_t(CityMaterial::Facade)] = engine::Material::Create("CityFacade");
-        m[size_t(CityMaterial::Facade)]->SetMainTexture(TextureOf("FacadeTile", PaintFacadeTile()));
-        m[size_t(CityMaterial::Shopfront)] = engine::Material::Create("CityShopfront");
-        m[size_t(CityMaterial::Shopfront)]->SetMainTexture(TextureOf("ShopfrontTile", PaintShopfrontTile()));
-        m[size_t(CityMaterial::Curtain)] = engine::Material::Create("CityCurtain");
-        m[size_t(CityMaterial::Curtain)]->SetMainTexture(TextureOf("CurtainTile", PaintCurtainTile()));
-        m[size_t(CityMaterial::Curtain)]->SetFloat(engine::MaterialSlot::Gloss, 0.4f);
+        std::vector<std::shared_ptr<engine::Material>> m;
+        m.push_back(engine::Material::Create("CityPlain"));
+        auto layers = FacadeLayers();
+        for (size_t k = 1; k < size_t(CityMaterial::Count); k++) {
+            auto wall = engine::Material::Create("CityWall" + std::to_string(k), engine::ShadingModel::Facade);
+            wall->SetTexture(engine::MaterialSlot::Layers, layers);
+            wall->SetFloat(engine::MaterialSlot::Layer, float(k - 1));
+            wall->SetVector(engine::MaterialSlot::Trim, {Kit::Linear(0xf7efdf), 1});
+            wall->SetVector(engine::MaterialSlot::Accent, {Kit::Linear(FacadeAccents[k - 1]), 1});
+            if (CityMaterial(k) == CityMaterial::Shopfront) wall->SetVector(engine::MaterialSlot::GlassGlow, {0.55f, 0.38f, 0.16f, 0});
+            m.push_back(wall);
+        }
         return m;
     }();
     return materials;

@@ -92,10 +92,15 @@ float Surface::HeightAt(Vec2 p) const {
     return Height + Rise * t;
 }
 
-float Layout::TerrainAt(Vec2 p) const {
+const Surface* Layout::GroundAt(Vec2 p) const {
     for (uint32_t n : IndexesOf(*this).Ground.At(p))
-        if (Ground[n].Area.Contains(p)) return Ground[n].HeightAt(p);
-    return NoGround;
+        if (Ground[n].Area.Contains(p)) return &Ground[n];
+    return nullptr;
+}
+
+float Layout::TerrainAt(Vec2 p) const {
+    const Surface* s = GroundAt(p);
+    return s ? s->HeightAt(p) : NoGround;
 }
 
 float Layout::SurfaceBelow(Vec3 p, float step) const {

@@ -102,6 +102,8 @@ struct Layout {
 
     /// Height of the ground alone (no decks) at (x, z); -inf off the ground.
     float TerrainAt(Vec2 p) const;
+    /// The ground piece at (x, z), or null off the ground.
+    const Surface* GroundAt(Vec2 p) const;
     /// Highest walkable surface at or below `p.y + step`, -inf when there is none.
     float SurfaceBelow(Vec3 p, float step = 0.05f) const;
     /// True when a standing figure of `radius` and `height` at `feet` overlaps a solid box.

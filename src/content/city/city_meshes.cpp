@@ -177,23 +177,38 @@ void FlatRoof(MeshWriter& w, const Rect& r, float y, Vec3 deck, Vec3 trim) {
 }
 
 struct Parts {
-    MeshWriter Plain, Facade, Shop, Curtain;
+    MeshWriter Plain;
+    std::array<MeshWriter, size_t(CityMaterial::Count)> Walls;  ///< indexed by CityMaterial; Plain unused
+    MeshWriter& Shop() { return Walls[size_t(CityMaterial::Shopfront)]; }
 };
+
+CityMaterial WallMaterial(Facade style) {
+    switch (style) {
+        case Facade::Shutters: return CityMaterial::Shuttered;
+        case Facade::Arched: return CityMaterial::Townhouse;
+        case Facade::Brick: return CityMaterial::Brick;
+        case Facade::Plain: return CityMaterial::Stucco;
+        case Facade::Glass:
+        case Facade::Piers: return CityMaterial::Tower;
+        case Facade::Shed: return CityMaterial::Warehouse;
+        case Facade::Villa: return CityMaterial::Villa;
+    }
+    return CityMaterial::Stucco;
+}
 
 void BuildingShell(Parts& out, const Building& b) {
     Vec3 wall = Lin(b.Wall), trim = Lin(C::Cream), roof = Lin(b.RoofColour);
     const bool glass = b.Style == Facade::Glass || b.Style == Facade::Piers;
-    MeshWriter& walls = glass ? out.Curtain : out.Facade;
+    MeshWriter& walls = out.Walls[size_t(WallMaterial(b.Style))];
     const float shopTop = b.Base + (b.Shops ? ShopStorey : 0);
     EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
         Vec3 foot = corner + Vec3(0, b.Base, 0);
         bool shopSide = b.Shops && (b.StreetSides & side);
         if (shopSide) {
-            WallFace(out.Shop, foot, along, ShopStorey, Lin(glm::mix(b.Wall, C::Cream, 0.35f)), WallFootShade, Bay * 2, 0, 1);
-            WallFace(walls, foot + Vec3(0, ShopStorey, 0), along, b.Top - shopTop, wall, 1, glass ? Bay / 2 : Bay, 0,
-                     (b.Top - shopTop) / Storey);
+            WallFace(out.Shop(), foot, along, ShopStorey, Lin(glm::mix(b.Wall, C::Cream, 0.35f)), WallFootShade, Bay * 1.75f, 0, 1);
+            WallFace(walls, foot + Vec3(0, ShopStorey, 0), along, b.Top - shopTop, wall, 1, Bay, 0, (b.Top - shopTop) / Storey);
         } else {
-            WallFace(walls, foot, along, b.Top - b.Base, wall, WallFootShade, glass ? Bay / 2 : Bay, 0, (b.Top - b.Base) / Storey);
+            WallFace(walls, foot, along, b.Top - b.Base, wall, WallFootShade, Bay, 0, (b.Top - b.Base) / Storey);
         }
     });
     if (b.Roof == RoofKind::Hip) HipRoof(out.Plain, b.Footprint, b.Top, roof);
@@ -374,55 +389,20 @@ std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
         m.Sector = n;
         std::string name = "City" + std::to_string(n);
         m.Parts.push_back(p.Plain.Finish(name + "Plain"));
-        m.Parts.push_back(p.Facade.Finish(name + "Facade"));
-        m.Parts.push_back(p.Shop.Finish(name + "Shops"));
-        m.Parts.push_back(p.Curtain.Finish(name + "Curtain"));
+        for (size_t k = 1; k < size_t(CityMaterial::Count); k++) m.Parts.push_back(p.Walls[k].Finish(name + "Walls" + std::to_string(k)));
         if (m.TriangleCount() > 0) out.push_back(std::move(m));
     }
     return out;
 }
 
-namespace {
-
-/// Multiplies of the wall colour: what the weights of a facade tile become once the wall brings its colour.
-Kit::Image Tile(int size, auto paint) {
-    Kit::Image img(size, size, {1, 1, 1, 1});
-    paint(img);
-    return img;
-}
-
-const engine::Vec4 Glass{0.34f, 0.47f, 0.66f, 1}, Trim{1.08f, 1.06f, 1.02f, 1}, Reveal{0.62f, 0.62f, 0.66f, 1};
-
-}  // namespace
-
-Kit::Image PaintFacadeTile() {
-    return Tile(128, [](Kit::Image& img) {
-        img.FillRect(0, 118, 128, 128, {0.92f, 0.9f, 0.88f, 1});  // floor band
-        img.FillRect(34, 22, 94, 96, Reveal);
-        img.FillRect(38, 24, 90, 92, Glass);
-        img.FillRect(38, 24, 90, 36, {0.8f, 0.55f, 0.45f, 1});     // a blind drawn part way
-        img.FillRect(63, 24, 65, 92, {0.9f, 0.9f, 0.9f, 1});       // the glazing bar
-        img.FillRect(30, 92, 98, 99, {1, 1, 1, 1});                 // sill
-    });
-}
-
-Kit::Image PaintShopfrontTile() {
-    return Tile(128, [](Kit::Image& img) {
-        img.FillRect(0, 0, 128, 20, {0.55f, 0.6f, 0.7f, 1});        // sign band
-        img.FillRect(6, 28, 122, 110, Reveal);
-        img.FillRect(9, 30, 119, 108, {1.25f, 1.1f, 0.8f, 1});      // warm shop light
-        img.FillRect(14, 60, 114, 62, {0.8f, 0.7f, 0.6f, 1});       // shelves
-        img.FillRect(14, 84, 114, 86, {0.8f, 0.7f, 0.6f, 1});
-        img.FillRect(0, 112, 128, 128, {0.75f, 0.75f, 0.78f, 1});   // plinth
-    });
-}
-
-Kit::Image PaintCurtainTile() {
-    return Tile(64, [](Kit::Image& img) {
-        img.FillRect(0, 0, 64, 64, {0.62f, 0.74f, 0.9f, 1});
-        img.FillRect(0, 0, 4, 64, {1.05f, 1.05f, 1.05f, 1});        // mullion
-        img.FillRect(0, 56, 64, 64, {0.95f, 0.95f, 0.95f, 1});      // spandrel
-    });
+std::vector<Kit::Image> PaintFacadeLayers() {
+    using Kit::FacadeKind;
+    std::vector<Kit::Image> layers;
+    for (FacadeKind kind : {FacadeKind::Stucco, FacadeKind::Townhouse, FacadeKind::Brick, FacadeKind::Shuttered,
+                            FacadeKind::Tower, FacadeKind::Warehouse, FacadeKind::Villa})
+        layers.push_back(Kit::PaintStoreyBay(Kit::StyleOf(kind)));
+    layers.push_back(Kit::PaintShopBay(Kit::StyleOf(FacadeKind::Stucco)));
+    return layers;
 }
 
 }  // namespace Content::City

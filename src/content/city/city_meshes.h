@@ -3,17 +3,18 @@
 #include <vector>
 
 #include "content/city/city_layout.h"
+#include "content/kit/facade.h"
 #include "content/kit/image.h"
 #include "engine/render/mesh_data.h"
 
 namespace Content::City {
 
-/// Which material a part of the city is drawn with.
-enum class CityMaterial { Plain, Facade, Shopfront, Curtain, Count };
+/// Which material a part of the city is drawn with: plain paint, a wall of one facade style, or shop fronts.
+enum class CityMaterial { Plain, Stucco, Townhouse, Brick, Shuttered, Tower, Warehouse, Villa, Shopfront, Count };
 
 struct SectorMeshes {
     int Sector = -1;  ///< index in the 12 x 12 grid
-    std::vector<engine::MeshData> Parts;  ///< one per CityMaterial; empty parts have no triangles
+    std::vector<engine::MeshData> Parts;  ///< one per CityMaterial, in its order; empty parts have no triangles
     size_t TriangleCount() const;
 };
 
@@ -22,9 +23,8 @@ int SectorOf(Vec2 p);
 
 std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout);
 
-/// The repeating pictures the walls multiply their colour by: one bay by one storey each.
-Kit::Image PaintFacadeTile();
-Kit::Image PaintShopfrontTile();
-Kit::Image PaintCurtainTile();
+/// The wall weights of every facade material, one layer each in CityMaterial order from Stucco on: one bay wide,
+/// one storey high.
+std::vector<Kit::Image> PaintFacadeLayers();
 
 }  // namespace Content::City
