@@ -10,10 +10,10 @@
 namespace engine::ui {
 
 namespace {
-std::vector<Ref<Graphic>>& Fading() {
+std::vector<Ref<Graphic>>& FadingGraphics() {
     static std::vector<Ref<Graphic>> list;
     static bool reset = [] {
-        Engine::RegisterStaticReset([] { Fading().clear(); });
+        Engine::RegisterStaticReset([] { FadingGraphics().clear(); });
         return true;
     }();
     (void)reset;
@@ -42,60 +42,70 @@ void Graphic::OnCreate() { RectOf(Owner()); }
 
 RectTransform& Graphic::Rect() const { return RectOf(Owner()); }
 
-void Graphic::SetRenderAlpha(float alpha) {
-    m_fading = false;
-    m_renderColor.w = alpha;
+template <class T>
+void Graphic::Fading<T>::Start(const T& target, float seconds, bool ignoreTimeScale) {
+    from = value;
+    to = target;
+    duration = seconds;
+    elapsed = 0;
+    realTime = ignoreTimeScale;
+    running = seconds > 0;
+    if (!running) value = target;
 }
 
+template <class T>
+bool Graphic::Fading<T>::Step(float dt, float unscaledDt) {
+    if (!running) return false;
+    elapsed += realTime ? unscaledDt : dt;
+    float t = Clamp01(elapsed / duration);
+    value = t >= 1.0f ? to : from + (to - from) * t;
+    running = t < 1.0f;
+    return running;
+}
+
+void Graphic::Track() {
+    if (m_tracked || !(m_alpha.running || m_tintFade.running)) return;
+    m_tracked = true;
+    FadingGraphics().push_back(Ref<Graphic>(this));
+}
+
+void Graphic::SetRenderAlpha(float alpha) { m_alpha.Start(alpha, 0, false); }
+
 void Graphic::SetRenderColor(const Vec4& color) {
-    m_fading = false;
-    m_renderColor = color;
+    m_tintFade.Start(color, 0, false);
+    m_tint = color;
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-    StartFade(Vec4{m_renderColor.x, m_renderColor.y, m_renderColor.z, alpha}, duration, ignoreTimeScale, true, false);
+    m_alpha.Start(alpha, Owner().ActiveInHierarchy() ? duration : 0.0f, ignoreTimeScale);
+    Track();
 }
 
 void Graphic::CrossFadeColor(const Vec4& color, float duration, bool ignoreTimeScale, bool useAlpha) {
-    Vec4 to = useAlpha ? color : Vec4{color.x, color.y, color.z, m_renderColor.w};
-    StartFade(to, duration, ignoreTimeScale, false, !useAlpha);
+    m_tintFade.value = m_tint;
+    Vec4 to = useAlpha ? color : Vec4{color.x, color.y, color.z, m_tint.w};
+    m_tintFade.Start(to, Owner().ActiveInHierarchy() ? duration : 0.0f, ignoreTimeScale);
+    m_tint = m_tintFade.value;
+    Track();
 }
 
-void Graphic::StartFade(const Vec4& to, float duration, bool ignoreTimeScale, bool alpha, bool color) {
-    if (duration <= 0 || !Owner().ActiveInHierarchy()) {
-        m_fading = false;
-        m_renderColor = to;
-        return;
-    }
-    m_fade = {m_renderColor, to, duration, 0, ignoreTimeScale, alpha, color};
-    if (!m_fading) Fading().push_back(Ref<Graphic>(this));
-    m_fading = true;
-}
-
-bool Graphic::StepFade(float dt, float unscaledDt) {
-    if (!m_fading) return false;
-    m_fade.elapsed += m_fade.realTime ? unscaledDt : dt;
-    float t = Clamp01(m_fade.elapsed / m_fade.duration);
-    Vec4 c = t >= 1.0f ? m_fade.to : m_fade.from + (m_fade.to - m_fade.from) * t;
-    if (m_fade.alphaOnly)
-        m_renderColor.w = c.w;
-    else if (m_fade.colorOnly)
-        m_renderColor = Vec4{c.x, c.y, c.z, m_renderColor.w};
-    else
-        m_renderColor = c;
-    if (t >= 1.0f) m_fading = false;
-    return m_fading;
+bool Graphic::StepFades(float dt, float unscaledDt) {
+    bool alpha = m_alpha.Step(dt, unscaledDt);
+    bool tint = m_tintFade.Step(dt, unscaledDt);
+    m_tint = m_tintFade.value;
+    m_tracked = alpha || tint;
+    return m_tracked;
 }
 
 void Graphic::AdvanceFades(float deltaTime, float unscaledDeltaTime) {
-    auto list = std::move(Fading());
-    Fading().clear();
+    auto list = std::move(FadingGraphics());
+    FadingGraphics().clear();
     for (auto& g : list)
-        if (g && g->StepFade(deltaTime, unscaledDeltaTime)) Fading().push_back(g);
+        if (g && g->StepFades(deltaTime, unscaledDeltaTime)) FadingGraphics().push_back(g);
 }
 
 Vec4 Graphic::DrawnColor() const {
-    Vec4 c = Color * m_renderColor;
+    Vec4 c = Color * RenderColor();
     c.w *= GroupStateOf(Owner()).alpha;
     return c;
 }

@@ -19,13 +19,14 @@ public:
 
     RectTransform& Rect() const;
 
-    /// The rendered tint, apart from Color.
-    const Vec4& RenderColor() const { return m_renderColor; }
-    float RenderAlpha() const { return m_renderColor.w; }
+    /// The rendered tint, apart from Color: a colour (state tints) times an alpha (fades of whole pieces).
+    Vec4 RenderColor() const { return {m_tint.x, m_tint.y, m_tint.z, m_tint.w * m_alpha.value}; }
+    float RenderAlpha() const { return m_alpha.value; }
     void SetRenderAlpha(float alpha);
     void SetRenderColor(const Vec4& color);
     /// Fades the rendered alpha to `alpha` over `duration` seconds of game time (or real frame time).
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    /// Fades the tint; its alpha too when `useAlpha`. Runs beside an alpha fade without disturbing it.
     void CrossFadeColor(const Vec4& color, float duration, bool ignoreTimeScale, bool useAlpha);
 
     /// The colour drawn: Color times the rendered tint times the groups' alpha.
@@ -48,17 +49,22 @@ protected:
     void OnCreate() override;
 
 private:
-    struct Fade {
-        Vec4 from{1}, to{1};
+    /// One fading value; lands exactly on its end.
+    template <class T>
+    struct Fading {
+        T value{1}, from{1}, to{1};
         float duration = 0, elapsed = 0;
-        bool realTime = false, alphaOnly = false, colorOnly = false;
+        bool realTime = false, running = false;
+        void Start(const T& target, float seconds, bool ignoreTimeScale);
+        bool Step(float dt, float unscaledDt);
     };
-    void StartFade(const Vec4& to, float duration, bool ignoreTimeScale, bool alpha, bool color);
-    bool StepFade(float dt, float unscaledDt);
+    void Track();
+    bool StepFades(float dt, float unscaledDt);
 
-    Vec4 m_renderColor{1};
-    Fade m_fade;
-    bool m_fading = false;
+    Vec4 m_tint{1};
+    Fading<Vec4> m_tintFade;
+    Fading<float> m_alpha;
+    bool m_tracked = false;
 };
 
 }  // namespace engine::ui

@@ -10,6 +10,14 @@
 
 namespace engine::ui {
 
+/// Mouse buttons as keys, for bindings that act while the pointer is captured (the mouse looks around then,
+/// so a click cannot tap the screen).
+namespace MouseKey {
+inline constexpr KeyCode Left = 0x7FFF0001, Right = 0x7FFF0002, Middle = 0x7FFF0003;
+/// The key of a mouse pointer id (-1 left, -2 right, -3 middle).
+inline constexpr KeyCode Of(int64_t pointerId) { return KeyCode(0x7FFF0000 - pointerId); }
+}  // namespace MouseKey
+
 class KeyBinding : public Component {
 public:
     std::vector<KeyCode> Keys;                      ///< press binding: any of these

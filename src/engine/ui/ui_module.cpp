@@ -1,5 +1,7 @@
 #include "engine/ui/ui_module.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
 #include "engine/platform/platform.h"
@@ -50,8 +52,16 @@ void UiModule::Input() {
     if (input) {
         const FrameInput& frame = input->Frame();
         Vec2 origin = Screen::Origin();
+        m_mouseDown.clear();
+        if (!input->PointerCaptured()) m_mouseHeld.clear();
         for (const PointerEvent& e : frame.pointers) {
-            if (IsMouse(e.id) && input->PointerCaptured()) continue;  // the mouse looks around instead
+            if (IsMouse(e.id) && input->PointerCaptured()) {  // the mouse looks around; its buttons act as keys
+                KeyCode k = MouseKey::Of(e.id);
+                std::erase(m_mouseHeld, k);
+                if (e.phase != PointerPhase::Up) m_mouseHeld.push_back(k);
+                if (e.phase == PointerPhase::Down) m_mouseDown.push_back(k);
+                continue;
+            }
             PointerEvent local = e;
             local.position -= origin;
             m_events.Route(local);
@@ -64,7 +74,11 @@ void UiModule::Input() {
 
 void UiModule::RouteKeyBindings() {
     const FrameInput& frame = input::InputModule::Current()->Frame();
-    auto held = [&](KeyCode k) { return k != 0 && frame.IsHeld(k); };
+    auto has = [](const std::vector<KeyCode>& list, KeyCode k) {
+        return std::find(list.begin(), list.end(), k) != list.end();
+    };
+    auto held = [&](KeyCode k) { return k != 0 && (frame.IsHeld(k) || has(m_mouseHeld, k)); };
+    auto wentDown = [&](KeyCode k) { return frame.WentDown(k) || has(m_mouseDown, k); };
     for (KeyBinding* b : KeyBinding::Active()) {
         SceneObject& control = b->Owner();
         if (!control.ActiveInHierarchy()) continue;
@@ -77,7 +91,7 @@ void UiModule::RouteKeyBindings() {
             want = dir != Vec2{0};
             if (want) offset = glm::normalize(dir) * b->DragDistance * std::abs(control.LossyScale().x);
         } else {
-            for (KeyCode k : b->Keys) want = want || held(k) || frame.WentDown(k);
+            for (KeyCode k : b->Keys) want = want || held(k) || wentDown(k);
         }
         if (want && !b->fingerDown) {
             m_events.Route({b->fingerId, PointerPhase::Down, centre}, &control, true);

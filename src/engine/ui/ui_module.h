@@ -3,6 +3,7 @@
 // the mouse, key bindings' fingers, and the wheel as a pinch); before drawing it advances fades, lays out
 // again and draws every canvas through the 2D batch.
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/ui/event_system.h"
@@ -38,6 +39,8 @@ private:
     void RouteWheelPinch();
     void PublishTouches();
 
+    std::vector<KeyCode> m_mouseHeld;  ///< mouse buttons held while captured, as keys
+    std::vector<KeyCode> m_mouseDown;  ///< pressed this frame
     EventSystem m_events;
     UiDrawList m_drawList;
     std::unique_ptr<UiPainterBridge> m_painter;

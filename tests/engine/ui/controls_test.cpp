@@ -1,6 +1,8 @@
 // Buttons, sliders and toggles: what raises their events, interactable apart from enabled, fades, and the
 // query the plays tap through.
+#include "engine/input/virtual_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/slider.h"
@@ -135,6 +137,28 @@ TEST_F(Controls, AKeyBindingPressesItsButtonAndAFadeLandsOnItsEnd) {
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(image.RenderAlpha(), 0.3f);
     EXPECT_EQ(image.Color.w, 1.0f) << "the authored colour is untouched";
+}
+
+TEST_F(Controls, ACapturedMouseLooksAroundAndItsButtonsActAsKeys) {
+    auto& o = Panel("Fire", {700, -300}, {160, 160});
+    o.Add<Image>();
+    auto& button = o.Add<Button>();
+    o.Add<KeyBinding>().Keys = {MouseKey::Left};
+    auto& screen = Panel("Screen", {0, 0}, {600, 600});
+    screen.Add<Image>();
+    auto& catcher = screen.Add<Counter>();
+    (void)catcher;
+    captured = true;
+    input.mouseDelta = {30, -10};
+    Frame({Down(-1, {640, 360})});
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_TRUE(EventSystem::Current()->Pointer(-1) == nullptr) << "the click did not tap the screen";
+    EXPECT_FLOAT_EQ(input::VirtualInput::GetAxis("Mouse X"), 3.0f);
+    EXPECT_FLOAT_EQ(input::VirtualInput::GetAxis("Mouse Y"), -1.0f);
+    input.mouseDelta = {0, 0};
+    Frame({Up(-1, {640, 360})});
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_FLOAT_EQ(input::VirtualInput::GetAxis("Mouse X"), 0.0f);
 }
 
 TEST_F(Controls, LocateControlFindsHiddenAndCoveredControls) {

@@ -49,7 +49,7 @@ protected:
         input.pointers = std::move(pointers);
         input.keys = std::move(keys);
         input.wheel = wheel;
-        engine.GetModule<engine::input::InputModule>()->Feed(input);
+        engine.GetModule<engine::input::InputModule>()->Feed(input, captured);
         engine.Frame(1.0 / 30);
     }
     static engine::PointerEvent Down(int64_t id, engine::Vec2 p) { return {id, engine::PointerPhase::Down, p}; }
@@ -62,6 +62,7 @@ protected:
 
     engine::Engine engine;
     engine::FrameInput input;
+    bool captured = false;  ///< the mouse is captured for looking around
     engine::ui::Canvas* canvas = nullptr;
 };
 
