@@ -34,6 +34,8 @@ namespace physics_detail {
 
 namespace {
 
+constexpr float kJointDamping = 0.05f;  ///< share of the relative spin a limb joint takes out, so limbs come to rest
+
 /// A right-handed basis as a rotation whose x is `axis` and whose y is as near `secondary` as it can be.
 Quat Basis(const Vec3& axis, const Vec3& secondary) {
     Vec3 x = Normalized(axis);
@@ -91,14 +93,15 @@ bool World::BuildConstraint(JointState& js) {
         fb.setRotation(fb.getRotation() * toZ);
         c = new btHingeConstraint(ra, rb, fa, fb, false);
     } else if (character) {
-        auto* d = new btGeneric6DofSpring2Constraint(ra, rb, fa, fb, RO_XYZ);
-        d->setLinearLowerLimit(btVector3(0, 0, 0));
-        d->setLinearUpperLimit(btVector3(0, 0, 0));
-        d->setAngularLowerLimit(btVector3(character->LowTwistLimit * kDeg2Rad, -character->Swing1Limit * kDeg2Rad,
-                                          -character->Swing2Limit * kDeg2Rad));
-        d->setAngularUpperLimit(btVector3(character->HighTwistLimit * kDeg2Rad, character->Swing1Limit * kDeg2Rad,
-                                          character->Swing2Limit * kDeg2Rad));
-        c = d;
+        // A cone about the twist axis (frame x); the twist range is centred by turning the frames.
+        const float low = character->LowTwistLimit * kDeg2Rad, high = character->HighTwistLimit * kDeg2Rad;
+        const btQuaternion centre(btVector3(1, 0, 0), (low + high) * 0.5f);
+        fb.setRotation(fb.getRotation() * centre);
+        auto* cone = new btConeTwistConstraint(ra, rb, fa, fb);
+        cone->setLimit(character->Swing2Limit * kDeg2Rad, character->Swing1Limit * kDeg2Rad,
+                       std::max(high - low, 0.0f) * 0.5f, 0.9f, 0.3f, 1.0f);
+        cone->setDamping(kJointDamping);
+        c = cone;
     } else {
         c = new btFixedConstraint(ra, rb, fa, fb);
     }

@@ -23,10 +23,11 @@ namespace {
 
 constexpr int kColliderObject = 1;
 constexpr int kBodyObject = 2;
-constexpr float kLinearSleep = 0.12f;   ///< m/s below which a body may fall asleep
-constexpr float kAngularSleep = 0.15f;  ///< rad/s
+constexpr float kLinearSleep = 0.2f;    ///< m/s below which a body may fall asleep
+constexpr float kAngularSleep = 0.3f;   ///< rad/s
 constexpr float kMinSize = 1e-4f;       ///< metres; smaller shapes are clamped
 constexpr int kSolverIterations = 12;
+constexpr float kSleepAfter = 1.0f;     ///< seconds below the sleep speeds before a body (and its island) sleeps
 
 World* g_world = nullptr;
 
@@ -122,6 +123,7 @@ World::World() {
                                                            m_config.get());
     m_dynamics->setGravity(ToBt(gravity));
     m_dynamics->getSolverInfo().m_numIterations = kSolverIterations;
+    gDeactivationTime = kSleepAfter;
     m_dynamics->getDispatchInfo().m_useContinuous = true;
     g_world = this;
     gCompoundChildShapePairCallback = &ChildShapesMayTouch;
@@ -757,6 +759,13 @@ void World::SyncJoints() {
         }
         if (auto* hinge = dynamic_cast<HingeJoint*>(&j)) {
             auto* h = static_cast<btHingeConstraint*>(js.constraint);
+            const float settings[6] = {float(hinge->UseLimits), hinge->Limits.min, hinge->Limits.max,
+                                       float(hinge->UseMotor), hinge->Motor.targetVelocity, hinge->Motor.force};
+            if (!std::equal(settings, settings + 6, js.applied)) {
+                std::copy(settings, settings + 6, js.applied);
+                h->getRigidBodyA().activate(true);
+                h->getRigidBodyB().activate(true);
+            }
             if (hinge->UseLimits)
                 h->setLimit(hinge->Limits.min * kDeg2Rad, hinge->Limits.max * kDeg2Rad, 0.9f, 0.3f, 1.0f);
             else

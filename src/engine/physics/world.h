@@ -78,7 +78,7 @@ struct JointState {
     Quat frameA{1, 0, 0, 0}, frameB{1, 0, 0, 0};
     Rigidbody* builtA = nullptr;
     Rigidbody* builtB = nullptr;
-    float restAngle = 0;
+    float applied[6] = {};  ///< the hinge settings last handed to Bullet: a change wakes the bodies
 };
 
 /// Whether a point lies inside a convex collider; queries starting there skip it.
