@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_settings.h"
+#include "engine/render/static_batching.h"
 #include "scene_kit.h"
 
 using namespace engine;
@@ -77,6 +78,67 @@ TEST(Culling, CamerasDrawInDepthOrderAndAnOverlayKeepsThePictureBelow) {
     const Vec2i centre = world.PixelOf(front, {0, 0, -0.5f});
     EXPECT_GT(world.Pixel(centre.x, centre.y).x, 0.9f) << "the overlay camera's box";
     EXPECT_GT(world.Pixel(2, 2).z, 0.9f) << "the first camera's background stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Batching, StillBoxesMergePerSectorAndLookTheSame) {
+    World world;
+    Camera& camera = world.AddCamera({0, 12, -14}, {0, 0, 4});
+    world.AddSun({50, 30, 0});
+    auto& city = world.Engine().CreateObject("City");
+    auto paint = Material::Create("stucco", ShadingModel::Lit, Vec4{0.9f, 0.6f, 0.3f, 1});
+    auto box = Mesh::Create(test_render::BoxData(Vec3{2}));
+    for (int x = 0; x < 4; ++x)
+        for (int z = 0; z < 4; ++z) {
+            auto& block = city.AddChild("Block", {x * 5.0f - 8.0f, 1, z * 5.0f});
+            block.Add<MeshRenderer>(box, paint).IsStatic = true;
+        }
+    world.Frame();
+    const auto before = camera.LastStats();
+    std::vector<Vec3> pixels;
+    for (int y = 10; y < 180; y += 20)
+        for (int x = 10; x < 320; x += 20) pixels.push_back(world.Pixel(x, y));
+
+    const auto batches = CombineStaticMeshes(city, {.sectorSize = 10.0f, .detailLevels = {}});
+    EXPECT_EQ(batches.size(), 4u) << "two sectors across, two deep";
+    world.Frame();
+    EXPECT_EQ(camera.LastStats().drawCalls, 4);
+    EXPECT_EQ(camera.LastStats().triangles, before.triangles);
+    size_t i = 0;
+    for (int y = 10; y < 180; y += 20)
+        for (int x = 10; x < 320; x += 20) EXPECT_LT(glm::length(world.Pixel(x, y) - pixels[i++]), 0.05f) << x << "," << y;
+}
+
+TEST(Batching, FarDetailLevelsDrawFewerTrianglesAndQualityMovesThem) {
+    World world;
+    Camera& camera = world.AddCamera({0, 0, 0}, {0, 0, 1});
+    MeshData grid;
+    constexpr int kCells = 30;
+    for (int y = 0; y <= kCells; ++y)
+        for (int x = 0; x <= kCells; ++x) {
+            grid.positions.push_back({x / float(kCells) - 0.5f, y / float(kCells) - 0.5f, 0});
+            grid.normals.push_back({0, 0, -1});
+        }
+    for (uint32_t y = 0; y < kCells; ++y)
+        for (uint32_t x = 0; x < kCells; ++x) {
+            const uint32_t a = y * (kCells + 1) + x, b = a + kCells + 1;
+            grid.indices.insert(grid.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+        }
+    auto mesh = Mesh::Create(grid);
+    mesh->BuildDetailLevels({{40.0f, 0.1f}});
+    auto& wall = world.AddMesh("Wall", grid, Material::Create("wall"), {0, 0, 20});
+    wall.SetMesh(mesh);
+    world.Frame();
+    EXPECT_EQ(camera.LastStats().triangles, int64_t(kCells * kCells * 2));
+    wall.Owner().SetPosition({0, 0, 50});
+    world.Frame();
+    EXPECT_LT(camera.LastStats().triangles, int64_t(kCells * kCells * 2) / 4);
+    RenderSettings::SetQualityLevel(9);  // detail reaches farther on the highest preset
+    world.Frame();
+    EXPECT_EQ(camera.LastStats().triangles, int64_t(kCells * kCells * 2));
 }
 
 }  // namespace
