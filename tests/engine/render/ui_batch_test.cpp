@@ -1,6 +1,7 @@
 // The interface's batch: window pixels from the bottom left, clipping, and batching by texture.
 #include <gtest/gtest.h>
 
+#include "engine/render/debug_gui.h"
 #include "engine/render/ui_batch.h"
 #include "scene_kit.h"
 
@@ -51,6 +52,27 @@ TEST(UiBatch, PaintsInWindowPixelsFromTheBottomLeftAndHonoursTheClip) {
     RemoveUiPainter(painter);
     world.Frame();
     EXPECT_LT(world.Pixel(2, 33).x, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiBatch, DebugWindowsPaintOverThePictureUntilRemoved) {
+    World world(DrawMode::Offscreen, {320, 180});
+    bool ran = false;
+    const int id = DebugGui::AddWindow("Tuning", [&] {
+        ran = true;
+        DebugGui::Text("frame");
+    });
+    world.Frame();
+    world.Frame();  // a new window takes its size on its second frame
+    world.Keep("debug_gui");
+    EXPECT_TRUE(ran);
+    EXPECT_GT(test_render::Luma(world.Pixel(70, 70)), 0.05f) << "the window's body where it opens";
+    DebugGui::RemoveWindow(id);
+    world.Frame();
+    EXPECT_LT(test_render::Luma(world.Pixel(70, 70)), 0.01f);
 }
 
 }  // namespace
