@@ -52,6 +52,7 @@ void Animator::Rebind() {
     d.Bind();
     d.ResetStates();
     d.bound = true;
+    d.bindPending = true;
 }
 
 bool Animator::IsInitialized() const { return m_graph && m_impl->bound && Owner().ActiveInHierarchy(); }
@@ -62,12 +63,12 @@ void Animator::OverrideClip(std::string_view slot, ClipRef clip) {
     else if (auto it = m_impl->overrides.find(slot); it != m_impl->overrides.end())
         m_impl->overrides.erase(it);
     // A new clip may pose bones the old ones did not.
-    if (m_impl->bound) m_impl->Bind();
+    m_impl->bindPending = m_impl->bound;
 }
 
 void Animator::ClearOverrides() {
     m_impl->overrides.clear();
-    if (m_impl->bound) m_impl->Bind();
+    m_impl->bindPending = m_impl->bound;
 }
 
 ClipRef Animator::ClipInSlot(std::string_view slot) const {
@@ -196,12 +197,15 @@ float Animator::TransitionProgress(int layer) const {
 std::vector<ClipWeight> Animator::GetCurrentClips(int layer) const {
     std::vector<ClipWeight> out;
     if (layer < 0 || layer >= LayerCount()) return out;
-    for (const auto& wc : m_impl->StateClips(layer, m_impl->layers[layer].current.state)) {
-        for (const auto& c : m_graph->Clips())
-            if (c.get() == wc.clip) out.push_back({c, wc.weight});
+    auto find = [&](const Clip* clip) -> ClipRef {
         for (const auto& [slot, c] : m_impl->overrides)
-            if (c.get() == wc.clip) out.push_back({c, wc.weight});
-    }
+            if (c.get() == clip) return c;
+        for (const auto& c : m_graph->Clips())
+            if (c.get() == clip) return c;
+        return nullptr;
+    };
+    for (const auto& wc : m_impl->StateClips(layer, m_impl->layers[layer].current.state))
+        out.push_back({find(wc.clip), wc.weight});
     return out;
 }
 
@@ -232,6 +236,10 @@ void Animator::Step(float seconds) {
     if (!IsInitialized()) return;
     d.retired.clear();
     d.pendingEvents.clear();
+    if (d.bindPending) {
+        d.Bind();
+        d.bindPending = false;
+    }
     const float dt = seconds * Speed;
     m_stepTime = seconds;
     const uint64_t generation = d.generation;

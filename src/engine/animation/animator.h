@@ -108,8 +108,9 @@ public:
     float TransitionProgress(int layer) const;  ///< 0..1 of the running cross-fade
     std::vector<ClipWeight> GetCurrentClips(int layer) const;
     bool HasState(int layer, int stateHash) const;
-    /// Jumps to a state; `normalizedTime` below 0 keeps the time when it is already the current state.
-    void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+    /// Jumps to a state, from its start unless it is already playing (then it plays on); a time of 0 or more
+    /// starts it there in any case.
+    void Play(std::string_view state, int layer = 0, float normalizedTime = -1);
     void CrossFade(std::string_view state, float seconds, int layer = 0, float normalizedOffset = 0);
     /// Advances by `seconds` now (the engine calls it by the update mode).
     void Step(float seconds);

@@ -122,8 +122,7 @@ TEST_F(AnimationFixture, PropertyCurvesDriveComponentFields) {
     auto open = std::make_shared<Clip>("Open", 1.0f, false);
     open->Field<Listener>("", &Listener::openness, Curve::Linear(0, 0, 1, 1));
     auto& a = Body(WalkGraph(open));
-    auto& listener = a.Owner().Add<Listener>();
-    a.Rebind();  // the listener came after the graph
+    auto& listener = a.Owner().Add<Listener>();  // after the graph: the first update finds it
     Seconds(0.5);
     EXPECT_NEAR(listener.openness, 0.5f, 0.03f);
     Seconds(1.0);
