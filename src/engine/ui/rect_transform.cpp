@@ -162,8 +162,36 @@ RectTransform* RectTransform::ParentRect() const {
 
 Canvas* RectTransform::GetCanvas() const { return Owner().GetInParent<Canvas>(true); }
 
+void RectTransform::Remember() {
+    m_seenParent = Owner().Parent();
+    m_seenScale = Owner().LocalScale();
+    m_seenRotation = Owner().LocalRotation();
+    m_seen = true;
+}
+
+void RectTransform::SetParent(SceneObject* parent, bool keepScreenPlacement) {
+    if (keepScreenPlacement) {
+        Owner().SetParent(parent, true);
+        Remember();  // the new local pose is the placement to keep: adopt it
+        AdoptWrittenPosition();
+    } else {
+        Owner().SetParent(parent, false);
+        Remember();
+        m_written = Owner().LocalPosition();
+        WritePosition();
+    }
+}
+
 void RectTransform::AdoptWrittenPosition() {
     if (!m_hasWritten) return;
+    if (m_seen && Owner().Parent() != m_seenParent) {
+        // Reparented as a scene object: the layout stays, the pose the reparenting kept for the world does not.
+        if (Owner().LocalScale() != m_seenScale) Owner().SetLocalScale(m_seenScale);
+        if (Owner().LocalRotation() != m_seenRotation) Owner().SetLocalRotation(m_seenRotation);
+        m_written = Owner().LocalPosition();
+        Remember();
+        return;
+    }
     Vec3 p = Owner().LocalPosition();
     if (p == m_written) return;
     m_anchoredPosition = Vec2{p.x, p.y} - AnchorReference(ParentLocalRect());
@@ -186,6 +214,7 @@ void RectTransform::Resolve() {
     }
     AdoptWrittenPosition();
     WritePosition();
+    Remember();
 }
 
 void RectTransform::ForceLayout() { LayoutPass::Run(*this); }

@@ -66,6 +66,10 @@ public:
     /// A screen point in this rectangle's own space.
     Vec2 ScreenToLocal(const Vec2& screenPoint) const;
 
+    /// Moves it under `parent`. A UI object keeps its layout (anchors, offsets, size, scale) by default, also when
+    /// the scene object is reparented directly; with `keepScreenPlacement` it stays where it is on screen instead.
+    void SetParent(SceneObject* parent, bool keepScreenPlacement = false);
+
     RectTransform* ParentRect() const;
     Canvas* GetCanvas() const;
     /// True while a layout group of the parent places this rectangle.
@@ -83,12 +87,18 @@ private:
     Vec2 AnchorReference(const Rect& parentRect) const;  ///< where the pivot sits at anchored position 0
     void AdoptWrittenPosition();
     void WritePosition();
+    void Remember();
 
     Vec2 m_anchorMin{0.5f}, m_anchorMax{0.5f}, m_pivot{0.5f};
     Vec2 m_anchoredPosition{0}, m_sizeDelta{100, 100};
     Vec3 m_written{0};  ///< the local position last written, to notice direct writes
     bool m_hasWritten = false;
     bool m_driven = false;
+    // The pose last seen, to tell a reparenting (which keeps the layout) from a position written by hand.
+    const SceneObject* m_seenParent = nullptr;
+    Vec3 m_seenScale{1};
+    Quat m_seenRotation{1, 0, 0, 0};
+    bool m_seen = false;
 };
 
 /// The rectangle of an object, added when missing.

@@ -42,7 +42,7 @@ void UiModule::OnStage(Stage stage) {
 void UiModule::OnSceneUnloading(Scene&) {}
 
 void UiModule::Input() {
-    if (Platform* p = Platform::TryCurrent(); p && p->Draws()) {
+    if (Platform* p = Platform::TryCurrent()) {
         Vec4 pic = p->PictureRect();
         Screen::Set({pic.z, pic.w}, {pic.x, pic.y});
     }

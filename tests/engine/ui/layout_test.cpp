@@ -74,6 +74,29 @@ TEST_F(Layout, WorldPositionIsInScreenPixelsAndWritesBackToTheAnchoredPosition) 
     EXPECT_NEAR(child.Position().x, 640 + 450 / 1.5f, 1e-3f);
 }
 
+TEST_F(Layout, ReparentingKeepsTheLayoutUnlessAskedToKeepTheScreenPlacement) {
+    auto& a = Panel("A", {-400, 0}, {400, 400});
+    auto& b = Panel("B", {400, 200}, {400, 400});
+    auto& item = RectOf(Panel("Item", {0, 0}, {100, 100}, &a));
+    item.SetAnchors({0, 0}, {0, 0});
+    item.SetAnchoredPosition({50, 50});
+    Frame();
+    // A prefab-like object moved under another parent keeps its anchors, offsets and scale.
+    item.Owner().SetParent(&b);
+    Frame();
+    EXPECT_EQ(item.AnchoredPosition(), Vec2(50, 50));
+    EXPECT_EQ(item.Owner().LocalScale(), Vec3(1));
+    Vec2 corner = RectOf(b).ScreenRect().min;
+    EXPECT_NEAR(item.Position().x, corner.x + 50 / 1.5f, 1e-3f);
+    // Asked to, it stays where it is on screen.
+    Vec3 before = item.Position();
+    item.SetParent(&a, true);
+    Frame();
+    EXPECT_NEAR(item.Position().x, before.x, 1e-3f);
+    EXPECT_NEAR(item.Position().y, before.y, 1e-3f);
+    EXPECT_EQ(item.Owner().Parent(), &a);
+}
+
 TEST_F(Layout, RowsColumnsAndGridsReflowTheirChildren) {
     auto& row = Panel("Row", {0, 0}, {600, 100});
     auto& h = row.Add<HorizontalLayoutGroup>();
