@@ -1,11 +1,13 @@
-#include "content/city/city_builder.h"
+#include "content/camera/camera_rig.h"
+#include "content/screens/control_sets.h"
 #include "engine/core/engine.h"
 
 namespace Content {
 
 void BuildGameScene(engine::Scene& scene) {
-    engine::SceneObject& root = scene.CreateRoot("GameRoot");
-    City::BuildCity(root);
+    scene.CreateRoot("GameRoot");
+    Screens::BuildGameControls(scene);
+    BuildCameraRig(scene, nullptr);
 }
 
 }  // namespace Content

@@ -13,8 +13,10 @@ void MenuPanelManager::SetOpen(engine::Animator* panel, bool open) {
 }
 
 void MenuPanelManager::OnStart() {
-    if (FirstOpen && !_currentPanelAnimator) OpenPanel(FirstOpen.TryGet());
-    else OpenPanel(_currentPanelAnimator.TryGet());
+    if (FirstOpen && !_currentPanelAnimator)
+        OpenPanel(FirstOpen.TryGet());
+    else
+        OpenPanel(_currentPanelAnimator.TryGet());
 }
 
 void MenuPanelManager::OpenPanel(engine::Animator* panel) {

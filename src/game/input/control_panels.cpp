@@ -143,8 +143,10 @@ void ControlsPanelManager::OnCreate() {
     }
     Controls::SetPanelSwitcher([](Game::ControlsType type, int sub) {
         if (ControlsPanelManager* m = Instance()) {
-            if (sub < 0) m->SwitchPanel(type);
-            else m->SwitchSubPanel(type, sub);
+            if (sub < 0)
+                m->SwitchPanel(type);
+            else
+                m->SwitchSubPanel(type, sub);
         }
     });
 }
@@ -161,8 +163,10 @@ void ControlsPanelManager::SwitchPanel(Game::ControlsType type) {
     if (it == panels.end() || !it->second || it->second == activePanel) return;
     if (ControlPanel* old = activePanel.TryGet()) old->OnClose();
     ControlPanel& next = *it->second;
-    if (MenuPanelManager* m = PanelManager()) m->OpenPanel(next.GetPanelAnimator());
-    else next.Owner().SetActive(true);
+    if (MenuPanelManager* m = PanelManager())
+        m->OpenPanel(next.GetPanelAnimator());
+    else
+        next.Owner().SetActive(true);
     next.OnOpen();
     activePanel = next;
 }

@@ -131,8 +131,10 @@ void AxisTouchButton::OnEnable() {
 }
 
 void AxisTouchButton::OnDisable() {
-    if (m_owned) m_owned.reset();
-    else engine::input::VirtualInput::UnregisterAxis(axisName);
+    if (m_owned)
+        m_owned.reset();
+    else
+        engine::input::VirtualInput::UnregisterAxis(axisName);
 }
 
 void AxisTouchButton::FindPair() {

@@ -55,8 +55,11 @@ Vec2 PadStyleDelta(ControlStyle style, const Vec2& input, Vec2& onDownPosition, 
         case ControlStyle::Look:
             onDownPosition = previousTouchPos;
             return (input - onDownPosition) / maxScreenSide;
-        case ControlStyle::Swipe: onDownPosition = previousTouchPos; return UnitOrZero(input - onDownPosition);
-        default: return UnitOrZero(input - onDownPosition);
+        case ControlStyle::Swipe:
+            onDownPosition = previousTouchPos;
+            return UnitOrZero(input - onDownPosition);
+        default:
+            return UnitOrZero(input - onDownPosition);
     }
 }
 
@@ -118,8 +121,7 @@ void Joystick::Write(const Vec2& clampedOffset) {
     m_output = {engine::Sign(v.x) * InputModefaer.Evaluate(std::fabs(v.x)),
                 engine::Sign(v.y) * InputModefaer.Evaluate(std::fabs(v.y))};
     m_axes.Write(m_output);
-    if (DebugLog)
-        engine::Log::Debug("{:.3f} {:.3f} -> {:.3f} {:.3f}", v.x, v.y, m_output.x, m_output.y);
+    if (DebugLog) engine::Log::Debug("{:.3f} {:.3f} -> {:.3f} {:.3f}", v.x, v.y, m_output.x, m_output.y);
 }
 
 // ------------------------------------------------------------------ aim pad
@@ -200,7 +202,8 @@ void JoyPad::FrameStep() {
     Vec2 value{0};
     if (UsePad) value = PadDelta(input);
     if (!UsePad || (UseJoy && value == Vec2{0}))
-        value = Vec2{ClampTwoSided(offset.x, range, JoySensitivityLimit), ClampTwoSided(offset.y, range, JoySensitivityLimit)} *
+        value = Vec2{ClampTwoSided(offset.x, range, JoySensitivityLimit),
+                     ClampTwoSided(offset.y, range, JoySensitivityLimit)} *
                 JoySensitivity;
     m_axes.Write(value * Multipler);
 }

@@ -66,9 +66,7 @@ private:
 };
 
 /// The aim pad: a floating stick that also acts as a swipe pad.
-class JoyPad : public engine::Component,
-               public engine::ui::IPointerDownHandler,
-               public engine::ui::IPointerUpHandler {
+class JoyPad : public engine::Component, public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler {
 public:
     int MovementRange = 100;  ///< canvas units
     engine::Ref<engine::ui::RectTransform> Thumb;

@@ -1,0 +1,199 @@
+#include "content/screens/control_sets.h"
+
+#include "content/screens/hud_sprites.h"
+#include "engine/animation/animator.h"
+#include "engine/input/button_handler.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/key_binding.h"
+#include "game/hud/menu_panel_manager.h"
+#include "game/input/control_panels.h"
+
+namespace Content::Screens {
+
+using engine::Vec2;
+namespace Anchor = engine::ui::Anchor;
+using engine::ui::Ui;
+namespace Key = engine::Key;
+using namespace Game::UI;
+
+namespace {
+constexpr float kStickBase = 300;  ///< canvas units
+constexpr float kStickThumb = 130;
+constexpr int kStickRange = 110;
+constexpr float kButton = 118;  ///< a main action button
+constexpr float kSmallButton = 92;
+
+/// A transparent rectangle that takes pointers.
+Ui Area(const Ui& parent, std::string name) {
+    Ui a = parent.Panel(std::move(name), engine::Vec4{1, 1, 1, 0});
+    return a;
+}
+
+/// An animated panel: the menu panel manager opens it through its animator.
+Ui PanelObject(const Ui& parent, std::string name) {
+    Ui p = parent.Child(std::move(name)).Fill();
+    p.Object().Add<engine::Animator>();
+    return p;
+}
+
+/// A round button that holds a named virtual button while pressed.
+Ui HoldButton(const Ui& parent, const std::string& name, char32_t icon, Vec2 anchor, Vec2 position, float size,
+              engine::KeyCode key) {
+    Ui b = parent.Picture(name, DiscSprite());
+    b.Place(anchor, position, {size, size});
+    b.Icon("Icon", icon, size * 0.5f).Fill().ClickThrough();
+    auto& handler = b.Object().Add<engine::input::ButtonHandler>();
+    handler.Name = name;
+    auto& down = b.Object().Add<ButtonOnDown>();
+    auto& up = b.Object().Add<ButtonOnUp>();
+    down.OnDownEvents.AddAuthored(handler, [&handler] { handler.SetDownState(); });
+    up.OnUpEvents.AddAuthored(handler, [&handler] { handler.SetUpState(); });
+    if (key) b.Key(key);
+    return b;
+}
+
+Joystick& MoveStick(const Ui& panel) {
+    Ui area = Area(panel, "MoveStick").Place(Anchor::BottomLeft, {40, 40}, {720, 620});
+    Ui base = area.Picture("Base", RingSprite()).Place(Anchor::BottomLeft, {150, 120}, {kStickBase, kStickBase});
+    base.ClickThrough();
+    // Thumb and base share a parent: the stick measures one against the other.
+    Ui thumb =
+        area.Picture("Thumb", DiscSprite())
+            .Place(Anchor::BottomLeft, {150 + (kStickBase - kStickThumb) / 2, 120 + (kStickBase - kStickThumb) / 2},
+                   {kStickThumb, kStickThumb});
+    thumb.ClickThrough();
+    auto& stick = area.Object().Add<Joystick>();
+    stick.Thumb = thumb.Rect();
+    stick.Base = base.Rect();
+    stick.MovementRange = kStickRange;
+    stick.StaticPosition = false;
+    auto& keys = area.Object().Add<engine::ui::KeyBinding>();
+    keys.Up = Key::W, keys.Down = Key::S, keys.Left = Key::A, keys.Right = Key::D;
+    keys.DragDistance = static_cast<float>(kStickRange);
+    return stick;
+}
+
+TouchPad& LookPad(const Ui& panel) {
+    Ui area = Area(panel, "LookPad");
+    area.Rect().SetAnchors({0.42f, 0}, {1, 0.82f});
+    area.Rect().SetOffsets(Vec2{0}, Vec2{0});
+    auto& pad = area.Object().Add<TouchPad>();
+    pad.HorizontalAxisName = "Horizontal_R";
+    pad.VerticalAxisName = "Vertical_R";
+    pad.ControlType = ControlStyle::Look;
+    pad.Sensitivity = 1.0f;
+    return pad;
+}
+
+JoyPad& AimArea(const Ui& panel, TouchPad& look) {
+    Ui area = panel.Picture("AimArea", RingSprite()).Place(Anchor::BottomRight, {-330, 300}, {190, 190});
+    area.Icon("Icon", 0xe55c, 80).Fill().ClickThrough();  // a crosshair
+    Ui base = area.Child("Base").Place(Anchor::Center, {0, 0}, {190, 190});
+    Ui thumb = area.Child("Thumb").Place(Anchor::Center, {0, 0}, {80, 80});
+    auto& pad = area.Object().Add<JoyPad>();
+    pad.Thumb = thumb.Rect();
+    pad.Base = base.Rect();
+    pad.HorizontalAxisName = "Horizontal_R";
+    pad.VerticalAxisName = "Vertical_R";
+    pad.PadControlStyle = ControlStyle::Look;
+    pad.JoySensitivity = 0.005f;
+    pad.JoySensitivityLimit = 0.2f;
+    pad.SetEnabled(false);
+    area.Object().Add<engine::input::ButtonHandler>();
+    auto& switcher = area.Object().Add<LookControlsSwitcher>();
+    switcher.TouchPad = look;
+    switcher.JoyPad = pad;
+    return pad;
+}
+
+template <class PanelClass>
+PanelClass& CharacterControlsOn(const Ui& panel) {
+    auto& look = LookPad(panel);
+    auto& move = MoveStick(panel);
+    auto& aim = AimArea(panel, look);
+    auto& p = panel.Object().Add<PanelClass>();
+    p.MoveJoystick = move;
+    p.RotatePad = look;
+    p.AimJoystick = aim;
+    return p;
+}
+
+void OnFootButtons(const Ui& panel) {
+    HoldButton(panel, "Jump", 0xe5d8, Anchor::BottomRight, {-60, 60}, kButton + 20, Key::Space);
+    HoldButton(panel, "Fire", 0xe3e7, Anchor::BottomRight, {-230, 90}, kButton, Key::F);
+    HoldButton(panel, "Sprint", 0xe566, Anchor::BottomRight, {-60, 230}, kSmallButton, Key::LeftShift);
+    HoldButton(panel, "Crouch", 0xe313, Anchor::BottomRight, {-90, 360}, kSmallButton, Key::C);
+    HoldButton(panel, "ShootRope", 0xe157, Anchor::BottomRight, {-60, 490}, kSmallButton, Key::Q);
+    HoldButton(panel, "Fly", 0xe539, Anchor::BottomRight, {-200, 560}, kSmallButton, Key::X);
+    HoldButton(panel, "SuperKick", 0xe3e4, Anchor::BottomRight, {-470, 60}, kSmallButton, Key::V);
+    HoldButton(panel, "Action", 0xe913, Anchor::BottomRight, {-610, 60}, kSmallButton, Key::G);
+    HoldButton(panel, "superPower1", 0xe3d0, Anchor::Right, {-60, 260}, kSmallButton, Key::Num1);
+    HoldButton(panel, "superPower2", 0xe3d1, Anchor::Right, {-180, 260}, kSmallButton, Key::Num2);
+    HoldButton(panel, "superPower3", 0xe3d2, Anchor::Right, {-300, 260}, kSmallButton, Key::Num3);
+    HoldButton(panel, "superPower4", 0xe3d3, Anchor::Right, {-420, 260}, kSmallButton, Key::Num4);
+    HoldButton(panel, "GetInButton", 0xe531, Anchor::BottomRight, {-360, 470}, kSmallButton, Key::E).Hidden();
+    HoldButton(panel, "Transformation", 0xe86a, Anchor::BottomRight, {-480, 470}, kSmallButton, Key::T).Hidden();
+}
+
+void CharacterSet(const Ui& controls, Game::MenuPanelManager& manager) {
+    Ui set = PanelObject(controls, "Character");
+    auto& sub = set.Object().Add<SubPanelsController>();
+    sub.ControlsType = Game::ControlsType::Character;
+    manager.FirstOpen = set.Object().Get<engine::Animator>();
+
+    Ui ground = set.Child("OnGroundControls").Fill();
+    CharacterControlsOn<SubCharacterPanel>(ground);
+    OnFootButtons(ground);
+
+    Ui fly = set.Child("SuperFlyControls").Fill();
+    CharacterControlsOn<SubCharacterPanel>(fly);
+    HoldButton(fly, "Fly", 0xe539, Anchor::BottomRight, {-60, 60}, kButton + 20, Key::X);
+    HoldButton(fly, "Sprint", 0xe566, Anchor::BottomRight, {-230, 90}, kButton, Key::LeftShift);
+    HoldButton(fly, "Fire", 0xe3e7, Anchor::BottomRight, {-60, 230}, kSmallButton, Key::F);
+    fly.Object().SetActive(false);
+    sub.ControlPanels = {ground.Object(), fly.Object()};
+}
+
+/// A vehicle set: a stick for steering and throttle, and the get-out and transformation buttons.
+void VehicleSet(const Ui& controls, const char* name, Game::ControlsType type) {
+    Ui set = PanelObject(controls, name);
+    MoveStick(set);
+    LookPad(set);
+    HoldButton(set, "GetOutButton", 0xe879, Anchor::TopRight, {-420, -200}, kSmallButton, Key::E);
+    HoldButton(set, "Transformation", 0xe86a, Anchor::TopRight, {-540, -200}, kSmallButton, Key::T).Hidden();
+    if (type == Game::ControlsType::Tank || type == Game::ControlsType::Copter || type == Game::ControlsType::Mech)
+        HoldButton(set, "Fire", 0xe3e7, Anchor::BottomRight, {-60, 60}, kButton, Key::F);
+    if (type == Game::ControlsType::Copter || type == Game::ControlsType::Mech)
+        HoldButton(set, "Fire2", 0xe3e8, Anchor::BottomRight, {-230, 90}, kButton, Key::R);
+    if (type == Game::ControlsType::Car)
+        HoldButton(set, "Radio", 0xe03e, Anchor::Top, {300, -60}, kSmallButton, Key::Tab);
+    auto& panel = set.Object().Add<CarControlPanel>();
+    panel.ControlsType = type;
+    set.Object().SetActive(false);
+}
+}  // namespace
+
+engine::SceneObject& BuildGameControls(engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateRoot("UI");
+    engine::SceneObject& canvasObject = root.AddChild("Canvas");
+    auto& canvas = canvasObject.Add<engine::ui::Canvas>();
+    canvas.ReferenceResolution = {1920, 1080};
+    Ui canvasUi(canvasObject);
+    Ui game = canvasUi.Child("Game").Fill();
+    Ui controls = game.Child("Controls").Fill();
+    auto& manager = controls.Object().Add<Game::MenuPanelManager>();
+    CharacterSet(controls, manager);
+    VehicleSet(controls, "Car", Game::ControlsType::Car);
+    VehicleSet(controls, "Moto", Game::ControlsType::Moto);
+    VehicleSet(controls, "Bike", Game::ControlsType::Bike);
+    VehicleSet(controls, "Tank", Game::ControlsType::Tank);
+    VehicleSet(controls, "Copter", Game::ControlsType::Copter);
+    VehicleSet(controls, "Mech", Game::ControlsType::Mech);
+    controls.Object().Add<ControlsPanelManager>();
+    return root;
+}
+
+}  // namespace Content::Screens

@@ -1,0 +1,99 @@
+// The on-foot controls by keys and by fingers: they write the named axes and buttons the hero reads.
+#include <gtest/gtest.h>
+
+#include "engine/input/virtual_input.h"
+#include "engine/ui/ui_query.h"
+#include "game/input/controls.h"
+#include "play/harness/play.h"
+
+namespace Key = engine::Key;
+using Game::Controls;
+using play::Play;
+
+namespace {
+play::PlayOptions InGame() {
+    play::PlayOptions o;
+    o.development = true;
+    o.scene = "Game";
+    return o;
+}
+}  // namespace
+
+TEST(Controls, KeysPushTheMoveStickAndHoldTheButtons) {
+    Play p(InGame());
+    p.Frames(3);
+    p.Picture("hud_on_foot");
+    p.KeyDown(Key::W);
+    p.KeyDown(Key::D);
+    p.Frames(4);
+    EXPECT_GT(Controls::GetAxis("Vertical"), 0.5f);
+    EXPECT_GT(Controls::GetAxis("Horizontal"), 0.5f);
+    p.KeyUp(Key::W);
+    p.KeyUp(Key::D);
+    p.Frames(3);
+    EXPECT_EQ(Controls::GetAxis("Vertical"), 0.0f);
+    p.KeyDown(Key::Space);
+    p.Frames(2);
+    EXPECT_TRUE(Controls::GetButton("Jump"));
+    p.KeyUp(Key::Space);
+    p.Frames(2);
+    EXPECT_FALSE(Controls::GetButton("Jump"));
+}
+
+TEST(Controls, TwoFingersMoveAndLookAtOnce) {
+    Play p(InGame());
+    p.Frames(3);
+    engine::ui::TapTarget stick = engine::ui::LocateControl("MoveStick");
+    ASSERT_TRUE(stick.found && stick.visible) << stick.coveredBy;
+    engine::Vec2 look{900, 400};
+    p.PointerDown(stick.point, 1);
+    p.PointerDown(look, 2);
+    p.Frames(1);
+    float lookX = 0, moveY = 0;
+    for (int i = 1; i <= 6; ++i) {
+        p.PointerMove(stick.point + engine::Vec2{0, 30.0f * i}, 1);
+        p.PointerMove(look + engine::Vec2{12.0f * i, 0}, 2);
+        p.Frames(1);
+        moveY = std::max(moveY, Controls::GetAxis("Vertical"));
+        lookX = std::max(lookX, Controls::GetAxis("Horizontal_R"));
+    }
+    EXPECT_GT(moveY, 0.3f);
+    EXPECT_GT(lookX, 0.0f);
+    p.PointerUp(stick.point, 1);
+    p.PointerUp(look, 2);
+    p.Frames(2);
+    EXPECT_EQ(Controls::GetAxis("Vertical"), 0.0f);
+    EXPECT_EQ(Controls::GetAxis("Horizontal_R"), 0.0f);
+}
+
+TEST(Controls, TheAimAreaHoldsAimAndFireAndTakesTheLookAxes) {
+    Play p(InGame());
+    p.Frames(3);
+    engine::ui::TapTarget aim = engine::ui::LocateControl("AimArea");
+    ASSERT_TRUE(aim.found && aim.visible) << aim.coveredBy;
+    p.PointerDown(aim.point, 5);
+    p.Frames(2);
+    EXPECT_TRUE(Controls::GetButton("Aim"));
+    EXPECT_TRUE(Controls::GetButton("Fire"));
+    p.PointerUp(aim.point, 5);
+    p.Frames(2);
+    EXPECT_FALSE(Controls::GetButton("Aim"));
+    EXPECT_EQ(Controls::GetAxis("Horizontal_R"), 0.0f);
+}
+
+TEST(Controls, SwitchingSetsHandsTheAxesOverAndNothingStaysHeld) {
+    Play p(InGame());
+    p.Frames(3);
+    p.KeyDown(Key::W);
+    p.Frames(3);
+    Controls::SetControlsByType(Game::ControlsType::Car);
+    p.Frames(2);
+    p.KeyUp(Key::W);
+    p.Frames(2);
+    EXPECT_EQ(Controls::GetAxis("Vertical"), 0.0f);
+    EXPECT_EQ(engine::ui::LocateControl("GetOutButton").visible, true);
+    Controls::SetControlsByType(Game::ControlsType::Character);
+    p.Frames(2);
+    EXPECT_FALSE(engine::ui::LocateControl("GetOutButton").visible);
+    EXPECT_TRUE(engine::ui::LocateControl("Jump").visible);
+}
