@@ -1,0 +1,207 @@
+#include "content/characters/hero_template.h"
+
+#include <string>
+
+#include "content/characters/cast.h"
+#include "content/characters/hero_animator.h"
+#include "content/kit/body/clips.h"
+#include "content/kit/body/dress.h"
+#include "content/kit/body/ragdoll.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/rope.h"
+#include "game/core/game_layers.h"
+#include "game/npc/ragdoll_status.h"
+#include "game/player/animation_controller.h"
+#include "game/player/climbing_sensors.h"
+#include "game/player/dont_go_through_things.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/player/ragdoll_wake_uper.h"
+#include "game/player/water_sensor.h"
+
+namespace Content::Characters {
+
+using engine::LayerMask;
+using engine::SceneObject;
+using engine::Vec3;
+namespace L = Game::GameLayers;
+
+namespace {
+
+constexpr float kMass = 70;             ///< kg: the rope's and the wall's impulses assume it
+constexpr float kCapsuleRadius = 0.3f;  ///< m
+constexpr float kCapsuleHeight = 1.8f;  ///< m
+constexpr float kSensorRaise = 0.3f;    ///< m above the feet the ground ray starts
+constexpr float kSensorReach = 0.42f;   ///< m: ends just under the feet, so any hit means standing
+constexpr float kJumpPower = 9;         ///< m/s up
+constexpr float kGravityMultiplier = 1.6f;
+
+const Kit::Figure& HeroFigure() { return Figure(CastMember::Hero); }
+
+const Kit::Model& HeroModel() {
+    static const Kit::Model model = Kit::FigureModel(HeroFigure(), "Hero");
+    return model;
+}
+
+LayerMask Solid() {
+    return LayerMask::Of(L::Default) | LayerMask::Of(L::Terrain) | LayerMask::Of(L::SimpleStaticObject) |
+           LayerMask::Of(L::ComplexStaticObject) | LayerMask::Of(L::Roof) | LayerMask::Of(L::BigDynamic);
+}
+LayerMask Walls() {
+    return LayerMask::Of(L::SimpleStaticObject) | LayerMask::Of(L::ComplexStaticObject) | LayerMask::Of(L::Roof);
+}
+LayerMask Draggable() {
+    return LayerMask::Of(L::SmallDynamic) | LayerMask::Of(L::Character) | LayerMask::Of(L::BigDynamic);
+}
+
+/// Six values, one a stat level.
+Game::StatsMas Stat(const char* name, Game::StatsList stat, std::vector<float> values) {
+    return {name, stat, std::move(values), 0};
+}
+
+std::vector<Game::StatsMas> HeroStats() {
+    using S = Game::StatsList;
+    return {
+        Stat("Health", S::Health, {100, 120, 140, 165, 190, 220}),
+        Stat("Health regeneration", S::HealthRegeneration, {0.5f, 0.8f, 1.1f, 1.5f, 2, 2.5f}),
+        Stat("Stamina", S::Stamina, {100, 115, 130, 150, 170, 200}),
+        Stat("Stamina regeneration", S::StaminaRegeneration, {1, 1.2f, 1.4f, 1.6f, 1.8f, 2}),
+        Stat("Top speed", S::DrivingMaxSpeed, {1, 1.04f, 1.08f, 1.12f, 1.16f, 1.2f}),
+        Stat("Acceleration", S::CarAcceleration, {1, 1.05f, 1.1f, 1.15f, 1.2f, 1.25f}),
+        Stat("Melee damage", S::MeleeWeaponDamage, {1, 1.15f, 1.3f, 1.5f, 1.7f, 2}),
+        Stat("Melee speed", S::MeleeWeaponAttackSpeed, {1, 1.05f, 1.1f, 1.15f, 1.2f, 1.3f}),
+        Stat("Aim", S::ScatterBullets, {1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f}),
+        Stat("Special damage", S::SpecialWeaponDamage, {1, 1.15f, 1.3f, 1.5f, 1.7f, 2}),
+        Stat("Special cost", S::SpecialWeaponStaminaCost, {1, 0.92f, 0.84f, 0.76f, 0.68f, 0.6f}),
+        Stat("Fly speed", S::SuperFlySpeedMult, {1, 1.1f, 1.2f, 1.3f, 1.45f, 1.6f}),
+        Stat("Fly sprint cost", S::SuperFlySprintStaminaCost, {8, 7, 6, 5, 4, 3}),
+        Stat("Blast damage", S::ExplosionDamageMult, {1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f}),
+        Stat("Blast force", S::ExplosionForceMult, {1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f}),
+        // Resistances stay below 1 with the combo buff on top, or a hit would heal.
+        Stat("Bullet defence", S::BulletsDefence, {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f}),
+        Stat("Energy defence", S::EnergyDefence, {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f}),
+        Stat("Blast defence", S::ExplosionsDefence, {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f}),
+        Stat("Special 1", S::SpecialStat1, {0, 1, 2, 3, 4, 5}),
+        Stat("Special 2", S::SpecialStat2, {0, 1, 2, 3, 4, 5}),
+        Stat("Special 3", S::SpecialStat3, {0, 1, 2, 3, 4, 5}),
+        Stat("Car armour", S::CarHealth, {1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f}),
+        Stat("Health drops", S::HealthPickupChance, {0.1f, 0.13f, 0.16f, 0.2f, 0.24f, 0.3f}),
+        Stat("Armour drops", S::BodyArmorPickupChance, {0.05f, 0.07f, 0.09f, 0.12f, 0.15f, 0.2f}),
+    };
+}
+
+void AddSensors(SceneObject& root, Game::Player& player) {
+    auto& surface = root.AddChild("SurfaceSensor", {0, kSensorRaise, 0});
+    surface.Add<engine::SphereCollider>(0.25f).SetTrigger(true);
+    auto& sensor = surface.Add<Game::PlayerSurfaceSensor>();
+    sensor.CheckingRayLenght = kSensorReach;
+    sensor.SurfaceLayerMask = Solid() | LayerMask::Of(L::Water);
+    sensor.player = player;
+
+    auto& climbing = root.AddChild("ClimbingSensors");
+    auto& sensors = climbing.Add<Game::ClimbingSensors>();
+    sensors.TopPoint = climbing.AddChild("TopPoint", {0, 1.65f, 0.1f});
+    sensors.BottomPoint = climbing.AddChild("BottomPoint", {0, 0.95f, 0.1f});
+    sensors.playerTransform = root;
+    sensors.HookLayerMask = Walls();
+}
+
+void SetUpLocomotion(Game::AnimationController& c, SceneObject& model, SceneObject* hook) {
+    c.jumpPower = kJumpPower;
+    c.gravityMultiplier = kGravityMultiplier;
+    c.characterModel = model;
+    c.advancedSettings.GroundLayerMask = Solid();
+    c.obstaclesLayerMask = Solid();
+    c.wallsLayerMask = Walls();
+    c.dragLayerMask = Draggable();
+    if (hook) c.rope = hook->Add<Game::Rope>();
+}
+
+void BuildHeroObject(SceneObject& root) {
+    root.SetTag(Game::Tags::Player);
+    root.SetLayer(L::Player);
+    // The rig sits right under the body, where the animator's clips find "metarig/hips".
+    auto dressed = Kit::Dress(root, HeroFigure(), HeroModel());
+    auto& model = *dressed.skeleton.root;
+
+    root.Add<engine::CapsuleCollider>(kCapsuleRadius, kCapsuleHeight);
+    auto& body = root.Add<engine::Rigidbody>();
+    body.SetMass(kMass);
+    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+
+    auto& animator = root.Add<engine::Animator>();
+    animator.UpdateMode = engine::AnimatorUpdateMode::AnimatePhysics;
+    animator.SetAvatar(Kit::RigSkeleton(HeroFigure()));
+    animator.SetGraph(HeroAnimatorGraph(HeroFigure()));
+
+    auto& controller = root.Add<Game::AnimationController>();
+    SetUpLocomotion(controller, model, dressed.skeleton.hook.TryGet());
+
+    auto& player = root.Add<Game::Player>();
+    player.stats.upgradeValues = HeroStats();
+    player.Ragdoll = HeroRagdollTemplate();
+    player.RagdollWakeUper = HeroWakeUpTemplate();
+    player.rootModel = root;
+    AddSensors(root, player);
+    root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
+    root.Add<Game::PlayerInitializer>();
+}
+
+// ---------------------------------------------------------------- ragdoll
+
+void BuildRagdoll(SceneObject& root) {
+    root.SetLayer(L::Ragdoll);
+    auto dressed = Kit::Dress(root, HeroFigure(), HeroModel());
+    auto& animator = root.Add<engine::Animator>();
+    animator.SetAvatar(Kit::RigSkeleton(HeroFigure()));
+    animator.SetGraph(HeroGetUpGraph(HeroFigure()));
+    animator.SetEnabled(false);
+    const auto description = Kit::DescribeRagdoll(HeroFigure(), kMass);
+    for (const auto& part : description.parts) {
+        auto& bone = dressed.skeleton.Bone(part.bone);
+        auto& capsule = bone.Add<engine::CapsuleCollider>(part.radius, part.height, part.centre);
+        (void)capsule;
+        bone.Add<engine::Rigidbody>().SetMass(part.mass);
+        if (part.parent == Kit::Bone::Count) continue;
+        auto& joint = bone.Add<engine::CharacterJoint>();
+        joint.ConnectedBody = dressed.skeleton.Bone(part.parent).Get<engine::Rigidbody>();
+        joint.Axis = part.axis;
+        joint.SwingAxis = {1, 0, 0};
+        joint.LowTwistLimit = -part.twist;
+        joint.HighTwistLimit = part.twist;
+        joint.Swing1Limit = std::max(-part.bendMin, part.bendMax);
+        joint.Swing2Limit = std::max(-part.sideMin, part.sideMax);
+    }
+}
+
+void BuildWakeUp(SceneObject& root) {
+    auto& wake = root.Add<Game::RagdollWakeUper>();
+    wake.WakeUpAnimController = HeroGetUpGraph(HeroFigure());
+    wake.WakeUpFromBackAnimationLength = kGetUpFromBackSeconds;
+    wake.WakeUpFromChestAnimLength = kGetUpFromChestSeconds;
+    wake.RayLayerMask = Solid();
+    root.Add<Game::RagdollStatus>();
+}
+
+}  // namespace
+
+const engine::Template& HeroTemplate() {
+    static const engine::Template t("Hero", BuildHeroObject);
+    return t;
+}
+
+const engine::Template& HeroRagdollTemplate() {
+    static const engine::Template t("HeroRagdoll", BuildRagdoll);
+    return t;
+}
+
+const engine::Template& HeroWakeUpTemplate() {
+    static const engine::Template t("HeroWakeUp", BuildWakeUp);
+    return t;
+}
+
+}  // namespace Content::Characters
