@@ -39,6 +39,7 @@ bool LegacyAnimation::Resume(std::string_view name) {
     if (!s) return false;
     m_playing = static_cast<int>(s - m_states.data());
     m_fresh = true;
+    m_everPlayed = true;
     return true;
 }
 
@@ -51,6 +52,11 @@ bool LegacyAnimation::IsPlaying(std::string_view name) const {
 void LegacyAnimation::OnEnable() {
     AnimationSystem::Get().Add(*this);
     if (PlayAutomatically && m_playing < 0) Play();
+}
+
+void LegacyAnimation::OnStart() {
+    // A builder adds the clips after the component, so the first enable may have had nothing to play.
+    if (PlayAutomatically && m_playing < 0 && !m_everPlayed) Play();
 }
 
 void LegacyAnimation::OnDisable() {
@@ -77,11 +83,9 @@ void LegacyAnimation::Step(float seconds) {
     const float from = s.time;
     float to = from + seconds * s.speed;
     const WrapMode wrap = WrapOf(s);
-    bool ended = false;
-    if ((wrap == WrapMode::Once || wrap == WrapMode::ClampForever) && (to >= len || to <= 0)) {
-        to = Clamp(to, 0.0f, len);
-        ended = wrap == WrapMode::Once && from != to ? (s.speed > 0 ? to >= len : to <= 0) : wrap == WrapMode::Once;
-    }
+    if (wrap == WrapMode::Once || wrap == WrapMode::ClampForever) to = Clamp(to, 0.0f, len);
+    const bool atEnd = s.speed > 0 ? to >= len : s.speed < 0 && to <= 0;
+    const bool ended = wrap == WrapMode::Once && atEnd && seconds > 0;
     s.time = to;
     const bool fresh = m_fresh;
     m_fresh = false;

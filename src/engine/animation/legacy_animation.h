@@ -58,6 +58,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void Apply(LegacyClipState& s, float from, float to, bool fresh);
     WrapMode WrapOf(const LegacyClipState& s) const;
@@ -66,6 +67,7 @@ private:
     std::string m_default;
     int m_playing = -1;
     bool m_fresh = false;
+    bool m_everPlayed = false;
 };
 
 }  // namespace engine

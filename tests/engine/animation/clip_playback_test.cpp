@@ -152,6 +152,22 @@ TEST_F(AnimationFixture, LegacyPlaybackOpensADoorOnceAndHoldsIt) {
     EXPECT_FALSE(player.Play("Missing"));
 }
 
+TEST_F(AnimationFixture, LegacyPlaybackStartsByItselfAndPausesAtTimeScaleZero) {
+    auto& lamp = engine.CreateObject("Lamp");
+    auto& player = lamp.Add<LegacyAnimation>();
+    auto listener = &lamp.Add<Listener>();
+    auto glow = std::make_shared<Clip>("Glow", 1.0f, false);
+    glow->Field<Listener>("", &Listener::openness, Curve::Linear(0, 0, 1, 1));
+    player.AddClip(glow);  // added after the component, as builders do
+    Time::SetTimeScale(0);
+    Seconds(0.5);
+    EXPECT_TRUE(player.IsPlaying("Glow")) << "a paused clip has not ended";
+    EXPECT_FLOAT_EQ(listener->openness, 0.0f);
+    Time::SetTimeScale(1);
+    Seconds(0.5);
+    EXPECT_NEAR(listener->openness, 0.5f, 0.03f);
+}
+
 TEST_F(AnimationFixture, AClothChainSwingsBehindAMovingAnchorAndRestartsWhenSwitched) {
     auto& cloak = engine.CreateObject("Cloak", {0, 2, 0});
     auto& top = cloak.AddChild("Top");
