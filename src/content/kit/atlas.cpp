@@ -25,8 +25,8 @@ std::optional<AtlasRegion> Atlas::Place(const Image& image) {
                   y,
                   image.Width(),
                   image.Height(),
-                  {float(x) / size, float(y) / size},
-                  {float(x + image.Width()) / size, float(y + image.Height()) / size}};
+                  {float(x) / size, 1 - float(y + image.Height()) / size},
+                  {float(x + image.Width()) / size, 1 - float(y) / size}};
     return r;
 }
 

@@ -8,7 +8,7 @@
 
 namespace Content::Kit {
 
-/// Where an image sits: texel rectangle and its UVs (v = 0 at the top row, as the pixels are stored).
+/// Where an image sits: texel rectangle (rows from the top) and its UVs (v = 0 at the bottom, as textures sample).
 struct AtlasRegion {
     int x = 0, y = 0, width = 0, height = 0;
     engine::Vec2 uvMin{0};

@@ -35,6 +35,30 @@ void Image::Blend(int x, int y, const Vec4& c, float coverage) {
     Set(x, y, glm::mix(At(x, y), c, engine::Clamp01(coverage)));
 }
 
+void Image::Over(int x, int y, const Vec4& c, float coverage) {
+    float a = c.w * engine::Clamp01(coverage);
+    if (a <= 0) return;
+    Vec4 d = At(x, y);
+    float out = a + d.w * (1 - a);
+    engine::Vec3 rgb = out > 0 ? (engine::Vec3{c} * a + engine::Vec3{d} * d.w * (1 - a)) / out : engine::Vec3{0};
+    Set(x, y, {rgb, out});
+}
+
+void Image::FillDistance(engine::Vec2 centre, engine::Vec2 reach, const Vec4& c, float soft,
+                         const std::function<float(engine::Vec2)>& distance, bool over) {
+    soft = std::max(soft, 1.0f);
+    reach += soft + 1;
+    for (int y = int(centre.y - reach.y); y <= int(centre.y + reach.y); y++)
+        for (int x = int(centre.x - reach.x); x <= int(centre.x + reach.x); x++) {
+            engine::Vec2 p = engine::Vec2{float(x) + 0.5f, float(y) + 0.5f} - centre;
+            float cover = engine::Clamp01(0.5f - distance(p) / soft);
+            if (over)
+                Over(x, y, c, cover);
+            else
+                Blend(x, y, c, cover);
+        }
+}
+
 void Image::Fill(const Vec4& c) { FillRect(0, 0, m_width, m_height, c); }
 
 void Image::FillRect(int x0, int y0, int x1, int y1, const Vec4& c) {

@@ -1,6 +1,7 @@
 #pragma once
 // A texture painter: RGBA pixels with antialiased shapes, gradients and deterministic grain.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "content/kit/hash.h"
@@ -22,6 +23,13 @@ public:
     void Set(int x, int y, const engine::Vec4& c);
     /// Mixes c over the pixel by coverage (0..1), channel by channel, alpha included.
     void Blend(int x, int y, const engine::Vec4& c, float coverage);
+
+    /// Composites c over the pixel ("over", straight alpha) by coverage: the way to paint sprites on clear.
+    void Over(int x, int y, const engine::Vec4& c, float coverage);
+    /// Fills a signed-distance shape (negative inside) around centre within reach pixels. soft widens the edge
+    /// into a glow or shadow; over composites rather than mixes.
+    void FillDistance(engine::Vec2 centre, engine::Vec2 reach, const engine::Vec4& c, float soft,
+                      const std::function<float(engine::Vec2)>& distance, bool over = true);
 
     void Fill(const engine::Vec4& c);
     /// Pixel rectangle [x0, x1) x [y0, y1), clipped.

@@ -11,12 +11,15 @@
 #include "content/kit/body/key_poses.h"
 #include "content/kit/body/stances.h"
 #include "content/kit/shapes.h"
+#include "content/kit/ui/theme.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_module.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_module.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/ui_module.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ public:
         m_platform = std::move(opened.platform);
         m_engine = std::make_unique<engine::Engine>();
         m_engine->AddModule<engine::RenderModule>(*m_platform);
+        m_engine->AddModule<engine::input::InputModule>();
+        m_engine->AddModule<engine::ui::UiModule>();
         m_engine->RegisterScene("Stage", [](engine::Scene&) {});
         m_engine->LoadScene("Stage");
         m_engine->Frame(1.0 / 30.0);
@@ -198,6 +203,70 @@ TEST(KitPicture, TheKeyPoses) {
     engine::Vec2i under = stage.PixelOf(camera, {0.75f, 0.3f, 0}), over = stage.PixelOf(camera, {0.75f, 1.2f, 0});
     Vec3 below = stage.Pixel(under.x, under.y), body = stage.Pixel(over.x, over.y);
     EXPECT_GT(glm::length(below - body), 0.15f);
+}
+
+// The interface's pieces over the street: plate, bars, round buttons with key hints, money and gems.
+void SampleHud() {
+    namespace T = Theme;
+    namespace Anchor = engine::ui::Anchor;
+    auto canvas = engine::ui::Ui::Canvas("Hud", 0, {1280, 720});
+    auto stats = T::Plate(canvas, "Stats").Place(Anchor::TopLeft, {206, -22}, {250, 84});
+    const struct {
+        char32_t icon;
+        uint32_t tint;
+        float fill, thick;
+    } bars[] = {{T::Icons::Heart, T::Coral, 0.82f, 16},
+                {T::Icons::Shield, T::Aqua, 0.55f, 12},
+                {T::Icons::Bolt, T::Lime, 0.7f, 12}};
+    for (int i = 0; i < 3; i++) {
+        auto bar = T::StatBar(stats, "Bar" + std::to_string(i), bars[i].icon, bars[i].tint, 200, bars[i].thick);
+        bar.Position({10, -18 - 24.5f * float(i)});
+        bar.Rect().SetAnchors({0, 1}, {0, 1});
+        bar.Rect().SetPivot({0, 0.5f});
+        bar.Find("Track/Fill").Get<engine::ui::Image>().SetFillAmount(bars[i].fill);
+    }
+    auto money = T::Plate(canvas, "Money").Place(Anchor::TopLeft, {206, -114}, {142, 32});
+    money.Picture("Coin", T::CoinSprite()).Place(Anchor::Left, {4, 0}, {26, 26});
+    money.Label("Amount", "24,850", 20).Place(Anchor::Left, {36, 0}, {100, 30}).Bold();
+    auto gems = T::Plate(canvas, "Gems").Place(Anchor::TopLeft, {356, -114}, {100, 32});
+    gems.Picture("Gem", T::GemSprite()).Place(Anchor::Left, {4, 0}, {28, 28});
+    gems.Label("Amount", "136", 20).Place(Anchor::Left, {38, 0}, {60, 30}).Bold();
+    engine::Vec2 hub{-114, 114};
+    T::RoundButton(canvas, "Attack", T::Icons::Fist, 120, T::Attack, "LMB").Place(Anchor::BottomRight, hub, {120, 120});
+    T::RoundButton(canvas, "Jump", T::Icons::Jump, 80, T::Navy, "SPACE")
+        .Place(Anchor::BottomRight, hub + engine::Vec2{-136, -44}, {80, 80});
+    T::RoundButton(canvas, "Aim", T::Icons::Aim, 76, T::Navy, "RMB")
+        .Place(Anchor::BottomRight, hub + engine::Vec2{-126, 56}, {76, 76});
+    auto power = T::RoundButton(canvas, "Power", T::Icons::Bolt, 76, T::Navy, "Q");
+    power.Place(Anchor::BottomRight, hub + engine::Vec2{-52, 126}, {76, 76});
+    power.Find("Charge").Object().SetActive(true);
+    power.Find("Charge").Get<engine::ui::Image>().SetFillAmount(0.7f);
+    T::RoundButton(canvas, "Fly", T::Icons::Fly, 76, T::Blue, "F")
+        .Place(Anchor::BottomRight, hub + engine::Vec2{46, 128}, {76, 76});
+    T::RoundButton(canvas, "Sprint", T::Icons::Sprint, 64, T::Navy, "SHIFT")
+        .Place(Anchor::BottomRight, hub + engine::Vec2{-232, -52}, {64, 64});
+}
+
+TEST(KitPicture, TheHudThemeReadsOverTheStreet) {
+    Stage stage;
+    stage.Camera({0, 0.95f, -10}, {0, 1.2f, 0}, 21.2f);
+    const Figure& hero = Content::Characters::Figure(CastMember::Hero);
+    Model model = FigureModel(hero, "hero");
+    stage.Place(hero, model, Stand(Side::Right), {0, 0, 0}, 180);
+    SampleHud();
+    stage.Frame();
+    stage.Frame();
+    stage.Keep("hud_theme");
+    // The plate is navy and opaque enough to read; the attack button is its red with a white rim.
+    Vec3 plate = stage.Pixel(206 + 125, 22 + 78);
+    EXPECT_LT(plate.x, 0.2f);
+    EXPECT_LT(plate.y, 0.25f);
+    const int attackX = 1280 - 114 - 60, attackY = 720 - 114 - 60;  // its centre
+    Vec3 attack = stage.Pixel(attackX - 38, attackY + 10);
+    EXPECT_GT(attack.x, 0.75f);
+    EXPECT_LT(attack.y, 0.5f);
+    Vec3 rim = stage.Pixel(attackX, attackY - 51);
+    EXPECT_GT(rim.y, 0.7f);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST(KitAtlas, PacksWithoutOverlapBleedsBordersAndRefusesWhenFull) {
     const AtlasRegion& first = placed[0];
     EXPECT_EQ(atlas.Texture().At(first.x - 1, first.y - 1), atlas.Texture().At(first.x, first.y));
     EXPECT_FLOAT_EQ(first.Map({1, 1}).x, float(first.x + first.width) / 128);
+    EXPECT_FLOAT_EQ(first.Map({0, 1}).y, 1 - float(first.y) / 128);  // v runs up from the bottom row
     EXPECT_FALSE(atlas.Place(Image(200, 10)).has_value());
 }
 
