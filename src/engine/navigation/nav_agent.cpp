@@ -48,6 +48,7 @@ bool NavAgent::SetDestination(const Vec3& target) {
     if (!CalculatePath(target, path)) return false;
     m_destination = target;
     m_hasDestination = true;
+    m_replans = true;
     m_path = std::move(path);
     m_corner = 1;
     m_sinceReplan = 0;
@@ -60,6 +61,7 @@ bool NavAgent::SetPath(const NavPath& path) {
     m_corner = 1;
     m_destination = path.corners.back();
     m_hasDestination = true;
+    m_replans = false;
     m_sinceReplan = 0;
     return true;
 }
@@ -155,7 +157,7 @@ void NavAgent::Tick(float seconds) {
         return;
     }
     m_sinceReplan += seconds;
-    if (m_sinceReplan >= ReplanPeriod) Replan();
+    if (m_replans && m_sinceReplan >= ReplanPeriod) Replan();
     AdvanceCorners();
     if (UpdatePosition) Move(seconds);
 }

@@ -20,11 +20,11 @@ public:
     bool AutoBraking = true;        ///< slows down over the last stretch
     bool UpdatePosition = false;    ///< walk the object along the path
     bool UpdateRotation = false;    ///< and turn it to face where it goes
-    float ReplanPeriod = 0.25f;     ///< s between plans from the current position toward the destination
+    float ReplanPeriod = 0.5f;      ///< s between plans toward a destination (a path that was given is kept)
 
     /// Plans to the mesh point nearest `target`; false when the agent is off or off the mesh.
     bool SetDestination(const Vec3& target);
-    /// Takes a path planned elsewhere; false when it is invalid.
+    /// Takes a path planned elsewhere and follows it as it is; false when it is invalid.
     bool SetPath(const NavPath& path);
     bool CalculatePath(const Vec3& target, NavPath& path) const;
     void ResetPath();
@@ -65,6 +65,7 @@ private:
     size_t m_corner = 1;  ///< index of the steering target in the path's corners
     Vec3 m_destination{0};
     bool m_hasDestination = false;
+    bool m_replans = false;  ///< the agent planned the path itself, so it keeps it fresh
     float m_sinceReplan = 0;
     Vec3 m_velocity{0};
 };

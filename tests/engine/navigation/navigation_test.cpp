@@ -184,6 +184,13 @@ TEST_F(NavigationFixture, AnAgentPlansFromItsObjectAndSwitchesOffLive) {
     EXPECT_FALSE(agent.SetDestination({10, 0, 0}));
     agent.SetEnabled(true);
     EXPECT_TRUE(agent.SetDestination({10, 0, 0}));
+
+    NavPath given = Plan(body.Position(), {-15, 0, -15});  // a path planned by a brain, handed over
+    ASSERT_TRUE(agent.SetPath(given));
+    Frames(40);
+    EXPECT_EQ(agent.Destination(), given.corners.back());
+    EXPECT_EQ(agent.SteeringTarget(), given.corners[1]) << "a given path is followed as it is";
+    EXPECT_FALSE(agent.SetPath(NavPath{}));
 }
 
 TEST_F(NavigationFixture, AnAgentThatMovesItsObjectArrives) {
