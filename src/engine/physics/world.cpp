@@ -125,6 +125,8 @@ World::World() {
     m_dynamics->getSolverInfo().m_numIterations = kSolverIterations;
     gDeactivationTime = kSleepAfter;
     m_dynamics->getDispatchInfo().m_useContinuous = true;
+    // Sleeping and static objects keep their boxes; moved ones are refreshed one by one.
+    m_dynamics->setForceUpdateAllAabbs(false);
     g_world = this;
     gCompoundChildShapePairCallback = &ChildShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
@@ -356,6 +358,7 @@ void World::AddCollider(Collider& c) {
     cs->serial = m_nextSerial++;
     c.m_state = cs.get();
     ColliderState& ref = *cs;
+    m_colliderList.push_back(cs.get());
     m_colliders.emplace(cs->serial, std::move(cs));
     RebuildShape(ref);
     AttachCollider(ref);
@@ -371,6 +374,9 @@ void World::RemoveCollider(Collider& c) {
         it = (it->first == cs->serial || it->second == cs->serial) ? ignoredPairs.erase(it) : std::next(it);
     delete cs->shape;
     c.m_state = nullptr;
+    auto at = std::lower_bound(m_colliderList.begin(), m_colliderList.end(), cs->serial,
+                               [](ColliderState* a, uint64_t serial) { return a->serial < serial; });
+    if (at != m_colliderList.end() && *at == cs) m_colliderList.erase(at);
     m_colliders.erase(cs->serial);
     m_structureDirty = true;
 }
@@ -425,7 +431,8 @@ void World::CreateOwnObject(ColliderState& cs) {
     if (trigger) cs.object->setCollisionFlags(cs.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     cs.object->setCollisionFlags(cs.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT |
                                  btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    cs.object->setActivationState(DISABLE_DEACTIVATION);
+    // Triggers stay awake to sense resting bodies; plain static colliders sleep, so the world skips them.
+    cs.object->setActivationState(trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     const PhysicsMaterial& m = cs.collider->Material();
     cs.object->setFriction(m.dynamicFriction);
     cs.object->setRestitution(m.bounciness);
@@ -553,18 +560,21 @@ void World::RefuseNonFinitePoses() {
 }
 
 void World::SyncColliders() {
-    for (auto& [serial, up] : m_colliders) {
-        ColliderState& cs = *up;
+    for (ColliderState* each : m_colliderList) {
+        ColliderState& cs = *each;
         Collider& c = *cs.collider;
         SceneObject& o = c.Owner();
         const bool trigger = c.IsTrigger();
-        const bool wasTriggerObject =
-            cs.object && (cs.object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        if (cs.object && trigger != wasTriggerObject) {
-            DetachCollider(cs);
-            AttachCollider(cs);
+        if (cs.shapeDirty) {
+            // Becoming or ceasing to be a trigger moves the collider between a body and an object of its own.
+            const bool wasTriggerObject =
+                cs.object && (cs.object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            if ((cs.object && trigger != wasTriggerObject) || (cs.body && trigger)) {
+                DetachCollider(cs);
+                AttachCollider(cs);
+            }
+            RebuildShape(cs);
         }
-        if (cs.shapeDirty) RebuildShape(cs);
         if (cs.poseVersion == o.PoseVersion()) continue;
         // Moved, scaled or reparented: maybe another host now.
         Rigidbody* host = c.AttachedRigidbody();
@@ -708,10 +718,8 @@ void World::WriteBackPoses() {
         bs->poseVersion = bs->rb->Owner().PoseVersion();
         for (ColliderState* cs : bs->colliders) cs->poseVersion = cs->collider->Owner().PoseVersion();
     }
-    // Triggers and children riding on the bodies follow at once.
+    // Triggers and other colliders riding on the bodies follow at the next sync.
     m_syncedPoseWrites = ~0ull;
-    for (auto& [serial, up] : m_colliders)
-        if (up->object && up->poseVersion != up->collider->Owner().PoseVersion()) PlaceOwnObject(*up);
 }
 
 // ---------------------------------------------------------------- joints

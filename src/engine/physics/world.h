@@ -171,6 +171,7 @@ private:
     // Kept in serial order, so every walk is in creation order.
     std::map<uint64_t, std::unique_ptr<BodyState>> m_bodies;
     std::map<uint64_t, std::unique_ptr<ColliderState>> m_colliders;
+    std::vector<ColliderState*> m_colliderList;  ///< the same, in serial order, for quick walks
     std::map<uint64_t, JointState*> m_joints;  ///< owned by their joints
     std::map<uint64_t, WheelCollider*> m_wheels;
     std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;
