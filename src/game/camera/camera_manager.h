@@ -62,6 +62,8 @@ protected:
 
 private:
     bool RegisterMode(Modes::CameraMode& mode);
+    /// The hero's camera requests reach the manager through these events.
+    void AnswerCameraRequests();
     std::map<Modes::Type, Modes::CameraMode*> cameraModes;
     bool transition = false;
     Modes::CameraMode* currMode = nullptr;
