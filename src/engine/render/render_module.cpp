@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/time.h"
 #include "engine/platform/platform.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -31,7 +33,9 @@ void RenderModule::Finish() {
 }
 
 void RenderModule::OnStage(Stage stage) {
-    if (stage == Stage::Draw) DrawFrame();
+    if (stage != Stage::Draw) return;
+    DrawFrame();
+    DebugLines::Expire(Time::GameTime());
 }
 
 void RenderModule::DrawFrame() {

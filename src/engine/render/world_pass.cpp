@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/draw_items.h"
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/gl_program.h"
@@ -150,6 +151,7 @@ void WorldPass::Render(Camera& camera, uint32_t target) {
     DrawItems(camera, opaque, false);
     if (camera.Clear == CameraClear::Sky) DrawSky(camera);
     DrawItems(camera, blended, true);
+    if (!camera.TargetTexture) DrawDebugLines(camera);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -333,6 +335,42 @@ void WorldPass::DrawDynamic(Camera& camera, Renderer& r, const GlProgram& progra
     auto& stats = camera.MutableStats();
     stats.triangles += static_cast<int64_t>(m_geometry.indices.size() / 3);
     ++stats.drawCalls;
+}
+
+void WorldPass::DrawDebugLines(Camera& camera) {
+    const auto& lines = DebugLines::Current();
+    if (lines.empty()) return;
+    m_geometry.Clear();
+    for (const DebugLines::Segment& l : lines)
+        for (const Vec3& p : {l.from, l.to}) {
+            GpuVertex v{};
+            v.position = p;
+            v.color = {static_cast<uint8_t>(Clamp01(l.color.x) * 255), static_cast<uint8_t>(Clamp01(l.color.y) * 255),
+                       static_cast<uint8_t>(Clamp01(l.color.z) * 255), static_cast<uint8_t>(Clamp01(l.color.w) * 255)};
+            m_geometry.indices.push_back(static_cast<uint32_t>(m_geometry.vertices.size()));
+            m_geometry.vertices.push_back(v);
+        }
+    const GlProgram& p = ProgramFor(ShadingModel::Unlit, false);
+    p.Use();
+    SetFrameUniforms(p, camera);
+    p.Set("u_fog", Vec4{0});  // debug lines stay readable through fog
+    p.Set("u_color", Vec4{1});
+    p.Set("u_uvTransform", Vec4{1, 1, 0, 0});
+    p.Set("u_cutoff", 0.0f);
+    p.Set("u_distanceField", 0.0f);
+    p.Set("u_model", Mat4{1});
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    glBindTexture(GL_TEXTURE_2D, Texture::White()->Bind());
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(m_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
+    glBufferData(GL_ARRAY_BUFFER, m_geometry.vertices.size() * sizeof(GpuVertex), m_geometry.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_geometry.indices.size() * sizeof(uint32_t), m_geometry.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_LINES, static_cast<GLsizei>(m_geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++camera.MutableStats().drawCalls;
 }
 
 void WorldPass::DrawSky(const Camera& camera) {

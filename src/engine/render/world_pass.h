@@ -42,6 +42,7 @@ private:
     void DrawItems(Camera& camera, std::vector<Item>& items, bool blended);
     void DrawDynamic(Camera& camera, Renderer& r, const GlProgram& program);
     void DrawSky(const Camera& camera);
+    void DrawDebugLines(Camera& camera);
     void ApplyState(const Material& m, bool blended);
     void RunPasses(Camera& camera, RenderTexture& picture, uint32_t target, const Vec4& rect);
 

@@ -1,6 +1,7 @@
 // The picture as a player sees it: shadows, fog and text land where the world puts them.
 #include <gtest/gtest.h>
 
+#include "engine/render/debug_lines.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene_kit.h"
@@ -94,6 +95,30 @@ TEST(Picture, TextStandsWhereItsObjectIs) {
     EXPECT_LT(c.x, 0.1f);
     const Vec2i beside = s.world.PixelOf(*s.camera, {-3, 3.5f, 0});
     EXPECT_LT(s.world.Pixel(beside.x, beside.y).y - s.world.Pixel(beside.x, beside.y).x, 0.5f) << "nothing green above it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Picture, ADebugLineShowsForItsTimeOnly) {
+    World world;
+    Camera& camera = world.AddCamera({0, 0, -5}, {0, 0, 0});
+    camera.Clear = CameraClear::Color;
+    camera.BackgroundColor = {0, 0, 0, 1};
+    DebugLines::Line({-5, 0, 0}, {5, 0, 0}, {1, 0, 0, 1});
+    DebugLines::Line({0, -5, 0}, {0, 5, 0}, {0, 1, 0, 1}, 0.1f);
+    const Vec2i right = world.PixelOf(camera, {1, 0, 0}), up = world.PixelOf(camera, {0, 1, 0});
+    auto redAt = [&](Vec2i p) { return std::max({world.Pixel(p.x, p.y).x, world.Pixel(p.x, p.y + 1).x, world.Pixel(p.x, p.y - 1).x}); };
+    auto greenAt = [&](Vec2i p) { return std::max({world.Pixel(p.x, p.y).y, world.Pixel(p.x + 1, p.y).y, world.Pixel(p.x - 1, p.y).y}); };
+    world.Frame();
+    EXPECT_GT(redAt(right), 0.9f);
+    EXPECT_GT(greenAt(up), 0.9f);
+    world.Frame();
+    EXPECT_LT(redAt(right), 0.1f) << "a line without a time lasts one picture";
+    EXPECT_GT(greenAt(up), 0.9f);
+    for (int i = 0; i < 4; ++i) world.Frame();
+    EXPECT_LT(greenAt(up), 0.1f);
 }
 
 }  // namespace
