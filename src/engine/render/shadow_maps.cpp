@@ -20,12 +20,19 @@ constexpr float kMoverRadius = 18.0f;       ///< metres of the movers' map aroun
 constexpr float kStaticRedrawShare = 0.3f;  ///< the still map is redrawn once the view moved this share of its radius
 constexpr float kSunTurnCosine = 0.9999f;   ///< smaller turns of the sun keep the still map
 constexpr float kDepthReach = 300.0f;       ///< metres toward the sun that casters may stand
+constexpr int64_t kUnlimited = INT64_MAX;
 
 size_t StillCasterCount() {
     size_t n = 0;
     for (Renderer* r : Renderer::All())
-        if (r->IsStatic && r->CastShadows) ++n;
+        if (r->IsStatic && r->CastShadows && !r->BuildsGeometry()) ++n;
     return n;
+}
+
+int64_t Triangles(Renderer& r) {
+    if (auto* m = dynamic_cast<MeshRenderer*>(&r)) return m->Mesh() ? static_cast<int64_t>(m->Mesh()->TriangleCount()) : 0;
+    if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(&r)) return s->Mesh() ? static_cast<int64_t>(s->Mesh()->TriangleCount()) : 0;
+    return 0;
 }
 
 }  // namespace
@@ -36,7 +43,7 @@ ShadowMaps::ShadowMaps()
                                             std::string("#define SKINNED\n") + std::string(shaders::kWorldCommon))) {}
 
 ShadowMaps::~ShadowMaps() {
-    for (Map* m : {&m_static, &m_mover}) {
+    for (Map* m : {&m_static, &m_back, &m_mover}) {
         if (m->texture) glDeleteTextures(1, &m->texture);
         if (m->framebuffer) glDeleteFramebuffers(1, &m->framebuffer);
     }
@@ -62,6 +69,18 @@ void ShadowMaps::Allocate(Map& map, int size) {
     map.valid = false;
 }
 
+void ShadowMaps::Aim(Map& map, const Vec3& center, const Vec3& sunDir, float radius) {
+    map.center = center;
+    map.sunDir = sunDir;
+    map.radius = radius;
+    const Vec3 up = std::abs(sunDir.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+    const Mat4 view = glm::lookAtLH(center + sunDir * kDepthReach, center, up);
+    const Mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, kDepthReach * 2.0f);
+    map.viewProj = proj * view;
+    const Mat4 toTexture = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
+    map.lookup = toTexture * map.viewProj;
+}
+
 void ShadowMaps::Update(const Camera& viewer, const Light& sun, const QualityPreset& quality, int64_t frame) {
     if (frame == m_frame) return;
     m_frame = frame;
@@ -69,45 +88,74 @@ void ShadowMaps::Update(const Camera& viewer, const Light& sun, const QualityPre
     const Vec3 eye = viewer.Owner().Position();
     const Vec3 ahead = Normalized(Flat(viewer.Owner().Forward()));
 
+    // --- the still world: kept, redrawn in slices into the back map, then swapped in
+    if (m_static.size != quality.staticShadowSize) m_pending = false;  // a new size starts over
     Allocate(m_static, quality.staticShadowSize);
+    Allocate(m_back, quality.staticShadowSize);
     const float radius = quality.shadowDistance;
     const Vec3 wanted = eye + ahead * radius * 0.5f;
     const size_t casters = StillCasterCount();
-    const bool moved = glm::length(Flat(wanted - m_static.center)) > radius * kStaticRedrawShare;
-    if (!m_static.valid || moved || glm::dot(toSun, m_static.sunDir) < kSunTurnCosine || m_static.radius != radius ||
-        casters != m_static.casterCount) {
-        m_static.center = wanted;
-        m_static.sunDir = toSun;
-        m_static.radius = radius;
-        m_static.casterCount = casters;
-        Draw(m_static, true);
-        ++m_staticRedraws;
+    const bool stale = !m_static.valid || glm::length(Flat(wanted - m_static.center)) > radius * kStaticRedrawShare ||
+                       glm::dot(toSun, m_static.sunDir) < kSunTurnCosine || m_static.radius != radius ||
+                       casters != m_static.casterCount;
+    if (stale && !m_pending) {
+        Map& target = m_static.valid ? m_back : m_static;
+        Aim(target, wanted, toSun, radius);
+        target.casterCount = casters;
+        m_pendingCasters = Casters(target, true);
+        m_cursor = 0;
+        m_pending = true;
+        BeginDrawing(target, true);
+        EndDrawing();
+    }
+    if (m_pending) {
+        // Without a map yet the whole world is drawn now; a replacement is spread over frames.
+        Map& target = m_static.valid ? m_back : m_static;
+        BeginDrawing(target, false);
+        DrawCasters(m_pendingCasters, m_cursor, m_static.valid ? kRedrawTrianglesPerFrame : kUnlimited);
+        EndDrawing();
+        if (m_cursor >= m_pendingCasters.size()) {
+            target.valid = true;
+            if (&target == &m_back) std::swap(m_static, m_back);
+            m_pending = false;
+            m_pendingCasters.clear();
+            ++m_staticRedraws;
+        }
     }
 
+    // --- movers: a small map every frame. Snapping the centre to whole texels keeps edges from crawling.
     Allocate(m_mover, quality.moverShadowSize);
-    // Snapping the centre to whole texels keeps moving shadows' edges from crawling.
     const float texel = 2.0f * kMoverRadius / static_cast<float>(m_mover.size);
-    const Vec3 center = eye + ahead * (kMoverRadius * 0.4f);
-    m_mover.center = glm::floor(center / texel) * texel;
-    m_mover.sunDir = toSun;
-    m_mover.radius = kMoverRadius;
-    Draw(m_mover, false);
+    Aim(m_mover, glm::floor((eye + ahead * (kMoverRadius * 0.4f)) / texel) * texel, toSun, kMoverRadius);
+    m_mover.valid = true;
+    size_t cursor = 0;
+    BeginDrawing(m_mover, true);
+    DrawCasters(Casters(m_mover, false), cursor, kUnlimited);
+    EndDrawing();
 }
 
-void ShadowMaps::Draw(Map& map, bool stillCasters) {
-    const Vec3 up = std::abs(map.sunDir.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
-    const Mat4 view = glm::lookAtLH(map.center + map.sunDir * kDepthReach, map.center, up);
-    const Mat4 proj = glm::orthoLH_NO(-map.radius, map.radius, -map.radius, map.radius, 0.0f, kDepthReach * 2.0f);
-    map.viewProj = proj * view;
-    const Mat4 toTexture = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
-    map.lookup = toTexture * map.viewProj;
-    map.valid = true;
+bool ShadowMaps::Reaches(const Map& map, const Renderer& r) const {
+    const Bounds b = r.WorldBounds();
+    if (b.Empty()) return false;
+    // Only casters whose box reaches the map's column toward the sun.
+    const Vec3 offset = b.center - map.center;
+    const Vec3 across = offset - map.sunDir * glm::dot(offset, map.sunDir);
+    return glm::length(across) <= map.radius * 1.42f + glm::length(b.extents);
+}
 
+std::vector<Ref<Renderer>> ShadowMaps::Casters(const Map& map, bool still) const {
+    std::vector<Ref<Renderer>> out;
+    for (Renderer* r : Renderer::All())
+        if (r->CastShadows && r->IsStatic == still && !r->BuildsGeometry() && Reaches(map, *r)) out.emplace_back(r);
+    return out;
+}
+
+void ShadowMaps::BeginDrawing(const Map& map, bool clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glViewport(0, 0, map.size, map.size);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -116,26 +164,28 @@ void ShadowMaps::Draw(Map& map, bool stillCasters) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.2f, 2.0f);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-
     for (const GlProgram* p : {m_rigid.get(), m_skinned.get()}) {
         p->Use();
         p->Set("u_viewProj", map.viewProj);
         p->Set("u_uvTransform", Vec4{1, 1, 0, 0});
     }
-    const Vec3 sideways = map.sunDir;
-    for (Renderer* r : Renderer::All()) {
-        if (!r->CastShadows || r->IsStatic != stillCasters || r->BuildsGeometry()) continue;
-        const Bounds b = r->WorldBounds();
-        if (b.Empty()) continue;
-        // Only casters whose box reaches the map's column toward the sun.
-        const Vec3 offset = b.center - map.center;
-        const Vec3 across = offset - sideways * glm::dot(offset, sideways);
-        if (glm::length(across) > map.radius * 1.42f + glm::length(b.extents)) continue;
-        DrawCasterDepth(*r, *m_rigid, *m_skinned);
-    }
+}
+
+void ShadowMaps::EndDrawing() {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_CULL_FACE);
+}
+
+int64_t ShadowMaps::DrawCasters(const std::vector<Ref<Renderer>>& casters, size_t& cursor, int64_t budget) {
+    int64_t drawn = 0;
+    for (; cursor < casters.size() && drawn < budget; ++cursor) {
+        Renderer* r = casters[cursor].TryGet();
+        if (!r || !r->IsActiveAndEnabled()) continue;
+        DrawCasterDepth(*r, *m_rigid, *m_skinned);
+        drawn += Triangles(*r);
+    }
+    return drawn;
 }
 
 void ShadowMaps::Bind(int staticUnit, int moverUnit) const {

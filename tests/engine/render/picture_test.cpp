@@ -19,13 +19,15 @@ struct StreetCorner {
     World world;
     Camera* camera;
     Light* sun;
+    MeshRenderer* box;
     StreetCorner() {
         camera = &world.AddCamera({0, 4, -10}, {0, 0, 2});
         sun = &world.AddSun(kSunAngles);
         world.AddMesh("Ground", test_render::PlaneData(400), Material::Create("ground", ShadingModel::Lit, Vec4{0.3f, 0.3f, 0.3f, 1}),
                       {0, 0, 0});
-        world.AddMesh("Box", test_render::BoxData({2, 2, 2}), Material::Create("box", ShadingModel::Lit, Vec4{0.7f, 0.1f, 0.05f, 1}),
+        box = &world.AddMesh("Box", test_render::BoxData({2, 2, 2}), Material::Create("box", ShadingModel::Lit, Vec4{0.7f, 0.1f, 0.05f, 1}),
                       {0, 1, 0});
+        box->IsStatic = true;  // its shadow comes from the cached map of the still world
     }
 };
 
@@ -43,6 +45,17 @@ TEST(Picture, TheBoxThrowsItsShadowAwayFromTheSun) {
     s.world.Frame();
     const Vec2i mirrored = s.world.PixelOf(*s.camera, {1.5f, 0, 0.8f});
     EXPECT_GT(Luma(s.world.Pixel(shadedAt.x, shadedAt.y)), Luma(s.world.Pixel(mirrored.x, mirrored.y)) * 1.25f);
+
+    // Far from where the still shadows were drawn, they are drawn again around the new view.
+    const Vec3 away{120, 0, 0};
+    s.sun->Owner().SetEulerAngles(kSunAngles);
+    s.box->Owner().SetPosition(s.box->Owner().Position() + away);
+    s.camera->Owner().SetPosition(s.camera->Owner().Position() + away);
+    for (int i = 0; i < 3; ++i) s.world.Frame();
+    s.world.Keep("shadow_moved");
+    const Vec2i movedShade = s.world.PixelOf(*s.camera, Vec3{-1.5f, 0, 0.8f} + away);
+    const Vec2i movedLit = s.world.PixelOf(*s.camera, Vec3{2.5f, 0, -0.5f} + away);
+    EXPECT_LT(Luma(s.world.Pixel(movedShade.x, movedShade.y)), Luma(s.world.Pixel(movedLit.x, movedLit.y)) * 0.8f);
 }
 
 TEST(Picture, FogHidesTheFarGroundInItsColour) {
