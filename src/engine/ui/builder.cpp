@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/shapes.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -16,6 +17,8 @@ namespace engine::ui {
 
 namespace {
 constexpr Vec4 kButtonColor{0.16f, 0.22f, 0.32f, 0.92f};
+constexpr float kPanelRadius = 24;   ///< canvas units
+constexpr float kButtonRadius = 20;  ///< canvas units
 constexpr Vec4 kTrackColor{1, 1, 1, 0.18f};
 constexpr Vec4 kAccent{1.0f, 0.72f, 0.16f, 1};
 
@@ -52,7 +55,9 @@ Ui Ui::Child(std::string name) const {
 
 Ui Ui::Panel(std::string name, Vec4 color) const {
     Ui p = Child(std::move(name));
-    p.Object().Add<Image>().Color = color;
+    auto& image = p.Object().Add<Image>();
+    image.Color = color;
+    MakeRounded(image, kPanelRadius);
     return p;
 }
 
@@ -97,10 +102,25 @@ Ui Ui::Button(std::string name, std::string label, std::function<void()> onClick
     auto& button = b.Object().Add<ui::Button>();
     if (onClick) button.OnClick.AddAuthored(std::move(onClick));
     b.Rect().SetSizeDelta({420, 110});
+    b.Round(kButtonRadius);
     if (!label.empty()) {
         Ui l = b.Label("Label", std::move(label), 44);
         l.Fill(8).Align(TextAnchor::MiddleCenter).Bold();
     }
+    return b;
+}
+
+Ui Ui::RoundButton(std::string name, char32_t symbol, std::function<void()> onClick) const {
+    Ui b = Button(std::move(name), "", std::move(onClick));
+    b.Rect().SetSizeDelta({150, 150});
+    auto& face = b.Get<Image>();
+    face.Sprite = Shapes::Circle();
+    face.Type = ImageType::Simple;
+    Ui rim = b.Child("Rim").Fill();
+    auto& ring = rim.Object().Add<Image>();
+    ring.Sprite = Shapes::Ring();
+    ring.RaycastTarget = false;
+    b.Icon("Icon", symbol, 70).Place(Anchor::Center, {0, 0}, {90, 90}).ClickThrough();
     return b;
 }
 
@@ -123,15 +143,17 @@ Ui Ui::Toggle(std::string name, std::string label, bool on, std::function<void(b
 }
 
 Ui Ui::Slider(std::string name, float min, float max, float value, std::function<void(float)> onChange) const {
-    Ui s = Panel(std::move(name), kTrackColor);
+    Ui s = Panel(std::move(name), kTrackColor).Round(14);
     s.Rect().SetSizeDelta({520, 28});
     Ui area = s.Child("Fill Area").Fill();
-    Ui fill = area.Panel("Fill", kAccent).ClickThrough();
+    Ui fill = area.Panel("Fill", kAccent).Round(14).ClickThrough();
     fill.Rect().SetAnchors({0, 0}, {0, 1});
     fill.Rect().SetOffsets(Vec2{0}, Vec2{0});
     Ui handleArea = s.Child("Handle Slide Area").Fill();
     Ui handle = handleArea.Panel("Handle", Vec4{1}).ClickThrough();
-    handle.Rect().SetSizeDelta({40, 56});
+    handle.Rect().SetSizeDelta({56, 56});
+    handle.Get<Image>().Sprite = Shapes::Circle();
+    handle.Get<Image>().Type = ImageType::Simple;
     auto& slider = s.Object().Add<ui::Slider>();
     slider.FillRect = Ref<RectTransform>(fill.Rect());
     slider.HandleRect = Ref<RectTransform>(handle.Rect());
@@ -171,7 +193,7 @@ Ui Ui::Grid(std::string name, Vec2 cell, Vec2 spacing) const {
 
 Ui Ui::ScrollList(std::string name, float spacing) const {
     Ui view = Child(std::move(name));
-    Ui viewport = view.Panel("Viewport", Vec4{0, 0, 0, 0.01f}).Fill();
+    Ui viewport = view.Panel("Viewport", Vec4{0, 0, 0, 0.01f}).Square().Fill();
     viewport.Object().Add<Mask>().ShowMaskGraphic = false;
     Ui content = viewport.Column("Content", spacing);
     content.Rect().SetAnchors({0, 1}, {1, 1});
@@ -269,6 +291,19 @@ const Ui& Ui::Hidden() const {
 
 const Ui& Ui::ClickThrough() const {
     if (auto* g = m_object->Get<Graphic>()) g->RaycastTarget = false;
+    return *this;
+}
+
+const Ui& Ui::Round(float radius) const {
+    if (auto* image = m_object->Get<Image>()) MakeRounded(*image, radius);
+    return *this;
+}
+
+const Ui& Ui::Square() const {
+    if (auto* image = m_object->Get<Image>()) {
+        image->Sprite = nullptr;
+        image->Type = ImageType::Simple;
+    }
     return *this;
 }
 

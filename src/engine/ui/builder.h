@@ -53,6 +53,8 @@ public:
     Ui Label(std::string name, std::string text, float size = 40) const;
     Ui Icon(std::string name, char32_t symbol, float size = 64) const;  ///< a symbol of the icon font
     Ui Button(std::string name, std::string label, std::function<void()> onClick = {}) const;
+    /// A round action button with a white rim and a symbol of the icon font.
+    Ui RoundButton(std::string name, char32_t symbol, std::function<void()> onClick = {}) const;
     Ui Toggle(std::string name, std::string label, bool on, std::function<void(bool)> onChange = {}) const;
     Ui Slider(std::string name, float min, float max, float value, std::function<void(float)> onChange = {}) const;
     Ui Row(std::string name, float spacing = 16) const;
@@ -82,8 +84,10 @@ public:
     const Ui& Align(TextAnchor alignment) const;
     const Ui& Key(KeyCode key) const;  ///< a key presses it (and it shows the key)
     const Ui& Hidden() const;
-    const Ui& ClickThrough() const;     ///< pointers pass through its graphic
-    const Ui& Fade(float alpha) const;  ///< a canvas group's alpha
+    const Ui& ClickThrough() const;       ///< pointers pass through its graphic
+    const Ui& Fade(float alpha) const;    ///< a canvas group's alpha
+    const Ui& Round(float radius) const;  ///< the image becomes a rounded rectangle
+    const Ui& Square() const;             ///< the image becomes a plain rectangle
 
 private:
     SceneObject* m_object;

@@ -12,7 +12,7 @@
 namespace engine::ui {
 
 namespace {
-constexpr int kAtlasSize = 1024;  ///< pixels a side
+constexpr int kAtlasSize = 2048;  ///< pixels a side
 constexpr int kPadding = 1;       ///< empty pixels between glyphs, so linear filtering does not bleed
 
 // The system's font packages.
@@ -24,12 +24,23 @@ struct Atlas {
     std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t(kAtlasSize) * kAtlasSize * 4, 0);
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     uint64_t version = 1, generation = 1;
+    int dirtyTop = 0, dirtyBottom = kAtlasSize;  ///< rows not yet uploaded
 
     void Clear() {
         std::fill(pixels.begin(), pixels.end(), 0);
         shelfX = shelfY = shelfHeight = 0;
         ++version;
         ++generation;
+        MarkDirty(0, kAtlasSize);
+    }
+    void MarkDirty(int top, int bottom) {
+        if (dirtyTop >= dirtyBottom) {
+            dirtyTop = top;
+            dirtyBottom = bottom;
+        } else {
+            dirtyTop = std::min(dirtyTop, top);
+            dirtyBottom = std::max(dirtyBottom, bottom);
+        }
     }
     /// Finds room for a w x h block; false when the atlas is full.
     bool Place(int w, int h, int& x, int& y) {
@@ -111,6 +122,15 @@ int Font::AtlasSize() { return kAtlasSize; }
 uint64_t Font::AtlasVersion() { return Lib().atlas.version; }
 uint64_t Font::AtlasGeneration() { return Lib().atlas.generation; }
 
+bool Font::TakeDirtyRows(int& top, int& bottom) {
+    auto& atlas = Lib().atlas;
+    if (atlas.dirtyTop >= atlas.dirtyBottom) return false;
+    top = atlas.dirtyTop;
+    bottom = atlas.dirtyBottom;
+    atlas.dirtyTop = atlas.dirtyBottom = 0;
+    return true;
+}
+
 float Font::Ascender(int pixelSize) {
     if (!m_face) return 0;
     FT_Face f = m_face->face;
@@ -179,6 +199,7 @@ const Glyph* Font::Rasterise(char32_t c, int pixelSize) {
                 p[3] = a;
             }
         ++atlas.version;
+        atlas.MarkDirty(y, y + int(bm.rows));
         // Texture coordinates have their origin at the bottom left; atlas rows are top first.
         float inv = 1.0f / float(kAtlasSize);
         g.uvMin = {float(x) * inv, 1.0f - float(y + int(bm.rows)) * inv};

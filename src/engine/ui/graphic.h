@@ -41,6 +41,8 @@ public:
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
     /// Text draws from the glyph atlas.
     virtual bool UsesGlyphAtlas() const { return false; }
+    /// Its texture's alpha is a distance field.
+    virtual bool UsesDistanceField() const { return false; }
 
     /// Moves every running fade on by one frame.
     static void AdvanceFades(float deltaTime, float unscaledDeltaTime);

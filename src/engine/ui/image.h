@@ -14,6 +14,7 @@ struct Sprite {
     Vec2 pixelSize{1};  ///< native size in pixels
     Vec4 border{0};     ///< left, bottom, right, top, in pixels
     float pixelsPerUnit = 1.0f;
+    bool distanceField = false;  ///< alpha is a distance field (0.5 on the edge): crisp at any size
 
     /// The whole of a texture of `width` x `height` pixels.
     static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, Vec2 size, Vec4 border = Vec4{0});
@@ -41,6 +42,7 @@ public:
     Vec2 PreferredSize() const override;
     void Populate(UiMesh& mesh) const override;
     std::shared_ptr<Texture> MainTexture() const override;
+    bool UsesDistanceField() const override { return Sprite && Sprite->distanceField; }
 
 private:
     void PopulateSimple(UiMesh& mesh, const Vec4& color) const;

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shapes.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
@@ -25,6 +26,7 @@ Bindings& TheBindings() {
 }
 constexpr int64_t kKeyFingerBase = -1000;  ///< key fingers count down from here, clear of mouse and touch ids
 constexpr float kLabelSize = 22;           ///< canvas units
+constexpr Vec4 kPillColor{0.06f, 0.106f, 0.19f, 0.9f};
 }  // namespace
 
 std::vector<KeyBinding*> KeyBinding::Active() { return TheBindings().active; }
@@ -39,37 +41,15 @@ void KeyBinding::OnEnable() {
 void KeyBinding::OnDisable() { std::erase(TheBindings().active, this); }
 
 std::string KeyBinding::KeyName(KeyCode key) {
-    switch (key) {
-        case Key::Space:
-            return "Space";
-        case Key::Return:
-            return "Enter";
-        case Key::Escape:
-            return "Esc";
-        case Key::Tab:
-            return "Tab";
-        case Key::Backspace:
-            return "Back";
-        case Key::LeftShift:
-        case Key::RightShift:
-            return "Shift";
-        case Key::LeftCtrl:
-        case Key::RightCtrl:
-            return "Ctrl";
-        case Key::LeftAlt:
-        case Key::RightAlt:
-            return "Alt";
-        case Key::Up:
-            return "\u2191";
-        case Key::Down:
-            return "\u2193";
-        case Key::Left:
-            return "\u2190";
-        case Key::Right:
-            return "\u2192";
-        default:
-            break;
-    }
+    static const std::pair<KeyCode, const char*> kNames[] = {
+        {Key::Space, "SPACE"},    {Key::Return, "ENTER"},    {Key::Escape, "ESC"},       {Key::Tab, "TAB"},
+        {Key::Backspace, "BACK"}, {Key::LeftShift, "SHIFT"}, {Key::RightShift, "SHIFT"}, {Key::LeftCtrl, "CTRL"},
+        {Key::RightCtrl, "CTRL"}, {Key::LeftAlt, "ALT"},     {Key::RightAlt, "ALT"},     {Key::Up, "\u2191"},
+        {Key::Down, "\u2193"},    {Key::Left, "\u2190"},     {Key::Right, "\u2192"},     {MouseKey::Left, "LMB"},
+        {MouseKey::Right, "RMB"}, {MouseKey::Middle, "MMB"},
+    };
+    for (auto& [k, name] : kNames)
+        if (k == key) return name;
     if (key >= Key::F1 && key <= Key::F12) return "F" + std::to_string(key - Key::F1 + 1);
     if (key >= 'a' && key <= 'z') return std::string(1, char(key - 'a' + 'A'));
     if (key > ' ' && key < 127) return std::string(1, char(key));
@@ -96,22 +76,31 @@ void KeyBinding::RefreshLabel() {
     }
     SceneObject* hint = Owner().Find("KeyHint");
     if (!hint) {
+        // A small dark pill across the control's lower edge.
         hint = &Owner().AddChild("KeyHint");
         auto& rt = RectOf(*hint);
-        rt.SetAnchors(Vec2{1}, Vec2{1});
-        rt.SetPivot(Vec2{1});
-        rt.SetSizeDelta({kLabelSize * 4, kLabelSize * 1.3f});
+        rt.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rt.SetPivot({0.5f, 0.5f});
         rt.SetAnchoredPosition(Vec2{0});
-        auto& text = hint->Add<Text>();
+        auto& pill = hint->Add<Image>();
+        pill.Color = kPillColor;
+        pill.RaycastTarget = false;
+        MakeRounded(pill, kLabelSize * 0.5f);
+        auto& label = hint->AddChild("Label");
+        RectOf(label).Stretch();
+        auto& text = label.Add<Text>();
         text.FontSize = kLabelSize;
         text.Style = FontStyle::Bold;
-        text.Alignment = TextAnchor::UpperRight;
+        text.Alignment = TextAnchor::MiddleCenter;
         text.Wrap = false;
         text.RaycastTarget = false;
-        text.Color = Vec4{1, 1, 1, 0.85f};
+    }
+    auto* text = hint->Find("Label") ? hint->Find("Label")->Get<Text>() : nullptr;
+    if (text) {
+        text->SetText(label);
+        RectOf(*hint).SetSizeDelta({text->PreferredWidth() + kLabelSize, kLabelSize * 1.5f});
     }
     hint->SetActive(true);
-    if (auto* text = hint->Get<Text>()) text->SetText(label);
 }
 
 }  // namespace engine::ui

@@ -7,9 +7,11 @@
 namespace engine::ui {
 
 namespace {
-bool SameBatch(const UiDrawBatch& b, const std::shared_ptr<Texture>& texture, bool glyphs,
+bool SameBatch(const UiDrawBatch& b, const std::shared_ptr<Texture>& texture, bool glyphs, bool field,
                const std::shared_ptr<Material>& material, const TreeGraphic& t) {
-    if (b.texture != texture || b.glyphs != glyphs || b.material != material || b.clipped != t.clipped) return false;
+    if (b.texture != texture || b.glyphs != glyphs || b.distanceField != field || b.material != material ||
+        b.clipped != t.clipped)
+        return false;
     return !t.clipped || b.clip == Vec4{t.clip.min, t.clip.size};
 }
 }  // namespace
@@ -30,10 +32,12 @@ void BuildUiDrawList(UiDrawList& out) {
 
         auto texture = g.MainTexture();
         bool glyphs = g.UsesGlyphAtlas();
-        if (out.batches.empty() || !SameBatch(out.batches.back(), texture, glyphs, g.Material, t)) {
+        bool field = g.UsesDistanceField();
+        if (out.batches.empty() || !SameBatch(out.batches.back(), texture, glyphs, field, g.Material, t)) {
             UiDrawBatch b;
             b.texture = texture;
             b.glyphs = glyphs;
+            b.distanceField = field;
             b.material = g.Material;
             b.clipped = t.clipped;
             b.clip = Vec4{t.clip.min, t.clip.size};

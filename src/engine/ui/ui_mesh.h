@@ -38,6 +38,7 @@ struct UiMesh {
 struct UiDrawBatch {
     std::shared_ptr<Texture> texture;    ///< null: plain colour (or the glyph atlas)
     bool glyphs = false;                 ///< samples the font atlas
+    bool distanceField = false;          ///< the texture's alpha is a distance field
     std::shared_ptr<Material> material;  ///< null: the default UI look
     Vec4 clip{0};                        ///< screen-pixel scissor x, y, width, height when `clipped`
     bool clipped = false;

@@ -19,14 +19,14 @@ void UiPainterBridge::Paint(UiBatch& batch) {
     const UiDrawList& list = module->BuildDrawList();
     if (list.batches.empty()) return;
 
-    if (!m_atlas || m_atlasVersion != Font::AtlasVersion()) {
-        int size = Font::AtlasSize();
-        if (!m_atlas)
-            m_atlas = Texture::FromPixels("GlyphAtlas", size, size, Font::AtlasPixels(),
-                                          {TextureFilter::Linear, TextureWrap::Clamp, 0.0f});
-        else
-            m_atlas->Replace(size, size, Font::AtlasPixels());
-        m_atlasVersion = Font::AtlasVersion();
+    // Only the rows that gained glyphs go up again.
+    int size = Font::AtlasSize(), top = 0, bottom = 0;
+    if (!m_atlas) {
+        Font::TakeDirtyRows(top, bottom);
+        m_atlas = Texture::FromPixels("GlyphAtlas", size, size, Font::AtlasPixels(),
+                                      {TextureFilter::Linear, TextureWrap::Clamp, 0.0f});
+    } else if (Font::TakeDirtyRows(top, bottom)) {
+        m_atlas->SetPixels(0, top, size, bottom - top, &Font::AtlasPixels()[size_t(top) * size * 4]);
     }
 
     const Vec2 origin{pic.x, pic.y};
@@ -45,7 +45,7 @@ void UiPainterBridge::Paint(UiBatch& batch) {
             triangles.push_back({v.position + origin, v.uv, v.color * tint});
         }
         if (b.clipped) batch.PushClip(Vec4{b.clip.x + origin.x, b.clip.y + origin.y, b.clip.z, b.clip.w});
-        batch.Triangles(triangles, texture);
+        batch.Triangles(triangles, texture, b.distanceField ? UiShade::DistanceField : UiShade::Image);
         if (b.clipped) batch.PopClip();
     }
 }

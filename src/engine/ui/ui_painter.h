@@ -1,6 +1,6 @@
 #pragma once
-// Hands the UI's draw list to the renderer's 2D batch, over the 3D picture, with the glyph atlas uploaded
-// whenever new glyphs arrived.
+// Hands the UI's draw list to the renderer's 2D batch, over the 3D picture, with the glyph atlas's new rows
+// uploaded whenever glyphs arrived.
 #include <memory>
 
 #include "engine/render/ui_batch.h"
@@ -16,7 +16,6 @@ public:
 
 private:
     std::shared_ptr<Texture> m_atlas;
-    uint64_t m_atlasVersion = 0;
 };
 
 }  // namespace engine::ui

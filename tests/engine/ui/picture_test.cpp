@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/ui/builder.h"
+#include "engine/ui/key_binding.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_query.h"
 
@@ -33,6 +34,14 @@ void SampleScreen() {
     buttons.Button("Shop", "Shop").Cell({480, 110});
     buttons.Slider("Volume", 0, 1, 0.6f).Cell({480, 40});
     panel.Icon("Settings", U'\uE8B8', 90).Place(Anchor::TopRight, {-30, -30}, {110, 110});
+    menu.RoundButton("Fire", U'\uE3E7')
+        .Place(Anchor::BottomRight, {-60, 60}, {200, 200})
+        .Key(ui::MouseKey::Left)
+        .Color(Rgb(0xE8503A));
+    menu.RoundButton("Jump", U'\uE5D8')
+        .Place(Anchor::BottomRight, {-300, 60}, {130, 130})
+        .Key(Key::Space)
+        .Color(Rgb(0x0F1B30, 0.85f));
 }
 }  // namespace
 
