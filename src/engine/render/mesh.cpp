@@ -79,6 +79,19 @@ void Mesh::BuildDetailLevels(const std::vector<DetailLevel>& levels) {
     Release();
 }
 
+void Mesh::AddAuthoredLevel(float fromDistance, std::vector<uint32_t> indices) {
+    Lod lod{fromDistance, std::move(indices), {}};
+    lod.submeshes.push_back({0, static_cast<uint32_t>(lod.indices.size())});
+    m_lods.push_back(std::move(lod));
+    std::sort(m_lods.begin(), m_lods.end(), [](const Lod& a, const Lod& b) { return a.fromDistance < b.fromDistance; });
+    if (m_vao && GpuReady()) {
+        glDeleteVertexArrays(1, &m_vao);
+        glDeleteBuffers(1, &m_vbo);
+        glDeleteBuffers(1, &m_ibo);
+        m_vao = m_vbo = m_ibo = 0;
+    }
+}
+
 int Mesh::LevelFor(float distance, float detailScale) const {
     int level = 0;
     for (size_t i = 0; i < m_lods.size(); ++i)

@@ -29,6 +29,9 @@ public:
         float fraction;
     };
     void BuildDetailLevels(const std::vector<DetailLevel>& levels);
+    /// Adds a level of the caller's own choosing for a mesh of one submesh: from `fromDistance` on only these
+    /// triangles (indices into the same vertices) are drawn; none at all when the list is empty.
+    void AddAuthoredLevel(float fromDistance, std::vector<uint32_t> indices);
     /// Index of the level to draw at a distance (0 = full), given the quality's distance scale.
     int LevelFor(float distance, float detailScale) const;
     int LevelCount() const { return 1 + static_cast<int>(m_lods.size()); }
