@@ -24,7 +24,8 @@ namespace {
 namespace L = Game::GameLayers;
 using engine::SceneObject;
 
-constexpr float WallHeight = 150.0f;  ///< the world's invisible walls reach past the flight ceiling
+constexpr float WallHeight = 150.0f;
+constexpr float DetailReach = 220.0f;  ///< m from which a sector's furniture is no longer drawn  ///< the world's invisible walls reach past the flight ceiling
 
 /// Accent of each facade material (blinds, shutters, sign bands), in CityMaterial order from Stucco on.
 constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xdc4a3d};
@@ -42,7 +43,7 @@ const std::vector<std::shared_ptr<engine::Material>>& Materials() {
         std::vector<std::shared_ptr<engine::Material>> m;
         m.push_back(engine::Material::Create("CityPlain"));
         auto layers = FacadeLayers();
-        for (size_t k = 1; k < size_t(CityMaterial::Count); k++) {
+        for (size_t k = 1; k < size_t(CityMaterial::Detail); k++) {
             auto wall = engine::Material::Create("CityWall" + std::to_string(k), engine::ShadingModel::Facade);
             wall->SetTexture(engine::MaterialSlot::Layers, layers);
             wall->SetFloat(engine::MaterialSlot::Layer, float(k - 1));
@@ -51,6 +52,7 @@ const std::vector<std::shared_ptr<engine::Material>>& Materials() {
             if (CityMaterial(k) == CityMaterial::Shopfront) wall->SetVector(engine::MaterialSlot::GlassGlow, {0.55f, 0.38f, 0.16f, 0});
             m.push_back(wall);
         }
+        m.push_back(m[0]);  // the detail shares the plain paint
         return m;
     }();
     return materials;
@@ -62,8 +64,12 @@ const std::vector<std::pair<int, std::vector<std::shared_ptr<engine::Mesh>>>>& S
         std::vector<std::pair<int, std::vector<std::shared_ptr<engine::Mesh>>>> out;
         for (SectorMeshes& sector : BuildCityMeshes(CityLayout())) {
             std::vector<std::shared_ptr<engine::Mesh>> parts;
-            for (engine::MeshData& part : sector.Parts)
+            for (size_t k = 0; k < sector.Parts.size(); k++) {
+                engine::MeshData& part = sector.Parts[k];
                 parts.push_back(part.Empty() ? nullptr : engine::Mesh::Create(std::move(part)));
+                // Furniture and paint fade out past the middle distance: far sectors keep only their forms.
+                if (parts.back() && CityMaterial(k) == CityMaterial::Detail) parts.back()->AddAuthoredLevel(DetailReach, {});
+            }
             out.emplace_back(sector.Sector, std::move(parts));
         }
         return out;

@@ -180,6 +180,7 @@ struct Parts {
     MeshWriter Plain;
     std::array<MeshWriter, size_t(CityMaterial::Count)> Walls;  ///< indexed by CityMaterial; Plain unused
     MeshWriter& Shop() { return Walls[size_t(CityMaterial::Shopfront)]; }
+    MeshWriter& Detail() { return Walls[size_t(CityMaterial::Detail)]; }
 };
 
 CityMaterial WallMaterial(Facade style) {
@@ -229,8 +230,8 @@ void BuildingShell(Parts& out, const Building& b) {
                 Vec3 colour = Lin(C::Pick(C::Accents, dice.Below(6)) * 1.05f);
                 Vec3 p0 = foot + dir * a + Vec3(0, 3.5f, 0), p1 = foot + dir * c + Vec3(0, 3.5f, 0);
                 Vec3 drop = out3 * 1.5f + Vec3(0, -0.8f, 0);
-                out.Plain.Quad(p0, p0 + drop, p1 + drop, p1, colour);
-                out.Plain.Quad(p1, p1 + drop, p0 + drop, p0, colour * 0.7f);
+                out.Detail().Quad(p0, p0 + drop, p1 + drop, p1, colour);
+                out.Detail().Quad(p1, p1 + drop, p0 + drop, p0, colour * 0.7f);
             }
         });
     }
@@ -379,9 +380,9 @@ std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
     for (const Surface& s : layout.Ground) GroundPiece(parts[size_t(SectorOf(s.Area.Centre()))].Plain, s);
     for (const Surface& s : layout.Decks) DeckPiece(parts[size_t(SectorOf(s.Area.Centre()))].Plain, s);
     for (const StreetPiece& s : layout.Streets)
-        LaneMarks(parts[size_t(SectorOf({(s.A.x + s.B.x) / 2, (s.A.z + s.B.z) / 2}))].Plain, s, layout);
+        LaneMarks(parts[size_t(SectorOf({(s.A.x + s.B.x) / 2, (s.A.z + s.B.z) / 2}))].Detail(), s, layout);
     for (const Building& b : layout.Buildings) BuildingShell(parts[size_t(SectorOf(b.Footprint.Centre()))], b);
-    for (const Prop& p : layout.Props) PropMesh(parts[size_t(SectorOf({p.At.x, p.At.z}))].Plain, p);
+    for (const Prop& p : layout.Props) PropMesh(parts[size_t(SectorOf({p.At.x, p.At.z}))].Detail(), p);
     std::vector<SectorMeshes> out;
     for (int n = 0; n < count; n++) {
         Parts& p = parts[size_t(n)];

@@ -9,8 +9,9 @@
 
 namespace Content::City {
 
-/// Which material a part of the city is drawn with: plain paint, a wall of one facade style, or shop fronts.
-enum class CityMaterial { Plain, Stucco, Townhouse, Brick, Shuttered, Tower, Warehouse, Villa, Shopfront, Count };
+/// Which material a part of the city is drawn with: plain paint, a wall of one facade style, shop fronts, or the
+/// small plain things (furniture, trees, paint on the road) that only near sectors draw.
+enum class CityMaterial { Plain, Stucco, Townhouse, Brick, Shuttered, Tower, Warehouse, Villa, Shopfront, Detail, Count };
 
 struct SectorMeshes {
     int Sector = -1;  ///< index in the 12 x 12 grid
