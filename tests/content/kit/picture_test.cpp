@@ -10,6 +10,7 @@
 #include "content/kit/body/gait.h"
 #include "content/kit/body/key_poses.h"
 #include "content/kit/body/stances.h"
+#include "content/kit/item_icon.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui/theme.h"
 #include "engine/core/engine.h"
@@ -19,6 +20,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_module.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_module.h"
 
 namespace {
@@ -267,6 +269,44 @@ TEST(KitPicture, TheHudThemeReadsOverTheStreet) {
     EXPECT_LT(attack.y, 0.5f);
     Vec3 rim = stage.Pixel(attackX, attackY - 51);
     EXPECT_GT(rim.y, 0.7f);
+}
+
+// A small prop of the kit's own shapes: a pulse pistol.
+Mesh PulsePistol() {
+    Mesh m;
+    Paint white = Hex(Palette::White, 0.3f), blue = Hex(0x1d8fe0, 0.4f), dark = Hex(Palette::Gunmetal, 0.4f);
+    BevelBox(m, {0, 0.05f, 0.08f}, {0.022f, 0.035f, 0.13f}, 0.008f, white);
+    BevelBox(m, {0, 0.06f, 0.24f}, {0.014f, 0.016f, 0.04f}, 0.004f, dark);
+    Block(m, {0, -0.03f, 0}, {0.016f, 0.06f, 0.025f}, dark, {}, {-14, 0, 0});
+    for (int i = 0; i < 3; i++)
+        BevelBox(m, {0.023f, 0.05f, 0.02f + 0.04f * float(i)}, {0.002f, 0.012f, 0.012f}, 0.001f, Hex(0x45c8ff, 0, 1));
+    Rod(m, {0, 0.06f, 0.28f}, {0, 0.06f, 0.3f}, 0.01f, 0.012f, blue, 8, {}, true);
+    return m;
+}
+
+TEST(KitPicture, ItemIconsAreTheModelOnClear) {
+    Stage stage({256, 256});
+    stage.Camera({0, 1, -5}, {0, 1, 0}, 40);
+    Model pistol = BuildModel(PulsePistol(), "pistol");
+    auto icon = RenderItemIcon(pistol, {.Size = 128});
+    ASSERT_TRUE(icon && icon->texture);
+    const auto& px = icon->texture->Pixels();
+    ASSERT_EQ(px.size(), size_t(128 * 128 * 4));
+    auto alpha = [&](int x, int y) { return px[(size_t(y) * 128 + size_t(x)) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(127, 127), 0);
+    int solid = 0, soft = 0;
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++) solid += alpha(x, y) == 255, soft += alpha(x, y) > 0 && alpha(x, y) < 200;
+    EXPECT_GT(solid, 128 * 128 / 12);  // the model fills a good part of its square
+    EXPECT_GT(soft, 100);              // and stands on a soft shadow
+    // Shown on a plate, as the shop does.
+    namespace Anchor = engine::ui::Anchor;
+    auto canvas = engine::ui::Ui::Canvas("Shop", 0, {256, 256});
+    Theme::Plate(canvas, "Card").Place(Anchor::Center, {0, 0}, {200, 200});
+    canvas.Picture("Icon", icon).Place(Anchor::Center, {0, 0}, {180, 180});
+    stage.Frame();
+    stage.Keep("item_icon");
 }
 
 }  // namespace

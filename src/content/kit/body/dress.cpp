@@ -4,13 +4,14 @@
 
 namespace Content::Kit {
 
-Model FigureModel(const Figure& figure, std::string name) {
+Model FigureModel(const Figure& figure, std::string name, const std::vector<engine::Mesh::DetailLevel>& detail) {
     std::vector<Paint> finishes;
     engine::MeshData data = ToFinishedMeshData(figure.mesh, std::move(name), true, finishes);
     // Every bone is unturned at rest, so mesh space to bone space is a move to the joint.
     for (int i = 0; i < kBoneCount; i++)
         data.bindPoses.push_back(glm::translate(engine::Mat4{1}, -figure.joints[size_t(i)]));
     Model model{engine::Mesh::Create(std::move(data)), {}};
+    if (!detail.empty()) model.mesh->BuildDetailLevels(detail);
     for (const Paint& f : finishes) model.materials.push_back(MaterialFor(f));
     return model;
 }

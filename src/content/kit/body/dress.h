@@ -6,8 +6,13 @@
 
 namespace Content::Kit {
 
-/// The figure's skinned mesh, bone i of the rig order, with its bind poses. Built per call: share the result.
-Model FigureModel(const Figure& figure, std::string name);
+/// Far versions: half the triangles from 18 m, a quarter from 40 m (ten people are a third of a frame).
+inline const std::vector<engine::Mesh::DetailLevel> kFigureDetail{{18, 0.5f}, {40, 0.25f}};
+
+/// The figure's skinned mesh, bone i of the rig order, with its bind poses and far versions. Built per call: share
+/// the result.
+Model FigureModel(const Figure& figure, std::string name,
+                  const std::vector<engine::Mesh::DetailLevel>& detail = kFigureDetail);
 
 struct DressedFigure {
     SkeletonObjects skeleton;
