@@ -238,16 +238,20 @@ void Animator::Impl::StartTransition(int layer, int state, float duration, float
     next.state = state;
     next.time = next.previous = offset;
     next.from = run.current.state;
+    // An exit hook may swap the graph; then this layer is gone and the new graph starts afresh.
+    const uint64_t gen = generation;
     if (duration <= 0.0f || run.current.state < 0) {
         if (run.current.entered) CallHooks(layer, run.current, kExit);
-        if (run.fading && run.next.entered) CallHooks(layer, run.next, kExit);
+        if (gen == generation && run.fading && run.next.entered) CallHooks(layer, run.next, kExit);
+        if (gen != generation) return;
         run.current = next;
         run.fading = false;
         return;
     }
-    if (run.fading) {
+    if (run.fading && run.next.entered) {
         // A new fade replaces the running one; the state it was fading into leaves.
-        if (run.next.entered) CallHooks(layer, run.next, kExit);
+        CallHooks(layer, run.next, kExit);
+        if (gen != generation) return;
     }
     run.next = next;
     run.fading = true;

@@ -36,13 +36,23 @@ private:
 /// Counts the hook instances alive and the entries each one saw.
 class Counting : public StateHook {
 public:
-    explicit Counting(int* alive) : m_alive(alive) { ++*m_alive; }
+    explicit Counting(std::shared_ptr<int> alive) : m_alive(std::move(alive)) { ++*m_alive; }
     ~Counting() override { --*m_alive; }
     void OnStateEnter(Animator& a, const StateInfo&, int) override { a.SetInteger("Entries", ++m_entries); }
 
 private:
-    int* m_alive;
+    std::shared_ptr<int> m_alive;  // shared: the hooks outlive the test's body until the engine shuts down
     int m_entries = 0;
+};
+
+/// Swaps its animator's graph as its state ends, as a vehicle exit may.
+class Swapping : public StateHook {
+public:
+    explicit Swapping(AnimatorGraphRef next) : m_next(std::move(next)) {}
+    void OnStateExit(Animator& a, const StateInfo&, int) override { a.SetGraph(m_next); }
+
+private:
+    AnimatorGraphRef m_next;
 };
 
 std::shared_ptr<AnimatorGraph> IdleJumpGraph(float exitTime) {
@@ -142,16 +152,16 @@ TEST_F(AnimationFixture, HooksEnterBeforeTheirFirstUpdateAndTheOldStateLeavesAtT
 }
 
 TEST_F(AnimationFixture, HooksAreInstancedPerAnimatorAndState) {
-    int alive = 0;
+    auto alive = std::make_shared<int>(0);
     auto g = std::make_shared<AnimatorGraph>("Instances");
     g->Int("Entries").Trigger("Again");
     auto base = g->Layer("Base");
     auto s = base.State("S", ClipMotion(Hold("S", 0)));
-    s.Hook<Counting>(&alive);
+    s.Hook<Counting>(alive);
     base.FromAny(s).If("Again").Fade(0);
     auto& first = Body(g, "First");
     auto& second = Body(g, "Second");
-    EXPECT_EQ(alive, 2);
+    EXPECT_EQ(*alive, 2);
     Seconds(0.1);
     first.SetTrigger("Again");
     Seconds(0.1);
@@ -279,6 +289,19 @@ TEST_F(AnimationFixture, AGraphSwappedLiveStartsAtItsDefaults) {
     EXPECT_TRUE(a.GetBool("Flying"));
     EXPECT_FALSE(a.HasParameter(Animator::StringToHash("Jump")));
     Seconds(0.1);
+    EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("Hover"));
+    EXPECT_FLOAT_EQ(Bone(a).LocalPosition().x, 7.0f);
+}
+
+TEST_F(AnimationFixture, AHookMaySwapTheGraphUnderItsOwnFeet) {
+    auto other = std::make_shared<AnimatorGraph>("Other");
+    other->Layer("Base").State("Hover", ClipMotion(Hold("Hover", 7)));
+    auto g = IdleJumpGraph(0.2f);
+    g->MutableLayers()[0].states[0].hooks.push_back([other] { return std::make_unique<Swapping>(other); });
+    auto& a = Body(g);
+    a.SetTrigger("Jump");
+    Seconds(0.5);
+    EXPECT_EQ(a.Graph(), other);
     EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("Hover"));
     EXPECT_FLOAT_EQ(Bone(a).LocalPosition().x, 7.0f);
 }
