@@ -4,6 +4,7 @@
 
 #include "content/characters/cast.h"
 #include "content/characters/hero_animator.h"
+#include "content/city/city_plan.h"
 #include "content/kit/body/clips.h"
 #include "content/kit/body/dress.h"
 #include "content/kit/body/ragdoll.h"
@@ -11,12 +12,16 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
 #include "game/core/game_layers.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
 #include "game/player/climbing_sensors.h"
+#include "game/player/level_manager.h"
+#include "game/player/player_die_manager.h"
+#include "game/player/player_interactions_manager.h"
 #include "game/player/dont_go_through_things.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -202,6 +207,22 @@ const engine::Template& HeroRagdollTemplate() {
 const engine::Template& HeroWakeUpTemplate() {
     static const engine::Template t("HeroWakeUp", BuildWakeUp);
     return t;
+}
+
+engine::SceneObject& PlaceHero(engine::Scene& scene) {
+    auto point = [&scene](const char* name) -> SceneObject& {
+        return scene.CreateRoot(std::string(name) + "Point", City::Place(name).Point);
+    };
+    scene.CreateRoot("PlayerInteractionsManager").Add<Game::PlayerInteractionsManager>();
+    scene.CreateRoot("LevelManager").Add<Game::LevelManager>();
+    auto& die = scene.CreateRoot("PlayerDieManager").Add<Game::PlayerDieManager>();
+    die.HospitalRessurectPoint = point("Hospital");
+    die.PoliceRessurectPoint = point("PoliceStation");
+    for (const char* port : {"NorthHarbour", "SouthDocks", "ChannelLanding"}) die.Ports.emplace_back(point(port));
+    auto& hero = scene.CreateRoot("Hero", City::Place("HeroStart").Point + Vec3{0, 0.05f, 0});
+    HeroTemplate().Build(hero);
+    scene.CreateRoot("PlayerManager").Add<Game::PlayerManager>();
+    return hero;
 }
 
 }  // namespace Content::Characters

@@ -12,3 +12,16 @@ const engine::Template& HeroRagdollTemplate();
 const engine::Template& HeroWakeUpTemplate();
 
 }  // namespace Content::Characters
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace Content::Characters {
+
+/// The hero and the managers that hold him in a gameplay scene: the current-player holder, his interactions, his
+/// death screen with its resurrection points, and the level curve. Returns the hero's object.
+engine::SceneObject& PlaceHero(engine::Scene& scene);
+
+}  // namespace Content::Characters

@@ -1,4 +1,5 @@
 #include "content/camera/camera_rig.h"
+#include "content/characters/hero_template.h"
 #include "content/screens/control_sets.h"
 #include "engine/core/engine.h"
 
@@ -7,7 +8,7 @@ namespace Content {
 void BuildGameScene(engine::Scene& scene) {
     scene.CreateRoot("GameRoot");
     Screens::BuildGameControls(scene);
-    BuildCameraRig(scene, nullptr);
+    BuildCameraRig(scene, &Characters::PlaceHero(scene));
 }
 
 }  // namespace Content

@@ -199,7 +199,7 @@ void AnimationController::RopeFlyStart() {
     }
     rbody->SetVelocity(engine::Vec3{0});
     velocity = engine::Vec3{0};
-    CameraRequests::SetMode(CameraModeType::Fly);
+    CameraRequests::SetMode(CameraModeType::Fly, true);
     flyCameraEnabled = true;
     rbody->AddForce(TargetDirection() * ropeStartForce, engine::ForceMode::Impulse);
     ropeState = RopeShootState::Flying;

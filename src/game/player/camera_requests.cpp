@@ -1,41 +1,54 @@
 #include "game/player/camera_requests.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/camera_manager.h"
 
 namespace Game {
 
 namespace {
-struct Requests {
-    engine::Event<CameraModeType> mode;
-    engine::Event<> reset;
-    engine::Event<const std::string&> config;
-    engine::Event<engine::SceneObject&> target;
-    engine::Ref<engine::SceneObject> camera;
+struct Effects {
     engine::Event<bool> sprintShake;
     engine::Event<float> fallEffect;
 };
 
-Requests& All() {
-    static Requests* requests = [] {
-        auto* r = new Requests();
-        engine::Engine::RegisterStaticReset([r] { *r = Requests{}; });
-        return r;
+Effects& All() {
+    static Effects* effects = [] {
+        auto* e = new Effects();
+        engine::Engine::RegisterStaticReset([e] { *e = Effects{}; });
+        return e;
     }();
-    return *requests;
+    return *effects;
 }
+
+Character::CameraManager* Manager() { return Character::CameraManager::Instance(); }
 }  // namespace
 
-engine::Event<CameraModeType>& CameraRequests::ModeRequested() { return All().mode; }
-engine::Event<>& CameraRequests::ResetModeRequested() { return All().reset; }
-engine::Event<const std::string&>& CameraRequests::ConfigRequested() { return All().config; }
-engine::Event<engine::SceneObject&>& CameraRequests::TargetRequested() { return All().target; }
+void CameraRequests::SetMode(CameraModeType type, bool fast) {
+    if (auto* m = Manager()) m->SetMode(type, fast);
+}
+
+void CameraRequests::ResetCameraMode() {
+    if (auto* m = Manager()) m->ResetCameraMode();
+}
+
+void CameraRequests::SetCameraConfigMode(const std::string& name) {
+    auto* m = Manager();
+    if (auto* mode = m ? m->GetCurrentCameraMode() : nullptr) mode->SetCameraConfigMode(name);
+}
+
+void CameraRequests::SetCameraTarget(engine::SceneObject& target) {
+    if (auto* m = Manager()) m->SetCameraTarget(&target);
+}
+
+engine::SceneObject* CameraRequests::CameraObject() {
+    auto* m = Manager();
+    auto* camera = m ? m->ViewCamera.TryGet() : nullptr;
+    return camera ? &camera->Owner() : nullptr;
+}
+
 engine::Event<bool>& CameraRequests::SprintShakeRequested() { return All().sprintShake; }
 engine::Event<float>& CameraRequests::FallEffectRequested() { return All().fallEffect; }
 
-}  // namespace Game
-
-namespace Game {
-engine::SceneObject* CameraRequests::CameraObject() { return All().camera.TryGet(); }
-void CameraRequests::SetCameraObject(engine::SceneObject* camera) { All().camera = camera; }
 }  // namespace Game
