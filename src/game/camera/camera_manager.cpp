@@ -10,7 +10,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_utils.h"
 #include "game/input/input_manager.h"
-#include "game/player/camera_requests.h"
 
 namespace Game::Character {
 
@@ -80,27 +79,11 @@ void CameraManager::OnCreate() {
             if (mode && !RegisterMode(*mode)) return;  // a second mode of one kind stops the start-up
         }
     }
-    AnswerCameraRequests();
     SetMode(ActivateModeOnStart.TryGet(), false);
-}
-
-void CameraManager::AnswerCameraRequests() {
-    CameraRequests::SetCameraObject(ViewCamera ? &ViewCamera->Owner() : nullptr);
-    CameraRequests::ModeRequested().Add(*this, [this](CameraModeType type) {
-        auto it = cameraModes.find(static_cast<Modes::Type>(type));
-        if (it != cameraModes.end()) SetMode(it->second, false);
-    });
-    CameraRequests::ResetModeRequested().Add(*this, [this] { ResetCameraMode(); });
-    CameraRequests::ConfigRequested().Add(*this, [this](const std::string& name) {
-        if (currMode) currMode->SetCameraConfigMode(name);
-    });
-    CameraRequests::TargetRequested().Add(*this, [this](engine::SceneObject& target) { SetCameraTarget(&target); });
 }
 
 void CameraManager::OnDestroy() {
     if (Registered() == this) Registered() = nullptr;
-    if (CameraRequests::CameraObject() == (ViewCamera ? &ViewCamera->Owner() : nullptr))
-        CameraRequests::SetCameraObject(nullptr);
 }
 
 bool CameraManager::RegisterMode(Modes::CameraMode& mode) {

@@ -62,8 +62,6 @@ protected:
 
 private:
     bool RegisterMode(Modes::CameraMode& mode);
-    /// The hero's camera requests reach the manager through these events.
-    void AnswerCameraRequests();
     std::map<Modes::Type, Modes::CameraMode*> cameraModes;
     bool transition = false;
     Modes::CameraMode* currMode = nullptr;
