@@ -16,6 +16,7 @@ namespace C = Palette;
 constexpr float FrontageMin = 12.0f, FrontageMax = 19.0f;  ///< m of street front per building
 constexpr float KerbInset = 1.2f;                           ///< m from the kerb to the furniture line
 constexpr float TreeSpacing = 15.0f;                        ///< m along a sidewalk
+constexpr float TowerLimitY = 76.0f;                        ///< roofs of towers, leaving room for their crowns
 
 /// True for lots that a landmark fills whole.
 bool OwnedWhole(const Block& block) {
@@ -62,8 +63,9 @@ struct Dresser {
 
     bool Place(Building building) {
         if (!B.IsClear(building.Footprint.Grown(0.3f))) return false;
-        if (building.Top > RoofLimitY - 1) building.Top = RoofLimitY - 1;
+        if (building.Top > TowerLimitY) building.Top = TowerLimitY;
         B.AddBlockSolid(building.Footprint, building.Base, building.Top, L::ComplexStaticObject);
+        if (auto crown = CrownOf(building)) B.AddBlockSolid(crown->Area, building.Top, crown->TierTop, L::ComplexStaticObject);
         if (building.Roof != RoofKind::Hip) {
             B.Out.Decks.push_back({building.Footprint, building.Top, 0, 1, false, 0.3f, SurfaceKind::Deck});
             B.AddBlockSolid(building.Footprint.Grown(-0.05f), building.Top - 0.05f, building.Top, L::Roof);
@@ -137,7 +139,7 @@ struct Dresser {
             r.Min = glm::max(r.Min, lot.Min), r.Max = glm::min(r.Max, lot.Max);
             Building t = Base(r, int((h - SidewalkY - ShopStorey) / Storey), Roll.Chance(0.5f) ? Facade::Glass : Facade::Piers,
                               RoofKind::Flat, Blk.StreetSides);
-            t.Top = std::min(SidewalkY + h, RoofLimitY - 1);
+            t.Top = std::min(SidewalkY + h, TowerLimitY);
             Place(t);
         }
         Rect podium{{c.x + s * half.x * 0.45f - 11, c.y + half.y - 14}, {c.x + s * half.x * 0.45f + 11, c.y + half.y}};
@@ -145,13 +147,16 @@ struct Dresser {
         Place(Base(podium, 1, Facade::Plain, RoofKind::Flat, Blk.StreetSides));
     }
 
+    /// The tower on the main avenue's axis, closing the view up it.
     void Landmark() {
-        Vec2 c = Blk.Lot.Centre();
-        Building t = Base({c - 12.0f, c + 12.0f}, 24, Facade::Piers, RoofKind::Flat, 0xF);
-        t.Top = RoofLimitY - 1;
+        Vec2 c(Blk.Lot.Max.x, Blk.Lot.Centre().y - 4);
+        Building t = Base({c - 13.0f, c + 13.0f}, 24, Facade::Piers, RoofKind::Flat, 0xF);
+        t.Top = TowerLimitY;
         t.Wall = C::Cream;
         t.Accent = C::Hex(0x4fb39c);
+        t.Kind = District::Civic;  // drawn with its crown
         Place(t);
+        B.KeepClear.push_back(t.Footprint.Grown(4.0f));
     }
 
     void Homes() {
@@ -329,7 +334,7 @@ void DressStreets(LayoutBuilder& b) {
     }
     // Palms down the avenues' medians.
     for (const Surface& s : b.Out.Ground) {
-        if (s.Kind != SurfaceKind::Sidewalk || std::min(s.Area.Size().x, s.Area.Size().y) > 2.5f) continue;
+        if (s.Kind != SurfaceKind::Lawn || std::min(s.Area.Size().x, s.Area.Size().y) > 2.5f) continue;
         bool alongX = s.Area.Size().y > s.Area.Size().x;
         float from = (alongX ? s.Area.Min.y : s.Area.Min.x) + 8, to = (alongX ? s.Area.Max.y : s.Area.Max.x) - 8;
         Vec2 c = s.Area.Centre();

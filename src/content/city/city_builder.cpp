@@ -49,7 +49,7 @@ const std::vector<std::shared_ptr<engine::Material>>& Materials() {
             wall->SetFloat(engine::MaterialSlot::Layer, float(k - 1));
             wall->SetVector(engine::MaterialSlot::Trim, {Kit::Linear(0xf7efdf), 1});
             wall->SetVector(engine::MaterialSlot::Accent, {Kit::Linear(FacadeAccents[k - 1]), 1});
-            if (CityMaterial(k) == CityMaterial::Shopfront) wall->SetVector(engine::MaterialSlot::GlassGlow, {0.55f, 0.38f, 0.16f, 0});
+            if (CityMaterial(k) == CityMaterial::Shopfront) wall->SetVector(engine::MaterialSlot::GlassGlow, {0.3f, 0.2f, 0.07f, 0});
             m.push_back(wall);
         }
         m.push_back(m[0]);  // the detail shares the plain paint

@@ -136,6 +136,18 @@ const Block* Layout::BlockAt(int col, int row) const {
     return nullptr;
 }
 
+std::optional<Crown> CrownOf(const Building& b) {
+    const bool tower = b.Style == Facade::Glass || b.Style == Facade::Piers;
+    if (!tower || b.Top - b.Base < 40) return std::nullopt;
+    Crown c;
+    Vec2 centre = b.Footprint.Centre(), half = b.Footprint.Size() * 0.5f * 0.7f;
+    c.Area = {centre - half, centre + half};
+    c.TierTop = b.Top + 2 * Storey;
+    c.Pyramid = b.Style == Facade::Piers;
+    c.CapTop = std::min(c.TierTop + (c.Pyramid ? 7.0f : 6.0f), RoofLimitY - 0.5f);
+    return c;
+}
+
 float RoadHeightAt(const Layout& layout, Vec2 p, float y) {
     float best = layout.TerrainAt(p), bestGap = std::abs(best - y);
     for (const Surface& d : layout.Decks)
@@ -243,7 +255,7 @@ void AddPiece(LayoutBuilder& b, Vec3 a, Vec3 c, StreetKind kind, bool traffic, f
         Rect median = alongX ? Rect{{lo.x - m, lo.y + extLo}, {hi.x + m, hi.y - extHi}}
                              : Rect{{lo.x + extLo, lo.y - m}, {hi.x - extHi, hi.y + m}};
         if (median.Max.x > median.Min.x && median.Max.y > median.Min.y)
-            b.AddGround(GroundRank::Median, {median, SidewalkY, 0, 1, false, 2, SurfaceKind::Sidewalk});
+            b.AddGround(GroundRank::Median, {median, SidewalkY, 0, 1, false, 2, SurfaceKind::Lawn});
     }
     b.Out.Streets.push_back(piece);
 }

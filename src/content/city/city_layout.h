@@ -65,6 +65,16 @@ struct Building {
     District Kind = District::Midtown;
 };
 
+/// The narrower tier and cap on a tall tower's roof.
+struct Crown {
+    Rect Area;          ///< the tier's footprint
+    float TierTop = 0;  ///< its flat top
+    float CapTop = 0;   ///< tip of the pyramid cap (or of the mast)
+    bool Pyramid = false;
+};
+/// A tower's crown, or none for ordinary buildings.
+std::optional<Crown> CrownOf(const Building& b);
+
 enum class PropKind {
     Tree, Palm, Lamp, Bench, Planter, Bin, Hydrant, TrafficLight, Sign, Parasol, LowWall, HighWall, Fence, Container,
     Dumpster, Bollard, Pillar, Crane, Shrub, MetroSign,

@@ -214,6 +214,26 @@ void BuildingShell(Parts& out, const Building& b) {
     });
     if (b.Roof == RoofKind::Hip) HipRoof(out.Plain, b.Footprint, b.Top, roof);
     else FlatRoof(out.Plain, b.Footprint, b.Top, roof, glass ? Lin(glm::mix(b.Wall, C::Cream, 0.6f)) : trim);
+    if (auto crown = CrownOf(b)) {
+        EachSide(crown->Area, [&](Vec3 corner, Vec3 along, uint8_t) {
+            WallFace(walls, corner + Vec3(0, b.Top, 0), along, crown->TierTop - b.Top, wall, 0.8f, Bay, 0, 2);
+        });
+        FlatRoof(out.Plain, crown->Area, crown->TierTop, roof, Lin(glm::mix(b.Wall, C::Cream, 0.6f)));
+        Vec2 c = crown->Area.Centre();
+        if (crown->Pyramid) {
+            Rect cap = crown->Area.Grown(-1.0f);
+            Vec3 tip(c.x, crown->CapTop, c.y), y(0, crown->TierTop + 0.7f, 0);
+            Vec3 sw = Vec3(cap.Min.x, 0, cap.Min.y) + y, se = Vec3(cap.Max.x, 0, cap.Min.y) + y;
+            Vec3 ne = Vec3(cap.Max.x, 0, cap.Max.y) + y, nw = Vec3(cap.Min.x, 0, cap.Max.y) + y;
+            Vec3 gold = Lin(b.Accent.y > b.Accent.x ? C::Hex(0x4fb39c) : C::Hex(0xe8b04a));
+            out.Plain.Triangle(sw, tip, se, gold);
+            out.Plain.Triangle(se, tip, ne, gold * 0.85f);
+            out.Plain.Triangle(ne, tip, nw, gold * 0.75f);
+            out.Plain.Triangle(nw, tip, sw, gold * 0.9f);
+        } else {
+            out.Plain.Rod({c.x, crown->TierTop + 0.7f, c.y}, {c.x, crown->CapTop, c.y}, 0.45f, 0.12f, trim, 4);
+        }
+    }
     if (b.Shops) {
         // A cream band over the shops, and an awning per shop on the street sides.
         Dice dice(b.Seed);
@@ -238,13 +258,45 @@ void BuildingShell(Parts& out, const Building& b) {
 }
 
 void Lump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
-    // An eight-faced lump, cool below and warm on top, for foliage.
-    Vec3 top = c + Vec3(0, r.y, 0), bottom = c - Vec3(0, r.y * 0.7f, 0);
-    Vec3 ring[4] = {c + Vec3(r.x, 0, 0), c + Vec3(0, 0, -r.z), c + Vec3(-r.x, 0, 0), c + Vec3(0, 0, r.z)};
-    Vec3 warm = colour * Vec3(1.12f, 1.06f, 0.95f), cool = colour * Vec3(0.62f, 0.76f, 0.85f);
-    for (int i = 0; i < 4; i++) {
-        w.Triangle(top, ring[i], ring[(i + 1) % 4], warm);
-        w.Triangle(bottom, ring[(i + 1) % 4], ring[i], cool);
+    // A faceted ball for foliage, cool and dark below, warm and light on top: six sides, two rings.
+    constexpr int Sides = 6;
+    const Vec3 warm = colour * Vec3(1.12f, 1.06f, 0.95f), mid = colour, cool = colour * Vec3(0.62f, 0.76f, 0.85f);
+    Vec3 top = c + Vec3(0, r.y, 0), bottom = c - Vec3(0, r.y * 0.75f, 0);
+    Vec3 upper[Sides], equator[Sides];
+    for (int i = 0; i < Sides; i++) {
+        float a = 6.2831853f * float(i) / Sides, b = a + 3.14159265f / Sides;
+        upper[i] = c + Vec3(std::cos(b) * r.x * 0.72f, r.y * 0.6f, -std::sin(b) * r.z * 0.72f);
+        equator[i] = c + Vec3(std::cos(a) * r.x, 0, -std::sin(a) * r.z);
+    }
+    for (int i = 0; i < Sides; i++) {
+        int j = (i + 1) % Sides;
+        w.Triangle(top, upper[i], upper[j], warm);
+        w.Triangle(upper[i], equator[j], upper[j], mid * 1.04f);
+        w.Triangle(upper[i], equator[i], equator[j], mid);
+        w.Triangle(bottom, equator[j], equator[i], cool);
+    }
+}
+
+/// Terracotta paving along the kerb and a cream kerb stone, the sidewalk's two bands.
+void SidewalkBands(MeshWriter& w, const Block& block) {
+    const Rect& k = block.Kerb;
+    const Vec3 strip = Lin(C::Hex(0xd8a488)), kerb = Lin(C::Cream);
+    auto band = [&](Rect r, Vec3 colour, float lift) {
+        float y = SidewalkY + lift;
+        w.Quad({r.Min.x, y, r.Max.y}, {r.Max.x, y, r.Max.y}, {r.Max.x, y, r.Min.y}, {r.Min.x, y, r.Min.y}, colour);
+    };
+    for (auto [bit, inner] : {std::pair{SouthSide, 0}, std::pair{EastSide, 1}, std::pair{NorthSide, 2}, std::pair{WestSide, 3}}) {
+        if (!(block.StreetSides & bit)) continue;
+        auto along = [&](float from, float to) -> Rect {
+            switch (inner) {
+                case 0: return {{k.Min.x, k.Min.y + from}, {k.Max.x, k.Min.y + to}};
+                case 1: return {{k.Max.x - to, k.Min.y}, {k.Max.x - from, k.Max.y}};
+                case 2: return {{k.Min.x, k.Max.y - to}, {k.Max.x, k.Max.y - from}};
+                default: return {{k.Min.x + from, k.Min.y}, {k.Min.x + to, k.Max.y}};
+            }
+        };
+        band(along(0, 0.3f), kerb, 0.012f);
+        band(along(0.3f, 1.9f), strip, 0.008f);
     }
 }
 
@@ -258,10 +310,11 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             float s = p.Size.x * dice.Range(0.9f, 1.15f);
             Vec3 leaf = Lin(dice.Chance(0.14f) ? C::Hex(0xeb8fb4) : C::Pick(C::Leaves, dice.Below(4)));
             w.Rod(at, at + Vec3(0, 3.2f * s, 0), 0.2f * s, 0.13f * s, Lin(C::Bark), 5);
-            Lump(w, at + Vec3(0, 4.6f * s, 0), Vec3(2.3f, 1.9f, 2.3f) * s, leaf);
+            Lump(w, at + Vec3(0, 4.9f * s, 0), Vec3(1.9f, 1.7f, 1.9f) * s, leaf);
             for (int i = 0; i < 3; i++) {
                 float a = i * 2.1f + dice.Range(0, 1);
-                Lump(w, at + Vec3(std::cos(a) * 1.4f * s, 3.9f * s, std::sin(a) * 1.4f * s), Vec3(1.3f) * s, leaf * dice.Range(0.88f, 1.05f));
+                Lump(w, at + Vec3(std::cos(a) * 1.3f * s, 3.9f * s, std::sin(a) * 1.3f * s), Vec3(1.35f, 1.2f, 1.35f) * s,
+                     leaf * dice.Range(0.88f, 1.05f));
             }
             break;
         }
@@ -383,6 +436,8 @@ std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
         LaneMarks(parts[size_t(SectorOf({(s.A.x + s.B.x) / 2, (s.A.z + s.B.z) / 2}))].Detail(), s, layout);
     for (const Building& b : layout.Buildings) BuildingShell(parts[size_t(SectorOf(b.Footprint.Centre()))], b);
     for (const Prop& p : layout.Props) PropMesh(parts[size_t(SectorOf({p.At.x, p.At.z}))].Detail(), p);
+    for (const Block& b : layout.Blocks)
+        if (b.Kind != District::Docks) SidewalkBands(parts[size_t(SectorOf(b.Kerb.Centre()))].Detail(), b);
     std::vector<SectorMeshes> out;
     for (int n = 0; n < count; n++) {
         Parts& p = parts[size_t(n)];

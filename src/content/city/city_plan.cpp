@@ -41,7 +41,7 @@ Plan MakePlan() {
         {LotUse::Pizzeria, 8, 3},       {LotUse::PoliceStation, 10, 3}, {LotUse::MilitaryBase, 11, 3},
         {LotUse::Blacktown, 4, 6},      {LotUse::Arena, 10, 7},        {LotUse::DockYard, 11, 7},
         {LotUse::DockYard, 12, 7},      {LotUse::MetroStation, 9, 8},  {LotUse::MetroStation, 11, 1},
-        {LotUse::Landmark, 6, 1},
+        {LotUse::Landmark, 6, 0},
     };
     p.Gaps = {
         {false, 0, 1, 3},   // a dead end at the north cliff, between two bends
@@ -51,6 +51,7 @@ Plan MakePlan() {
         {true, 14, 6, 9},   // the eastern beach
         {false, 7, 13, 14}, {false, 8, 13, 14}, {false, 9, 13, 14},
         {false, 3, 1, 2},   // the landing square
+        {true, 7, 0, 1},    // the main avenue ends at the landmark tower
     };
     p.RaceOnly = {{false, 9, 0, 1}};
     p.ElevatedLine = 10;

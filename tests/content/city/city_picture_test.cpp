@@ -92,15 +92,16 @@ TEST(CityPicture, EachDistrictFromTheStreetAndTheSkyline) {
         Vec3 from, to;
         float fov;
     };
+    // Street views stand in a lane, 2.5 m up, looking along the street as a driver would.
     const View views[] = {
-        {"city_towers", {-9, SidewalkY + StreetEye, -60}, {-16, 12, 60}, StreetFov},
-        {"city_midtown", {-270, SidewalkY + StreetEye, 112}, {-170, 8, 117}, StreetFov},
-        {"city_oldtown", {-336, SidewalkY + StreetEye, -66}, {-420, 8, -72}, StreetFov},
-        {"city_blacktown", {-262, SidewalkY + StreetEye, -210}, {-250, 8, -100}, StreetFov},
-        {"city_homes", {330, SidewalkY + StreetEye, 120}, {400, 6, 50}, StreetFov},
-        {"city_docks", {160, StreetY + StreetEye, -470}, {350, 6, -465}, StreetFov},
-        {"city_park", {-20, SidewalkY + StreetEye, -120}, {-60, 4, -220}, StreetFov},
-        {"city_harbour", {60, SidewalkY + StreetEye, 204}, {200, 6, 200}, StreetFov},
+        {"city_towers", {-15, StreetY + StreetEye, -40}, {-15, 14, 60}, StreetFov},
+        {"city_midtown", {-230, StreetY + StreetEye, 58.5f}, {-130, 9, 58.5f}, StreetFov},
+        {"city_oldtown", {-430 + 1.5f, StreetY + StreetEye, -100}, {-428.5f, 7, 0}, StreetFov},
+        {"city_blacktown", {-231.5f, StreetY + StreetEye, -250}, {-231.5f, 8, -150}, StreetFov},
+        {"city_homes", {331.5f, StreetY + StreetEye, 30}, {331.5f, 6, 130}, StreetFov},
+        {"city_docks", {150, StreetY + StreetEye, -466.5f}, {300, 6, -466.5f}, StreetFov},
+        {"city_park", {-60, StreetY + StreetEye, -136.5f}, {40, 4, -136.5f}, StreetFov},
+        {"city_harbour", {40, StreetY + StreetEye, 195.5f}, {160, 6, 195.5f}, StreetFov},
         {"city_skyline", {380, 75, -520}, {60, 10, -150}, 50},
     };
     for (const View& v : views) {
