@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/navigation/nav_codec.h"
@@ -347,6 +349,27 @@ std::shared_ptr<NavMeshData> NavMeshData::Deserialize(const std::vector<uint8_t>
         data->m_layers.push_back(std::move(l));
     }
     return data;
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::ReadFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    auto data = Deserialize(bytes, &why);
+    if (!data && error) *error = path + " is " + why;
+    return data;
+}
+
+bool NavMeshData::WriteFile(const std::string& path, std::string* error) const {
+    std::vector<uint8_t> bytes = Serialize();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out && error) *error = "cannot write " + path;
+    return static_cast<bool>(out);
 }
 
 }  // namespace engine

@@ -52,6 +52,9 @@ public:
     std::vector<uint8_t> Serialize() const;
     /// Null with `error` set when the bytes are not a mesh of this version.
     static std::shared_ptr<NavMeshData> Deserialize(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    /// The file forms of the two above; a missing or damaged file gives null and says why.
+    static std::shared_ptr<NavMeshData> ReadFile(const std::string& path, std::string* error = nullptr);
+    bool WriteFile(const std::string& path, std::string* error = nullptr) const;
 
     int AgentTypeID() const { return m_agentType; }
     Vec3 BoundsMin() const { return m_origin; }

@@ -218,6 +218,14 @@ TEST_F(NavigationFixture, AMeshSurvivesBytesAndDamagedBytesAreRefused) {
     EXPECT_FALSE(NavMeshData::Deserialize(bytes, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(NavMeshData::Deserialize({1, 2, 3}, &error));
+
+    const std::string file = ::testing::TempDir() + "ground.navmesh";
+    ASSERT_TRUE(data->WriteFile(file, &error)) << error;
+    auto read = NavMeshData::ReadFile(file, &error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->Serialize(), data->Serialize());
+    EXPECT_FALSE(NavMeshData::ReadFile(file + ".missing", &error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
 }
 
 TEST_F(NavigationFixture, EachAdditiveSceneBringsAndTakesItsOwnMesh) {
