@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/render_module.h"
 #include "engine/ui/ui_module.h"
 #include "game/core/game_layers.h"
@@ -34,6 +35,7 @@ std::unique_ptr<GameApp> GameApp::Start(const engine::LaunchOptions& options, bo
     game->m_app = std::make_unique<engine::Application>(*game->m_platform, *game->m_engine, info);
     game->m_engine->AddModule<engine::RenderModule>(*game->m_platform);
     game->m_engine->AddModule<engine::PhysicsModule>();
+    game->m_engine->AddModule<engine::Physics2DModule>();
     game->m_engine->AddModule<engine::input::InputModule>();
     game->m_engine->AddModule<engine::ui::UiModule>();
     game->m_engine->AddModule<engine::AudioModule>(
