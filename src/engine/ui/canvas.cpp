@@ -49,9 +49,14 @@ void Screen::Set(const Vec2& size, const Vec2& origin) {
 float Canvas::ScaleFactor() const {
     if (Mode == ScaleMode::ConstantPixelSize) return ConstantScale;
     Vec2 screen = Screen::Size();
+    Vec4 with{ReferenceResolution, MatchWidthOrHeight, 0};
+    if (screen == m_scaledFor && with == m_scaledWith) return m_scale;
     float w = std::log2(screen.x / ReferenceResolution.x);
     float h = std::log2(screen.y / ReferenceResolution.y);
-    return std::exp2(w + (h - w) * Clamp01(MatchWidthOrHeight));
+    m_scale = std::exp2(w + (h - w) * Clamp01(MatchWidthOrHeight));
+    m_scaledFor = screen;
+    m_scaledWith = with;
+    return m_scale;
 }
 
 Vec2 Canvas::CanvasSize() const { return Screen::Size() / ScaleFactor(); }
@@ -66,9 +71,15 @@ void Canvas::PlaceOnScreen() {
 }
 
 void Canvas::OnCreate() {
-    RectOf(Owner());
+    RectOf(Owner()).m_rootCanvas = this;
     m_sequence = ++Canvases().sequence;
 }
+
+void Canvas::OnDestroy() {
+    if (auto* rt = Owner().Get<RectTransform>(); rt && rt->m_rootCanvas == this) rt->m_rootCanvas = nullptr;
+}
+
+void CanvasGroup::OnCreate() { RectOf(Owner()).MarkCarries(RectTransform::kCanvasGroup); }
 
 void Canvas::OnEnable() {
     auto& list = Canvases().active;

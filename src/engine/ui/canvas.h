@@ -35,9 +35,13 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     uint64_t m_sequence = 0;
+    mutable Vec2 m_scaledFor{-1};  ///< the screen ScaleFactor was last worked out for
+    mutable Vec4 m_scaledWith{-1};
+    mutable float m_scale = 1;
 };
 
 class CanvasGroup : public Component {
@@ -46,6 +50,9 @@ public:
     bool Interactable = true;    ///< false makes the controls below non-interactable
     bool BlocksRaycasts = true;  ///< false lets pointers through everything below
     bool IgnoreParentGroups = false;
+
+protected:
+    void OnCreate() override;
 };
 
 /// What the groups above an object say about it.

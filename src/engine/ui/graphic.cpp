@@ -38,7 +38,7 @@ void UiMesh::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
     for (uint32_t i : {0u, 1u, 2u}) indices.push_back(base + i);
 }
 
-void Graphic::OnCreate() { RectOf(Owner()); }
+void Graphic::OnCreate() { RectOf(Owner()).MarkCarries(RectTransform::kGraphic); }
 
 RectTransform& Graphic::Rect() const { return RectOf(Owner()); }
 

@@ -22,15 +22,27 @@ Vec2 AlignmentFactor(TextAnchor a) {
 }
 }  // namespace
 
+void LayoutElement::OnCreate() { RectOf(Owner()).MarkCarries(RectTransform::kLayoutElement); }
+void LayoutGroup::OnCreate() { RectOf(Owner()).MarkCarries(RectTransform::kLayoutGroup); }
+void ContentSizeFitter::OnCreate() { RectOf(Owner()).MarkCarries(RectTransform::kFitter); }
+void AspectRatioFitter::OnCreate() { RectOf(Owner()).MarkCarries(RectTransform::kFitter); }
+
+namespace {
+template <class T>
+T* Carried(const RectTransform& rt, RectTransform::Carries what) {
+    return rt.MayCarry(what) ? rt.Owner().Get<T>() : nullptr;
+}
+}  // namespace
+
 bool LayoutPass::Participates(const RectTransform& child) {
     if (!child.Owner().ActiveSelf()) return false;
-    auto* le = child.Owner().Get<LayoutElement>();
+    auto* le = Carried<LayoutElement>(child, RectTransform::kLayoutElement);
     return !(le && le->Enabled() && le->IgnoreLayout);
 }
 
 Vec2 LayoutPass::ContentSize(RectTransform& rt) {
-    if (auto* g = rt.Owner().Get<LayoutGroup>(); g && g->Enabled()) return g->PreferredSize(rt);
-    if (auto* graphic = rt.Owner().Get<Graphic>(); graphic && graphic->Enabled()) {
+    if (auto* g = Carried<LayoutGroup>(rt, RectTransform::kLayoutGroup); g && g->Enabled()) return g->PreferredSize(rt);
+    if (auto* graphic = Carried<Graphic>(rt, RectTransform::kGraphic); graphic && graphic->Enabled()) {
         Vec2 p = graphic->PreferredSize();
         Vec2 size = rt.Size();
         return {p.x >= 0 ? p.x : size.x, p.y >= 0 ? p.y : size.y};
@@ -41,12 +53,12 @@ Vec2 LayoutPass::ContentSize(RectTransform& rt) {
 LayoutPass::Sizes LayoutPass::ChildSizes(RectTransform& child) {
     Sizes s;
     Vec2 content{-1};
-    auto* group = child.Owner().Get<LayoutGroup>();
-    auto* graphic = child.Owner().Get<Graphic>();
+    auto* group = Carried<LayoutGroup>(child, RectTransform::kLayoutGroup);
+    auto* graphic = Carried<Graphic>(child, RectTransform::kGraphic);
     if ((group && group->Enabled()) || (graphic && graphic->Enabled())) content = ContentSize(child);
     s.preferred = content.x >= 0 ? content : child.Size();
     s.min = Vec2{0};
-    if (auto* le = child.Owner().Get<LayoutElement>(); le && le->Enabled()) {
+    if (auto* le = Carried<LayoutElement>(child, RectTransform::kLayoutElement); le && le->Enabled()) {
         if (le->MinWidth >= 0) s.min.x = le->MinWidth;
         if (le->MinHeight >= 0) s.min.y = le->MinHeight;
         if (le->PreferredWidth >= 0) s.preferred.x = le->PreferredWidth;
@@ -171,6 +183,7 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
 
 namespace {
 void Fit(RectTransform& rt) {
+    if (!rt.MayCarry(RectTransform::kFitter)) return;
     SceneObject& o = rt.Owner();
     if (auto* f = o.Get<ContentSizeFitter>(); f && f->Enabled()) {
         Vec2 size = rt.Size();
@@ -219,7 +232,7 @@ void Fit(RectTransform& rt) {
 void RunRecursive(RectTransform& rt) {
     rt.Resolve();
     Fit(rt);
-    if (auto* g = rt.Owner().Get<LayoutGroup>(); g && g->Enabled()) g->Arrange(rt);
+    if (auto* g = Carried<LayoutGroup>(rt, RectTransform::kLayoutGroup); g && g->Enabled()) g->Arrange(rt);
     for (SceneObject* c : rt.Owner().Children()) {
         if (!c->ActiveSelf()) continue;
         if (auto* crt = c->Get<RectTransform>()) RunRecursive(*crt);

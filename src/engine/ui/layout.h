@@ -15,6 +15,9 @@ public:
     float MinWidth = -1, MinHeight = -1;
     float PreferredWidth = -1, PreferredHeight = -1;
     float FlexibleWidth = -1, FlexibleHeight = -1;  ///< share of the space left over
+
+protected:
+    void OnCreate() override;
 };
 
 struct Padding {
@@ -28,6 +31,9 @@ public:
     /// Placement of the children; the group's preferred size for fitters.
     virtual void Arrange(RectTransform& self) = 0;
     virtual Vec2 PreferredSize(RectTransform& self) = 0;
+
+protected:
+    void OnCreate() override;
 };
 
 /// A row (horizontal) or a column.
@@ -78,6 +84,9 @@ public:
     enum class Fit { Unconstrained, MinSize, PreferredSize };
     Fit Horizontal = Fit::Unconstrained;
     Fit Vertical = Fit::Unconstrained;
+
+protected:
+    void OnCreate() override;
 };
 
 class AspectRatioFitter : public Component {
@@ -85,6 +94,9 @@ public:
     enum class Mode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
     Mode AspectMode = Mode::None;
     float AspectRatio = 1;  ///< width / height
+
+protected:
+    void OnCreate() override;
 };
 
 /// The layout pass: sizes from fitters, then group placement, top down.

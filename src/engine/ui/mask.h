@@ -7,6 +7,9 @@ namespace engine::ui {
 class Mask : public Component {
 public:
     bool ShowMaskGraphic = true;  ///< draw the object's own graphic too
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace engine::ui

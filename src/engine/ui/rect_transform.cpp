@@ -63,8 +63,8 @@ Rect RectTransform::ParentLocalRect() const {
 }
 
 Rect RectTransform::LocalRect() const {
-    if (auto* canvas = Owner().Get<Canvas>(); canvas && !ParentRect()) {
-        Vec2 size = canvas->CanvasSize();
+    if (m_rootCanvas && !ParentRect()) {
+        Vec2 size = m_rootCanvas->CanvasSize();
         return {-m_pivot * size, size};
     }
     Rect parent = ParentLocalRect();
@@ -157,7 +157,12 @@ bool RectTransform::ContainsScreenPoint(const Vec2& screenPoint) const {
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Owner().Parent();
-    return parent ? parent->Get<RectTransform>() : nullptr;
+    if (parent != m_parentObject || (parent && !m_parentRect)) {
+        auto* self = const_cast<RectTransform*>(this);
+        self->m_parentObject = parent;
+        self->m_parentRect = Ref<RectTransform>(parent ? parent->Get<RectTransform>() : nullptr);
+    }
+    return m_parentRect.TryGet();
 }
 
 Canvas* RectTransform::GetCanvas() const { return Owner().GetInParent<Canvas>(true); }
@@ -199,7 +204,7 @@ void RectTransform::AdoptWrittenPosition() {
 }
 
 void RectTransform::WritePosition() {
-    if (Owner().Get<Canvas>() && !ParentRect()) return;  // a root canvas places itself on the screen
+    if (m_rootCanvas && !ParentRect()) return;  // a root canvas places itself on the screen
     Vec2 p = AnchorReference(ParentLocalRect()) + m_anchoredPosition;
     Vec3 local{p.x, p.y, Owner().LocalPosition().z};
     m_written = local;
@@ -208,8 +213,8 @@ void RectTransform::WritePosition() {
 }
 
 void RectTransform::Resolve() {
-    if (auto* canvas = Owner().Get<Canvas>(); canvas && !ParentRect()) {
-        canvas->PlaceOnScreen();
+    if (m_rootCanvas && !ParentRect()) {
+        m_rootCanvas->PlaceOnScreen();
         return;
     }
     AdoptWrittenPosition();

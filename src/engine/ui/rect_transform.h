@@ -2,6 +2,8 @@
 // A UI rectangle. Its layout (anchors, pivot, anchored position, size) is the source of truth; the scene object's
 // local position follows from it, so the world position of a UI object is in screen pixels (origin bottom left)
 // and its local rotation and scale turn and scale it about the pivot.
+#include <cstdint>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -80,8 +82,21 @@ public:
     /// Writes the scene object's local position from the layout; adopts a position someone wrote directly.
     void Resolve();
 
+    /// What else the object carries, so the per-frame walks skip looking (set by those components).
+    enum Carries : uint8_t {
+        kGraphic = 1,
+        kLayoutGroup = 2,
+        kFitter = 4,
+        kLayoutElement = 8,
+        kCanvasGroup = 16,
+        kMask = 32,
+    };
+    bool MayCarry(Carries what) const { return (m_carries & what) != 0; }
+    void MarkCarries(Carries what) { m_carries |= what; }
+
 private:
     friend class LayoutPass;
+    friend class Canvas;
     Rect ParentLocalRect() const;
     void ResolveChain() const;
     Vec2 AnchorReference(const Rect& parentRect) const;  ///< where the pivot sits at anchored position 0
@@ -99,6 +114,11 @@ private:
     Vec3 m_seenScale{1};
     Quat m_seenRotation{1, 0, 0, 0};
     bool m_seen = false;
+    uint8_t m_carries = 0;
+    Canvas* m_rootCanvas = nullptr;  ///< the canvas on this object, when it has one
+    // The parent's rectangle, looked up once per parent.
+    const SceneObject* m_parentObject = nullptr;
+    Ref<RectTransform> m_parentRect;
 };
 
 /// The rectangle of an object, added when missing.

@@ -9,6 +9,8 @@
 
 namespace engine::ui {
 
+void Mask::OnCreate() { RectOf(Owner()).MarkCarries(RectTransform::kMask); }
+
 void LayOutCanvases() {
     for (Canvas* c : Canvas::Active())
         if (c->Owner().ActiveInHierarchy()) LayoutPass::Run(RectOf(c->Owner()));
@@ -25,28 +27,31 @@ struct Walk {
     std::vector<TreeGraphic>& out;
     int depth = 0;
 
-    void Visit(SceneObject& o, bool clipped, Rect clip, GroupState group) {
+    void Visit(RectTransform& rt, bool clipped, Rect clip, GroupState group) {
+        SceneObject& o = rt.Owner();
         if (!o.ActiveInHierarchy()) return;
-        for (auto* g : o.GetAll<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            if (g->IgnoreParentGroups) group = {};
-            group.alpha *= g->Alpha;
-            group.interactable = group.interactable && g->Interactable;
-            group.blocksRaycasts = group.blocksRaycasts && g->BlocksRaycasts;
-        }
-        auto* mask = o.Get<Mask>();
+        if (rt.MayCarry(RectTransform::kCanvasGroup))
+            for (auto* g : o.GetAll<CanvasGroup>()) {
+                if (!g->Enabled()) continue;
+                if (g->IgnoreParentGroups) group = {};
+                group.alpha *= g->Alpha;
+                group.interactable = group.interactable && g->Interactable;
+                group.blocksRaycasts = group.blocksRaycasts && g->BlocksRaycasts;
+            }
+        auto* mask = rt.MayCarry(RectTransform::kMask) ? o.Get<Mask>() : nullptr;
         bool masking = mask && mask->Enabled();
-        if (auto* g = o.Get<Graphic>(); g && g->Enabled()) {
+        auto* g = rt.MayCarry(RectTransform::kGraphic) ? o.Get<Graphic>() : nullptr;
+        if (g && g->Enabled()) {
             TreeGraphic t{g, canvas, depth++, clipped, clip, group, !(masking && !mask->ShowMaskGraphic)};
             out.push_back(t);
         }
         if (masking) {
-            Rect r = RectOf(o).ScreenRect();
+            Rect r = rt.ScreenRect();
             clip = clipped ? Intersect(clip, r) : r;
             clipped = true;
         }
         for (SceneObject* c : o.Children())
-            if (c->Get<RectTransform>()) Visit(*c, clipped, clip, group);
+            if (auto* crt = c->Get<RectTransform>()) Visit(*crt, clipped, clip, group);
     }
 };
 }  // namespace
@@ -57,7 +62,7 @@ std::vector<TreeGraphic> CollectGraphics() {
     for (Canvas* c : Canvas::Active()) {
         if (!c->Owner().ActiveInHierarchy()) continue;
         Walk w{c, out, depth};
-        w.Visit(c->Owner(), false, {}, {});
+        w.Visit(RectOf(c->Owner()), false, {}, {});
         depth = w.depth;
     }
     return out;
