@@ -221,9 +221,9 @@ void Engine::Frame(double realSeconds) {
         if (op->m_framesLeft > 0) {
             --op->m_framesLeft;
             op->m_progress = std::min(0.9f, op->m_progress + 0.3f);
-        } else if (op->allowSceneActivation) {
-            m_pendingLoads.push_back({op->m_scene, op->m_mode, op});
         }
+        // Queued in the same pass that lets it go, or the erase below would drop it unloaded.
+        if (op->m_framesLeft == 0 && op->allowSceneActivation) m_pendingLoads.push_back({op->m_scene, op->m_mode, op});
     }
     std::erase_if(m_asyncLoads,
                   [](auto& op) { return op->m_done || (op->m_framesLeft == 0 && op->allowSceneActivation); });
