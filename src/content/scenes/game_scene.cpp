@@ -1,14 +1,19 @@
 #include "content/camera/camera_rig.h"
 #include "content/characters/hero_template.h"
+#include "content/city/city_builder.h"
+#include "content/scenes/core_objects.h"
 #include "content/screens/control_sets.h"
 #include "engine/core/engine.h"
 
 namespace Content {
 
 void BuildGameScene(engine::Scene& scene) {
-    scene.CreateRoot("GameRoot");
+    engine::SceneObject& root = scene.CreateRoot("GameRoot");
+    engine::SceneObject& city = City::BuildCity(root);
     Screens::BuildGameControls(scene);
     BuildCameraRig(scene, &Characters::PlaceHero(scene));
+    // After the camera: the sector grid takes the main camera as its viewer when it is created.
+    BuildCoreObjects(scene, city);
 }
 
 }  // namespace Content

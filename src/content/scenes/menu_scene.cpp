@@ -1,7 +1,151 @@
+#include "content/screens/screen_kit.h"
 #include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/quality_manager.h"
+#include "game/core/start_up.h"
+#include "game/hud/menu_panels.h"
 
 namespace Content {
 
-void BuildMenuScene(engine::Scene& scene) { scene.CreateRoot("MenuRoot"); }
+namespace {
+
+namespace S = Screens;
+using engine::Vec2;
+using Game::Constants::Scenes;
+
+struct Menu {
+    engine::SceneObject* canvas = nullptr;
+    Game::MenuPanelManager* panels = nullptr;
+    Game::GlobalComponent::AsyncSceneLoader* loader = nullptr;
+};
+
+/// Four tier buttons and the far clip slider; `applyNow` is false in the menu, true in the pause menu.
+void BuildQualityControls(engine::SceneObject& parent, bool applyNow) {
+    struct Tier {
+        const char* name;
+        const char* label;
+        Game::QualityLvls tier;
+    } tiers[] = {{"QualityLow", "Low", Game::QualityLvls::Low},
+                 {"QualityMid", "Medium", Game::QualityLvls::Mid},
+                 {"QualityHigh", "High", Game::QualityLvls::High},
+                 {"QualityUltra", "Ultra", Game::QualityLvls::Ultra}};
+    S::Label(parent, "QualityTitle", "Graphics", Vec2{0, 250}, Vec2{800, 70}, 48, engine::ui::TextAnchor::MiddleCenter,
+             true);
+    float x = -390;
+    for (const Tier& t : tiers) {
+        auto& button = S::MakeButton(parent, t.name, t.label, Vec2{x, 140}, Vec2{240, 96}, S::Colors::Navy);
+        auto& on = button.Owner().AddChild(std::string(t.name) + "On");
+        engine::ui::RectOf(on).SetAnchors(Vec2{0, 0}, Vec2{1, 0});
+        engine::ui::RectOf(on).SetOffsets(Vec2{12, 6}, Vec2{-12, 16});
+        on.Add<engine::ui::Image>().Color = S::Colors::Accent;
+        auto& off = button.Owner().AddChild(std::string(t.name) + "Off");
+        engine::ui::RectOf(off).SetAnchors(Vec2{0, 0}, Vec2{1, 0});
+        engine::ui::RectOf(off).SetOffsets(Vec2{12, 6}, Vec2{-12, 16});
+        off.Add<engine::ui::Image>().Color = S::Colors::Muted * engine::Vec4{1, 1, 1, 0.3f};
+        auto& quality = button.Owner().Add<Game::QualityButton>();
+        quality.ApplyNow = applyNow;
+        quality.QualityLvl = t.tier;
+        quality.OnStateObject = on;
+        quality.OffStateObject = off;
+        button.OnClick.AddAuthored(quality, &Game::QualityButton::SetQualityLvl);
+        x += 260;
+    }
+    S::Label(parent, "DrawDistanceTitle", "Draw distance", Vec2{0, 40}, Vec2{800, 60}, 38).Color = S::Colors::Muted;
+    auto& holder = parent.AddChild("DrawDistance");
+    engine::ui::RectOf(holder).SetAnchoredPosition(Vec2{0, -30});
+    auto& slider = S::MakeSlider(holder, "DrawDistanceSlider", Vec2{0});
+    auto& qualitySlider = holder.Add<Game::QualitySlider>();
+    qualitySlider.ApplyNow = applyNow;
+    slider.OnValueChanged.AddAuthored(qualitySlider, &Game::QualitySlider::ChangeValue);
+}
+
+engine::SceneObject& BuildMainPanel(Menu& menu, engine::SceneObject& settings, engine::SceneObject& newGame) {
+    auto& panel = S::FullPanel(*menu.canvas, "MainPanel", engine::Vec4{0, 0, 0, 0});
+    S::Label(panel, "Title", "SKYWARDEN", Vec2{0, 300}, Vec2{1400, 200}, 150, engine::ui::TextAnchor::MiddleCenter,
+             true);
+
+    auto& play = S::MakeButton(panel, "PlayButton", "Play", Vec2{0, 40}, Vec2{520, 130});
+    auto& toGame = play.Owner().Add<Game::LoadSceneController>();
+    toGame.SceneToLoad = Scenes::Game;
+    toGame.Loader = *menu.loader;
+    play.OnClick.AddAuthored(toGame, &Game::LoadSceneController::Load);
+
+    auto& fresh = S::MakeButton(panel, "NewGameButton", "New game", Vec2{0, -120}, Vec2{520, 110}, S::Colors::Navy);
+    auto* panels = menu.panels;
+    auto* newGamePanel = &newGame;
+    fresh.OnClick.AddAuthored(*panels, [panels, newGamePanel] { panels->OpenPanel(newGamePanel); });
+
+    auto& settingsButton =
+        S::MakeButton(panel, "SettingsButton", "Settings", Vec2{0, -260}, Vec2{520, 110}, S::Colors::Navy);
+    auto* settingsPanel = &settings;
+    settingsButton.OnClick.AddAuthored(*panels, [panels, settingsPanel] { panels->OpenPanel(settingsPanel); });
+
+    auto& quit = S::MakeButton(panel, "QuitButton", "Quit", Vec2{0, -400}, Vec2{520, 100}, S::Colors::Danger);
+    quit.OnClick.AddAuthored(*panels, &Game::MenuPanelManager::ExitApplication);
+    return panel;
+}
+
+void AddBack(Menu& menu, engine::SceneObject& parent, engine::SceneObject& mainPanel, Vec2 pos, const char* name) {
+    auto& back = S::MakeButton(parent, name, "Back", pos, Vec2{360, 100}, S::Colors::Navy);
+    back.Owner().Add<Game::BackButton>();
+    auto* panels = menu.panels;
+    auto* main = &mainPanel;
+    back.OnClick.AddAuthored(*panels, [panels, main] { panels->OpenPanel(main); });
+}
+
+engine::SceneObject& BuildSettingsPanel(Menu& menu) {
+    auto& panel = S::FullPanel(*menu.canvas, "SettingsPanel", engine::Vec4{0, 0, 0, 0.4f});
+    auto& box = S::Panel(panel, "SettingsBox", Vec2{0, 0}, Vec2{1240, 760});
+    BuildQualityControls(box, false);
+    panel.SetActive(false);
+    return panel;
+}
+
+engine::SceneObject& BuildNewGamePanel(Menu& menu) {
+    auto& panel = S::FullPanel(*menu.canvas, "NewGamePanel", engine::Vec4{0, 0, 0, 0.5f});
+    auto& box = S::Panel(panel, "NewGameBox", Vec2{0, 0}, Vec2{1000, 460});
+    S::Label(box, "Header", "New Game", Vec2{0, 140}, Vec2{900, 90}, 60, engine::ui::TextAnchor::MiddleCenter, true);
+    S::Label(box, "Message", "Start a new game? All progress will be lost.", Vec2{0, 30}, Vec2{900, 110}, 40);
+    auto& yes = S::MakeButton(box, "NewGameYes", "Yes", Vec2{-210, -130}, Vec2{360, 110}, S::Colors::Danger);
+    auto& toGame = yes.Owner().Add<Game::LoadSceneController>();
+    toGame.SceneToLoad = Scenes::Game;
+    toGame.Loader = *menu.loader;
+    auto* panels = menu.panels;
+    yes.OnClick.AddAuthored(*panels, &Game::MenuPanelManager::ResetSaves);
+    yes.OnClick.AddAuthored(toGame, &Game::LoadSceneController::Load);
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Scene& scene) {
+    scene.CreateRoot("MenuRoot");
+    Menu menu;
+    menu.loader = &scene.CreateRoot("SceneLoader").Add<Game::GlobalComponent::AsyncSceneLoader>();
+    menu.canvas = &S::MakeCanvas(scene, "MenuCanvas");
+    S::FullPanel(*menu.canvas, "Backdrop", S::Colors::Backdrop);
+    menu.panels = &menu.canvas->Add<Game::MenuPanelManager>();
+
+    auto& settings = BuildSettingsPanel(menu);
+    auto& newGame = BuildNewGamePanel(menu);
+    auto& main = BuildMainPanel(menu, settings, newGame);
+    main.SetActive(false);
+    menu.panels->FirstOpen = main;
+    AddBack(menu, settings.Child(0), main, Vec2{0, -300}, "SettingsBack");
+    AddBack(menu, newGame.Child(0), main, Vec2{210, -130}, "NewGameNo");
+
+    // Until the benchmark has settled a level, the menu hands over to it.
+    auto& detecting = scene.CreateRoot("PerformanceDetectingManager");
+    detecting.Add<Game::GlobalComponent::PerformanceDetectingManager>().MenuPanelManager = *menu.panels;
+    auto& toBenchmark = detecting.Add<Game::LoadSceneController>();
+    toBenchmark.SceneToLoad = Scenes::PerformanceDetecting;
+    toBenchmark.Delay = 0.5f;
+}
 
 }  // namespace Content

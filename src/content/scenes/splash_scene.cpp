@@ -1,12 +1,66 @@
+#include "content/screens/screen_kit.h"
 #include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/core/main_thread_executer.h"
+#include "game/core/start_up.h"
 #include "game/player/player_info_manager.h"
 
 namespace Content {
 
+namespace {
+
+namespace S = Screens;
+using engine::Vec2;
+
+constexpr const char* kPolicyLink = "https://skywarden.example/privacy";
+constexpr const char* kPolicyText =
+    "Skywarden keeps your progress and settings on this device only. It sends nothing anywhere and shows only "
+    "its own in-game offers. Read the full policy, or accept to start playing.";
+
+engine::SceneObject& BuildLoadingScreen(engine::SceneObject& canvas) {
+    auto& screen = S::FullPanel(canvas, "LoadingScreen", S::Colors::Backdrop);
+    S::Label(screen, "Title", "SKYWARDEN", Vec2{0, 120}, Vec2{1400, 200}, 150, engine::ui::TextAnchor::MiddleCenter,
+             true);
+    S::Label(screen, "LoadingText", "Loading...", Vec2{0, -160}, Vec2{800, 80}, 48).Color = S::Colors::Muted;
+    screen.Add<Game::GlobalComponent::LoadingScreen>();
+    screen.SetActive(false);  // the privacy panel starts it
+    return screen;
+}
+
+void BuildPrivacyPanel(engine::SceneObject& canvas, engine::SceneObject& loadingScreen) {
+    auto& holder = S::FullPanel(canvas, "PrivacyPanel", S::Colors::Backdrop);
+    auto& group = holder.Add<engine::ui::CanvasGroup>();
+    auto& box = S::Panel(holder, "PrivacyBox", Vec2{0, 0}, Vec2{1200, 640});
+    S::Label(box, "PrivacyTitle", "Your privacy", Vec2{0, 220}, Vec2{1000, 90}, 64,
+             engine::ui::TextAnchor::MiddleCenter, true);
+    S::Label(box, "PrivacyText", kPolicyText, Vec2{0, 40}, Vec2{1000, 240}, 38, engine::ui::TextAnchor::UpperCenter);
+    auto& link =
+        S::MakeButton(box, "PrivacyLink", "Read the policy", Vec2{-260, -210}, Vec2{440, 110}, S::Colors::Navy);
+    auto& accept = S::MakeButton(box, "AcceptButton", "Accept", Vec2{260, -210}, Vec2{440, 110});
+
+    auto& privacy = holder.Add<Game::GlobalComponent::PrivacyViewController>();
+    privacy.m_Link = kPolicyLink;
+    privacy.m_CanvasGroup = group;
+    privacy.loadingScreen = loadingScreen;
+    link.OnClick.AddAuthored(privacy, &Game::GlobalComponent::PrivacyViewController::OpenLink);
+    accept.OnClick.AddAuthored(privacy, &Game::GlobalComponent::PrivacyViewController::Confirm);
+}
+
+}  // namespace
+
 void BuildSplashScene(engine::Scene& scene) {
     scene.CreateRoot("SplashRoot");
+    // Rewarded answers reach the game through this queue; it is never made on demand.
+    scene.CreateRoot("MainThreadExecuter").Add<Game::GlobalComponent::MainThreadExecuter>();
     // The player's counters live from the first scene on and keep their object across loads.
     scene.CreateRoot("PlayerInfoManager").Add<Game::PlayerInfoManager>();
+
+    auto& canvas = S::MakeCanvas(scene, "SplashCanvas");
+    auto& loading = BuildLoadingScreen(canvas);
+    BuildPrivacyPanel(canvas, loading);
 }
 
 }  // namespace Content

@@ -213,7 +213,7 @@ FirebaseRemoteAdapter::FirebaseRemoteAdapter(std::unique_ptr<IRemoteConfigServic
 FirebaseRemoteAdapter::~FirebaseRemoteAdapter() = default;
 
 void FirebaseRemoteAdapter::log(const std::string& text) {
-    On0TimeScaleHandler::Instance().Run([text] { engine::Log::Error("aaa FBRemote {}", text); });
+    On0TimeScaleHandler::Instance().Run([text] { engine::Log::Info("aaa FBRemote {}", text); });
 }
 
 void FirebaseRemoteAdapter::StartLoadRemoteConfig(std::map<std::string, std::string> defaults, Callback callback) {

@@ -1,0 +1,75 @@
+#include "content/scenes/core_objects.h"
+
+#include "content/screens/screen_kit.h"
+#include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "game/core/performance_detecting.h"
+#include "game/core/pool_manager.h"
+#include "game/core/quality_manager.h"
+#include "game/core/sector_manager.h"
+#include "game/core/start_up.h"
+#include "game/core/stash_manager.h"
+
+namespace Content {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+namespace S = Screens;
+
+// The city spans its quest points (x -498..474, z -458..189) with the arenas inside: 12 x 12 sectors of 100.
+constexpr int kSectorLines = 12;
+constexpr float kSectorSize = 100;  ///< units
+
+struct StartPose {
+    const char* name;
+    Vec3 at;
+    float yaw;  ///< degrees
+};
+// Index 4 is the default start: the main avenue looking north.
+constexpr StartPose kStartPoses[] = {
+    {"StartOldTown", {-120, 0.2f, -60}, 90}, {"StartHarbour", {180, 0.2f, -240}, 0},
+    {"StartPark", {60, 0.2f, 120}, 180},     {"StartArenaRoad", {220, 0.2f, -260}, 270},
+    {"StartAvenue", {0, 0.2f, 0}, 0},
+};
+
+void BuildStartPresets(engine::SceneObject& root, engine::SceneObject& city) {
+    auto& presets = root.AddChild("StartPresets");
+    auto& settings = presets.Add<Game::GlobalComponent::InisialGameSettings>();
+    settings.Env = city;
+    for (const StartPose& pose : kStartPoses) {
+        auto& point = presets.AddChild(pose.name, pose.at);
+        point.SetLocalEulerAngles({0, pose.yaw, 0});
+        settings.inisialSettings.push_back({point, {}, {}});
+    }
+}
+
+void BuildWaitingPanel(engine::Scene& scene) {
+    auto& canvas = S::MakeCanvas(scene, "WaitingCanvas", 50);
+    auto& panel = S::FullPanel(canvas, "WaitingPanel", engine::Vec4{0, 0, 0, 0.6f});
+    S::Label(panel, "WaitingText", "Please wait...", Vec2{0}, Vec2{800, 100}, 56);
+    panel.SetActive(false);
+    canvas.Add<Game::WaitingPanelController>().PanelWaiting = panel;
+}
+
+}  // namespace
+
+void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
+    auto& root = scene.CreateRoot("CoreRuntime");
+    // Before any respawner, which takes its objects from the pools.
+    root.AddChild("PoolManager").Add<Game::GlobalComponent::PoolManager>();
+    auto& sectors = root.AddChild("SectorManager").Add<Game::GlobalComponent::SectorManager>();
+    sectors.SectorLineCount = kSectorLines;
+    sectors.SectorSize = kSectorSize;
+    auto& stash = root.AddChild("StashManager").Add<Game::GlobalComponent::StashManager>();
+    stash.rootCity = city;
+    root.AddChild("GameManager").Add<Game::GlobalComponent::GameManager>();
+    root.AddChild("QualityManager").Add<Game::QualityManager>();
+    BuildStartPresets(root, city);
+    BuildWaitingPanel(scene);
+    stash.UpdateObjects();
+}
+
+}  // namespace Content

@@ -1,0 +1,13 @@
+#pragma once
+// The game scene's runtime services: pools, the sector grid and stash, quality, the start presets, the flags.
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace Content {
+
+/// Adds them to the game scene; `city` is the root of the city's static objects. Call after the city is built.
+void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city);
+
+}  // namespace Content

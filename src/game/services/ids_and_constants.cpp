@@ -1,0 +1,10 @@
+#include "game/services/ids_and_constants.h"
+
+#include "game/core/base_profile.h"
+
+namespace Game {
+
+bool IdsAndConstants::IsPrivacyAccepted() { return BaseProfile::ResolveValue<bool>("PPConfirmed", false); }
+void IdsAndConstants::SetPrivacyAccepted(bool accepted) { BaseProfile::StoreValue(accepted, "PPConfirmed"); }
+
+}  // namespace Game
