@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/core/quality_manager.h"
 #include "game/core/start_up.h"
+#include "engine/animation/animator.h"
+#include "game/hud/menu_panel_manager.h"
 #include "game/hud/menu_panels.h"
 
 namespace Content {
@@ -66,6 +68,7 @@ void BuildQualityControls(engine::SceneObject& parent, bool applyNow) {
 
 engine::SceneObject& BuildMainPanel(Menu& menu, engine::SceneObject& settings, engine::SceneObject& newGame) {
     auto& panel = S::FullPanel(*menu.canvas, "MainPanel", engine::Vec4{0, 0, 0, 0});
+    panel.Add<engine::Animator>();
     S::Label(panel, "Title", "SKYWARDEN", Vec2{0, 300}, Vec2{1400, 200}, 150, engine::ui::TextAnchor::MiddleCenter,
              true);
 
@@ -77,12 +80,12 @@ engine::SceneObject& BuildMainPanel(Menu& menu, engine::SceneObject& settings, e
 
     auto& fresh = S::MakeButton(panel, "NewGameButton", "New game", Vec2{0, -120}, Vec2{520, 110}, S::Colors::Navy);
     auto* panels = menu.panels;
-    auto* newGamePanel = &newGame;
+    auto* newGamePanel = newGame.Get<engine::Animator>();
     fresh.OnClick.AddAuthored(*panels, [panels, newGamePanel] { panels->OpenPanel(newGamePanel); });
 
     auto& settingsButton =
         S::MakeButton(panel, "SettingsButton", "Settings", Vec2{0, -260}, Vec2{520, 110}, S::Colors::Navy);
-    auto* settingsPanel = &settings;
+    auto* settingsPanel = settings.Get<engine::Animator>();
     settingsButton.OnClick.AddAuthored(*panels, [panels, settingsPanel] { panels->OpenPanel(settingsPanel); });
 
     auto& quit = S::MakeButton(panel, "QuitButton", "Quit", Vec2{0, -400}, Vec2{520, 100}, S::Colors::Danger);
@@ -94,12 +97,13 @@ void AddBack(Menu& menu, engine::SceneObject& parent, engine::SceneObject& mainP
     auto& back = S::MakeButton(parent, name, "Back", pos, Vec2{360, 100}, S::Colors::Navy);
     back.Owner().Add<Game::BackButton>();
     auto* panels = menu.panels;
-    auto* main = &mainPanel;
+    auto* main = mainPanel.Get<engine::Animator>();
     back.OnClick.AddAuthored(*panels, [panels, main] { panels->OpenPanel(main); });
 }
 
 engine::SceneObject& BuildSettingsPanel(Menu& menu) {
     auto& panel = S::FullPanel(*menu.canvas, "SettingsPanel", engine::Vec4{0, 0, 0, 0.4f});
+    panel.Add<engine::Animator>();
     auto& box = S::Panel(panel, "SettingsBox", Vec2{0, 0}, Vec2{1240, 760});
     BuildQualityControls(box, false);
     panel.SetActive(false);
@@ -108,6 +112,7 @@ engine::SceneObject& BuildSettingsPanel(Menu& menu) {
 
 engine::SceneObject& BuildNewGamePanel(Menu& menu) {
     auto& panel = S::FullPanel(*menu.canvas, "NewGamePanel", engine::Vec4{0, 0, 0, 0.5f});
+    panel.Add<engine::Animator>();
     auto& box = S::Panel(panel, "NewGameBox", Vec2{0, 0}, Vec2{1000, 460});
     S::Label(box, "Header", "New Game", Vec2{0, 140}, Vec2{900, 90}, 60, engine::ui::TextAnchor::MiddleCenter, true);
     S::Label(box, "Message", "Start a new game? All progress will be lost.", Vec2{0, 30}, Vec2{900, 110}, 40);
@@ -136,7 +141,7 @@ void BuildMenuScene(engine::Scene& scene) {
     auto& newGame = BuildNewGamePanel(menu);
     auto& main = BuildMainPanel(menu, settings, newGame);
     main.SetActive(false);
-    menu.panels->FirstOpen = main;
+    menu.panels->FirstOpen = main.Get<engine::Animator>();
     AddBack(menu, settings.Child(0), main, Vec2{0, -300}, "SettingsBack");
     AddBack(menu, newGame.Child(0), main, Vec2{210, -130}, "NewGameNo");
 

@@ -7,6 +7,7 @@
 #include "game/core/base_profile.h"
 #include "game/core/game_layers.h"
 #include "game/core/sound_manager.h"
+#include "game/hud/menu_panel_manager.h"
 #include "game/hud/menu_panels.h"
 #include "game/services/ids_and_constants.h"
 #include "game/services/remote_config_manager.h"
@@ -113,7 +114,7 @@ void InisialGameSettings::ApplySettings(int index) {
 void PerformanceDetectingManager::OnStart() {
     if (BaseProfile::ResolveValue<bool>("PerformanceDetected", false)) return;
     if (auto* menu = MenuPanelManager.TryGet()) {
-        if (auto* first = menu->FirstOpen.TryGet()) first->SetActive(false);
+        if (auto* first = menu->FirstOpen.TryGet()) first->Owner().SetActive(false);
         menu->FirstOpen = nullptr;
     }
     if (auto* loader = Get<LoadSceneController>()) loader->Load();

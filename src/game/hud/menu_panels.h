@@ -1,5 +1,5 @@
 #pragma once
-// The menus' screens: one open panel at a time, the delayed scene loader and the device back key.
+// The delayed scene loader, the device back key and the values that live for the whole run.
 #include "engine/scene/component.h"
 #include "game/core/constants.h"
 
@@ -11,27 +11,6 @@ class AsyncSceneLoader;
 }
 
 namespace Game {
-
-class MenuPanelManager : public engine::Component {
-public:
-    static constexpr const char* AnimKey = "Open";
-
-    engine::Ref<engine::SceneObject> FirstOpen;  ///< the panel opened at start
-
-    void OpenPanel(engine::SceneObject* panel);
-    void CloseCurrentPanel();
-    engine::SceneObject* GetCurrentPanel() const { return m_current.TryGet(); }
-    /// A new game: the progress goes, the settings stay.
-    void ResetSaves();
-    void ExitApplication();
-    void OpenLink(const std::string& link);
-
-protected:
-    void OnStart() override;
-
-private:
-    engine::Ref<engine::SceneObject> m_current;
-};
 
 /// Loads a scene after a delay, through an asynchronous loader when it has one.
 class LoadSceneController : public engine::Component {
