@@ -16,6 +16,7 @@
 #include "game/player/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/player/ragdoll_wake_uper.h"
 #include "game/player/water_sensor.h"
 #include "player_fixture.h"
 
@@ -81,9 +82,27 @@ protected:
         player.stats.upgradeValues = {{"health", Game::StatsList::Health, {100, 100, 100, 100, 100, 100}},
                                       {"stamina", Game::StatsList::Stamina, {100, 100, 100, 100, 100, 100}}};
         sensor.player = player;
+        player.Ragdoll = RagdollTemplate();
+        player.RagdollWakeUper = WakeUpTemplate();
         o.Add<Game::PlayerInitializer>();
         Object("PlayerManager").Add<Game::PlayerManager>();
         return player;
+    }
+
+    /// A two-body ragdoll: hips and chest.
+    static const engine::Template& RagdollTemplate() {
+        static const engine::Template t("TestRagdoll", [](engine::SceneObject& root) {
+            auto& hips = root.AddChild("metarig").AddChild("hips", {0, 0.9f, 0});
+            hips.Add<engine::BoxCollider>(engine::Vec3{0.3f, 0.3f, 0.2f});
+            hips.Add<engine::Rigidbody>().SetMass(30);
+        });
+        return t;
+    }
+    static const engine::Template& WakeUpTemplate() {
+        static const engine::Template t("TestWakeUp", [](engine::SceneObject& root) {
+            root.Add<Game::RagdollWakeUper>();
+        });
+        return t;
     }
 
     void Press(const char* button) { engine::input::VirtualInput::SetButtonDown(button); }

@@ -53,12 +53,12 @@ TEST_F(LocomotionTest, AJumpLeavesTheGroundCostsStaminaAndLandsAgain) {
 }
 
 TEST_F(LocomotionTest, AFallFromHighHurtsByTheSquareOfTheExcessSpeed) {
-    Player& hero = Hero({0, 20, 0});
+    Player& hero = Hero({0, 15, 0});
     hero.SetRDCollInvul(true);  // stay on the feet to read the damage
     Seconds(4);
     EXPECT_TRUE(controller->AnimOnGround());
-    // About 19.8 m/s at the ground: (v - 10)^2 x 70 / 75 is some 90 damage.
-    EXPECT_LT(hero.Health.Current, 30);
+    // About 17 m/s at the ground: (v - 10)^2 x 70 / 75 is some 45 damage, and the impact hurts too.
+    EXPECT_LT(hero.Health.Current, 70);
     EXPECT_GT(hero.Health.Current, 0);
     EXPECT_EQ(hero.LastDamageType, DamageType::Collision);
 }

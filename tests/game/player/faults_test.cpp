@@ -1,0 +1,169 @@
+// Faults of the hero's rules that are mended here: each test shows the sound behaviour.
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
+#include "game/player/player_die_manager.h"
+#include "game/player/ragdoll_wake_uper.h"
+#include "hero_fixture.h"
+
+using namespace Game;
+using engine::Vec3;
+
+namespace {
+
+class HeroFaults : public test::HeroFixture {
+protected:
+    engine::SceneObject& Wall(const Vec3& at, int layer, const Vec3& size = {6, 10, 0.5f}) {
+        auto& w = Object("Wall");
+        w.SetPosition(at);
+        w.SetLayer(layer);
+        w.Add<engine::BoxCollider>(size);
+        return w;
+    }
+    void UseRope(Player& hero) {
+        controller->useRope = true;
+        controller->enableClimbWalls = true;
+        controller->wallsLayerMask = engine::LayerMask::Of(GameLayers::SimpleStaticObject);
+        controller->dragLayerMask = engine::LayerMask::Of(GameLayers::SmallDynamic);
+        (void)hero;
+    }
+};
+
+}  // namespace
+
+TEST_F(HeroFaults, InitialisingTheHeroAgainStillChargesAJumpOnce) {
+    Player& hero = Hero();
+    Seconds(0.5f);
+    hero.Initialization(true);  // a switch back to the default hero runs it again
+    Seconds(0.5f);
+    const float before = hero.stats.stamina.Current;
+    Press("Jump");
+    Seconds(0.1f);
+    Release("Jump");
+    EXPECT_NEAR(hero.stats.stamina.Current, before - hero.StaminaPerJump, 0.01f);
+}
+
+TEST_F(HeroFaults, ResettingTheLocomotionInFlightGivesBackItsImmunities) {
+    Player& hero = Hero();
+    controller->useSuperFly = true;
+    controller->rdCollInvulOnFly = true;
+    controller->rdExpInvulOnFly = true;
+    Seconds(0.5f);
+    Press("Fly");
+    Seconds(0.1f);
+    Release("Fly");
+    Seconds(0.3f);
+    ASSERT_TRUE(controller->IsSuperFlying());
+    EXPECT_TRUE(hero.RDCollInvul());
+    EXPECT_TRUE(hero.RDExpInvul());
+    controller->SetUseSuperFly(false);  // the fly item taken off mid-flight
+    controller->Reset();
+    hero.ResetMoveState();
+    EXPECT_FALSE(controller->IsSuperFlying());
+    EXPECT_FALSE(hero.RDCollInvul());
+    EXPECT_FALSE(hero.RDExpInvul());
+    hero.SetRDCollInvul(true);  // another holder still counts
+    EXPECT_TRUE(hero.RDCollInvul());
+}
+
+TEST_F(HeroFaults, TakingTheRopeAwayMidFlightEndsTheFlight) {
+    Player& hero = Hero();
+    UseRope(hero);
+    Wall({0, 5, 12}, GameLayers::SimpleStaticObject);
+    Seconds(0.5f);
+    Press("ShootRope");
+    Seconds(0.1f);
+    Release("ShootRope");
+    ASSERT_TRUE(controller->IsRopeFlying());
+    controller->SetUseRope(false);
+    EXPECT_FALSE(controller->IsRopeFlying());
+    EXPECT_EQ(controller->RopeState(), RopeShootState::Default);
+    Seconds(3);
+    EXPECT_TRUE(controller->AnimOnGround());  // gravity brought him back down
+}
+
+TEST_F(HeroFaults, ARopeFlightToAClimbableWallEndsOnTheWall) {
+    Player& hero = Hero();
+    UseRope(hero);
+    Wall({0, 5, 12}, GameLayers::SimpleStaticObject);
+    Seconds(0.5f);
+    Press("ShootRope");
+    Seconds(0.1f);
+    Release("ShootRope");
+    Seconds(0.6f);
+    EXPECT_EQ(controller->RopeState(), RopeShootState::Flying);
+    Seconds(2);
+    EXPECT_FALSE(controller->IsRopeFlying());
+    EXPECT_GT(hero.Owner().Position().z, 10);
+}
+
+TEST_F(HeroFaults, ADragTargetGoneDuringTheDelayIsLeftAlone) {
+    Player& hero = Hero();
+    UseRope(hero);
+    auto& prop = Object("Crate");
+    prop.SetPosition({0, 1, 6});
+    prop.SetLayer(GameLayers::SmallDynamic);
+    prop.Add<engine::BoxCollider>(Vec3{0.8f, 2, 0.8f});  // a tall crate standing on the ground
+    prop.Add<engine::Rigidbody>().SetMass(20);
+    Seconds(0.5f);
+    Press("ShootRope");
+    Seconds(0.1f);
+    Release("ShootRope");
+    ASSERT_EQ(controller->RopeState(), RopeShootState::DragStarting);
+    prop.SetActive(false);  // pooled by the world meanwhile
+    Seconds(0.8f);
+    EXPECT_FALSE(controller->IsRopeFlying());
+    EXPECT_EQ(controller->RopeState(), RopeShootState::Default);
+    EXPECT_NEAR(prop.Position().z, 6, 0.01f);  // not pulled
+}
+
+TEST_F(HeroFaults, AKillingFallLeavesADeathRagdollWithoutAGetUp) {
+    Player& hero = Hero({0, 40, 0});
+    hero.Health.Setup(20, 100);
+    Seconds(4);
+    EXPECT_TRUE(hero.Dead);
+    auto* ragdoll = hero.CurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_EQ(ragdoll->GetInChildren<RagdollWakeUper>(true), nullptr);
+    hero.ResetRagdoll();  // a player switch while dead
+    EXPECT_EQ(hero.CurrentRagdoll(), nullptr);
+}
+
+TEST_F(HeroFaults, ADeathWhileTheScreenIsStillUpIsTakenUpWhenItEnds) {
+    auto& hospital = Object("Hospital");
+    hospital.SetPosition({20, 0.05f, 0});
+    auto& die = Object("PlayerDieManager").Add<PlayerDieManager>();
+    die.HospitalRessurectPoint = hospital;
+    Player& hero = Hero();
+    int deaths = 0;
+    die.PlayerDiedEvent.AddUnowned([&](double) { ++deaths; });
+    Seconds(0.5f);
+    hero.Die();
+    EXPECT_TRUE(hero.Dead);
+    Seconds(1);  // the screen is black and he is back at the hospital
+    EXPECT_FALSE(hero.Dead);
+    EXPECT_NEAR(hero.Owner().Position().x, 20, 0.5f);
+    hero.Die();  // dies again before the screen is gone
+    EXPECT_EQ(deaths, 1);
+    Seconds(8);
+    EXPECT_EQ(deaths, 2);
+    Seconds(8);
+    EXPECT_FALSE(hero.Dead);  // the second sequence brought him back
+}
+
+TEST_F(HeroFaults, ADragPullsAPropTowardsTheHero) {
+    Player& hero = Hero();
+    UseRope(hero);
+    auto& prop = Object("Crate");
+    prop.SetPosition({0, 1, 8});
+    prop.SetLayer(GameLayers::SmallDynamic);
+    prop.Add<engine::BoxCollider>(Vec3{0.8f, 2, 0.8f});
+    prop.Add<engine::Rigidbody>().SetMass(20);
+    Seconds(0.5f);
+    Press("ShootRope");
+    Seconds(0.1f);
+    Release("ShootRope");
+    Seconds(0.8f);
+    EXPECT_LT(prop.Position().z, 7);
+}
