@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/camera/camera_collision.h"
+#include "game/camera/camera_effects.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_utils.h"
 #include "game/camera/chase_camera_mode.h"
@@ -84,6 +85,11 @@ engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* t
     engine::SceneObject& input = root.AddChild("CameraInput");
     input.Add<Input::ThirdPersonInput>();
     input.Add<Input::InputManager>();
+    engine::SceneObject& effects = root.AddChild("EffectManager");
+    effects.Add<CameraEffects::EffectManager>();
+    auto& fall = effects.Add<CameraEffects::Fall>();
+    fall.FadeIn = fall.FadeOut = 0;  // a faded dip would be scaled by the displacement twice
+    effects.Add<CameraEffects::FireKick>();
     AddMode<Modes::ThirdPersonCameraMode, Config::ThirdPersonConfig>(root, "ThirdPerson");
     AddMode<Modes::ThirdPersonCameraModeBIG, Config::ThirdPersonConfigBIG>(root, "ThirdPersonBig");
     AddMode<Modes::VehicleCameraMode, Config::CarConfig>(root, "ThirdPersonVehicle");

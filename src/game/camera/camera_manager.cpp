@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/math/bounds.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/camera_effects.h"
 #include "game/camera/camera_utils.h"
 #include "game/input/input_manager.h"
 
@@ -174,6 +175,9 @@ void CameraManager::LateFrameStep() {
     if (running) currMode->PostUpdate();
     if (transition && running && oldModeTransform && ViewCamera)
         transition = oldModeTransform->Interpolate(*ViewCamera, TransitionSpeed(), TransitionTimeMax());
+    // Effects stay still while paused: the pose is not rewritten then, so a running shake would drift away.
+    if (running)
+        if (auto* effects = CameraEffects::EffectManager::Instance()) effects->PostUpdate();
 }
 
 }  // namespace Game::Character
