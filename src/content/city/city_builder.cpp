@@ -25,7 +25,7 @@ namespace L = Game::GameLayers;
 using engine::SceneObject;
 
 constexpr float WallHeight = 150.0f;
-constexpr float DetailReach = 220.0f;  ///< m from which a sector's furniture is no longer drawn  ///< the world's invisible walls reach past the flight ceiling
+constexpr float DetailReach = 170.0f;  ///< m from which a sector's furniture is no longer drawn  ///< the world's invisible walls reach past the flight ceiling
 
 /// Accent of each facade material (blinds, shutters, sign bands), in CityMaterial order from Stucco on.
 constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xdc4a3d};
@@ -68,7 +68,7 @@ const std::vector<std::pair<int, std::vector<std::shared_ptr<engine::Mesh>>>>& S
                 engine::MeshData& part = sector.Parts[k];
                 parts.push_back(part.Empty() ? nullptr : engine::Mesh::Create(std::move(part)));
                 // Furniture and paint fade out past the middle distance: far sectors keep only their forms.
-                if (parts.back() && CityMaterial(k) == CityMaterial::Detail) parts.back()->AddAuthoredLevel(DetailReach, {});
+                if (parts.back() && CityMaterial(k) == CityMaterial::Detail) parts.back()->AddAuthoredLevel(DetailReach, sector.FarDetail);
             }
             out.emplace_back(sector.Sector, std::move(parts));
         }

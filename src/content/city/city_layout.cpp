@@ -318,9 +318,12 @@ void AddBlocks(LayoutBuilder& b) {
             if (ElevatedBand(p, i, j)) block.Lot.Min.x = std::max(block.Lot.Min.x, corridor + CorridorHalfWidth);
             if (ElevatedBand(p, i + 1, j)) block.Lot.Max.x = std::min(block.Lot.Max.x, corridor - CorridorHalfWidth);
             bool low = kind == District::Docks;
-            SurfaceKind surface = kind == District::Park ? SurfaceKind::Lawn : low ? SurfaceKind::Yard : SurfaceKind::Lot;
+            bool green = kind == District::Park || kind == District::Homes;
+            SurfaceKind surface = green ? SurfaceKind::Lawn : low ? SurfaceKind::Yard : SurfaceKind::Lot;
             float top = low ? StreetY : SidewalkY;
-            b.AddGround(GroundRank::Block, {block.Kerb, top, 0, 1, false, top - SeaLevel + 3, surface});
+            // Gardens and parks are green inside their sidewalks.
+            if (green) b.AddGround(GroundRank::Block, {block.Lot, top, 0, 1, false, top - SeaLevel + 3, surface});
+            b.AddGround(GroundRank::Block, {block.Kerb, top, 0, 1, false, top - SeaLevel + 3, green ? SurfaceKind::Lot : surface});
             b.Out.Blocks.push_back(block);
         }
     // The elevated road's corridor stays open below it.

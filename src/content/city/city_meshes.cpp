@@ -277,6 +277,16 @@ void Lump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
     }
 }
 
+/// Eight faces: the lump a tree keeps far away.
+void FarLump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
+    Vec3 top = c + Vec3(0, r.y, 0), bottom = c - Vec3(0, r.y * 0.7f, 0);
+    Vec3 ring[4] = {c + Vec3(r.x, 0, 0), c + Vec3(0, 0, -r.z), c + Vec3(-r.x, 0, 0), c + Vec3(0, 0, r.z)};
+    for (int i = 0; i < 4; i++) {
+        w.Triangle(top, ring[i], ring[(i + 1) % 4], colour * Vec3(1.1f, 1.05f, 0.95f));
+        w.Triangle(bottom, ring[(i + 1) % 4], ring[i], colour * Vec3(0.62f, 0.76f, 0.85f));
+    }
+}
+
 /// Terracotta paving along the kerb and a cream kerb stone, the sidewalk's two bands.
 void SidewalkBands(MeshWriter& w, const Block& block) {
     const Rect& k = block.Kerb;
@@ -301,6 +311,12 @@ void SidewalkBands(MeshWriter& w, const Block& block) {
 }
 
 void PropMesh(MeshWriter& w, const Prop& p) {
+    // Most furniture is near detail only; trees and palms leave a lump for the far level.
+    w.SetReach(MeshWriter::Reach::NearOnly);
+    struct Restore {
+        MeshWriter& W;
+        ~Restore() { W.SetReach(MeshWriter::Reach::Both); }
+    } restore{w};
     const Vec3 at = p.At;
     Dice dice(p.Seed);
     const float yaw = p.Yaw * engine::kDeg2Rad;
@@ -309,6 +325,9 @@ void PropMesh(MeshWriter& w, const Prop& p) {
         case PropKind::Tree: {
             float s = p.Size.x * dice.Range(0.9f, 1.15f);
             Vec3 leaf = Lin(dice.Chance(0.14f) ? C::Hex(0xeb8fb4) : C::Pick(C::Leaves, dice.Below(4)));
+            w.SetReach(MeshWriter::Reach::FarOnly);
+            FarLump(w, at + Vec3(0, 4.4f * s, 0), Vec3(2.6f, 2.4f, 2.6f) * s, leaf);
+            w.SetReach(MeshWriter::Reach::NearOnly);
             w.Rod(at, at + Vec3(0, 3.2f * s, 0), 0.2f * s, 0.13f * s, Lin(C::Bark), 5);
             Lump(w, at + Vec3(0, 4.9f * s, 0), Vec3(1.9f, 1.7f, 1.9f) * s, leaf);
             for (int i = 0; i < 3; i++) {
@@ -331,6 +350,8 @@ void PropMesh(MeshWriter& w, const Prop& p) {
                 w.TwoSided(top, mid + side * 0.75f, tip, green);
                 w.TwoSided(top, tip, mid - side * 0.75f, green * 0.85f);
             }
+            w.SetReach(MeshWriter::Reach::FarOnly);
+            FarLump(w, top, Vec3(2.6f, 0.8f, 2.6f), Lin(C::Hex(0x4f9e3f)));
             break;
         }
         case PropKind::Lamp: {
@@ -446,6 +467,7 @@ std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
         std::string name = "City" + std::to_string(n);
         m.Parts.push_back(p.Plain.Finish(name + "Plain"));
         for (size_t k = 1; k < size_t(CityMaterial::Count); k++) m.Parts.push_back(p.Walls[k].Finish(name + "Walls" + std::to_string(k)));
+        m.FarDetail = p.Detail().FarIndices();
         if (m.TriangleCount() > 0) out.push_back(std::move(m));
     }
     return out;

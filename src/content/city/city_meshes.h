@@ -16,6 +16,8 @@ enum class CityMaterial { Plain, Stucco, Townhouse, Brick, Shuttered, Tower, War
 struct SectorMeshes {
     int Sector = -1;  ///< index in the 12 x 12 grid
     std::vector<engine::MeshData> Parts;  ///< one per CityMaterial, in its order; empty parts have no triangles
+    /// The detail part's far level: what stays of the furniture past the middle distance (a lump per tree).
+    std::vector<uint32_t> FarDetail;
     size_t TriangleCount() const;
 };
 

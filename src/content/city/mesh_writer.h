@@ -2,7 +2,9 @@
 // Flat-shaded faces straight into the engine's mesh: what the city's thousands of boxes and quads need.
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/render/mesh_data.h"
 
@@ -13,6 +15,13 @@ using engine::Vec3;
 
 class MeshWriter {
 public:
+    /// Which detail levels the faces written from now on belong to.
+    enum class Reach { Both, NearOnly, FarOnly };
+    void SetReach(Reach reach) { m_reach = reach; }
+    /// The far level's triangles (indices into the same vertices), taken by Finish's caller.
+    const std::vector<uint32_t>& FarIndices() const { return m_far; }
+    bool HasFarOnly() const { return m_hasFarOnly; }
+
     /// Corners clockwise seen from the front; occlusion and texture coordinates per corner.
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 colour, std::array<float, 4> ao = {1, 1, 1, 1},
               std::array<Vec2, 4> uv = {Vec2(0), Vec2(0), Vec2(0), Vec2(0)}) {
@@ -23,7 +32,7 @@ public:
         uint32_t first = uint32_t(m_mesh.positions.size());
         const Vec3 p[4] = {a, b, c, d};
         for (int i = 0; i < 4; i++) Corner(p[i], n, colour, ao[size_t(i)], uv[size_t(i)]);
-        m_mesh.indices.insert(m_mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        Emit({first, first + 1, first + 2, first, first + 2, first + 3});
     }
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 colour) {
         Vec3 n = glm::cross(b - a, c - a);
@@ -31,7 +40,7 @@ public:
         n = glm::normalize(n);
         uint32_t first = uint32_t(m_mesh.positions.size());
         for (Vec3 p : {a, b, c}) Corner(p, n, colour, 1, Vec2(0));
-        m_mesh.indices.insert(m_mesh.indices.end(), {first, first + 1, first + 2});
+        Emit({first, first + 1, first + 2});
     }
     void TwoSided(Vec3 a, Vec3 b, Vec3 c, Vec3 colour) {
         Triangle(a, b, c, colour);
@@ -69,14 +78,24 @@ public:
         }
     }
     bool Empty() const { return m_mesh.indices.empty(); }
+    /// The mesh at full detail; FarIndices() stays valid until the next write.
     engine::MeshData Finish(std::string name) {
         engine::MeshData out = std::move(m_mesh);
         out.name = std::move(name);
         m_mesh = {};
         return out;
     }
+    void ClearFar() {
+        m_far.clear();
+        m_hasFarOnly = false;
+    }
 
 private:
+    void Emit(std::initializer_list<uint32_t> triangle) {
+        if (m_reach != Reach::FarOnly) m_mesh.indices.insert(m_mesh.indices.end(), triangle);
+        if (m_reach != Reach::NearOnly) m_far.insert(m_far.end(), triangle);
+        m_hasFarOnly |= m_reach == Reach::FarOnly;
+    }
     void Corner(Vec3 p, Vec3 n, Vec3 colour, float ao, Vec2 uv) {
         m_mesh.positions.push_back(p);
         m_mesh.normals.push_back(n);
@@ -84,6 +103,9 @@ private:
         m_mesh.uvs.push_back(uv);
     }
     engine::MeshData m_mesh;
+    std::vector<uint32_t> m_far;
+    Reach m_reach = Reach::Both;
+    bool m_hasFarOnly = false;
 };
 
 }  // namespace Content::City
