@@ -45,6 +45,9 @@ void UiModule::Input() {
     if (Platform* p = Platform::TryCurrent()) {
         Vec4 pic = p->PictureRect();
         Screen::Set({pic.z, pic.w}, {pic.x, pic.y});
+        // Going to the background lifts every finger, so no stick stays pushed.
+        if (p->Minimized() && !m_minimized) m_events.ReleaseAll();
+        m_minimized = p->Minimized();
     }
     LayOutCanvases();
     m_events.BeginFrame();

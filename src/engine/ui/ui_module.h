@@ -39,6 +39,7 @@ private:
     void RouteWheelPinch();
     void PublishTouches();
 
+    bool m_minimized = false;
     std::vector<KeyCode> m_mouseHeld;  ///< mouse buttons held while captured, as keys
     std::vector<KeyCode> m_mouseDown;  ///< pressed this frame
     EventSystem m_events;
