@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "content/kit/body/garments.h"
 #include "content/kit/body/head.h"
 #include "content/kit/body/occlusion_pose.h"
 #include "content/kit/hash.h"
@@ -97,14 +98,14 @@ Kit::Figure Citizen(uint32_t seed) {
             s.Print(View::Front, {{-0.05f, 1.02f}, {0.05f, 1.02f}, {0.05f, 1.36f}, {-0.05f, 1.36f}}, trim);
     });
     Head(f.mesh, b, skin, {.brow = hair, .frown = Between(seed, 13, -0.004f, 0.008f)});
-    Hair(f.mesh, b, hair, woman ? 1.6f : 1.62f, woman ? 0.022f : 0.018f);
+    if (woman && Hash01(seed, 15) < 0.7f)
+        LongHair(f.mesh, b, hair);
+    else
+        Hair(f.mesh, b, hair, 1.62f, 0.018f);
+    if (!woman && Hash01(seed, 16) < 0.5f) Quiff(f.mesh, hair);
     if (skirt) {
         Paint dress = Pick(kTops, seed, 14);
-        Loft(f.mesh,
-             {{{0, 1.025f, 0}, 0.137f, 0.096f, dress},
-              {{0, 0.94f, -0.008f}, 0.178f, 0.126f, dress},
-              {{-0.012f, 0.68f, 0.035f}, 0.215f, 0.18f, dress}},
-             10, 0.8f);
+        Skirt(f.mesh, dress, Shade(dress, 0.8f));
     }
     FinishFigure(f);
     BakeFigureOcclusion(f);

@@ -18,7 +18,7 @@ using Game::AnimationController;
 
 namespace {
 
-constexpr float kFade = 0.15f;      ///< s of a cross-fade between moves
+constexpr float kFade = 0.15f;       ///< s of a cross-fade between moves
 constexpr float kQuickFade = 0.08f;  ///< s into a reaction
 constexpr float kClimbRise = 1.1f;   ///< m up the wall per climbing cycle
 
@@ -39,7 +39,8 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto walk = Kit::GaitClip("Walk", f, Gaits::Walk);
     auto run = Kit::GaitClip("Run", f, Gaits::Run);
     auto sprint = Kit::GaitClip("Sprint", f, Gaits::Sprint);
-    auto crouchIdle = Loop(f, "CrouchIdle", 2.4f, [](float t) { return CrouchPose(t * 2.4f); }, Vec3{0}, 8);
+    auto crouchIdle = Loop(
+        f, "CrouchIdle", 2.4f, [](float t) { return CrouchPose(t * 2.4f); }, Vec3{0}, 8);
     auto crouchWalk = Kit::GaitClip("CrouchWalk", f, Gaits::CrouchWalk);
     auto jump = Held(f, "Jump", 1, JumpPose);
     auto fall = Held(f, "Fall", 0.8f, FallPose);
@@ -59,7 +60,8 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto ropePull = Once(f, "RopeDrag", 0.6f, RopePullPose);
     auto ropeFail = Once(f, "RopeFail", 0.5f, RopeShotPose);
     auto swim = Loop(f, "Swim", 1.3f, SwimPose, {0, 0, 1.6f});
-    auto swimIdle = Loop(f, "SwimIdle", 2, [](float t) { return SwimPose(t * 0.25f); }, Vec3{0}, 8);
+    auto swimIdle = Loop(
+        f, "SwimIdle", 2, [](float t) { return SwimPose(t * 0.25f); }, Vec3{0}, 8);
     auto punch = Once(f, "Punch", 0.45f, PunchPose);
 
     // Vault clips call the locomotion when the body leaves the ground and when it is over.
@@ -79,16 +81,17 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
 
     // Forward peaks at 0.8 without sprint: the run sits there and the sprint at 1.
     auto grounded = base.State("Grounded", Blend1D("Forward", {{0.0f, ClipMotion(idle)},
-                                                                {0.35f, ClipMotion(walk)},
-                                                                {0.8f, ClipMotion(run)},
-                                                                {1.0f, ClipMotion(sprint)}}));
-    auto crouch = base.State("Crouch", Blend1D("Forward", {{0.0f, ClipMotion(crouchIdle)}, {0.8f, ClipMotion(crouchWalk)}}));
+                                                               {0.35f, ClipMotion(walk)},
+                                                               {0.8f, ClipMotion(run)},
+                                                               {1.0f, ClipMotion(sprint)}}));
+    auto crouch =
+        base.State("Crouch", Blend1D("Forward", {{0.0f, ClipMotion(crouchIdle)}, {0.8f, ClipMotion(crouchWalk)}}));
     auto airborne = base.State("Airborne", Blend1D("Jump", {{-8.0f, ClipMotion(fall)}, {4.0f, ClipMotion(jump)}}));
     auto landing = base.State("Landing", ClipMotion(land));
     auto heroLanding = base.State("SuperheroLanding", ClipMotion(superLand));
     auto gliding = base.State("Glide", ClipMotion(glide));
-    auto flying = base.State("Fly", Blend1D("Forward", {{0.0f, ClipMotion(hover)}, {0.8f, ClipMotion(fly)},
-                                                         {1.0f, ClipMotion(superFly)}}));
+    auto flying = base.State(
+        "Fly", Blend1D("Forward", {{0.0f, ClipMotion(hover)}, {0.8f, ClipMotion(fly)}, {1.0f, ClipMotion(superFly)}}));
     auto climbing = base.State("WallClimb", engine::Blend2D("StrafeDir", "Forward",
                                                             {{{0, 0}, ClipMotion(hang)},
                                                              {{0, 1}, ClipMotion(climbUp)},

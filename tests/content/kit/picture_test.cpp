@@ -309,4 +309,29 @@ TEST(KitPicture, ItemIconsAreTheModelOnClear) {
     stage.Keep("item_icon");
 }
 
+TEST(KitPicture, PassersByDifferFromEachOther) {
+    Stage stage;
+    engine::Camera& camera = stage.Camera({0, 0.95f, -10}, {0, 1.1f, 0}, 21.2f);
+    std::vector<Figure> people;
+    std::vector<Model> models;
+    for (uint32_t seed = 1; seed <= 8; seed++) people.push_back(Content::Characters::Citizen(seed * 7919));
+    models.reserve(people.size());
+    for (size_t i = 0; i < people.size(); i++) {
+        models.push_back(FigureModel(people[i], "citizen"));
+        Pose pose = Stand(i % 2 ? Side::Left : Side::Right, 0.1f + 0.02f * float(i % 3), float(i % 3) * 8 - 8);
+        if (i % 3 == 1) pose.Arm(Side::Right) = OnHip(Side::Right);
+        stage.Place(people[i], models.back(), pose, {(float(i) - 3.5f) * 0.8f, 0, 0}, 180 + float(i % 3) * 8 - 8);
+    }
+    stage.Frame();
+    stage.Keep("citizens");
+    // Chests of neighbours differ in colour.
+    int differ = 0;
+    for (size_t i = 0; i + 1 < people.size(); i++) {
+        engine::Vec2i a = stage.PixelOf(camera, {(float(i) - 3.5f) * 0.8f, 1.25f * people[i].body.Height, 0});
+        engine::Vec2i b = stage.PixelOf(camera, {(float(i) - 2.5f) * 0.8f, 1.25f * people[i + 1].body.Height, 0});
+        differ += glm::length(stage.Pixel(a.x, a.y) - stage.Pixel(b.x, b.y)) > 0.1f;
+    }
+    EXPECT_GE(differ, 5);
+}
+
 }  // namespace
