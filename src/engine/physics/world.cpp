@@ -368,7 +368,10 @@ void World::AddCollider(Collider& c) {
 void World::RemoveCollider(Collider& c) {
     ColliderState* cs = c.m_state;
     if (!cs) return;
+    BodyState* host = cs->body;
     DetachCollider(*cs);
+    // The compound must let go of the shape before it is freed.
+    if (host) RebuildCompound(*host);
     DropPairsOf(cs->serial);
     for (auto it = ignoredPairs.begin(); it != ignoredPairs.end();)
         it = (it->first == cs->serial || it->second == cs->serial) ? ignoredPairs.erase(it) : std::next(it);

@@ -135,6 +135,25 @@ TEST_F(Bodies, ChildCollidersFormOneCompoundAlsoWhenReparentedLater) {
     EXPECT_EQ(hit.rigidbody.TryGet(), body.Get<Rigidbody>());
 }
 
+TEST_F(Bodies, EachChildColliderKeepsItsLayerUnderTheMatrix) {
+    Ground();
+    Physics::IgnoreLayerCollision(0, 7);
+    auto& ghost = engine.CreateObject("Ghost", {0, 2, 0});
+    ghost.Add<Rigidbody>();
+    ghost.AddChild("Shell").Add<BoxCollider>(Vec3{1, 1, 1});
+    ghost.Child(0).SetLayer(7);
+    auto& mixed = engine.CreateObject("Mixed", {5, 2, 0});
+    mixed.Add<Rigidbody>();
+    auto& low = mixed.AddChild("Low", {0, -0.5f, 0});
+    low.SetLayer(7);
+    low.Add<BoxCollider>(Vec3{1, 1, 1});
+    mixed.AddChild("High", {0, 0.5f, 0}).Add<BoxCollider>(Vec3{1, 1, 1});
+    Seconds(2);
+    EXPECT_LT(ghost.Position().y, -5.0f);  // falls through the ground
+    // The lower part passes into the ground; the upper part, on layer 0, rests on it.
+    EXPECT_NEAR(mixed.Position().y, 0.0f, 0.05f);
+}
+
 TEST_F(Bodies, ExplosionForcePushesAwayAndFadesWithDistance) {
     auto& nearBox = Box({2, 0, 0});
     auto& farBox = Box({0, 0, 6});
