@@ -2,8 +2,9 @@
 // Runs an `AnimatorGraph` on a body whose bones are scene objects: parameters, layered state machines with
 // cross-fades, state hooks, clip events and property curves, root motion and the IK pass.
 //
-// Each update: transitions, then times advance, then hooks, then poses are written to the bones, then the root
-// motion goes to the handler (or to the body), then the IK pass runs and its goals are solved.
+// Each update, layer by layer: times advance, transitions start, hooks hear of it; then the blended pose is written
+// to the bones, the root motion goes to the handler (or to the body), the IK pass sets and solves its goals, and
+// last the clip events of the update are raised.
 #include <map>
 #include <memory>
 #include <string>

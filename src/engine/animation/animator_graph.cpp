@@ -35,7 +35,7 @@ Motion Blend1D(std::string parameter, std::vector<std::pair<float, Motion>> chil
     m.kind = Motion::Kind::Blend1D;
     m.nameX = std::move(parameter);
     std::stable_sort(children.begin(), children.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [threshold, motion] : children) m.children.push_back({std::move(motion), Vec2{threshold, 0}, 1});
+    for (auto& [threshold, motion] : children) m.children.push_back({std::move(motion), Vec2{threshold, 0}});
     return m;
 }
 
@@ -44,7 +44,7 @@ Motion Blend2D(std::string parameterX, std::string parameterY, std::vector<std::
     m.kind = Motion::Kind::Blend2D;
     m.nameX = std::move(parameterX);
     m.nameY = std::move(parameterY);
-    for (auto& [point, motion] : children) m.children.push_back({std::move(motion), point, 1});
+    for (auto& [point, motion] : children) m.children.push_back({std::move(motion), point});
     return m;
 }
 

@@ -61,7 +61,6 @@ struct Motion {
 struct Motion::Child {
     Motion motion;
     Vec2 position{0};  ///< threshold in x for 1D blends
-    float timeScale = 1;
 };
 
 Motion ClipMotion(ClipRef clip);

@@ -14,7 +14,6 @@ namespace engine {
 struct WeightedClip {
     const Clip* clip = nullptr;
     float weight = 0;
-    float timeScale = 1;
 };
 
 /// A state as it plays in one layer.

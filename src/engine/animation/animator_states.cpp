@@ -72,7 +72,7 @@ void Animator::Impl::Motions(const Motion& m, float weight, std::vector<Weighted
         case Motion::Kind::Empty:
             return;
         case Motion::Kind::Clip:
-            if (const Clip* c = Resolve(m)) out.push_back({c, weight, 1});
+            if (const Clip* c = Resolve(m)) out.push_back({c, weight});
             return;
         case Motion::Kind::Blend1D: {
             const auto& ch = m.children;

@@ -20,6 +20,7 @@ public:
     bool AutoBraking = true;        ///< slows down over the last stretch
     bool UpdatePosition = false;    ///< walk the object along the path
     bool UpdateRotation = false;    ///< and turn it to face where it goes
+    bool IsStopped = false;         ///< keeps the path but asks for no velocity
     float ReplanPeriod = 0.5f;      ///< s between plans toward a destination (a path that was given is kept)
 
     /// Plans to the mesh point nearest `target`; false when the agent is off or off the mesh.
@@ -34,7 +35,6 @@ public:
     bool IsOnNavMesh() const;
     bool HasPath() const { return m_path.corners.size() > 1; }
     bool PathPending() const { return false; }
-    bool IsStopped = false;  ///< keeps the path but asks for no velocity
     NavPathStatus PathStatus() const { return m_path.status; }
     const NavPath& Path() const { return m_path; }
     Vec3 Destination() const;
