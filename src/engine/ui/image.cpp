@@ -101,9 +101,10 @@ void Image::PopulateFilled(UiMesh& mesh, const Vec4& color) const {
         mesh.Quad(lo, hi, uvAt(lo), uvAt(hi), color);
         return;
     }
-    // A fan from the centre over the swept angle; the rectangle's corners inside the sweep keep it exact.
+    // A fan from the centre over the swept angle, measured as if the rectangle were square (a timer reads the
+    // same on a wide image); the corners inside the sweep keep the fan exact.
     Vec2 centre = r.Center();
-    Vec2 half = r.size * 0.5f;
+    const Vec2 half{0.5f};
     static constexpr float kOriginAngle[4] = {-90, 0, 90, 180};  // degrees, counter-clockwise from +x
     float start = kOriginAngle[std::clamp(Origin, 0, 3)];
     float sweep = 360.0f * amount * (FillClockwise ? -1.0f : 1.0f);
@@ -111,7 +112,7 @@ void Image::PopulateFilled(UiMesh& mesh, const Vec4& color) const {
         Vec2 d{std::cos(deg * kDeg2Rad), std::sin(deg * kDeg2Rad)};
         float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f;
         float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
-        return centre + d * std::min(tx, ty);
+        return centre + d * std::min(tx, ty) * r.size;
     };
     std::vector<float> angles{start};
     float cornerAngle = std::atan2(half.y, half.x) * kRad2Deg;

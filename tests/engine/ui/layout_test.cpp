@@ -195,3 +195,43 @@ TEST_F(Layout, AScrollListDragsItsContentAndStopsAtTheEnds) {
     // Rows scrolled out of the viewport catch no pointers.
     for (auto& h : EventSystem::RaycastAll({640, 600})) EXPECT_NE(h.object->Name().rfind("Row", 0), 0u);
 }
+
+TEST_F(Layout, FilledAndSlicedImagesCoverTheRightArea) {
+    auto area = [](const UiMesh& m) {
+        float a = 0;
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            Vec2 p = m.vertices[m.indices[i]].position, q = m.vertices[m.indices[i + 1]].position,
+                 r = m.vertices[m.indices[i + 2]].position;
+            a += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+        }
+        return a;
+    };
+    auto& image = Panel("Bar", {0, 0}, {400, 200}).Add<Image>();
+    image.Type = ImageType::Filled;
+    const struct {
+        FillMethod method;
+        float amount;
+        float share;
+    } rows[] = {{FillMethod::Horizontal, 0.5f, 0.5f},
+                {FillMethod::Vertical, 0.3f, 0.3f},
+                // Radial sweeps read as on a square: 216 degrees from the bottom is two quarters and 36 degrees.
+                {FillMethod::Radial360, 0.25f, 0.25f},
+                {FillMethod::Radial360, 0.6f, 0.5f + 0.25f * std::tan(36 * kDeg2Rad) / 2},
+                {FillMethod::Radial360, 1.0f, 1.0f},
+                {FillMethod::Radial360, 0.0f, 0.0f}};
+    for (const auto& row : rows) {
+        image.Fill = row.method;
+        image.FillAmount = row.amount;
+        UiMesh mesh;
+        image.Populate(mesh);
+        EXPECT_NEAR(area(mesh), 400 * 200 * row.share, 1.0f) << int(row.method) << " " << row.amount;
+    }
+    // Sliced: the corners keep their size however large the rectangle.
+    image.Type = ImageType::Sliced;
+    image.Sprite = Sprite::Whole(nullptr, {64, 64}, Vec4{16});
+    UiMesh mesh;
+    image.Populate(mesh);
+    ASSERT_EQ(mesh.vertices.size(), 9u * 4);
+    EXPECT_EQ(mesh.vertices[2].position - mesh.vertices[0].position, Vec2(16, 16)) << "the lower-left corner";
+    EXPECT_NEAR(area(mesh), 400 * 200, 1.0f);
+}
