@@ -122,6 +122,18 @@ protected:
         engine->Frame(1.0 / 30);
         platform->WritePng((std::filesystem::path(std::getenv("SKYWARDEN_PICTURES")) / (name + ".png")).string());
     }
+    engine::SceneObject& Block(const char* name, const Vec3& centre, const Vec3& size, int layer) {
+        auto& o = engine->CreateObject(name, centre);
+        o.SetLayer(layer);
+        o.Add<engine::BoxCollider>(size);
+        if (Pictures()) {
+            Kit::Mesh m;
+            Kit::BevelBox(m, Vec3{0}, size * 0.5f, 0.04f, Kit::Hex(Kit::Palette::StuccoSand));
+            m_blocks.push_back(Kit::BuildModel(m, name));
+            o.Add<engine::MeshRenderer>(m_blocks.back().mesh, m_blocks.back().materials);
+        }
+        return o;
+    }
     void Press(const char* b) { engine::input::VirtualInput::SetButtonDown(b); }
     void Release(const char* b) { engine::input::VirtualInput::SetButtonUp(b); }
 
@@ -132,6 +144,7 @@ protected:
     engine::Ref<engine::SceneObject> camera;
     Game::AnimationController* controller = nullptr;
     Kit::Model m_ground;
+    std::vector<Kit::Model> m_blocks;
 };
 
 }  // namespace
@@ -184,4 +197,114 @@ TEST_F(HeroStage, TheHeroJumpsAndLandsOnHisFeet) {
     EXPECT_TRUE(controller->AnimOnGround());
     EXPECT_NEAR(hero.Owner().Position().y, 0, 0.15f);
     EXPECT_FALSE(hero.Dead);
+}
+
+TEST_F(HeroStage, TheHeroClimbsAWallHeJumpsAt) {
+    Game::Player& hero = Hero();
+    controller->enableClimbWalls = true;
+    Block("Wall", {0, 8, 3.2f}, {8, 16, 1}, Game::GameLayers::SimpleStaticObject);
+    Seconds(0.5f, hero, true);
+    vertical->Update(1);
+    Press("Jump");
+    Seconds(0.2f, hero, true);
+    Release("Jump");
+    Seconds(0.6f, hero, true);
+    EXPECT_TRUE(controller->IsWallClimbing());
+    const float y0 = hero.Owner().Position().y;
+    for (int i = 0; i < 4; ++i) {
+        Seconds(0.5f, hero, true);
+        Picture("hero_climb_" + std::to_string(i));
+    }
+    EXPECT_GT(hero.Owner().Position().y - y0, 1.5f);  // the climb clip's motion carries him up
+    vertical->Update(0);
+}
+
+TEST_F(HeroStage, TheRopeCarriesTheHeroToAWallAndHeHangsThere) {
+    Game::Player& hero = Hero();
+    controller->useRope = true;
+    controller->enableClimbWalls = true;
+    Block("Tower", {0, 10, 24}, {10, 20, 1}, Game::GameLayers::SimpleStaticObject);
+    Seconds(0.5f, hero, true);
+    Press("ShootRope");
+    Seconds(0.1f, hero, true);
+    Release("ShootRope");
+    Picture("hero_rope_shot");
+    Seconds(0.5f, hero, true);
+    EXPECT_TRUE(controller->IsRopeFlying());
+    for (int i = 0; i < 3; ++i) {
+        Seconds(0.25f, hero, true);
+        Picture("hero_rope_flight_" + std::to_string(i));
+    }
+    Seconds(2, hero, true);
+    EXPECT_FALSE(controller->IsRopeFlying());
+    EXPECT_GT(hero.Owner().Position().z, 20);
+    EXPECT_TRUE(controller->IsWallClimbing());  // hanging where the rope struck
+    Picture("hero_rope_arrived");
+}
+
+TEST_F(HeroStage, TheHeroFliesAndSprintsThroughTheAir) {
+    Game::Player& hero = Hero();
+    controller->useSuperFly = true;
+    Seconds(0.5f, hero);
+    Press("Fly");
+    Seconds(0.1f, hero);
+    Release("Fly");
+    Seconds(0.5f, hero);
+    EXPECT_TRUE(controller->IsSuperFlying());
+    Picture("hero_hover");
+    vertical->Update(1);
+    Seconds(1, hero, true);
+    Picture("hero_fly");
+    Press("Sprint");
+    const float z0 = hero.Owner().Position().z;
+    Seconds(1, hero, true);
+    Picture("hero_fly_sprint");
+    EXPECT_GT(hero.Owner().Position().z - z0, 10);
+    Release("Sprint");
+    vertical->Update(0);
+}
+
+TEST_F(HeroStage, AFallFromHighTurnsIntoAGlide) {
+    Game::Player& hero = Hero();
+    hero.Owner().SetPosition({0, 60, 0});
+    Seconds(2, hero, true);
+    EXPECT_TRUE(controller->IsGliding());
+    Picture("hero_glide");
+}
+
+TEST_F(HeroStage, TheHeroVaultsALowWall) {
+    Game::Player& hero = Hero();
+    Block("LowWall", {0, 0.4f, 1.6f}, {4, 0.8f, 0.5f}, Game::GameLayers::SimpleStaticObject);
+    Seconds(0.5f, hero, true);
+    Press("Jump");
+    Seconds(0.1f, hero, true);
+    Release("Jump");
+    EXPECT_EQ(controller->CurAnimState(), Game::AnimState::Obstacle);
+    for (int i = 0; i < 3; ++i) {
+        Seconds(0.2f, hero, true);
+        Picture("hero_vault_" + std::to_string(i));
+    }
+    Seconds(1.5f, hero, true);
+    EXPECT_NE(controller->CurAnimState(), Game::AnimState::Obstacle);
+    EXPECT_GT(hero.Owner().Position().z, 1.2f);
+}
+
+TEST_F(HeroStage, AHardLandingKnocksHimDownAndHeGetsUp) {
+    Game::Player& hero = Hero();
+    hero.Owner().SetPosition({0, 9, 0});
+    Seconds(1.5f, hero);
+    ASSERT_NE(hero.CurrentRagdoll(), nullptr);
+    EXPECT_FALSE(hero.Owner().ActiveSelf());
+    Picture("hero_knocked_down");
+    bool up = false;
+    for (int i = 0; i < 12 && !up; ++i) {
+        Seconds(0.5f, hero);
+        if (i % 3 == 2) Picture("hero_getting_up_" + std::to_string(i / 3));
+        up = hero.Owner().ActiveSelf();
+    }
+    EXPECT_TRUE(up);
+    EXPECT_FALSE(hero.Dead);
+    Seconds(1, hero);
+    EXPECT_TRUE(controller->AnimOnGround());
+    EXPECT_NEAR(hero.Owner().Position().y, 0, 0.3f);
 }
