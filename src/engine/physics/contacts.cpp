@@ -3,7 +3,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/physics/world.h"
 #include "engine/scene/scene_object.h"
 
@@ -52,6 +54,18 @@ void Receivers(ColliderState& cs, SceneObject*& first, SceneObject*& second) {
     Rigidbody* rb = cs.collider->AttachedRigidbody();
     first = rb ? &rb->Owner() : &cs.collider->Owner();
     second = &cs.collider->Owner() == first ? nullptr : &cs.collider->Owner();
+}
+
+/// Whether anything on the object could hear a contact: the physics components themselves never do.
+bool MayListen(const SceneObject* o) {
+    if (!o) return false;
+    for (auto& c : o->Components()) {
+        const Component* p = c.get();
+        if (!dynamic_cast<const Collider*>(p) && !dynamic_cast<const Rigidbody*>(p) && !dynamic_cast<const Joint*>(p) &&
+            !dynamic_cast<const WheelCollider*>(p))
+            return true;
+    }
+    return false;
 }
 
 Vec3 VelocityOf(const ColliderState& cs) {
@@ -132,9 +146,10 @@ void World::GatherAndDeliverContacts() {
             if (!t.a || !t.b) return;
             ColliderState* own = side == 0 ? t.a : t.b;
             if (!own->collider->Owner().ActiveInHierarchy()) continue;
-            Contact k = contactFor(t, side == 1);
             SceneObject *first, *second;
             Receivers(*own, first, second);
+            if (!MayListen(first) && !MayListen(second)) continue;
+            Contact k = contactFor(t, side == 1);
             ComponentCalls::Deliver(*first, kind, &k, nullptr);
             if (second) ComponentCalls::Deliver(*second, kind, &k, nullptr);
         }
