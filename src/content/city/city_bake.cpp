@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "content/city/city_map.h"
 #include "content/city/mesh_writer.h"
@@ -85,6 +86,48 @@ NavigationGeometry BuildNavigationGeometry(const Layout& layout) {
     return out;
 }
 
+namespace {
+
+engine::NavBakeSettings CitySettings() {
+    engine::NavBakeSettings settings;
+    settings.cellSize = 0.4f;
+    settings.boundsFromSources = false;
+    settings.boundsMin = {IslandMinX - 40, SeaBedY, IslandMinZ - 40};
+    settings.boundsMax = {IslandMaxX + 40, RoofLimitY, IslandMaxZ + 40};
+    return settings;
+}
+
+std::shared_ptr<engine::NavMeshData> BakeNavMesh(const Layout& layout, std::string* error, engine::NavBakeReport* report) {
+    NavigationGeometry geometry = BuildNavigationGeometry(layout);
+    engine::NavBakeSource source(geometry.Mesh);
+    source.triangleAreas = geometry.Areas;
+    return engine::NavMeshData::Bake({source}, CitySettings(), error, report);
+}
+
+}  // namespace
+
+std::string BakedFolder() {
+    std::error_code failed;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return failed ? std::string("baked") : (exe.parent_path() / "baked").string();
+}
+
+std::shared_ptr<const engine::NavMeshData> CityNavMesh() {
+    static const std::shared_ptr<const engine::NavMeshData> mesh = [] {
+        const Layout& layout = CityLayout();
+        const std::filesystem::path dir(BakedFolder());
+        uint64_t stored = 0;
+        if (ReadDigest(dir / DigestFile, stored) && stored == LayoutDigest(layout)) {
+            std::ifstream in(dir / NavMeshFile, std::ios::binary);
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (auto loaded = engine::NavMeshData::Deserialize(bytes)) return std::shared_ptr<const engine::NavMeshData>(loaded);
+        }
+        // No bake beside the program (a test, a fresh checkout): bake in memory; it takes a second or two.
+        return std::shared_ptr<const engine::NavMeshData>(BakeNavMesh(layout, nullptr, nullptr));
+    }();
+    return mesh;
+}
+
 BakeResult BakeCity(const std::string& folder, bool force) {
     namespace fs = std::filesystem;
     const auto started = std::chrono::steady_clock::now();
@@ -98,17 +141,9 @@ BakeResult BakeCity(const std::string& folder, bool force) {
     std::error_code made;
     fs::create_directories(dir, made);
 
-    NavigationGeometry geometry = BuildNavigationGeometry(layout);
-    engine::NavBakeSource source(geometry.Mesh);
-    source.triangleAreas = geometry.Areas;
-    engine::NavBakeSettings settings;
-    settings.cellSize = 0.4f;
-    settings.boundsFromSources = false;
-    settings.boundsMin = {IslandMinX - 40, SeaBedY, IslandMinZ - 40};
-    settings.boundsMax = {IslandMaxX + 40, RoofLimitY, IslandMaxZ + 40};
     std::string error;
     engine::NavBakeReport report;
-    auto nav = engine::NavMeshData::Bake({source}, settings, &error, &report);
+    auto nav = BakeNavMesh(layout, &error, &report);
     if (!nav) return {false, false, "navigation bake failed: " + error};
     {
         std::vector<uint8_t> bytes = nav->Serialize();

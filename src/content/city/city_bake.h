@@ -2,10 +2,15 @@
 // The city's slow products, made by the bake step: the navigation mesh and the map picture. A digest of the layout
 // sits beside them, so a bake with nothing changed does nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "content/city/city_layout.h"
 #include "engine/render/mesh_data.h"
+
+namespace engine {
+class NavMeshData;
+}
 
 namespace Content::City {
 
@@ -32,5 +37,11 @@ struct BakeResult {
 
 /// Writes the products into `folder` unless its digest already matches (or `force`).
 BakeResult BakeCity(const std::string& folder, bool force = false);
+
+/// The baked folder beside the running program (where the build's bake step writes).
+std::string BakedFolder();
+
+/// The city's navigation mesh: read from the baked folder when its digest matches the layout, else baked now.
+std::shared_ptr<const engine::NavMeshData> CityNavMesh();
 
 }  // namespace Content::City

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "content/city/city_bake.h"
 #include "content/city/city_meshes.h"
+#include "engine/navigation/nav_surface.h"
 #include "content/city/city_palette.h"
 #include "content/kit/palette.h"
 #include "content/city/mesh_writer.h"
@@ -185,6 +187,7 @@ SceneObject& BuildCityLooks(SceneObject& parent) {
 SceneObject& BuildCity(SceneObject& parent) {
     SceneObject& city = BuildCityLooks(parent);
     AddColliders(city);
+    city.Add<engine::NavSurface>().SetData(CityNavMesh());
     return city;
 }
 

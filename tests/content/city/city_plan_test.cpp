@@ -5,7 +5,10 @@
 #include <queue>
 
 #include "content/city/city_layout.h"
+#include "content/city/city_bake.h"
 #include "content/city/road_graph.h"
+#include "engine/core/engine.h"
+#include "engine/navigation/nav_mesh.h"
 
 namespace Content::City {
 namespace {
@@ -230,6 +233,34 @@ TEST(CityBounds, GroundPiecesDoNotOverlap) {
     for (size_t i = 0; i < city.Ground.size(); i++)
         for (size_t j = i + 1; j < city.Ground.size(); j++)
             ASSERT_FALSE(city.Ground[i].Area.Overlaps(city.Ground[j].Area)) << i << " and " << j;
+}
+
+}  // namespace
+}  // namespace Content::City
+
+namespace Content::City {
+namespace {
+
+TEST(CityNavigation, TheBakedMeshLeadsFromTheStartToEveryPlaceOnFoot) {
+    engine::Engine engine;  // the navigation service lives with an engine
+    auto mesh = CityNavMesh();
+    ASSERT_TRUE(mesh);
+    engine::NavDataHandle handle = engine::NavMesh::AddData(mesh);
+    const Vec3 start = Place("HeroStart").Point;
+    const int walk = engine::NavAreas::Mask(engine::kNavWalkableArea);
+    for (const NamedPlace& place : CityPlan().Places) {
+        // Roofs are climbed and roped to, but the first quest's roof has its stair.
+        bool walked = place.Level == PlaceLevel::Street || place.Level == PlaceLevel::Sunken || place.Name.starts_with("MentorRoof");
+        if (!walked) continue;
+        engine::NavPath path;
+        ASSERT_TRUE(engine::NavMesh::CalculatePath(start, place.Point, walk, path)) << place.Name;
+        EXPECT_EQ(path.status, engine::NavPathStatus::Complete) << place.Name;
+    }
+    // A roof with no stair is reached by climbing or the rope, not on foot.
+    engine::NavPath path;
+    engine::NavMesh::CalculatePath(start, Place("RoofHopEast").Point, walk, path);
+    EXPECT_NE(path.status, engine::NavPathStatus::Complete);
+    engine::NavMesh::RemoveData(handle);
 }
 
 }  // namespace
