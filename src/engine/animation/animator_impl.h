@@ -83,8 +83,10 @@ struct Animator::Impl {
     std::vector<int> warnedIds;
     std::array<Ref<SceneObject>, kHumanBoneCount> humanBones;
     bool bound = false;
-    bool bindPending = false;       ///< bind again before the next update: the body may have grown since
-    uint64_t generation = 0;        ///< raised by every reset, so a step notices a graph swapped by a hook
+    bool bindPending = false;
+    bool warnedNonFinite = false;  ///< a broken clip is reported once, not every frame       ///< bind again before the
+                                   ///< next update: the body may have grown since
+    uint64_t generation = 0;       ///< raised by every reset, so a step notices a graph swapped by a hook
     std::vector<LayerRun> retired;  ///< hooks of a swapped graph live to the end of the step that swapped it
     std::vector<std::function<void(SceneObject&)>> pendingEvents;  ///< raised after the step, in order
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator_impl.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -215,8 +216,18 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
     }
 
     // Bones the graph animates but no clip covers this update return to rest.
-    for (auto& b : poses)
-        if (SceneObject* o = b.object.TryGet()) o->SetLocalPose(b.position, glm::normalize(b.rotation));
+    for (auto& b : poses) {
+        SceneObject* o = b.object.TryGet();
+        if (!o) continue;
+        if (!IsFinite(b.position) || !IsFinite(b.rotation)) {
+            if (!warnedNonFinite)
+                Log::Error("animator on '{}' made a non-finite pose for '{}'; it was not applied", self.Owner().Path(),
+                           b.path);
+            warnedNonFinite = true;
+            continue;
+        }
+        o->SetLocalPose(b.position, glm::normalize(b.rotation));
+    }
     for (auto& p : properties)
         if (p.touched && p.set) p.set(p.value);
 

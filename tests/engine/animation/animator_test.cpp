@@ -1,7 +1,10 @@
 // State machines: triggers, cross-fades, hooks, blends, speeds and live swaps, as callers read them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "animation_fixture.h"
+#include "engine/core/log.h"
 
 using namespace engine;
 using test::AnimationFixture;
@@ -314,6 +317,19 @@ TEST_F(AnimationFixture, AGraphNamingAnUnknownParameterDoesNotBuild) {
     EXPECT_THROW(a.To(b).If("OnGrond"), std::invalid_argument);
     EXPECT_THROW(a.To(b).Greater("OnGround", 1), std::invalid_argument) << "a bool cannot be compared";
     EXPECT_THROW(base.State("C", Blend1D("Speed", {})), std::invalid_argument);
+}
+
+TEST_F(AnimationFixture, ANonFinitePoseIsRefusedAndReported) {
+    auto broken = std::make_shared<Clip>("Broken", 1.0f);
+    broken->Move("metarig/bone", 0, {std::nanf(""), 0, 0});
+    auto g = std::make_shared<AnimatorGraph>("Broken");
+    g->Layer("Base").State("S", ClipMotion(broken));
+    auto& a = Body(g);
+    Bone(a).SetLocalPosition({1, 2, 3});
+    const int errors = Log::ErrorCount();
+    Seconds(0.1);
+    EXPECT_EQ(Bone(a).LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(Log::ErrorCount(), errors + 1) << "once, not every frame";
 }
 
 TEST_F(AnimationFixture, WritesToUnknownParametersAreIgnored) {
