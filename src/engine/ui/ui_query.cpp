@@ -9,41 +9,43 @@
 namespace engine::ui {
 
 namespace {
-SceneObject* FindControl(std::string_view name) {
-    const bool isPath = name.find('/') != std::string_view::npos;
-    for (Canvas* canvas : Canvas::Active()) {
-        SceneObject& root = canvas->Owner();
-        if (!root.ActiveInHierarchy()) continue;
-        SceneObject* found = nullptr;
-        if (isPath) {
-            std::string_view first = name.substr(0, name.find('/'));
-            if (first == root.Name()) found = root.Find(name.substr(first.size() + 1));
-            if (!found) found = root.Find(name);
-        } else {
-            found = root.FindDeep(name, false);
-        }
-        if (found && found->ActiveInHierarchy()) return found;
-    }
-    return nullptr;
+void CollectNamed(SceneObject& o, std::string_view name, std::vector<SceneObject*>& out) {
+    if (!o.ActiveInHierarchy()) return;
+    if (o.Name() == name) out.push_back(&o);
+    for (SceneObject* c : o.Children()) CollectNamed(*c, name, out);
 }
-}  // namespace
 
-TapTarget LocateControl(std::string_view name) {
+/// Every active object of that name or path under an enabled canvas, topmost canvas first.
+std::vector<SceneObject*> Candidates(std::string_view name) {
+    std::vector<SceneObject*> out;
+    auto canvases = Canvas::Active();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        SceneObject& root = (*it)->Owner();
+        if (!root.ActiveInHierarchy()) continue;
+        if (name.find('/') == std::string_view::npos) {
+            CollectNamed(root, name, out);
+            continue;
+        }
+        std::string_view first = name.substr(0, name.find('/'));
+        SceneObject* found = first == root.Name() ? root.Find(name.substr(first.size() + 1)) : nullptr;
+        if (!found) found = root.Find(name);
+        if (found && found->ActiveInHierarchy()) out.push_back(found);
+    }
+    return out;
+}
+
+TapTarget Examine(SceneObject& control) {
     TapTarget out;
-    LayOutCanvases();
-    SceneObject* control = FindControl(name);
-    if (!control) return out;
     out.found = true;
-
-    Rect area = RectOf(*control).ScreenRect();
+    Rect area = RectOf(control).ScreenRect();
     bool drawn = false;
     for (const TreeGraphic& t : CollectGraphics()) {
-        if (!t.graphic->Owner().IsChildOf(*control)) continue;
+        if (!t.graphic->Owner().IsChildOf(control)) continue;
         float alpha = t.graphic->DrawnColor().w * (t.visible ? 1.0f : 0.0f);
         if (t.clipped) {
             Vec2 lo = glm::max(area.min, t.clip.min), hi = glm::min(area.Max(), t.clip.Max());
             if (hi.x <= lo.x || hi.y <= lo.y) continue;
-            if (&t.graphic->Owner() == control) area = {lo, hi - lo};
+            if (&t.graphic->Owner() == &control) area = {lo, hi - lo};
         }
         if (alpha > 0) drawn = true;
     }
@@ -52,16 +54,28 @@ TapTarget LocateControl(std::string_view name) {
     bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y;
     out.visible = drawn && onScreen && area.size.x > 0 && area.size.y > 0;
     out.point = centre + Screen::Origin();
-
     for (const RaycastResult& hit : EventSystem::RaycastAll(centre)) {
         SceneObject* o = hit.object.TryGet();
         if (!o) continue;
-        if (o->IsChildOf(*control)) break;  // the control itself is on top
+        if (o->IsChildOf(control)) break;  // the control itself is on top
         out.covered = true;
         out.coveredBy = o->Path();
         break;
     }
     return out;
+}
+}  // namespace
+
+TapTarget LocateControl(std::string_view name) {
+    LayOutCanvases();
+    // Several may share a name (a back button on every panel): the one a finger can reach wins.
+    TapTarget best;
+    for (SceneObject* control : Candidates(name)) {
+        TapTarget t = Examine(*control);
+        if (t.visible && !t.covered) return t;
+        if (!best.found || (t.visible && !best.visible)) best = t;
+    }
+    return best;
 }
 
 }  // namespace engine::ui

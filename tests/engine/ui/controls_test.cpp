@@ -190,4 +190,14 @@ TEST_F(Controls, LocateControlFindsHiddenAndCoveredControls) {
     EXPECT_FALSE(LocateControl("Ok").visible);
     panel.SetActive(false);
     EXPECT_FALSE(LocateControl("Ok").found);
+
+    // Of two controls with one name, the one a finger can reach.
+    auto& shop = Panel("Shop", {-500, 0}, {300, 300});
+    Panel("Back", {0, 0}, {100, 100}, &shop).Add<Image>();
+    auto& map = Panel("Map", {500, 0}, {300, 300});
+    Panel("Back", {0, 0}, {100, 100}, &map).Add<Image>();
+    Panel("Sheet", {-500, 0}, {400, 400}).Add<Image>();
+    t = LocateControl("Back");
+    EXPECT_FALSE(t.covered);
+    EXPECT_GT(t.point.x, 640);
 }
