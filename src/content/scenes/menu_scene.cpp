@@ -1,4 +1,5 @@
 #include "content/screens/screen_kit.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -6,11 +7,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/memory_advisor.h"
 #include "game/core/quality_manager.h"
 #include "game/core/start_up.h"
-#include "engine/animation/animator.h"
+#include "game/core/sync_stored_data.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/menu_panels.h"
+#include "game/items/player_store_profile.h"
 
 namespace Content {
 
@@ -127,6 +130,33 @@ engine::SceneObject& BuildNewGamePanel(Menu& menu) {
     return panel;
 }
 
+/// Older saves are converted here: a small note in the corner for a few seconds.
+void BuildSaveCheck(engine::Scene& scene, engine::SceneObject& canvas) {
+    auto& note = S::Panel(canvas, "SyncPanel", Vec2{-700, -480}, Vec2{460, 80}, S::Colors::Navy, false);
+    auto& text = S::Label(note, "SyncText", "", Vec2{0}, Vec2{440, 70}, 24);
+    text.Color = S::Colors::Muted;
+    auto& holder = scene.CreateRoot("SaveCheck");
+    holder.Add<Game::PlayerStoreProfile>();
+    auto& sync = holder.Add<Game::SyncStoredData>();
+    sync.work = true;
+    sync.VersionKey = "1.3";
+    sync.debug = text;
+    sync.Panel = note;
+}
+
+/// A blocking note when memory runs out; its button quits.
+void BuildMemoryDialog(engine::SceneObject& canvas) {
+    auto& panel = S::FullPanel(canvas, "MemoryPanel", engine::Vec4{0, 0, 0, 0.7f});
+    auto& box = S::Panel(panel, "MemoryBox", Vec2{0}, Vec2{1000, 420});
+    S::Label(box, "MemoryText", "This device is out of memory. Close other apps and start again.", Vec2{0, 60},
+             Vec2{900, 160}, 44);
+    auto& quit = S::MakeButton(box, "MemoryQuit", "Quit", Vec2{0, -120}, Vec2{360, 110}, S::Colors::Danger);
+    auto& dialog = canvas.Add<Tiverlund::Quality::MemoryAdvisorDialog>();
+    dialog.panel = panel;
+    quit.OnClick.AddAuthored(dialog, &Tiverlund::Quality::MemoryAdvisorDialog::OnOkBtnClicked);
+    panel.SetActive(false);
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
@@ -144,6 +174,9 @@ void BuildMenuScene(engine::Scene& scene) {
     menu.panels->FirstOpen = main.Get<engine::Animator>();
     AddBack(menu, settings.Child(0), main, Vec2{0, -300}, "SettingsBack");
     AddBack(menu, newGame.Child(0), main, Vec2{210, -130}, "NewGameNo");
+
+    BuildSaveCheck(scene, *menu.canvas);
+    BuildMemoryDialog(*menu.canvas);
 
     // Until the benchmark has settled a level, the menu hands over to it.
     auto& detecting = scene.CreateRoot("PerformanceDetectingManager");

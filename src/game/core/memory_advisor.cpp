@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -149,6 +150,28 @@ MemoryAdvisor::MemoryState MemoryAdvisor::GetMemoryState(bool recalculate) {
 int64_t MemoryAdvisor::AvailableRamMb() {
     calculateForAndroid();
     return m_avlRamMb;
+}
+
+}  // namespace Tiverlund::Quality
+
+namespace Tiverlund::Quality {
+
+void MemoryAdvisorDialog::OnEnable() {
+    MemoryAdvisor::Instance();
+    MemoryAdvisor::OnMemoryStateChanged().Add(*this, &MemoryAdvisorDialog::OnMemoryState);
+}
+
+void MemoryAdvisorDialog::OnDisable() {
+    MemoryAdvisor::OnMemoryStateChanged().Remove(*this, &MemoryAdvisorDialog::OnMemoryState);
+}
+
+void MemoryAdvisorDialog::OnMemoryState(MemoryAdvisor::MemoryState state, int64_t) {
+    if (state != MemoryAdvisor::MemoryState::Critical) return;
+    if (auto* p = panel.TryGet()) p->SetActive(true);
+}
+
+void MemoryAdvisorDialog::OnOkBtnClicked() {
+    if (auto* app = engine::Application::TryCurrent()) app->RequestQuit();
 }
 
 }  // namespace Tiverlund::Quality

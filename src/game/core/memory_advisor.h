@@ -55,3 +55,20 @@ private:
 const char* NameOf(MemoryAdvisor::MemoryState state);
 
 }  // namespace Tiverlund::Quality
+
+namespace Tiverlund::Quality {
+
+/// Shows a blocking panel once memory turns critical; its button quits.
+class MemoryAdvisorDialog : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> panel;
+
+    void OnOkBtnClicked();
+    void OnMemoryState(MemoryAdvisor::MemoryState state, int64_t availBytes);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Tiverlund::Quality

@@ -1,0 +1,30 @@
+#include "game/items/player_store_profile.h"
+
+#include <stdexcept>
+
+#include "game/core/base_profile.h"
+
+namespace Game {
+
+namespace {
+engine::Ref<PlayerStoreProfile> g_instance;
+}
+
+PlayerStoreProfile& PlayerStoreProfile::Instance() {
+    if (auto* p = g_instance.TryGet()) return *p;
+    throw std::runtime_error("PlayerStoreProfile is not initialized");
+}
+
+void PlayerStoreProfile::OnCreate() { g_instance = this; }
+
+void PlayerStoreProfile::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+bool PlayerStoreProfile::GetOldWeapon(const std::string& weaponName) const {
+    return BaseProfile::ResolveValue<bool>(weaponName, false);
+}
+
+void PlayerStoreProfile::ClearLoadout() { BaseProfile::ClearValue("Loadout"); }
+
+}  // namespace Game
