@@ -348,6 +348,7 @@ void World::RebuildCompound(BodyState& bs) {
     } else if (bs.inWorld) {
         m_dynamics->updateSingleAabb(bs.body);
     }
+    bs.body->activate(true);
 }
 
 // ---------------------------------------------------------------- colliders
@@ -587,12 +588,29 @@ void World::SyncColliders() {
             AttachCollider(cs);
         }
         if (glm::any(glm::notEqual(AbsScale(o), cs.builtScale))) RebuildShape(cs);
-        if (cs.object) PlaceOwnObject(cs);
+        if (cs.object) {
+            PlaceOwnObject(cs);
+            WakeBodiesNear(*cs.object);
+        }
         else if (cs.body) {
             cs.body->compoundDirty = true;
             cs.poseVersion = o.PoseVersion();
         }
     }
+}
+
+void World::WakeBodiesNear(btCollisionObject& moved) {
+    // A collider moved by its transform would otherwise pass unseen through bodies asleep where it lands.
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (o->getUserIndex() == kBodyObject && o->getActivationState() == ISLAND_SLEEPING) o->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 mn, mx;
+    moved.getCollisionShape()->getAabb(moved.getWorldTransform(), mn, mx);
+    m_broadphase->aabbTest(mn, mx, waker);
 }
 
 void World::SyncBodies() {

@@ -152,6 +152,7 @@ private:
     void CreateOwnObject(ColliderState& cs);
     void PlaceOwnObject(ColliderState& cs);
     void PlaceBodyFromTransform(BodyState& bs);
+    void WakeBodiesNear(btCollisionObject& moved);
     void RehostCollidersUnder(SceneObject& root);
     void ApplyQueuedForces(float dt);
     void AfterSolve(float dt);

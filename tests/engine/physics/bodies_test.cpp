@@ -154,6 +154,38 @@ TEST_F(Bodies, EachChildColliderKeepsItsLayerUnderTheMatrix) {
     EXPECT_NEAR(mixed.Position().y, 0.0f, 0.05f);
 }
 
+TEST_F(Bodies, ShapesAndScaleChangeLive) {
+    Ground();
+    auto& box = Box({0, 0.5f, 0});
+    auto& ball = engine.CreateObject("Ball", {3, 0.5f, 0});
+    ball.Add<SphereCollider>(0.5f);
+    ball.Add<Rigidbody>();
+    Seconds(1);
+    box.Get<BoxCollider>()->SetSize({2, 2, 2});
+    ball.SetLocalScale(Vec3{2});
+    Seconds(1.5f);
+    EXPECT_NEAR(box.Position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(ball.Position().y, 1.0f, 0.05f);
+    ball.SetLocalScale(Vec3{1});
+    ball.Get<SphereCollider>()->SetRadius(0.25f);
+    Seconds(1.5f);
+    EXPECT_NEAR(ball.Position().y, 0.25f, 0.05f);
+}
+
+TEST_F(Bodies, AColliderMovedByItsTransformHitsASleepingBody) {
+    Ground();
+    auto& box = Box({0, 0.5f, 0});
+    Seconds(3);
+    ASSERT_TRUE(box.Get<Rigidbody>()->IsSleeping());
+    auto& door = engine.CreateObject("Door", {-2, 0.5f, 0});
+    door.Add<BoxCollider>(Vec3{1, 1, 1});
+    for (int i = 0; i < 40; ++i) {
+        door.Translate({0.05f, 0, 0}, true);
+        Steps(1);
+    }
+    EXPECT_GT(box.Position().x, 0.3f);
+}
+
 TEST_F(Bodies, ExplosionForcePushesAwayAndFadesWithDistance) {
     auto& nearBox = Box({2, 0, 0});
     auto& farBox = Box({0, 0, 6});

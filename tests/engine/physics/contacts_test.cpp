@@ -98,6 +98,27 @@ TEST_F(Contacts, AnObjectSwitchedOffByOneContactHearsNoneOfThatStepsOthers) {
     EXPECT_EQ(off.heard, 1);
 }
 
+TEST_F(Contacts, ABodyAddedInsideAContactTakesImpulsesAtOnce) {
+    Ground();
+    auto& box = Box({0, 1, 0});
+    struct Spawner : Component {
+        Rigidbody* spawned = nullptr;
+        void OnContactBegin(const Contact&) override {
+            if (spawned) return;
+            auto& o = Engine::Current().CreateObject("Spark", {10, 5, 0});
+            o.Add<SphereCollider>(0.1f);
+            spawned = &o.Add<Rigidbody>();
+            spawned->SetMass(2);
+            spawned->SetUseGravity(false);
+            spawned->AddForce({6, 0, 0}, ForceMode::Impulse);
+        }
+    };
+    auto& spawner = box.Add<Spawner>();
+    Seconds(1);
+    ASSERT_NE(spawner.spawned, nullptr);
+    EXPECT_NEAR(spawner.spawned->Velocity().x, 3.0f, 1e-3f);
+}
+
 TEST_F(Contacts, TriggersHearEnterStayEveryStepAndExitUnderTheLayerMatrix) {
     std::vector<std::string> j;
     auto& zone = engine.CreateObject("Zone", {0, 0, 0});
