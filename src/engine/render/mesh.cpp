@@ -84,12 +84,7 @@ void Mesh::AddAuthoredLevel(float fromDistance, std::vector<uint32_t> indices) {
     lod.submeshes.push_back({0, static_cast<uint32_t>(lod.indices.size())});
     m_lods.push_back(std::move(lod));
     std::sort(m_lods.begin(), m_lods.end(), [](const Lod& a, const Lod& b) { return a.fromDistance < b.fromDistance; });
-    if (m_vao && GpuReady()) {
-        glDeleteVertexArrays(1, &m_vao);
-        glDeleteBuffers(1, &m_vbo);
-        glDeleteBuffers(1, &m_ibo);
-        m_vao = m_vbo = m_ibo = 0;
-    }
+    Release();
 }
 
 int Mesh::LevelFor(float distance, float detailScale) const {

@@ -15,7 +15,7 @@ struct State {
     Vec3 sky{0.349f, 0.442f, 0.699f};
     Vec3 bounce{0.516f, 0.456f, 0.456f};
     Vec3 horizon{0.835f, 0.902f, 0.941f};
-    Vec3 zenith{0.34f, 0.55f, 0.85f};
+    Vec3 zenith{0.17f, 0.46f, 0.83f};
     std::shared_ptr<Material> skyMaterial;
     Ref<Light> sun;
     QualityPreset quality = RenderSettings::PresetFor(kLowestLevel);
@@ -57,16 +57,16 @@ QualityPreset RenderSettings::PresetFor(int level) {
     p.level = Clamp(level, kLowestLevel, kHighestLevel);
     switch (p.level) {
         case 6:
-            p = {6, 1024, 512, 40.0f, 0.6f, false};
+            p = {6, 1024, 512, 70.0f, 0.6f, false};
             break;
         case 7:
-            p = {7, 2048, 512, 60.0f, 0.8f, false};
+            p = {7, 2048, 512, 120.0f, 0.8f, false};
             break;
         case 8:
-            p = {8, 2048, 1024, 80.0f, 1.0f, true};
+            p = {8, 2048, 1024, 150.0f, 1.0f, true};
             break;
         default:
-            p = {9, 4096, 1024, 110.0f, 1.4f, true};
+            p = {9, 4096, 1024, 220.0f, 1.4f, true};
             break;
     }
     return p;

@@ -93,7 +93,8 @@ void ShadowMaps::Update(const Camera& viewer, const Light& sun, const QualityPre
     Allocate(m_static, quality.staticShadowSize);
     Allocate(m_back, quality.staticShadowSize);
     const float radius = quality.shadowDistance;
-    const Vec3 wanted = eye + ahead * radius * 0.5f;
+    // Centred on the ground ahead: a map centred on a high eye would fall beside the view, away from the sun.
+    const Vec3 wanted = Flat(eye) + ahead * radius * 0.5f;
     const size_t casters = StillCasterCount();
     const bool stale = !m_static.valid || glm::length(Flat(wanted - m_static.center)) > radius * kStaticRedrawShare ||
                        glm::dot(toSun, m_static.sunDir) < kSunTurnCosine || m_static.radius != radius ||
