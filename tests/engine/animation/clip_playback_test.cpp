@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/canvas.h"
 
 using namespace engine;
 using test::AnimationFixture;
@@ -127,6 +128,33 @@ TEST_F(AnimationFixture, PropertyCurvesDriveComponentFields) {
     EXPECT_NEAR(listener.openness, 0.5f, 0.03f);
     Seconds(1.0);
     EXPECT_FLOAT_EQ(listener.openness, 1.0f);
+}
+
+TEST_F(AnimationFixture, AnUnscaledPanelFadesInOnItsOpenFlagWhileTheGameIsPaused) {
+    auto fade = [](const char* name, float from, float to) {
+        auto c = std::make_shared<Clip>(name, 0.25f, false);
+        c->Field<ui::CanvasGroup>("", &ui::CanvasGroup::Alpha, Curve::Linear(0, from, 0.25f, to), "alpha");
+        return ClipRef(c);
+    };
+    auto g = std::make_shared<AnimatorGraph>("Panel");
+    g->Bool("Open");
+    auto base = g->Layer("Base");
+    auto closed = base.State("Closed", ClipMotion(fade("Hide", 1, 0)));
+    auto open = base.State("Opened", ClipMotion(fade("Show", 0, 1)));
+    closed.To(open).If("Open").Fade(0);
+    open.To(closed).IfNot("Open").Fade(0);
+    auto& panel = engine.CreateObject("Panel");
+    auto& group = panel.Add<ui::CanvasGroup>();
+    auto& a = panel.Add<Animator>();
+    a.UpdateMode = AnimatorUpdateMode::UnscaledTime;
+    a.SetGraph(g);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(group.Alpha, 0.0f);
+    Time::SetTimeScale(0);
+    a.SetBool("Open", true);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(group.Alpha, 1.0f);
+    Time::SetTimeScale(1);
 }
 
 TEST_F(AnimationFixture, LegacyPlaybackOpensADoorOnceAndHoldsIt) {
