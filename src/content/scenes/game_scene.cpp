@@ -3,6 +3,7 @@
 #include "content/city/city_builder.h"
 #include "content/scenes/core_objects.h"
 #include "content/screens/control_sets.h"
+#include "content/screens/minimap_screen.h"
 #include "engine/core/engine.h"
 
 namespace Content {
@@ -10,8 +11,10 @@ namespace Content {
 void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& root = scene.CreateRoot("GameRoot");
     engine::SceneObject& city = City::BuildCity(root);
-    Screens::BuildGameControls(scene);
-    BuildCameraRig(scene, &Characters::PlaceHero(scene));
+    engine::SceneObject& hud = Screens::BuildGameControls(scene);
+    engine::SceneObject& hero = Characters::PlaceHero(scene);
+    engine::SceneObject& rig = BuildCameraRig(scene, &hero);
+    Screens::BuildMiniMap(scene, *hud.Find("Canvas/Game"), &hero, rig.Find("GameCameraView"));
     // After the camera: the sector grid takes the main camera as its viewer when it is created.
     BuildCoreObjects(scene, city);
 }

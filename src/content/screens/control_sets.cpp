@@ -56,8 +56,9 @@ Ui HoldButton(const Ui& parent, const std::string& name, char32_t icon, Vec2 anc
 }
 
 Joystick& MoveStick(const Ui& panel) {
-    Ui area = Area(panel, "MoveStick").Place(Anchor::BottomLeft, {40, 40}, {720, 620});
-    Ui base = area.Picture("Base", RingSprite()).Place(Anchor::BottomLeft, {150, 120}, {kStickBase, kStickBase});
+    // Keys put their finger on the area's centre, where the base sits.
+    Ui area = Area(panel, "MoveStick").Place(Anchor::BottomLeft, {40, 40}, {620, 560});
+    Ui base = area.Picture("Base", RingSprite()).Place(Anchor::Center, {0, 0}, {kStickBase, kStickBase});
     base.ClickThrough();
     // Thumb and base share a parent: the stick measures one against the other.
     Ui thumb =
@@ -69,7 +70,7 @@ Joystick& MoveStick(const Ui& panel) {
     stick.Thumb = thumb.Rect();
     stick.Base = base.Rect();
     stick.MovementRange = kStickRange;
-    stick.StaticPosition = false;
+    stick.StaticPosition = true;
     auto& keys = area.Object().Add<engine::ui::KeyBinding>();
     keys.Up = Key::W, keys.Down = Key::S, keys.Left = Key::A, keys.Right = Key::D;
     keys.DragDistance = static_cast<float>(kStickRange);

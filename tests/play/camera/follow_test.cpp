@@ -1,0 +1,49 @@
+// The game camera keeps the hero in view while he stands and runs through the street.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "game/camera/camera_manager.h"
+#include "play/harness/play.h"
+
+namespace Key = engine::Key;
+using play::Play;
+
+namespace {
+play::PlayOptions InGame() {
+    play::PlayOptions o;
+    o.development = true;
+    o.scene = "Game";
+    return o;
+}
+
+engine::SceneObject* Hero(Play& p) { return p.Engine().FindWithTag("Player"); }
+
+/// The hero's chest is inside the picture, in front of the camera and not hidden by the near plane.
+::testing::AssertionResult InView(Play& p) {
+    auto* manager = Game::Character::CameraManager::Instance();
+    engine::SceneObject* hero = Hero(p);
+    if (!manager || !manager->ViewCamera || !hero) return ::testing::AssertionFailure() << "no camera or hero";
+    engine::Camera& cam = *manager->ViewCamera;
+    engine::Vec3 chest = hero->Position() + engine::Vec3{0, 1.2f, 0};
+    engine::Vec3 v = cam.WorldToViewportPoint(chest);
+    float distance = engine::Distance(cam.Owner().Position(), chest);
+    if (v.z <= 0.5f || v.x < 0.05f || v.x > 0.95f || v.y < 0.05f || v.y > 0.95f || distance < 1.0f)
+        return ::testing::AssertionFailure()
+               << "hero at viewport " << v.x << "," << v.y << " depth " << v.z << ", camera " << distance << " m away";
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+TEST(Camera, TheHeroStaysInViewStandingAndRunning) {
+    Play p(InGame());
+    p.Seconds(1.5);
+    EXPECT_TRUE(InView(p));
+    p.Picture("camera_standing");
+    p.KeyDown(Key::W);
+    for (int i = 0; i < 6; ++i) {
+        p.Seconds(0.5);
+        EXPECT_TRUE(InView(p)) << "after " << (i + 1) * 0.5 << " s of running";
+    }
+    p.Picture("camera_running");
+    p.KeyUp(Key::W);
+}
