@@ -80,8 +80,9 @@ void AudioSource::Play() {
         m_playing = false;
         return;
     }
+    // A playing source starts again; a stopped one starts where it was sought to (0 after a stop or an end).
+    if (m_playing) m_time = 0;
     m_playing = true;
-    m_time = 0;
     seekPending = true;
 }
 

@@ -32,6 +32,7 @@ public:
     /// The same clip again changes nothing; another clip stops the playing one.
     void SetClip(std::shared_ptr<AudioClip> clip);
 
+    /// Starts from the sought position when stopped, from the beginning when already playing.
     void Play();
     /// Starts after `seconds` of real time.
     void PlayDelayed(float seconds);

@@ -82,6 +82,15 @@ TEST_F(Audio, DelayedStartsAndClipChanges) {
     EXPECT_NEAR(s.Time(), 0.35f, 1e-4f);
     s.SetClip(Tone(1));  // another: it stops
     EXPECT_FALSE(s.IsPlaying());
+
+    // A clip started part-way, as a radio station picks up where it would be.
+    s.SetClip(clip);
+    s.SetTime(1.5f);
+    s.Play();
+    Frames(1);
+    EXPECT_NEAR(s.Time(), 1.6f, 1e-4f);
+    s.Play();  // again while playing: from the start
+    EXPECT_NEAR(s.Time(), 0.0f, 1e-6f);
 }
 
 TEST_F(Audio, DistanceRollsOffAndTheVoiceLimitKeepsTheLoudest) {
