@@ -46,7 +46,8 @@ struct Street {
         }
         for (int i = 0; i < kMovers; ++i)
             movers.push_back({{random.Range(-30.0f, 30.0f), random.Range(3.0f, 10.0f), random.Range(-30.0f, 30.0f)},
-                              random.Range(0.3f, 1.0f), i % 3 == 0});
+                              random.Range(0.3f, 1.0f),
+                              i % 3 == 0});
         for (int i = 0; i < kRays; ++i)
             rays.push_back({{random.Range(-40.0f, 40.0f), random.Range(0.5f, 6.0f), random.Range(-40.0f, 40.0f)},
                             engine::Normalized(random.OnUnitSphere() + engine::Vec3{0, -0.5f, 0})});
@@ -108,7 +109,8 @@ class Sensors : public engine::Component {
 protected:
     void PhysicsStep() override {
         engine::RaycastHit hit;
-        for (const Ray& r : TheStreet().rays) benchmark::DoNotOptimize(engine::Physics::Raycast(r.from, r.dir, hit, 10.0f));
+        for (const Ray& r : TheStreet().rays)
+            benchmark::DoNotOptimize(engine::Physics::Raycast(r.from, r.dir, hit, 10.0f));
     }
 };
 
@@ -117,8 +119,10 @@ void BuildEngineStreet(engine::Scene& scene) {
     for (const Prop& p : TheStreet().props) scene.CreateRoot("Prop", p.position).Add<engine::BoxCollider>(p.size);
     for (const Mover& m : TheStreet().movers) {
         auto& o = scene.CreateRoot("Mover", m.position);
-        if (m.sphere) o.Add<engine::SphereCollider>(m.size * 0.5f);
-        else o.Add<engine::BoxCollider>(engine::Vec3{m.size});
+        if (m.sphere)
+            o.Add<engine::SphereCollider>(m.size * 0.5f);
+        else
+            o.Add<engine::BoxCollider>(engine::Vec3{m.size});
         o.Add<engine::Rigidbody>().SetMass(10);
     }
     scene.CreateRoot("Sensors").Add<Sensors>();

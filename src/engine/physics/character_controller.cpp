@@ -67,7 +67,8 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
         const float length = Magnitude(delta);
         if (length < kTiny) return false;
         const Vec3 dir = delta / length;
-        if (world->Sweep(shape, pos, kIdentity, dir, length + SkinWidth, mask, QueryTriggers::Ignore, &hit, nullptr, self)) {
+        if (world->Sweep(shape, pos, kIdentity, dir, length + SkinWidth, mask, QueryTriggers::Ignore, &hit, nullptr,
+                         self)) {
             pos += dir * std::max(hit.distance - SkinWidth, 0.0f);
             return true;
         }
@@ -81,7 +82,8 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
 
     // Up: the rise asked for plus room to step over a low edge.
     const float before = pos.y;
-    if (sweep(Axis::Up * (std::max(motion.y, 0.0f) + climb), hit) && motion.y > 0) flags = flags | CollisionFlags::Above;
+    if (sweep(Axis::Up * (std::max(motion.y, 0.0f) + climb), hit) && motion.y > 0)
+        flags = flags | CollisionFlags::Above;
     const float risen = pos.y - before;
     const float stepUsed = std::max(risen - std::max(motion.y, 0.0f), 0.0f);
 
@@ -99,8 +101,10 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     // Down: back off the step and fall as asked.
     const float down = stepUsed + std::max(-motion.y, 0.0f);
     if (down > kTiny && sweep(-Axis::Up * down, hit)) {
-        if (hit.normal.y >= floorCos) flags = flags | CollisionFlags::Below;
-        else flags = flags | CollisionFlags::Sides;
+        if (hit.normal.y >= floorCos)
+            flags = flags | CollisionFlags::Below;
+        else
+            flags = flags | CollisionFlags::Sides;
     }
 
     o.SetPosition(pos - offset);

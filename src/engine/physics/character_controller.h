@@ -7,7 +7,9 @@
 namespace engine {
 
 enum class CollisionFlags : uint8_t { None = 0, Sides = 1, Above = 2, Below = 4 };
-constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) { return CollisionFlags(uint8_t(a) | uint8_t(b)); }
+constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
+    return CollisionFlags(uint8_t(a) | uint8_t(b));
+}
 constexpr bool Has(CollisionFlags flags, CollisionFlags f) { return (uint8_t(flags) & uint8_t(f)) != 0; }
 
 class CharacterController : public Collider {

@@ -53,7 +53,6 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return nullptr;
 }
 
-
 BoxCollider::BoxCollider(const Vec3& size, const Vec3& center) : m_size(size) { SetCenter(center); }
 void BoxCollider::SetSize(const Vec3& size) {
     if (!IsFinite(size)) {
@@ -95,7 +94,8 @@ Vec3 CapsuleCollider::Axis() const {
     return a;
 }
 
-MeshCollider::MeshCollider(std::shared_ptr<const MeshData> mesh, bool convex) : m_mesh(std::move(mesh)), m_convex(convex) {}
+MeshCollider::MeshCollider(std::shared_ptr<const MeshData> mesh, bool convex)
+    : m_mesh(std::move(mesh)), m_convex(convex) {}
 void MeshCollider::SetMesh(std::shared_ptr<const MeshData> mesh) {
     m_mesh = std::move(mesh);
     ShapeChanged();

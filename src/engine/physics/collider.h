@@ -28,7 +28,7 @@ enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
 namespace physics_detail {
 struct ColliderState;
 class World;
-}
+}  // namespace physics_detail
 
 class Collider : public Component {
 public:

@@ -25,12 +25,24 @@ public:
             if (!c || c->IsDestroying() || !target.ActiveInHierarchy()) continue;
             try {
                 switch (kind) {
-                    case Kind::ContactBegin: c->OnContactBegin(*contact); break;
-                    case Kind::ContactStay: c->OnContactStay(*contact); break;
-                    case Kind::ContactEnd: c->OnContactEnd(*contact); break;
-                    case Kind::TriggerEnter: c->OnTriggerEnter(*other); break;
-                    case Kind::TriggerStay: c->OnTriggerStay(*other); break;
-                    case Kind::TriggerExit: c->OnTriggerExit(*other); break;
+                    case Kind::ContactBegin:
+                        c->OnContactBegin(*contact);
+                        break;
+                    case Kind::ContactStay:
+                        c->OnContactStay(*contact);
+                        break;
+                    case Kind::ContactEnd:
+                        c->OnContactEnd(*contact);
+                        break;
+                    case Kind::TriggerEnter:
+                        c->OnTriggerEnter(*other);
+                        break;
+                    case Kind::TriggerStay:
+                        c->OnTriggerStay(*other);
+                        break;
+                    case Kind::TriggerExit:
+                        c->OnTriggerExit(*other);
+                        break;
                 }
             } catch (const std::exception& ex) {
                 if (Engine* e = Engine::TryCurrent()) e->ReportException(c, ex.what());
@@ -68,9 +80,7 @@ bool MayListen(const SceneObject* o) {
     return false;
 }
 
-Vec3 VelocityOf(const ColliderState& cs) {
-    return cs.body ? cs.body->preVelocity : Vec3{0};
-}
+Vec3 VelocityOf(const ColliderState& cs) { return cs.body ? cs.body->preVelocity : Vec3{0}; }
 
 }  // namespace
 
@@ -183,10 +193,12 @@ void World::GatherAndDeliverContacts() {
     for (auto& [key, t] : contacts) m_contacts[key] = Touch{};
     for (auto& [key, t] : triggers) m_triggers[key] = Touch{};
 
-    for (auto& [key, t] : contacts) deliverContact(key, t, previousContacts.count(key) ? Kind::ContactStay : Kind::ContactBegin);
+    for (auto& [key, t] : contacts)
+        deliverContact(key, t, previousContacts.count(key) ? Kind::ContactStay : Kind::ContactBegin);
     for (auto& [key, t] : previousContacts)
         if (!contacts.count(key)) deliverContact(key, Touch{}, Kind::ContactEnd);
-    for (auto& [key, t] : triggers) deliverTrigger(key, previousTriggers.count(key) ? Kind::TriggerStay : Kind::TriggerEnter);
+    for (auto& [key, t] : triggers)
+        deliverTrigger(key, previousTriggers.count(key) ? Kind::TriggerStay : Kind::TriggerEnter);
     for (auto& [key, t] : previousTriggers)
         if (!triggers.count(key)) deliverTrigger(key, Kind::TriggerExit);
 }

@@ -25,7 +25,7 @@ struct JointMotor {
 namespace physics_detail {
 struct JointState;
 class World;
-}
+}  // namespace physics_detail
 
 /// Sits on the object of its own body.
 class Joint : public Component {
@@ -33,12 +33,12 @@ public:
     Joint();
     ~Joint() override;
 
-    Ref<Rigidbody> ConnectedBody;  ///< empty: held to the world
-    Vec3 Anchor{0};                ///< in the own object's frame
-    Vec3 Axis{1, 0, 0};            ///< in the own object's frame
+    Ref<Rigidbody> ConnectedBody;                                ///< empty: held to the world
+    Vec3 Anchor{0};                                              ///< in the own object's frame
+    Vec3 Axis{1, 0, 0};                                          ///< in the own object's frame
     float BreakForce = std::numeric_limits<float>::infinity();   ///< N
     float BreakTorque = std::numeric_limits<float>::infinity();  ///< N m
-    bool EnableCollision = false;  ///< the two bodies collide with each other
+    bool EnableCollision = false;                                ///< the two bodies collide with each other
 
     bool IsBroken() const { return m_broken; }
     physics_detail::JointState* State() const { return m_state; }
@@ -69,7 +69,7 @@ class FixedJoint : public Joint {};
 /// A ball joint with a twist range about the axis and two swing ranges: what a ragdoll's limbs need.
 class CharacterJoint : public Joint {
 public:
-    Vec3 SwingAxis{0, 1, 0};  ///< in the own object's frame
+    Vec3 SwingAxis{0, 1, 0};       ///< in the own object's frame
     float LowTwistLimit = -20.0f;  ///< degrees
     float HighTwistLimit = 70.0f;  ///< degrees
     float Swing1Limit = 40.0f;     ///< degrees about the swing axis

@@ -14,9 +14,7 @@ namespace {
 
 PhysicsModule* g_module = nullptr;
 
-physics_detail::World* W() {
-    return g_module ? &g_module->World() : nullptr;
-}
+physics_detail::World* W() { return g_module ? &g_module->World() : nullptr; }
 
 }  // namespace
 
@@ -181,8 +179,10 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (!W() || !a.State() || !b.State()) return;
     const uint64_t x = a.State()->serial, y = b.State()->serial;
     const physics_detail::PairKey key{std::min(x, y), std::max(x, y)};
-    if (ignore) W()->ignoredPairs.insert(key);
-    else W()->ignoredPairs.erase(key);
+    if (ignore)
+        W()->ignoredPairs.insert(key);
+    else
+        W()->ignoredPairs.erase(key);
 }
 
 void Physics::SyncTransforms() {

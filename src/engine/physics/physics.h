@@ -73,7 +73,8 @@ public:
                           const Quat& orientation = kIdentity, LayerMask mask = LayerMask::Everything(),
                           QueryTriggers triggers = QueryTriggers::Collide);
     static int OverlapCapsule(const Vec3& point0, const Vec3& point1, float radius, std::vector<Collider*>& out,
-                              LayerMask mask = LayerMask::Everything(), QueryTriggers triggers = QueryTriggers::Collide);
+                              LayerMask mask = LayerMask::Everything(),
+                              QueryTriggers triggers = QueryTriggers::Collide);
     static bool CheckSphere(const Vec3& center, float radius, LayerMask mask = LayerMask::Everything(),
                             QueryTriggers triggers = QueryTriggers::Collide);
     static bool CheckBox(const Vec3& center, const Vec3& halfExtents, const Quat& orientation = kIdentity,

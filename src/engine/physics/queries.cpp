@@ -1,16 +1,16 @@
 // Rays, sweeps and overlaps against the world.
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 
-#include "engine/physics/bullet_convert.h"
-#include "engine/physics/physics_module.h"
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include "engine/physics/bullet_convert.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics_module.h"
 #include "engine/physics/world.h"
 #include "engine/scene/scene_object.h"
 
@@ -129,7 +129,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         const float fraction = length > 0 ? exact / length : 0.0f;
         RaycastHit hit;
         world.FillHit(hit, *cs, from + dir * (length * fraction), Normalized(normal), length * fraction);
-        if (r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart >= 0) hit.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
+        if (r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart >= 0)
+            hit.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
         m_collisionObject = r.m_collisionObject;
         if (all) {
             // One hit per collider: the nearest.
@@ -175,8 +176,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         if (r.m_hitFraction <= 0) return m_closestHitFraction;
         ColliderState* cs = world.StateOfHit(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
         if (!cs || !Accepts(*cs, mask, triggers)) return m_closestHitFraction;
-        Vec3 normal = ToVec(normalInWorld ? r.m_hitNormalLocal
-                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        Vec3 normal =
+            ToVec(normalInWorld ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         RaycastHit hit;
         world.FillHit(hit, *cs, ToVec(r.m_hitPointLocal), Normalized(normal), length * r.m_hitFraction);
         if (all) {

@@ -179,10 +179,18 @@ void Rigidbody::WakeUp() {
 void Rigidbody::AddForce(const Vec3& f, ForceMode mode) {
     if (Refuse("force", f) || !m_state || m_kinematic) return;
     switch (mode) {
-        case ForceMode::Force: m_state->force += f; break;
-        case ForceMode::Acceleration: m_state->force += f * m_mass; break;
-        case ForceMode::Impulse: m_state->deltaV += f / m_mass; break;
-        case ForceMode::VelocityChange: m_state->deltaV += f; break;
+        case ForceMode::Force:
+            m_state->force += f;
+            break;
+        case ForceMode::Acceleration:
+            m_state->force += f * m_mass;
+            break;
+        case ForceMode::Impulse:
+            m_state->deltaV += f / m_mass;
+            break;
+        case ForceMode::VelocityChange:
+            m_state->deltaV += f;
+            break;
     }
 }
 void Rigidbody::AddRelativeForce(const Vec3& f, ForceMode mode) { AddForce(Owner().Rotation() * f, mode); }
@@ -190,10 +198,18 @@ void Rigidbody::AddTorque(const Vec3& t, ForceMode mode) {
     if (Refuse("torque", t) || !m_state || m_kinematic) return;
     const float dt = Time::FixedDeltaTime();
     switch (mode) {
-        case ForceMode::Force: m_state->torque += t; break;
-        case ForceMode::Acceleration: m_state->deltaOmega += t * dt; break;
-        case ForceMode::Impulse: m_state->deltaW += t; break;
-        case ForceMode::VelocityChange: m_state->deltaOmega += t; break;
+        case ForceMode::Force:
+            m_state->torque += t;
+            break;
+        case ForceMode::Acceleration:
+            m_state->deltaOmega += t * dt;
+            break;
+        case ForceMode::Impulse:
+            m_state->deltaW += t;
+            break;
+        case ForceMode::VelocityChange:
+            m_state->deltaOmega += t;
+            break;
     }
 }
 void Rigidbody::AddRelativeTorque(const Vec3& t, ForceMode mode) { AddTorque(Owner().Rotation() * t, mode); }
@@ -203,10 +219,18 @@ void Rigidbody::AddForceAtPosition(const Vec3& f, const Vec3& p, ForceMode mode)
     const Vec3 arm = p - WorldCenterOfMass();
     const Vec3 torque = glm::cross(arm, f);
     switch (mode) {
-        case ForceMode::Force: m_state->torque += torque; break;
-        case ForceMode::Acceleration: m_state->torque += torque * m_mass; break;
-        case ForceMode::Impulse: m_state->deltaW += torque; break;
-        case ForceMode::VelocityChange: m_state->deltaW += torque * m_mass; break;
+        case ForceMode::Force:
+            m_state->torque += torque;
+            break;
+        case ForceMode::Acceleration:
+            m_state->torque += torque * m_mass;
+            break;
+        case ForceMode::Impulse:
+            m_state->deltaW += torque;
+            break;
+        case ForceMode::VelocityChange:
+            m_state->deltaW += torque * m_mass;
+            break;
     }
 }
 void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier,

@@ -39,7 +39,7 @@ constexpr bool Any(RigidbodyConstraints c) { return uint32_t(c) != 0; }
 namespace physics_detail {
 struct BodyState;
 class World;
-}
+}  // namespace physics_detail
 
 class Rigidbody : public Component {
 public:
@@ -111,13 +111,13 @@ private:
     friend class physics_detail::World;
     bool Refuse(const char* what, const Vec3& v) const;
 
-    float m_mass = 1.0f;                  ///< kg
-    float m_drag = 0.0f;                  ///< 1/s
-    float m_angularDrag = 0.05f;          ///< 1/s
+    float m_mass = 1.0f;          ///< kg
+    float m_drag = 0.0f;          ///< 1/s
+    float m_angularDrag = 0.05f;  ///< 1/s
     bool m_useGravity = true;
     bool m_kinematic = false;
     bool m_detectCollisions = true;
-    float m_maxAngularVelocity = 7.0f;    ///< rad/s
+    float m_maxAngularVelocity = 7.0f;  ///< rad/s
     RigidbodyConstraints m_constraints = RigidbodyConstraints::None;
     bool m_customCenter = false;
     Vec3 m_centerOfMass{0};

@@ -31,10 +31,12 @@ bool Refused(const WheelCollider& w, const char* what, float v) {
 float WheelFrictionCurve::Evaluate(float slip) const {
     const float s = std::abs(slip);
     float value;
-    if (s <= extremumSlip) value = extremumSlip > 0 ? extremumValue * s / extremumSlip : extremumValue;
+    if (s <= extremumSlip)
+        value = extremumSlip > 0 ? extremumValue * s / extremumSlip : extremumValue;
     else if (s < asymptoteSlip)
         value = extremumValue + (asymptoteValue - extremumValue) * (s - extremumSlip) / (asymptoteSlip - extremumSlip);
-    else value = asymptoteValue;
+    else
+        value = asymptoteValue;
     return value * stiffness;
 }
 
@@ -88,8 +90,8 @@ void WheelCollider::Simulate(Rigidbody& body, float dt, int groundedSiblings) {
     auto* world = PhysicsModule::CurrentWorld();
     RaycastHit ground;
     const btCollisionObject* own = body.State() ? static_cast<const btCollisionObject*>(body.State()->body) : nullptr;
-    const bool hit = world && world->Raycast(top, -up, reach, Physics::CollisionMask(o.Layer()),
-                                             QueryTriggers::Ignore, &ground, own);
+    const bool hit = world && world->Raycast(top, -up, reach, Physics::CollisionMask(o.Layer()), QueryTriggers::Ignore,
+                                             &ground, own);
     const float inertia = std::max(0.5f * WheelMass * Radius * Radius, 1e-3f);
     if (!hit) {
         ResetContact();
@@ -143,13 +145,16 @@ void WheelCollider::Simulate(Rigidbody& body, float dt, int groundedSiblings) {
     if (Collider* gc = ground.collider.TryGet()) groundGrip = gc->Material().dynamicFriction;
     const float gripScale = groundGrip / kDefaultGroundFriction;
     const float forwardSlip = std::abs(vLong) > 0.1f ? (m_omega * Radius - vLong) / std::abs(vLong) : 0.0f;
-    const float longGrip = ForwardFriction.Evaluate(std::max(std::abs(forwardSlip), ForwardFriction.extremumSlip)) * gripScale;
-    const float latGrip = SidewaysFriction.Evaluate(std::max(std::abs(vLat), SidewaysFriction.extremumSlip)) * gripScale;
+    const float longGrip =
+        ForwardFriction.Evaluate(std::max(std::abs(forwardSlip), ForwardFriction.extremumSlip)) * gripScale;
+    const float latGrip =
+        SidewaysFriction.Evaluate(std::max(std::abs(vLat), SidewaysFriction.extremumSlip)) * gripScale;
     // Friction ellipse: the tyre gives no more than its grip times the load.
     const float maxLong = std::max(longGrip * load, 0.0f);
     const float maxLat = std::max(latGrip * load, 0.0f);
-    const float usage = std::sqrt((maxLong > 0 ? (longForce / maxLong) * (longForce / maxLong) : (longForce != 0 ? 1e9f : 0)) +
-                                  (maxLat > 0 ? (latForce / maxLat) * (latForce / maxLat) : (latForce != 0 ? 1e9f : 0)));
+    const float usage =
+        std::sqrt((maxLong > 0 ? (longForce / maxLong) * (longForce / maxLong) : (longForce != 0 ? 1e9f : 0)) +
+                  (maxLat > 0 ? (latForce / maxLat) * (latForce / maxLat) : (latForce != 0 ? 1e9f : 0)));
     const float wantedLong = longForce;
     if (usage > 1) {
         longForce /= usage;

@@ -75,9 +75,9 @@ private:
     float m_brakeTorque = 0;
     float m_steerAngle = 0;
     float m_rpm = 0;
-    float m_omega = 0;           ///< rad/s
-    float m_spinAngle = 0;       ///< degrees
-    float m_compression = 0;     ///< metres from full droop
+    float m_omega = 0;        ///< rad/s
+    float m_spinAngle = 0;    ///< degrees
+    float m_compression = 0;  ///< metres from full droop
     float m_lastCompression = 0;
     bool m_grounded = false;
     WheelHit m_hit;

@@ -1,9 +1,9 @@
 #include "engine/physics/world.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,20 +23,24 @@ namespace {
 
 constexpr int kColliderObject = 1;
 constexpr int kBodyObject = 2;
-constexpr float kLinearSleep = 0.2f;    ///< m/s below which a body may fall asleep
-constexpr float kAngularSleep = 0.3f;   ///< rad/s
-constexpr float kMinSize = 1e-4f;       ///< metres; smaller shapes are clamped
+constexpr float kLinearSleep = 0.2f;   ///< m/s below which a body may fall asleep
+constexpr float kAngularSleep = 0.3f;  ///< rad/s
+constexpr float kMinSize = 1e-4f;      ///< metres; smaller shapes are clamped
 constexpr int kSolverIterations = 12;
-constexpr float kSleepAfter = 1.0f;     ///< seconds below the sleep speeds before a body (and its island) sleeps
+constexpr float kSleepAfter = 1.0f;  ///< seconds below the sleep speeds before a body (and its island) sleeps
 
 World* g_world = nullptr;
 
 float Combine(float a, float b, MaterialCombine mode) {
     switch (mode) {
-        case MaterialCombine::Minimum: return std::min(a, b);
-        case MaterialCombine::Multiply: return a * b;
-        case MaterialCombine::Maximum: return std::max(a, b);
-        case MaterialCombine::Average: break;
+        case MaterialCombine::Minimum:
+            return std::min(a, b);
+        case MaterialCombine::Multiply:
+            return a * b;
+        case MaterialCombine::Maximum:
+            return std::max(a, b);
+        case MaterialCombine::Average:
+            break;
     }
     return (a + b) * 0.5f;
 }
@@ -56,7 +60,8 @@ bool MixMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, 
     if (!a || !b) return false;
     const PhysicsMaterial& ma = a->collider->Material();
     const PhysicsMaterial& mb = b->collider->Material();
-    cp.m_combinedFriction = Combine(ma.dynamicFriction, mb.dynamicFriction, std::max(ma.frictionCombine, mb.frictionCombine));
+    cp.m_combinedFriction =
+        Combine(ma.dynamicFriction, mb.dynamicFriction, std::max(ma.frictionCombine, mb.frictionCombine));
     cp.m_combinedRestitution = Combine(ma.bounciness, mb.bounciness, std::max(ma.bounceCombine, mb.bounceCombine));
     return true;
 }
@@ -279,9 +284,12 @@ void World::UpdateMass(BodyState& bs) {
     const float mass = kinematic ? 0.0f : std::max(rb.Mass(), 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {
-        if (rb.m_customInertia) inertia = ToBt(rb.m_inertia);
-        else if (bs.compound->getNumChildShapes() > 0) bs.compound->calculateLocalInertia(mass, inertia);
-        else inertia = btVector3(1, 1, 1) * (mass * 0.1f);
+        if (rb.m_customInertia)
+            inertia = ToBt(rb.m_inertia);
+        else if (bs.compound->getNumChildShapes() > 0)
+            bs.compound->calculateLocalInertia(mass, inertia);
+        else
+            inertia = btVector3(1, 1, 1) * (mass * 0.1f);
     }
     bs.body->setMassProps(mass, inertia);
     if (!kinematic) {
@@ -309,7 +317,8 @@ void World::UpdateMass(BodyState& bs) {
 }
 
 void World::RebuildCompound(BodyState& bs) {
-    while (bs.compound->getNumChildShapes() > 0) bs.compound->removeChildShapeByIndex(bs.compound->getNumChildShapes() - 1);
+    while (bs.compound->getNumChildShapes() > 0)
+        bs.compound->removeChildShapeByIndex(bs.compound->getNumChildShapes() - 1);
     SceneObject& o = bs.rb->Owner();
     const Vec3 bodyPos = o.Position();
     const Quat invRot = glm::inverse(o.Rotation());
@@ -432,7 +441,8 @@ void World::CreateOwnObject(ColliderState& cs) {
     cs.object->setUserIndex(kColliderObject);
     cs.object->setUserPointer(&cs);
     const bool trigger = cs.collider->IsTrigger();
-    if (trigger) cs.object->setCollisionFlags(cs.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (trigger)
+        cs.object->setCollisionFlags(cs.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     cs.object->setCollisionFlags(cs.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT |
                                  btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     // Triggers stay awake to sense resting bodies; plain static colliders sleep, so the world skips them.
@@ -485,9 +495,12 @@ void World::RebuildShape(ColliderState& cs) {
         const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
         const float r = std::max(cap->Radius() * across, kMinSize);
         const float h = std::max(cap->Height() * along - 2 * r, 0.0f);
-        if (axis == 0) shape = new btCapsuleShapeX(r, h);
-        else if (axis == 2) shape = new btCapsuleShapeZ(r, h);
-        else shape = new btCapsuleShape(r, h);
+        if (axis == 0)
+            shape = new btCapsuleShapeX(r, h);
+        else if (axis == 2)
+            shape = new btCapsuleShapeZ(r, h);
+        else
+            shape = new btCapsuleShape(r, h);
     } else if (auto* mc = dynamic_cast<MeshCollider*>(&c)) {
         const auto& mesh = mc->Mesh();
         if (mesh && !mesh->Empty()) {
@@ -505,8 +518,8 @@ void World::RebuildShape(ColliderState& cs) {
                     for (const Vec3& p : mesh->positions) ms->vertices.push_back(ToBt(p));
                     for (uint32_t i : mesh->indices) ms->indices.push_back(int(i));
                     ms->array = std::make_unique<btTriangleIndexVertexArray>(
-                        int(mesh->TriangleCount()), ms->indices.data(), 3 * int(sizeof(int)),
-                        int(ms->vertices.size()), ms->vertices[0].m_floats, int(sizeof(btVector3)));
+                        int(mesh->TriangleCount()), ms->indices.data(), 3 * int(sizeof(int)), int(ms->vertices.size()),
+                        ms->vertices[0].m_floats, int(sizeof(btVector3)));
                     ms->bvh = std::make_unique<btBvhTriangleMeshShape>(ms->array.get(), true);
                     cached = ms;
                     cs.mesh = ms;
@@ -591,8 +604,7 @@ void World::SyncColliders() {
         if (cs.object) {
             PlaceOwnObject(cs);
             WakeBodiesNear(*cs.object);
-        }
-        else if (cs.body) {
+        } else if (cs.body) {
             cs.body->compoundDirty = true;
             cs.poseVersion = o.PoseVersion();
         }
@@ -678,8 +690,8 @@ void World::ApplyQueuedForces(float dt) {
         }
         b.setGravity(rb.UseGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
         b.setDamping(DragToDamping(rb.Drag(), dt), DragToDamping(rb.AngularDrag(), dt));
-        const bool pushed = bs.force != Vec3{0} || bs.torque != Vec3{0} || bs.deltaV != Vec3{0} || bs.deltaW != Vec3{0} ||
-                            bs.deltaOmega != Vec3{0};
+        const bool pushed = bs.force != Vec3{0} || bs.torque != Vec3{0} || bs.deltaV != Vec3{0} ||
+                            bs.deltaW != Vec3{0} || bs.deltaOmega != Vec3{0};
         if (pushed) {
             b.activate(true);
             const btVector3 lf = b.getLinearFactor();
@@ -788,8 +800,8 @@ void World::SyncJoints() {
         }
         if (auto* hinge = dynamic_cast<HingeJoint*>(&j)) {
             auto* h = static_cast<btHingeConstraint*>(js.constraint);
-            const float settings[6] = {float(hinge->UseLimits), hinge->Limits.min, hinge->Limits.max,
-                                       float(hinge->UseMotor), hinge->Motor.targetVelocity, hinge->Motor.force};
+            const float settings[6] = {float(hinge->UseLimits), hinge->Limits.min,           hinge->Limits.max,
+                                       float(hinge->UseMotor),  hinge->Motor.targetVelocity, hinge->Motor.force};
             if (!std::equal(settings, settings + 6, js.applied)) {
                 std::copy(settings, settings + 6, js.applied);
                 h->getRigidBodyA().activate(true);

@@ -38,10 +38,10 @@ struct MeshShapes;
 struct ColliderState {
     Collider* collider = nullptr;
     uint64_t serial = 0;
-    BodyState* body = nullptr;           ///< the compound it is part of; null for its own object
-    btCollisionShape* shape = nullptr;   ///< owned
+    BodyState* body = nullptr;            ///< the compound it is part of; null for its own object
+    btCollisionShape* shape = nullptr;    ///< owned
     btCollisionObject* object = nullptr;  ///< owned, when not part of a body
-    std::shared_ptr<MeshShapes> mesh;    ///< keeps shared triangle data alive
+    std::shared_ptr<MeshShapes> mesh;     ///< keeps shared triangle data alive
     uint64_t poseVersion = ~0ull;
     Vec3 builtScale{0};
     bool shapeDirty = true;
@@ -56,10 +56,10 @@ struct BodyState {
     btCompoundShape* compound = nullptr;
     std::vector<ColliderState*> colliders;  ///< in serial order
     uint64_t poseVersion = ~0ull;
-    Vec3 com{0};          ///< body-local centre of mass in use
-    Vec3 force{0}, torque{0};               ///< N, N m for the next solve
+    Vec3 com{0};                               ///< body-local centre of mass in use
+    Vec3 force{0}, torque{0};                  ///< N, N m for the next solve
     Vec3 deltaV{0}, deltaW{0}, deltaOmega{0};  ///< velocity change, angular impulse and spin change for the next solve
-    Vec3 preVelocity{0};                    ///< before the last solve
+    Vec3 preVelocity{0};                       ///< before the last solve
     Vec3 kinematicTarget{0};
     Quat kinematicRotation{1, 0, 0, 0};
     bool hasKinematicTarget = false;
@@ -123,8 +123,8 @@ public:
     int RaycastAll(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, QueryTriggers triggers,
                    std::vector<RaycastHit>& hits);
     bool Sweep(const btCollisionShape& shape, const Vec3& origin, const Quat& rotation, const Vec3& dir,
-               float maxDistance, LayerMask mask, QueryTriggers triggers, RaycastHit* hit,
-               std::vector<RaycastHit>* all, const btCollisionObject* ignore = nullptr);
+               float maxDistance, LayerMask mask, QueryTriggers triggers, RaycastHit* hit, std::vector<RaycastHit>* all,
+               const btCollisionObject* ignore = nullptr);
     int Overlap(btCollisionShape& shape, const Vec3& center, const Quat& rotation, LayerMask mask,
                 QueryTriggers triggers, std::vector<Collider*>& out);
 
@@ -173,13 +173,13 @@ private:
     std::map<uint64_t, std::unique_ptr<BodyState>> m_bodies;
     std::map<uint64_t, std::unique_ptr<ColliderState>> m_colliders;
     std::vector<ColliderState*> m_colliderList;  ///< the same, in serial order, for quick walks
-    std::map<uint64_t, JointState*> m_joints;  ///< owned by their joints
+    std::map<uint64_t, JointState*> m_joints;    ///< owned by their joints
     std::map<uint64_t, WheelCollider*> m_wheels;
     std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;
     std::unordered_map<const MeshData*, std::weak_ptr<MeshShapes>> m_meshCache;
 
-    std::map<PairKey, Touch> m_contacts;   ///< touching pairs of the last step
-    std::map<PairKey, Touch> m_triggers;   ///< overlapping trigger pairs of the last step
+    std::map<PairKey, Touch> m_contacts;  ///< touching pairs of the last step
+    std::map<PairKey, Touch> m_triggers;  ///< overlapping trigger pairs of the last step
     uint64_t m_syncedPoseWrites = ~0ull;
     bool m_structureDirty = true;
     bool m_inStep = false;

@@ -90,18 +90,20 @@ Vec2 Rigidbody2D::Position() const {
     const b2Vec2 p = m_state->body->GetPosition();
     return Vec2(p.x, p.y);
 }
-float Rigidbody2D::Rotation() const {
-    return m_state ? m_state->body->GetAngle() * kRad2Deg : Owner().EulerAngles().z;
-}
+float Rigidbody2D::Rotation() const { return m_state ? m_state->body->GetAngle() * kRad2Deg : Owner().EulerAngles().z; }
 void Rigidbody2D::AddForce(const Vec2& f, ForceMode2D mode) {
     if (Refuse("force", f) || !m_state) return;
-    if (mode == ForceMode2D::Force) m_state->body->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
-    else m_state->body->ApplyLinearImpulseToCenter(b2Vec2(f.x, f.y), true);
+    if (mode == ForceMode2D::Force)
+        m_state->body->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
+    else
+        m_state->body->ApplyLinearImpulseToCenter(b2Vec2(f.x, f.y), true);
 }
 void Rigidbody2D::AddTorque(float t, ForceMode2D mode) {
     if (!std::isfinite(t) || !m_state) return;
-    if (mode == ForceMode2D::Force) m_state->body->ApplyTorque(t, true);
-    else m_state->body->ApplyAngularImpulse(t, true);
+    if (mode == ForceMode2D::Force)
+        m_state->body->ApplyTorque(t, true);
+    else
+        m_state->body->ApplyAngularImpulse(t, true);
 }
 
 }  // namespace engine

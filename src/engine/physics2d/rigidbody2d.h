@@ -54,10 +54,10 @@ private:
     BodyType2D m_type = BodyType2D::Dynamic;
     bool m_simulated = true;
     float m_gravityScale = 1.0f;
-    float m_mass = 1.0f;   ///< kg
-    float m_drag = 0.0f;   ///< 1/s
+    float m_mass = 1.0f;  ///< kg
+    float m_drag = 0.0f;  ///< 1/s
     bool m_freezeRotation = false;
-    Vec2 m_velocity{0};    ///< held while out of the world
+    Vec2 m_velocity{0};  ///< held while out of the world
     float m_angularVelocity = 0;
     physics2d_detail::Body2D* m_state = nullptr;
 };

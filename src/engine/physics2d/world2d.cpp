@@ -326,8 +326,10 @@ void World2D::DeliverContacts() {
             Rigidbody2D* rb = own->collider->AttachedRigidbody();
             SceneObject& first = rb ? rb->Owner() : own->collider->Owner();
             auto call = [&](Contact2DListener& l) {
-                if (e.begin) l.OnCollisionEnter2D(k);
-                else l.OnCollisionExit2D(k);
+                if (e.begin)
+                    l.OnCollisionEnter2D(k);
+                else
+                    l.OnCollisionExit2D(k);
             };
             ForListeners(first, call);
             if (&own->collider->Owner() != &first) ForListeners(own->collider->Owner(), call);
@@ -369,9 +371,12 @@ void World2D::DeliverTriggers() {
             if (!own || !other) return;
             Collider2D& with = *other->collider;
             auto call = [&](Contact2DListener& l) {
-                if (kind == Kind::Enter) l.OnTriggerEnter2D(with);
-                else if (kind == Kind::Stay) l.OnTriggerStay2D(with);
-                else l.OnTriggerExit2D(with);
+                if (kind == Kind::Enter)
+                    l.OnTriggerEnter2D(with);
+                else if (kind == Kind::Stay)
+                    l.OnTriggerStay2D(with);
+                else
+                    l.OnTriggerExit2D(with);
             };
             Rigidbody2D* rb = own->collider->AttachedRigidbody();
             SceneObject& first = own->collider->IsTrigger() || !rb ? own->collider->Owner() : rb->Owner();

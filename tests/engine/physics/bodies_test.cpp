@@ -24,11 +24,11 @@ TEST_F(Bodies, ForcesQueueSumAndLastOneStepAndSurviveALaterVelocityWrite) {
     auto& box = Box({0, 0, 0}, 2);
     auto& rb = *box.Get<Rigidbody>();
     rb.SetUseGravity(false);
-    rb.AddForce({10, 0, 0});                             // 5 m/s² for one step
-    rb.AddForce({10, 0, 0});                             // summed
-    rb.AddForce({0, 0, 4}, ForceMode::Impulse);          // 2 m/s at once
-    rb.AddForce({0, 1, 0}, ForceMode::VelocityChange);   // 1 m/s, mass ignored
-    rb.SetVelocity({0, 0, 0});                           // written after: the queue survives
+    rb.AddForce({10, 0, 0});                            // 5 m/s² for one step
+    rb.AddForce({10, 0, 0});                            // summed
+    rb.AddForce({0, 0, 4}, ForceMode::Impulse);         // 2 m/s at once
+    rb.AddForce({0, 1, 0}, ForceMode::VelocityChange);  // 1 m/s, mass ignored
+    rb.SetVelocity({0, 0, 0});                          // written after: the queue survives
     Steps(1);
     EXPECT_NEAR(rb.Velocity().x, 20.0f / 2 * kStep, 1e-4f);
     EXPECT_NEAR(rb.Velocity().z, 2.0f, 1e-4f);

@@ -59,10 +59,13 @@ std::vector<Vec3> BusySceneAfter60s(uint64_t seed, bool drawing) {
         auto& director = scene.CreateRoot("Director");
         auto& chaos = director.Add<Chaos>();
         for (int i = 0; i < 40; ++i) {
-            auto& o = scene.CreateRoot("Piece", {random.Range(-8.0f, 8.0f), random.Range(1.0f, 12.0f), random.Range(-8.0f, 8.0f)});
+            auto& o = scene.CreateRoot(
+                "Piece", {random.Range(-8.0f, 8.0f), random.Range(1.0f, 12.0f), random.Range(-8.0f, 8.0f)});
             o.SetRotation(random.Rotation());
-            if (i % 2) o.Add<BoxCollider>(Vec3{random.Range(0.3f, 1.5f), random.Range(0.3f, 1.5f), 0.6f});
-            else o.Add<SphereCollider>(random.Range(0.2f, 0.7f));
+            if (i % 2)
+                o.Add<BoxCollider>(Vec3{random.Range(0.3f, 1.5f), random.Range(0.3f, 1.5f), 0.6f});
+            else
+                o.Add<SphereCollider>(random.Range(0.2f, 0.7f));
             auto& rb = o.Add<Rigidbody>();
             rb.SetMass(random.Range(1.0f, 30.0f));
             chaos.boxes.push_back(&rb);
@@ -74,10 +77,12 @@ std::vector<Vec3> BusySceneAfter60s(uint64_t seed, bool drawing) {
         car.Add<BoxCollider>(Vec3{1.8f, 1, 4.2f});
         car.Add<Rigidbody>().SetMass(1500);
         for (float x : {-0.8f, 0.8f})
-            for (float z : {1.3f, -1.3f}) chaos.wheels.push_back(&car.AddChild("Wheel", {x, -0.5f, z}).Add<WheelCollider>());
+            for (float z : {1.3f, -1.3f})
+                chaos.wheels.push_back(&car.AddChild("Wheel", {x, -0.5f, z}).Add<WheelCollider>());
         // Front wheels first, so the two that steer are the first two.
-        std::stable_sort(chaos.wheels.begin(), chaos.wheels.end(),
-                         [](WheelCollider* a, WheelCollider* b) { return a->Owner().LocalPosition().z > b->Owner().LocalPosition().z; });
+        std::stable_sort(chaos.wheels.begin(), chaos.wheels.end(), [](WheelCollider* a, WheelCollider* b) {
+            return a->Owner().LocalPosition().z > b->Owner().LocalPosition().z;
+        });
     });
     engine.LoadScene("Busy");
     for (int frame = 0; frame < 60 * 50; ++frame) engine.Frame(0.02);

@@ -27,8 +27,8 @@ protected:
             auto& upperArm = Limb(chest, side < 0 ? "upper_arm.L" : "upper_arm.R", {side * 0.3f, 0.12f, 0},
                                   {0.3f, 0.1f, 0.1f}, 2, {side, 0, 0});
             Limb(upperArm, "forearm", {side * 0.3f, 0, 0}, {0.28f, 0.09f, 0.09f}, 1.5f, {side, 0, 0});
-            auto& thigh = Limb(hips, side < 0 ? "thigh.L" : "thigh.R", {side * 0.12f, -0.3f, 0},
-                               {0.14f, 0.4f, 0.14f}, 6, {0, -1, 0});
+            auto& thigh = Limb(hips, side < 0 ? "thigh.L" : "thigh.R", {side * 0.12f, -0.3f, 0}, {0.14f, 0.4f, 0.14f},
+                               6, {0, -1, 0});
             Limb(thigh, side < 0 ? "shin.L" : "shin.R", {0, -0.42f, 0}, {0.12f, 0.4f, 0.12f}, 4, {0, -1, 0});
         }
         return hips;

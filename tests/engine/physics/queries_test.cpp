@@ -32,18 +32,43 @@ TEST_F(Queries, RaysFindTheNearestUnderMaskAndTriggerRules) {
         const char* expected;  ///< null: no hit
     };
     const Row rows[] = {
-        {"triggers are hit by default", {0, 0, 0}, {0, 0, 1}, kInfiniteDistance, LayerMask::Everything(),
-         QueryTriggers::Collide, "Zone"},
-        {"unless told not to", {0, 0, 0}, {0, 0, 1}, kInfiniteDistance, LayerMask::Everything(),
-         QueryTriggers::Ignore, "Wall"},
+        {"triggers are hit by default",
+         {0, 0, 0},
+         {0, 0, 1},
+         kInfiniteDistance,
+         LayerMask::Everything(),
+         QueryTriggers::Collide,
+         "Zone"},
+        {"unless told not to",
+         {0, 0, 0},
+         {0, 0, 1},
+         kInfiniteDistance,
+         LayerMask::Everything(),
+         QueryTriggers::Ignore,
+         "Wall"},
         {"the mask filters", {0, 0, 0}, {0, 0, 1}, kInfiniteDistance, LayerMask::Of(3), QueryTriggers::Collide, "Far"},
         {"too short", {0, 0, 0}, {0, 0, 1}, 3.0f, LayerMask::Everything(), QueryTriggers::Collide, nullptr},
-        {"a zero direction hits nothing", {0, 0, 0}, {0, 0, 0}, kInfiniteDistance, LayerMask::Everything(),
-         QueryTriggers::Collide, nullptr},
-        {"a collider the ray starts in is skipped", {0, 0, 10}, {0, 0, 1}, kInfiniteDistance, LayerMask::Everything(),
-         QueryTriggers::Collide, "Far"},
-        {"away from everything", {0, 0, 0}, {0, 0, -1}, kInfiniteDistance, LayerMask::Everything(),
-         QueryTriggers::Collide, nullptr},
+        {"a zero direction hits nothing",
+         {0, 0, 0},
+         {0, 0, 0},
+         kInfiniteDistance,
+         LayerMask::Everything(),
+         QueryTriggers::Collide,
+         nullptr},
+        {"a collider the ray starts in is skipped",
+         {0, 0, 10},
+         {0, 0, 1},
+         kInfiniteDistance,
+         LayerMask::Everything(),
+         QueryTriggers::Collide,
+         "Far"},
+        {"away from everything",
+         {0, 0, 0},
+         {0, 0, -1},
+         kInfiniteDistance,
+         LayerMask::Everything(),
+         QueryTriggers::Collide,
+         nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -55,8 +80,8 @@ TEST_F(Queries, RaysFindTheNearestUnderMaskAndTriggerRules) {
         }
     }
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Everything(),
-                                 QueryTriggers::Ignore));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Everything(), QueryTriggers::Ignore));
     EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
     EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
@@ -81,8 +106,8 @@ TEST_F(Queries, QueriesSeeATransformWriteAtOnceAlsoWhilePaused) {
     Time::SetTimeScale(0);
     wall->SetPosition({0, 0, 50});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Of(0),
-                                 QueryTriggers::Ignore));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Of(0), QueryTriggers::Ignore));
     EXPECT_NEAR(hit.point.z, 49.5f, 1e-3f);
     std::vector<Collider*> found;
     Physics::OverlapSphere({0, 0, 50}, 1, found);
