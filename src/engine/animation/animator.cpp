@@ -48,7 +48,16 @@ void Animator::Rebind() {
     d.velocity.assign(d.values.size(), 0.0f);
     d.warnedIds.clear();
     d.bound = false;
-    if (!m_graph) return;
+    if (!m_graph) {
+        // No graph: nothing plays and nothing is bound; running hooks live to the end of their step.
+        ++d.generation;
+        for (auto& l : d.layers) d.retired.push_back(std::move(l));
+        d.layers.clear();
+        d.poses.clear();
+        d.properties.clear();
+        d.clipBindings.clear();
+        return;
+    }
     d.Bind();
     d.ResetStates();
     d.bound = true;

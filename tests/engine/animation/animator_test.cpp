@@ -307,6 +307,12 @@ TEST_F(AnimationFixture, AHookMaySwapTheGraphUnderItsOwnFeet) {
     EXPECT_EQ(a.Graph(), other);
     EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("Hover"));
     EXPECT_FLOAT_EQ(Bone(a).LocalPosition().x, 7.0f);
+
+    a.SetGraph(nullptr);
+    Seconds(0.1);
+    EXPECT_FALSE(a.IsInitialized());
+    EXPECT_EQ(a.LayerCount(), 0);
+    EXPECT_FALSE(a.GetCurrentStateInfo(0).valid);
 }
 
 TEST_F(AnimationFixture, AGraphNamingAnUnknownParameterDoesNotBuild) {
