@@ -246,9 +246,63 @@ void Docks(LayoutBuilder& b, const Block& block) {
     b.KeepClear.push_back(lot);
 }
 
+/// The south docks: stacks of containers between the jump landings, cranes on the quay and a ship alongside.
+void DockStrip(LayoutBuilder& b) {
+    const Rect& strip = b.P.DockStrip;
+    const float northYard = b.P.DockStreetZ + 3.5f + 1.0f, southQuay = b.P.DockStreetZ - 3.5f;
+    Dice dice(4242);
+    // Containers stand where no jump comes down (clear of the springboards' lines).
+    for (float x = strip.Min.x + 22; x < strip.Max.x - 14; x += 3.2f) {
+        bool landing = false;
+        for (const Springboard& s : b.P.Springboards)
+            if (s.Direction.y < 0 && std::abs(s.Lip.x - x) < 26) landing = true;
+        if (landing || std::abs(x - b.LineX(9)) < 14 || std::abs(x - b.LineX(12)) < 14 || !dice.Chance(0.8f)) continue;
+        int high = 1 + dice.Below(3);
+        Rect r{{x, northYard + 1}, {x + 2.5f, northYard + 13}};
+        if (!b.IsClear(r)) continue;
+        b.AddBlockSolid(r, StreetY, StreetY + high * 2.6f, L::ComplexStaticObject);
+        b.AddProp({PropKind::Container, {x + 1.25f, StreetY, r.Centre().y}, 0, {2.5f, high * 2.6f, 12}, dice.Bits()});
+    }
+    for (float x : {150.0f, 310.0f, 450.0f}) {
+        for (float dx : {-5.0f, 5.0f})
+            b.AddBlockSolid({{x + dx - 0.5f, southQuay - 8}, {x + dx + 0.5f, southQuay - 7}}, StreetY, StreetY + 22, L::ComplexStaticObject);
+        b.AddProp({PropKind::Crane, {x, StreetY, southQuay - 7.5f}, 180, {1, 1, 1}, uint32_t(x)});
+    }
+    // The ship lies along the quay, her hull a wall against the sea.
+    Rect hull{{230, IslandMinZ - 19}, {360, IslandMinZ - 3}};
+    b.AddBlockSolid(hull, SeaLevel - 6, SeaLevel + 9, L::ComplexStaticObject);
+    b.AddProp({PropKind::Ship, {hull.Centre().x, SeaLevel, hull.Centre().y}, 90, {hull.Size().x, 13, hull.Size().y}, 77});
+}
+
 }  // namespace
 
+/// Palms along the promenade and parasols on the sand of every beach.
+void Beaches(LayoutBuilder& b) {
+    for (const Plan::Beach& beach : b.P.Beaches) {
+        Dice dice(uint32_t(beach.Area.Min.x * 3 + 7));
+        const bool alongX = beach.Downhill.x == 0;  // the shore runs along x when the sand falls along z
+        const Rect& r = beach.Area;
+        float from = alongX ? r.Min.x : r.Min.y, to = alongX ? r.Max.x : r.Max.y;
+        for (float t = from + 6; t < to - 6; t += 14) {
+            Vec2 palm = alongX ? Vec2(t, r.Max.y - 1.5f) : Vec2(r.Min.x + 1.5f, t);
+            if (b.IsClear(palm, 1)) {
+                b.AddProp({PropKind::Palm, {palm.x, SidewalkY - 0.2f, palm.y}, dice.Range(0, 360), {1, 1, 1}, dice.Bits()});
+                b.AddSolid({palm.x, SidewalkY + 1.3f, palm.y}, {0.3f, 1.5f, 0.3f}, L::SimpleStaticObject);
+            }
+            for (int n = 0; n < 2; n++) {
+                float out = dice.Range(10, 26);
+                Vec2 at = alongX ? Vec2(t + dice.Range(-5, 5), r.Max.y - out) : Vec2(r.Min.x + out, t + dice.Range(-5, 5));
+                if (!b.IsClear(at, 1.5f) || !dice.Chance(0.7f)) continue;
+                b.AddProp({PropKind::Parasol, {at.x, BeachSurface(out), at.y}, 0, {1, 1, 1}, dice.Bits(),
+                           Palette::Pick(Palette::Accents, dice.Below(6))});
+            }
+        }
+    }
+}
+
 void AddLandmarks(LayoutBuilder& b) {
+    DockStrip(b);
+    Beaches(b);
     bool baseDone = false;
     int stations = 0;
     static constexpr std::string_view StationPlaces[] = {"MetroOldTown", "MetroTowers", "MetroDocks", "MetroEast"};

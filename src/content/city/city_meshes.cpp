@@ -406,6 +406,7 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             break;
         }
         case PropKind::Container: {
+            w.SetReach(MeshWriter::Reach::Both);
             Vec3 paint = Lin(C::Pick(C::ContainerPaint, dice.Below(5)));
             w.Box(at + Vec3(0, p.Size.y / 2, 0), p.Size * 0.5f, Vec3(1, 0, 0), paint);
             break;
@@ -425,6 +426,50 @@ void PropMesh(MeshWriter& w, const Prop& p) {
                 w.Box(at + Vec3(0, p.Size.y - 0.8f, 0), {p.Size.x / 2, 0.8f, 0.1f}, right, Lin(p.Colour));
             }
             break;
+        case PropKind::Crane: {
+            w.SetReach(MeshWriter::Reach::Both);  // landmarks of the docks, seen from across the island
+            // A gantry: two legs on the quay, a boom out over the water, a cabin on top.
+            Vec3 paint = Lin(C::Hex(0xf5a623)), out = fwd;
+            for (float s : {-5.0f, 5.0f}) {
+                w.Box(at + right * s + Vec3(0, 11, 0), {0.5f, 11, 0.5f}, right, paint);
+                w.Box(at + right * s + out * 6.0f + Vec3(0, 11, 0), {0.4f, 11, 0.4f}, right, paint);
+            }
+            w.Box(at + Vec3(0, 22.5f, 0) + out * 8.0f, {6, 0.7f, 20}, right, paint);
+            w.Box(at + Vec3(0, 25, 0), {2.6f, 1.8f, 3}, right, Lin(C::Cream));
+            w.Rod(at + Vec3(0, 23, 0) + out * 20.0f, at + Vec3(0, 12, 0) + out * 20.0f, 0.1f, 0.1f, Lin(C::Iron), 3);
+            break;
+        }
+        case PropKind::Ship: {
+            w.SetReach(MeshWriter::Reach::Both);
+            Vec3 red = Lin(C::Red), navy = Lin(C::Hex(0x24487a)), cream = Lin(C::Cream);
+            Vec3 along = right;  // the ship lies along x
+            float half = p.Size.x / 2, beam = p.Size.z / 2;
+            w.Box(at + Vec3(0, 0, 0), {beam - 0.4f, 2.0f, half - 2}, along, red);
+            w.Box(at + Vec3(0, 4.5f, 0), {beam, 2.5f, half}, along, navy);
+            w.Box(at + Vec3(0, 7.1f, 0), {beam - 0.3f, 0.1f, half - 0.3f}, along, Lin(C::Hex(0xc9b9a0)));
+            w.Box(at + fwd * (half - 10) + Vec3(0, 12, 0), {beam - 1, 5, 5}, along, cream);
+            for (int i = 0; i < 18; i++) {
+                float z = -half + 12 + (i / 3) * 14.0f;
+                if (z > half - 18) break;
+                float x = (i % 3 - 1) * 4.5f;
+                int high = 1 + dice.Below(3);
+                w.Box(at + fwd * z + right * x + Vec3(0, 7.2f + high * 1.3f, 0), {2.0f, high * 1.3f, 6}, along,
+                      Lin(C::Pick(C::ContainerPaint, dice.Below(5))));
+            }
+            break;
+        }
+        case PropKind::Parasol: {
+            Vec3 top = at + Vec3(0, 2.6f, 0), cloth = Lin(p.Colour * 1.1f), cream = Lin(C::Cream);
+            w.Rod(at, top, 0.03f, 0.03f, cream, 3);
+            for (int i = 0; i < 8; i++) {
+                float a0 = i * engine::kPi / 4, a1 = (i + 1) * engine::kPi / 4;
+                Vec3 r0 = at + Vec3(std::cos(a0) * 1.4f, 2.1f, std::sin(a0) * 1.4f), r1 = at + Vec3(std::cos(a1) * 1.4f, 2.1f, std::sin(a1) * 1.4f);
+                w.TwoSided(top, r0, r1, i % 2 ? cream : cloth);
+            }
+            w.Quad(at + Vec3(0.8f, 0.03f, -1), at + Vec3(0.8f, 0.03f, 0.6f), at + Vec3(1.5f, 0.03f, 0.6f), at + Vec3(1.5f, 0.03f, -1),
+                   Lin(C::Pick(C::Accents, dice.Below(6))));
+            break;
+        }
         case PropKind::MetroSign:
             w.Rod(at, at + Vec3(0, 3.2f, 0), 0.08f, 0.08f, Lin(C::Iron), 4);
             w.Box(at + Vec3(0, 3.4f, 0), {0.45f, 0.45f, 0.08f}, right, Lin(C::Hex(0x27548f)));

@@ -69,9 +69,9 @@ Plan MakePlan() {
     };
     // Three on the channel's north quay, jumping south over the water to the docks; one on the beach loop.
     p.Springboards = {
-        {{190, SidewalkY + 1.8f, -409.2f}, {0, -1}},
-        {{260, SidewalkY + 1.8f, -409.2f}, {0, -1}},
-        {{400, SidewalkY + 1.8f, -409.2f}, {0, -1}},
+        {{190, SidewalkY + 1.8f, -409.2f}, {0, -1}, 9.0f, 9.0f},
+        {{256, SidewalkY + 1.8f, -409.2f}, {0, -1}, 9.0f, 9.0f},   // in line with the avenue's southbound lanes
+        {{400, SidewalkY + 1.8f, -409.2f}, {0, -1}, 9.0f, 9.0f},
         {{-464, StreetY + 1.2f, -395}, {1, 0}, 8.0f, 6.0f, 1.2f},
     };
 

@@ -102,6 +102,9 @@ TEST(CityPicture, EachDistrictFromTheStreetAndTheSkyline) {
         {"city_docks", {150, StreetY + StreetEye, -466.5f}, {300, 6, -466.5f}, StreetFov},
         {"city_park", {-60, StreetY + StreetEye, -136.5f}, {40, 4, -136.5f}, StreetFov},
         {"city_harbour", {40, StreetY + StreetEye, 195.5f}, {160, 6, 195.5f}, StreetFov},
+        {"city_channel", {260, StreetY + StreetEye, -330}, {260, 3, -470}, StreetFov},
+        {"city_beach", {-150, SidewalkY + StreetEye, -401}, {-60, 0, -470}, StreetFov},
+        {"city_base", {320, SidewalkY + 6, -2}, {360, 2, -120}, StreetFov},
         {"city_skyline", {380, 75, -520}, {60, 10, -150}, 50},
     };
     for (const View& v : views) {
