@@ -157,6 +157,29 @@ TEST(KitGait, PlantedFeetDoNotSlideAndTheCyclesKeepTheirShape) {
     EXPECT_FLOAT_EQ(GaitPhase(Gaits::Run, 2.9f * 1.05f * 1.5f, 1.05f), 0.5f);
 }
 
+// Strafes and back-pedalling keep the planted foot still too, along their own travel.
+TEST(KitGait, EveryHeadingPlantsItsFeet) {
+    Proportions body;
+    for (float heading : {45.0f, 90.0f, -90.0f, 180.0f, -135.0f}) {
+        SCOPED_TRACE(heading);
+        const Gait& g = Gaits::Run;
+        Vec3 travel = GaitTravel(g, heading);
+        bool back = std::abs(heading) > 90;
+        // Which part of the cycle has the right foot down: reversed cycles see its stance at the end.
+        float from = back ? 1 - g.Stance * 0.45f : g.Stance * 0.05f,
+              to = back ? 1 - g.Stance * 0.05f : g.Stance * 0.45f;
+        Vec3 lo{1e9f}, hi{-1e9f};
+        for (int i = 0; i <= 20; i++) {
+            float phase = glm::mix(from, to, float(i) / 20);
+            Vec3 world = Solve(body, GaitPose(g, phase, heading)).at[size_t(+Bone::ToeR)] + travel * phase;
+            lo = glm::min(lo, world), hi = glm::max(hi, world);
+        }
+        EXPECT_LT(glm::length(hi - lo), 0.015f);
+    }
+    EXPECT_NEAR(GaitTravel(Gaits::Run, 90).x, 2.9f * 0.5f, 1e-4f);  // shorter steps sideways
+    EXPECT_NEAR(GaitTravel(Gaits::Run, 180).z, -2.9f, 1e-4f);
+}
+
 TEST(KitRagdoll, ElevenBodiesFromRootOutwardsSharingTheMass) {
     const Figure& hero = Content::Characters::Figure(CastMember::Hero);
     RagdollDescription d = DescribeRagdoll(hero, 70);

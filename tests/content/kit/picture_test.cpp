@@ -207,6 +207,34 @@ TEST(KitPicture, TheKeyPoses) {
     EXPECT_GT(glm::length(below - body), 0.15f);
 }
 
+TEST(KitPicture, TheAirWaterAndWallPoses) {
+    Stage stage;
+    engine::Camera& camera = stage.Camera({0, 4.5f, -30}, {0, 0.88f, 0}, 13.5f);
+    const Figure& hero = Content::Characters::Figure(CastMember::Hero);
+    Model model = FigureModel(hero, "hero");
+    struct Entry {
+        Pose pose;
+        float x, yaw;
+    };
+    const Entry poses[] = {{KeyPoses::Jump(), -4.85f, 105},     {KeyPoses::Fall(0.4f), -3.0f, 150},
+                           {KeyPoses::Glide(0.3f), -1.2f, 116}, {KeyPoses::Hover(0.2f), 0.75f, 150},
+                           {KeyPoses::Swim(0.3f), 2.7f, 100},   {KeyPoses::Climb(0.25f), 4.85f, 200}};
+    for (const Entry& e : poses) stage.Place(hero, model, e.pose, {e.x, 0, 0}, e.yaw);
+    stage.Frame();
+    stage.Keep("air_water_wall");
+    // The swimmer lies level: his figure is wider than it is tall.
+    int left = 9999, right = -1, top = 9999, bottom = -1;
+    engine::Vec2i c = stage.PixelOf(camera, {2.7f, 1.0f, 0});
+    for (int y = c.y - 90; y < c.y + 90; y++)
+        for (int x = c.x - 90; x < c.x + 90; x++) {
+            Vec3 p = stage.Pixel(x, y);
+            if (p.y > 1.4f * p.x && p.z > 1.3f * p.x && p.y > 0.3f)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+        }
+    EXPECT_GT(right - left, bottom - top);
+}
+
 // The interface's pieces over the street: plate, bars, round buttons with key hints, money and gems.
 void SampleHud() {
     namespace T = Theme;

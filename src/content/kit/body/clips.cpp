@@ -74,11 +74,11 @@ engine::ClipRef LoopClip(std::string name, const Figure& figure, const std::func
     return clip;
 }
 
-engine::ClipRef GaitClip(std::string name, const Figure& figure, const Gait& gait, int frames) {
+engine::ClipRef GaitClip(std::string name, const Figure& figure, const Gait& gait, int frames, float heading) {
     float h = figure.body.Height;
-    LoopSpec spec{CycleSeconds(gait, h), frames, {0, 0, gait.CycleLength * h}};
+    LoopSpec spec{CycleSeconds(gait, h), frames, GaitTravel(gait, heading) * h};  // same cadence every way
     return LoopClip(
-        std::move(name), figure, [&gait](float phase) { return GaitPose(gait, phase); }, spec);
+        std::move(name), figure, [&gait, heading](float phase) { return GaitPose(gait, phase, heading); }, spec);
 }
 
 engine::ClipRef PoseClip(std::string name, const Figure& figure, const Pose& pose, float seconds) {

@@ -6,13 +6,9 @@
 
 namespace Content::Kit {
 
-/// Far versions: half the triangles from 18 m, a quarter from 40 m (ten people are a third of a frame).
-inline const std::vector<engine::Mesh::DetailLevel> kFigureDetail{{18, 0.5f}, {40, 0.25f}};
-
-/// The figure's skinned mesh, bone i of the rig order, with its bind poses and far versions. Built per call: share
-/// the result.
-Model FigureModel(const Figure& figure, std::string name,
-                  const std::vector<engine::Mesh::DetailLevel>& detail = kFigureDetail);
+/// The figure's skinned mesh, bone i of the rig order, with its bind poses. Built per call: share the result.
+/// detail adds simplified far versions; plain simplification thins the limbs badly, so none is the default.
+Model FigureModel(const Figure& figure, std::string name, const std::vector<engine::Mesh::DetailLevel>& detail = {});
 
 struct DressedFigure {
     SkeletonObjects skeleton;

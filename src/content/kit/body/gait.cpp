@@ -110,7 +110,61 @@ LegTarget Foot(const Gait& g, float phase, float x) {
 
 }  // namespace
 
-Pose GaitPose(const Gait& g, float phase) {
+namespace {
+
+// Legs turned about the body's middle so that the feet travel along the heading; the pelvis turns half as far.
+void TurnLegs(Pose& p, float heading) {
+    engine::Quat turn = engine::Euler(0, heading, 0);
+    for (Side side : kSides) {
+        LegTarget& leg = p.Leg(side);
+        leg.ankle = turn * leg.ankle;
+        leg.knee = turn * leg.knee;
+        leg.yaw += heading;
+    }
+    p.pelvis.y += heading * 0.5f;
+}
+
+Pose AheadPose(const Gait& g, float phase);
+
+}  // namespace
+
+namespace {
+
+constexpr float kSideStride = 0.5f;  ///< share of the stride left going sideways: legs cannot cross far
+
+// Sideways the stride shortens at the same cadence, so strafes are slower than running ahead.
+Gait ForHeading(const Gait& g, float heading) {
+    float k = 1 - (1 - kSideStride) * std::abs(SinD(heading));
+    Gait out = g;
+    out.CycleLength *= k;
+    out.Speed *= k;
+    return out;
+}
+
+}  // namespace
+
+Vec3 GaitTravel(const Gait& g, float heading) {
+    return engine::Euler(0, heading, 0) * Vec3{0, 0, ForHeading(g, heading).CycleLength};
+}
+
+Pose GaitPose(const Gait& base, float phase, float heading) {
+    heading = engine::DeltaAngle(0, heading);
+    const Gait g = ForHeading(base, heading);
+    // Going backwards is the forward cycle played in reverse, legs turned towards the nearer side.
+    bool back = std::abs(heading) > 90;
+    Pose p = AheadPose(g, back ? 1 - Fract(phase) : phase);
+    if (back) {
+        heading += heading > 0 ? -180.0f : 180.0f;
+        p.chest.x = -p.chest.x * 0.3f;  // lean back into it
+        p.pelvis.x *= 0.3f;
+    }
+    if (heading != 0) TurnLegs(p, heading);
+    return p;
+}
+
+namespace {
+
+Pose AheadPose(const Gait& g, float phase) {
     phase = Fract(phase);
     // swing is +1 with the right knee forward.
     float swing = CosD((phase + 0.14f) * 360), sway = SinD((phase + 0.12f) * 360);
@@ -133,6 +187,8 @@ Pose GaitPose(const Gait& g, float phase) {
     p.flutter = phase * 720;
     return p;
 }
+
+}  // namespace
 
 float GaitPhase(const Gait& g, float distance, float bodyHeight) {
     return Fract(distance / (g.CycleLength * std::max(bodyHeight, 1e-3f)));

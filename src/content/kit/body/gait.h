@@ -31,8 +31,11 @@ extern const Gait Sprint;
 extern const Gait CrouchWalk;
 }  // namespace Gaits
 
-/// The pose at a phase in [0, 1): 0 is the right foot touching down.
-Pose GaitPose(const Gait& g, float phase);
+/// The pose at a phase in [0, 1): 0 is the right foot touching down. heading turns the travel (degrees, 0 ahead,
+/// 90 to the right, 180 back) while the chest keeps facing ahead: strafes and back-pedalling.
+Pose GaitPose(const Gait& g, float phase, float heading = 0);
+/// Travel a cycle in the body's frame, metres of the standard body.
+engine::Vec3 GaitTravel(const Gait& g, float heading = 0);
 /// Phase after travelling distance metres with a body of this height share.
 float GaitPhase(const Gait& g, float distance, float bodyHeight = 1);
 /// Seconds a cycle takes for a body of this height share.
