@@ -36,8 +36,11 @@ engine::Quat YawOnly(const engine::Quat& q) {
 // ---------------------------------------------------------------- set-up
 
 void AnimationController::ComponentInitialize() {
+    // Set up again (a switch back to this hero), a crouched or flying capsule and the flight's drag must not
+    // become the defaults: the body's own values are read once.
+    const bool first = !m_initialised;
     rbody = Owner().Get<engine::Rigidbody>();
-    if (auto* body = rbody.TryGet()) defaultDrag = body->Drag();
+    if (auto* body = rbody.TryGet(); body && first) defaultDrag = body->Drag();
     coll = Owner().Get<engine::Collider>();
     player = Owner().GetInParent<Player>(true);
     isPlayer = static_cast<bool>(player);
@@ -45,7 +48,7 @@ void AnimationController::ComponentInitialize() {
     if (!mainAnimator) mainAnimator = Owner().GetInChildren<engine::Animator>(true);
     capsule = dynamic_cast<engine::CapsuleCollider*>(coll.TryGet());
     if (auto* c = capsule.TryGet()) {
-        originalHeight = c->Height();
+        if (first) originalHeight = c->Height();
         c->SetCenter({0, originalHeight / 2, 0});
     } else if (!m_loggedNoCapsule) {
         m_loggedNoCapsule = true;

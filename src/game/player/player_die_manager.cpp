@@ -5,6 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/hud/menu_panel_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 
@@ -37,6 +40,12 @@ const engine::Template& PlayerDieManager::GetSpecificRagdoll(DamageType lastDama
 void PlayerDieManager::ResetPanel() {
     m_blackAlpha = 0;
     m_message.clear();
+    ShowScreen();
+}
+
+void PlayerDieManager::ShowScreen() {
+    if (auto* black = Links.BlackScreen.TryGet()) black->Color = engine::Vec4{0, 0, 0, m_blackAlpha};
+    if (auto* text = Links.DeadMessageText.TryGet()) text->SetText(m_message);
 }
 
 void PlayerDieManager::OnPlayerDie() {
@@ -65,27 +74,35 @@ DethType PlayerDieManager::DeathKind(bool inCar, DamageType lastDamage) {
 }
 
 engine::Routine PlayerDieManager::DefaultDeathRoutine() {
+    auto* menu = Links.MenuManager.TryGet();
+    engine::Ref<engine::Animator> previous = menu ? menu->GetCurrentPanel() : nullptr;
+    if (menu) menu->OpenPanel(Links.DeadPanel.TryGet());
     m_panelOpen = true;
     while (m_blackAlpha < BlackScreenLevel) {
         m_blackAlpha += FadeSpeed;
+        ShowScreen();
         co_await engine::FrameEnd();
     }
     RessurectPlayer();
     for (char c : DeadMessage) {
         m_message.push_back(c);
+        ShowScreen();
         co_await engine::RealSeconds(TextTypingDelay);
     }
     co_await engine::RealSeconds(WaitingTime);
     while (!m_message.empty()) {
         m_message.pop_back();
+        ShowScreen();
         co_await engine::RealSeconds(TextTypingDelay * 0.5f);
     }
     deadEventTriggered = false;
     while (m_blackAlpha > 0) {
         m_blackAlpha = std::max(0.0f, m_blackAlpha - 2 * FadeSpeed);
+        ShowScreen();
         co_await engine::FrameEnd();
     }
     m_panelOpen = false;
+    if (menu && Links.MenuManager) menu->OpenPanel(previous.TryGet());
     co_await engine::Seconds(DeadEventDelay);
 
     auto* manager = PlayerManager::Instance.TryGet();

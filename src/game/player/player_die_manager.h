@@ -11,8 +11,17 @@
 #include "engine/scene/template.h"
 #include "game/player/damage_types.h"
 
+namespace engine {
+class Animator;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
 namespace Game {
 
+class MenuPanelManager;
 class Player;
 
 /// Death kinds the quests and achievements are told about.
@@ -28,6 +37,16 @@ public:
         engine::Template ChangedRagdoll;
     };
     using RoutineFactory = std::function<engine::Routine()>;
+
+    /// The screen parts the death routine drives.
+    struct UILinks {
+        engine::Ref<Game::MenuPanelManager> MenuManager;
+        engine::Ref<engine::Animator> DeadPanel;
+        engine::Ref<engine::ui::Image> BlackScreen;
+        engine::Ref<engine::ui::Text> DeadMessageText;
+    };
+
+    UILinks Links;
 
     float BlackScreenLevel = 1;     ///< opacity the screen fades up to
     float FadeSpeed = 0.1f;         ///< opacity per frame fading in; twice that fading out
@@ -67,6 +86,7 @@ protected:
 private:
     engine::Routine DefaultDeathRoutine();
     engine::SceneObject* ResurrectionPlace(const Player& player) const;
+    void ShowScreen();
 
     bool deadEventTriggered = false;
     RoutineFactory m_PlayerDieCoroutine;

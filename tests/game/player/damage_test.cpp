@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game/npc/entity_manager.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/player/hit_entity.h"
+#include "game/player/stat_displays.h"
 #include "player_fixture.h"
 
 using namespace Game;
@@ -191,4 +194,21 @@ TEST_F(DamageTest, RegenerationFollowsTheCurrentRateAndRefreshesOnceASecond) {
     for (int i = 0; i < 100; ++i) stat.DoFixedUpdate();
     EXPECT_EQ(display.refreshes, atMax);
     EXPECT_FLOAT_EQ(stat.Current, 100);
+}
+
+TEST_F(DamageTest, ABarShowsTheShareAndALabelTheWholeNumber) {
+    auto& barObject = Object("HealthBar");
+    auto& slider = barObject.Add<engine::ui::Slider>();
+    auto& bar = barObject.Add<StatBar>();
+    bar.fillAmountPercent = 0.5f;
+    auto& label = Object("HealthText");
+    auto& text = label.Add<engine::ui::Text>();
+    auto& number = label.Add<StatText>();
+    CharacterStat health("Health", 200);
+    health.StatDisplay = bar;
+    health.Setup(150, 200);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.5f * 0.75f);
+    health.StatDisplay = number;
+    health.Setup(37.4f, 200);
+    EXPECT_EQ(text.GetText(), "37");
 }
