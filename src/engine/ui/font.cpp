@@ -6,7 +6,6 @@
 #include <array>
 #include <filesystem>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine::ui {

@@ -138,7 +138,20 @@ void Image::PopulateFilled(UiMesh& mesh, const Vec4& color) const {
 void RawImage::Populate(UiMesh& mesh) const {
     auto r = Rect().LocalRect();
     Vec2 uvLo{UvRect.x, UvRect.y}, uvHi{UvRect.x + UvRect.z, UvRect.y + UvRect.w};
-    mesh.Quad(r.min, r.Max(), uvLo, uvHi, Color);
+    if (!Round) {
+        mesh.Quad(r.min, r.Max(), uvLo, uvHi, Color);
+        return;
+    }
+    auto at = [&](Vec2 unit) {  // unit: -1..1 across the rectangle
+        Vec2 t = unit * 0.5f + Vec2{0.5f};
+        return UiVertex{r.min + r.size * t, uvLo + (uvHi - uvLo) * t, Color};
+    };
+    const int n = std::max(Segments, 8);
+    UiVertex centre = at(Vec2{0});
+    for (int i = 0; i < n; ++i) {
+        float a0 = 2 * kPi * float(i) / float(n), a1 = 2 * kPi * float(i + 1) / float(n);
+        mesh.Triangle(centre, at({std::cos(a1), std::sin(a1)}), at({std::cos(a0), std::sin(a0)}));
+    }
 }
 
 }  // namespace engine::ui

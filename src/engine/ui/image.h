@@ -54,6 +54,8 @@ class RawImage : public Graphic {
 public:
     std::shared_ptr<engine::Texture> Texture;
     Vec4 UvRect{0, 0, 1, 1};  ///< x, y, width, height
+    bool Round = false;       ///< drawn as the ellipse inside its rectangle (a round map); a ring rim hides the edge
+    int Segments = 64;        ///< of the round shape
 
     void Populate(UiMesh& mesh) const override;
     std::shared_ptr<engine::Texture> MainTexture() const override { return Texture; }

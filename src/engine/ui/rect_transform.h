@@ -74,8 +74,6 @@ public:
 
     RectTransform* ParentRect() const;
     Canvas* GetCanvas() const;
-    /// True while a layout group of the parent places this rectangle.
-    bool DrivenByLayout() const { return m_driven; }
     /// Lays out this rectangle and its children now (done for every canvas before input and before drawing).
     void ForceLayout();
 
@@ -108,7 +106,6 @@ private:
     Vec2 m_anchoredPosition{0}, m_sizeDelta{100, 100};
     Vec3 m_written{0};  ///< the local position last written, to notice direct writes
     bool m_hasWritten = false;
-    bool m_driven = false;
     // The pose last seen, to tell a reparenting (which keeps the layout) from a position written by hand.
     const SceneObject* m_seenParent = nullptr;
     Vec3 m_seenScale{1};

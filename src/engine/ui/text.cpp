@@ -57,8 +57,6 @@ float Text::PreferredHeight() const {
 
 Vec2 Text::PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }
 
-std::shared_ptr<Texture> Text::MainTexture() const { return nullptr; }
-
 void Text::Populate(UiMesh& mesh) const {
     const TextLayout& layout = Layout();
     Vec2 origin = Rect().LocalRect().min;

@@ -30,7 +30,6 @@ public:
     const TextLayout& Layout() const;
 
     void Populate(UiMesh& mesh) const override;
-    std::shared_ptr<Texture> MainTexture() const override;
     bool UsesGlyphAtlas() const override { return true; }
 
 private:

@@ -39,8 +39,6 @@ void UiModule::OnStage(Stage stage) {
         Draw();
 }
 
-void UiModule::OnSceneUnloading(Scene&) {}
-
 void UiModule::Input() {
     if (Platform* p = Platform::TryCurrent()) {
         Vec4 pic = p->PictureRect();

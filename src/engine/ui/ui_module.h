@@ -24,7 +24,6 @@ public:
     static UiModule* Current();
 
     void OnStage(Stage stage) override;
-    void OnSceneUnloading(Scene& scene) override;
 
     EventSystem& Events() { return m_events; }
     /// The triangles of every canvas, as the last draw (or the last call) built them.

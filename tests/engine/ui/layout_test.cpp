@@ -226,6 +226,15 @@ TEST_F(Layout, FilledAndSlicedImagesCoverTheRightArea) {
         image.Populate(mesh);
         EXPECT_NEAR(area(mesh), 400 * 200 * row.share, 1.0f) << int(row.method) << " " << row.amount;
     }
+    // A round picture (the map) fills the ellipse inside its rectangle, uvs following.
+    auto& map = Panel("Map", {0, 0}, {300, 300}).Add<RawImage>();
+    map.Round = true;
+    map.Segments = 256;
+    UiMesh disc;
+    map.Populate(disc);
+    EXPECT_NEAR(area(disc), kPi * 150 * 150, 30.0f);
+    EXPECT_EQ(disc.vertices[0].uv, Vec2(0.5f));
+
     // Sliced: the corners keep their size however large the rectangle.
     image.Type = ImageType::Sliced;
     image.Sprite = Sprite::Whole(nullptr, {64, 64}, Vec4{16});
