@@ -571,6 +571,7 @@ void Engine::DoLoad(const PendingLoad& load) {
         load.op->m_progress = 1;
         load.op->m_done = true;
     }
+    Log::Info("scene {} loaded", scene.Name());
     SceneLoaded.Raise(scene);
 }
 
