@@ -204,7 +204,9 @@ TextLayout LayOutText(Font& font, std::string_view text, const Vec2& box, const 
             const Glyph& g = font.GetGlyph(runs[i].c, px);
             visible.push_back(runs[i].c);
             if (g.size.x > 0 && g.size.y > 0) {
-                Vec2 lo{x + g.bearing.x * toUnits, baseline + (g.bearing.y - g.size.y) * toUnits};
+                // Bitmaps on whole pixels: sampled one to one, they stay crisp.
+                Vec2 lo{std::round((x + g.bearing.x * toUnits) * ppu) / ppu,
+                        baseline + (g.bearing.y - g.size.y) * toUnits};
                 out.glyphs.push_back({lo, lo + g.size * toUnits, g.uvMin, g.uvMax, runs[i].color});
             }
             x += g.advance * toUnits;

@@ -52,6 +52,12 @@ void BuildUiDrawList(UiDrawList& out) {
             v.color *= tint;
             out.vertices.push_back(v);
         }
+        // Upright text moves to the pixel grid as a whole, so its glyph bitmaps are not resampled.
+        if (glyphs && toScreen[0][1] == 0 && toScreen[1][0] == 0 && out.vertices.size() > base) {
+            Vec2 first = out.vertices[base].position;
+            Vec2 shift = glm::round(first) - first;
+            for (size_t i = base; i < out.vertices.size(); ++i) out.vertices[i].position += shift;
+        }
         for (uint32_t i : mesh.indices) out.indices.push_back(base + i);
         out.batches.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
     }
