@@ -151,7 +151,7 @@ BakeResult BakeCity(const std::string& folder, bool force) {
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         if (!out) return {false, false, "cannot write " + (dir / NavMeshFile).string()};
     }
-    Kit::Image map = PaintMap(layout, MapPictureWidth, MapPictureHeight);
+    const Kit::Image& map = CityMap();
     if (!engine::WritePngFile((dir / MapPictureFile).string(), map.Width(), map.Height(), map.Pixels()))
         return {false, false, "cannot write " + (dir / MapPictureFile).string()};
     {

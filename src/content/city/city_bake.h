@@ -17,7 +17,6 @@ namespace Content::City {
 inline constexpr const char* NavMeshFile = "city.navmesh";
 inline constexpr const char* MapPictureFile = "city_map.png";
 inline constexpr const char* DigestFile = "city.digest";
-inline constexpr int MapPictureWidth = 1920, MapPictureHeight = 1080;
 
 /// A fingerprint of everything the bake reads; it changes whenever the plan does.
 uint64_t LayoutDigest(const Layout& layout);

@@ -56,4 +56,13 @@ Kit::Image PaintMap(const Layout& layout, int width, int height) {
     return map;
 }
 
+const Kit::Image& CityMap() {
+    static const Kit::Image map = PaintMap(CityLayout(), 1920, 1080);
+    return map;
+}
+
+Vec2 MapPixel(Vec3 world, int width, int height) {
+    return {(world.x - MapMinX) / (MapMaxX - MapMinX) * float(width), (MapMaxZ - world.z) / (MapMaxZ - MapMinZ) * float(height)};
+}
+
 }  // namespace Content::City

@@ -11,4 +11,10 @@ inline constexpr float MapMinX = -659, MapMaxX = 639, MapMinZ = -500, MapMaxZ = 
 /// Paints the map at the given size: sea, sand, streets, sidewalks, parks and roofs by district.
 Kit::Image PaintMap(const Layout& layout, int width, int height);
 
+/// The city's map picture at 1920 x 1080, painted once on first use (the bake writes the same picture to a file).
+const Kit::Image& CityMap();
+
+/// Where a world point falls on the map picture, in pixels from its top left.
+Vec2 MapPixel(Vec3 world, int width, int height);
+
 }  // namespace Content::City

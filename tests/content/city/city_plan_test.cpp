@@ -6,6 +6,7 @@
 
 #include "content/city/city_layout.h"
 #include "content/city/city_bake.h"
+#include "content/city/city_map.h"
 #include "content/city/road_graph.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh.h"
@@ -194,6 +195,34 @@ TEST(CityStreets, TheNetworkHasEveryKindOfStreet) {
     int elevated = 0;
     for (const GraphNode& node : roads.Nodes) elevated += std::abs(node.Point.y - ElevatedY) < 0.01f;
     EXPECT_GE(elevated, 3);
+}
+
+TEST(CityStreets, BusyJunctionsHaveLightsOnTheirCorners) {
+    const std::vector<LightedJunction> junctions = LightedJunctions(CityLayout(), CityRoads());
+    ASSERT_GT(junctions.size(), 20u);
+    int fourWay = 0, wellLit = 0;
+    for (const LightedJunction& j : junctions) {
+        const GraphNode& node = CityRoads().Nodes[size_t(j.Node)];
+        EXPECT_GE(node.Links.size(), 3u);
+        wellLit += j.Lights.size() >= 3;
+        fourWay += node.Links.size() == 4;
+        for (Vec3 light : j.Lights) EXPECT_NEAR(CityLayout().TerrainAt({light.x, light.z}), SidewalkY, 1e-3f);
+    }
+    EXPECT_GT(fourWay, 0);
+    EXPECT_GT(wellLit * 2, int(junctions.size()));
+}
+
+TEST(CityMap, ThePictureShowsStreetsLandAndSeaWhereTheyAre) {
+    const Kit::Image& map = CityMap();
+    ASSERT_EQ(map.Width() * 9, map.Height() * 16);
+    auto at = [&](Vec3 p) {
+        Vec2 px = MapPixel(p, map.Width(), map.Height());
+        return Vec3(map.At(int(px.x), int(px.y)));
+    };
+    const Vec3 sea = at({0, 0, 224}), road = at({-15, 0, 40}), lawn = at({-55, 0, -200});
+    EXPECT_GT(sea.z, sea.x + 0.2f);                          // blue water off the north shore
+    EXPECT_NEAR(road.x, road.z, 0.08f);                        // grey asphalt on the main avenue
+    EXPECT_GT(lawn.y, lawn.x + 0.1f);                          // green in the park
 }
 
 TEST(CityStreets, SidewalksCrossTheStreetsAtJunctions) {
