@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/debug_lines.h"
+#include "engine/render/projector.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene_kit.h"
@@ -132,6 +133,57 @@ TEST(Picture, ADebugLineShowsForItsTimeOnly) {
     EXPECT_GT(greenAt(up), 0.9f);
     for (int i = 0; i < 4; ++i) world.Frame();
     EXPECT_LT(greenAt(up), 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Picture, LoweringAlphaBlendsWithWhatIsBehind) {
+    World world;
+    Camera& camera = world.AddCamera({0, 0, -6}, {0, 0, 0});
+    camera.Clear = CameraClear::Color;
+    camera.BackgroundColor = {0, 0, 0, 1};
+    world.AddMesh("Back", test_render::BoxData(Vec3{3}), Material::Create("red", ShadingModel::Unlit, Vec4{1, 0, 0, 1}), {0, 0, 3});
+    auto glass = Material::Create("glass", ShadingModel::Unlit, Vec4{0, 0, 1, 1});
+    world.AddMesh("Front", test_render::BoxData({2, 2, 0.1f}), glass, {0, 0, 0});
+    const Vec2i centre = world.PixelOf(camera, {0, 0, 0});
+    world.Frame();
+    EXPECT_LT(world.Pixel(centre.x, centre.y).x, 0.05f) << "opaque, it hides the box behind";
+    glass->SetAlpha(0.5f);
+    world.Frame();
+    const Vec3 mixed = world.Pixel(centre.x, centre.y);
+    EXPECT_GT(mixed.x, 0.3f);
+    EXPECT_GT(mixed.z, 0.3f);
+}
+
+TEST(Picture, APointLightBrightensOnlyWhatIsNearIt) {
+    World world;
+    Camera& camera = world.AddCamera({0, 6, -6}, {0, 0, 0});
+    RenderSettings::SkyColor() = Vec3{0};
+    RenderSettings::BounceColor() = Vec3{0};
+    world.AddMesh("Ground", test_render::PlaneData(40), Material::Create("ground", ShadingModel::Lit, Vec4{0.8f, 0.8f, 0.8f, 1}), {0, 0, 0});
+    auto& lamp = world.Engine().CreateObject("Lamp", {-3, 1, 0}).Add<Light>(LightType::Point);
+    lamp.Color = {1.0f, 0.6f, 0.2f};
+    lamp.Range = 4;
+    world.Frame();
+    const Vec2i under = world.PixelOf(camera, {-3, 0, 0}), away = world.PixelOf(camera, {4, 0, 0});
+    EXPECT_GT(Luma(world.Pixel(under.x, under.y)), 0.3f);
+    EXPECT_LT(Luma(world.Pixel(away.x, away.y)), 0.02f);
+}
+
+TEST(Picture, AProjectorPaintsItsPictureWhereItPoints) {
+    StreetCorner s;
+    auto& beam = s.world.Engine().CreateObject("Ring", {4, 6, 0});
+    beam.LookAt({4, 0, 0});
+    auto& projector = beam.Add<Projector>();
+    projector.Picture = Texture::FromPixels("red", 1, 1, {255, 0, 0, 255});
+    projector.FieldOfView = 20;
+    s.world.Frame();
+    s.world.Keep("projector");
+    const Vec2i inside = s.world.PixelOf(*s.camera, {4, 0, 0}), outside = s.world.PixelOf(*s.camera, {4, 0, -4});
+    const Vec3 lit = s.world.Pixel(inside.x, inside.y), plain = s.world.Pixel(outside.x, outside.y);
+    EXPECT_GT((lit.x - lit.z) - (plain.x - plain.z), 0.2f) << "red where it points, the ground's own colour beside";
 }
 
 }  // namespace
