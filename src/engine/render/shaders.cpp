@@ -213,9 +213,12 @@ uniform float u_time;
 out vec4 o_color;
 void main() {
     vec2 p = v_world.xz;
+    // Long swells and short chop; the chop breaks the sun's reflection into sparkles instead of a blotch.
     vec2 w = vec2(sin(p.x * 0.31 + u_time * 1.1) + sin(p.y * 0.57 - u_time * 0.7) * 0.6,
-                  sin(p.y * 0.29 + u_time * 0.9) + sin((p.x + p.y) * 0.43 + u_time * 1.3) * 0.5);
-    vec3 n = normalize(vec3(w.x * 0.06, 1.0, w.y * 0.06));
+                  sin(p.y * 0.29 + u_time * 0.9) + sin((p.x + p.y) * 0.43 + u_time * 1.3) * 0.5) * 0.06;
+    float near = clamp(1.0 - distance(v_world, u_eye) / 60.0, 0.0, 1.0);  // far chop would only shimmer
+    w += vec2(sin(p.x * 2.3 + p.y * 1.1 + u_time * 2.9), sin(p.y * 2.7 - p.x * 0.9 - u_time * 2.3)) * 0.05 * near;
+    vec3 n = normalize(vec3(w.x, 1.0, w.y));
     vec3 view = normalize(v_world - u_eye);
     vec3 r = reflect(view, n);
     float shade = 1.0;
@@ -226,7 +229,7 @@ void main() {
     vec3 c = toDisplay(u_color.rgb * v_color.rgb);
     c = mix(c, vec3(0.62, 0.82, 0.96), pow(1.0 - clamp(r.y, 0.0, 1.0), 6.0) * 0.6);
     float g = max(dot(r, u_sunDir), 0.0);
-    c += vec3(1.0, 0.86, 0.58) * (smoothstep(0.992, 0.999, g) * 0.6 + pow(g, 40.0) * 0.36) * shade;
+    c += vec3(1.0, 0.86, 0.58) * (smoothstep(0.996, 0.999, g) * 0.45 + pow(g, 60.0) * 0.18) * shade;
     c *= mix(vec3(0.62, 0.7, 0.84), vec3(1.0), shade);
     o_color = vec4(mix(c, u_fogColor, fogAt(distance(v_world, u_eye))), u_color.a);
 }
