@@ -266,7 +266,9 @@ void World::UpdateMass(BodyState& bs) {
     int flags = bs.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     const bool wasKinematic = bs.body->isKinematicObject();
-    if (bs.inWorld && wasKinematic != kinematic) {
+    // Bullet files bodies by kind when they are added: switching kind means leaving and joining again.
+    const bool rejoin = bs.inWorld && wasKinematic != kinematic;
+    if (rejoin) {
         m_dynamics->removeRigidBody(bs.body);
         bs.inWorld = false;
     }
@@ -314,6 +316,11 @@ void World::UpdateMass(BodyState& bs) {
         bs.body->setCcdSweptSphereRadius(smallest * 0.4f);
     }
     bs.massDirty = false;
+    if (rejoin) {
+        m_dynamics->addRigidBody(bs.body);
+        bs.inWorld = true;
+        bs.body->activate(true);
+    }
 }
 
 void World::RebuildCompound(BodyState& bs) {

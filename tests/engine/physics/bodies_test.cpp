@@ -96,6 +96,24 @@ TEST_F(Bodies, KinematicBodiesPushAndStayWhereTheyAreMoved) {
     EXPECT_GT(target.Position().x, 2.4f);
 }
 
+TEST_F(Bodies, ABodySwitchedToKinematicAndBackStaysInTheWorld) {
+    Ground();
+    auto& box = Box({0, 3, 0});
+    auto& rb = *box.Get<Rigidbody>();
+    Seconds(0.2f);
+    rb.SetKinematic(true);
+    Seconds(1);
+    const float held = box.Position().y;
+    EXPECT_GT(held, 2.5f);  // kinematic: no gravity
+    EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, LayerMask::Everything()));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.Object(), &box);
+    rb.SetKinematic(false);
+    Seconds(2);
+    EXPECT_NEAR(box.Position().y, 0.5f, 0.05f);  // falls again and lands
+}
+
 TEST_F(Bodies, AngularSpeedIsCappedAndFreezesHoldAboutTheBodyAxes) {
     auto& spinner = Box({0, 0, 0});
     auto& rb = *spinner.Get<Rigidbody>();
