@@ -5,6 +5,7 @@
 #include "game/player/player_info_manager.h"
 #include "game/core/base_profile.h"
 #include "game/player/stats_manager.h"
+#include "game/player/upgrade_manager.h"
 #include "player_fixture.h"
 
 using namespace Game;
@@ -203,4 +204,31 @@ TEST_F(CountersTest, SavingAStatRefreshesTheCurrentPlayersRecordNotAStaleOne) {
     StatsManager::SaveStat(StatsList::Stamina, 3);
     EXPECT_FLOAT_EQ(second.stamina.Max, 80);
     EXPECT_EQ(StatsManager::Instance, &second);
+}
+
+TEST_F(CountersTest, UpgradesSpendAPointAndAreGatedByTheLevelAndTheTopLevel) {
+    auto& screen = Object("Upgrades");
+    auto& upgrades = screen.Add<UpgradeManager>();
+    upgrades.LevelPerStatLevel = {1, 5, 10, 15, 20, 25};
+    auto& element = Object("StaminaButton").Add<UpgradeElement>();
+    element.stat = StatsList::Stamina;
+    struct Row {
+        int playerLevel, statLevel, points;
+        bool allowed;
+    };
+    const Row rows[] = {
+        {7, 1, 1, true},    // level 7 may raise a stat from 1 to 2
+        {7, 2, 1, false},   // but not from 2 to 3
+        {25, 4, 1, true},   // at the last entry everything goes
+        {30, 5, 1, false},  // a stat at 5 keeps its point
+        {30, 0, 0, false},  // no points, no upgrade
+    };
+    for (const Row& r : rows) {
+        PlayerInfoManager::SetLevel(r.playerLevel);
+        PlayerInfoManager::SetUpgradePoints(r.points);
+        StatsManager::SaveStat(StatsList::Stamina, r.statLevel);
+        EXPECT_EQ(upgrades.Upgrade(element), r.allowed) << r.playerLevel << " " << r.statLevel;
+        EXPECT_EQ(StatsManager::GetStat(StatsList::Stamina), r.statLevel + (r.allowed ? 1 : 0));
+        EXPECT_EQ(PlayerInfoManager::UpgradePoints(), r.points - (r.allowed ? 1 : 0));
+    }
 }

@@ -1,0 +1,87 @@
+#pragma once
+// The upgrade screen: points spent on stats, each step gated by the player's level; tabs by panel kind.
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/player/stats_list.h"
+
+namespace engine {
+namespace ui {
+class Image;
+class Slider;
+}  // namespace ui
+}  // namespace engine
+
+namespace Game {
+
+enum class PanelsList : int32_t {
+    none = -1,
+    MeleeWeapon = 0,
+    RangeWeapon = 1,
+    Fly = 2,
+    Personage = 3,
+    Car = 4,
+    Defence = 5,
+    Special = 6,
+};
+
+struct UpgradePanel {
+    std::string name;
+    PanelsList type = PanelsList::none;
+    engine::Ref<engine::SceneObject> OnState;
+    engine::Ref<engine::SceneObject> OffState;
+};
+
+class UpgradeElement;
+
+class UpgradeManager : public engine::Component {
+public:
+    std::vector<UpgradePanel> Panels;
+    std::vector<int> LevelPerStatLevel;  ///< entry k: the player level needed to raise a stat from level k
+
+    static UpgradeManager* Instance();
+    /// Spends one point on the element's stat; false when refused.
+    bool Upgrade(UpgradeElement& element);
+    bool UpgradeStat(UpgradeElement& element) { return Upgrade(element); }
+    bool EnoughLevelForStatUping(const UpgradeElement& element) const;
+    void SwitchBackground(PanelsList panel);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
+class UpgradeElement : public engine::Component {
+public:
+    static constexpr float LockedAlpha = 0.3f;
+
+    PanelsList panel = PanelsList::none;
+    StatsList stat = StatsList::none;
+    engine::Ref<engine::ui::Image> ButtonImage;
+    engine::Ref<engine::ui::Slider> progressBar;
+
+    void Upgrade();
+    void SwitchButton();
+    void ShowLevel(int level);
+    void RefreshButton();
+
+protected:
+    void OnStart() override;
+    void OnEnable() override { RefreshButton(); }
+};
+
+/// Shows its effect on each level-up, unless the player sits in a vehicle.
+class OnLevelUpEffectEnabler : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> Effect;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void OnLevelUp();
+};
+
+}  // namespace Game
