@@ -34,7 +34,11 @@ Vec4 Rgb(uint32_t rgb, float alpha) {
 }
 
 Ui Ui::Canvas(std::string name, int sortingOrder, Vec2 referenceSize) {
-    auto& o = Engine::Current().CreateObject(std::move(name));
+    return Canvas(Engine::Current().ActiveScene(), std::move(name), sortingOrder, referenceSize);
+}
+
+Ui Ui::Canvas(Scene& scene, std::string name, int sortingOrder, Vec2 referenceSize) {
+    auto& o = scene.CreateRoot(std::move(name));
     auto& c = o.Add<ui::Canvas>();
     c.SortingOrder = sortingOrder;
     c.ReferenceResolution = referenceSize;

@@ -12,6 +12,7 @@
 
 #include "engine/math/math.h"
 #include "engine/platform/input_events.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rect_transform.h"
@@ -36,6 +37,8 @@ public:
     explicit Ui(SceneObject& object) : m_object(&object) {}
     /// A new canvas at the root of the active scene, over canvases of lower order.
     static Ui Canvas(std::string name, int sortingOrder = 0, Vec2 referenceSize = {1920, 1080});
+    /// The same in a given scene (a scene's builder, an additive scene).
+    static Ui Canvas(Scene& scene, std::string name, int sortingOrder = 0, Vec2 referenceSize = {1920, 1080});
 
     SceneObject& Object() const { return *m_object; }
     RectTransform& Rect() const { return RectOf(*m_object); }
