@@ -218,7 +218,7 @@ public:
     /// From whichever state of this sub-machine is playing.
     TransitionBuilder To(const StateBuilder& target);
     TransitionBuilder To(const MachineBuilder& target);
-    /// From any state of the layer.
+    /// From any state of the layer; without an exit time it also cuts into a running cross-fade.
     TransitionBuilder FromAny(const StateBuilder& target);
 
     AnimMachine& Data() const;

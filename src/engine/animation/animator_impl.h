@@ -106,6 +106,7 @@ struct Animator::Impl {
     void StepLayer(int layer, float dt);
     void StartTransition(int layer, int state, float duration, float offset);
     bool TryTransitions(int layer);
+    bool TryInterrupt(int layer);
     bool Passes(const Transition& t) const;  ///< its conditions hold
     int EntryState(int layer, const Transition& t) const;
     void Advance(int layer, StatePlay& play, float dt);

@@ -232,6 +232,31 @@ bool Animator::Impl::TryTransitions(int layer) {
     return false;
 }
 
+bool Animator::Impl::TryInterrupt(int layer) {
+    // Only the layer's any-state transitions cut into a running fade, so a death or a rope shot is not kept
+    // waiting; the state that weighs more by now becomes the one the new fade leaves.
+    LayerRun& run = layers[layer];
+    const AnimLayer& def = self.m_graph->Layers()[layer];
+    for (const Transition& t : def.anyTransitions) {
+        if (t.hasExitTime || !Passes(t)) continue;
+        const int target = EntryState(layer, t);
+        if (target < 0 || target == run.next.state) continue;
+        if (!t.canTransitionToSelf && target == run.current.state) continue;
+        for (const Condition& c : t.conditions)
+            if (self.m_graph->Parameters()[c.parameter].type == ParameterType::Trigger) values[c.parameter] = 0;
+        const uint64_t gen = generation;
+        const bool nextLeads = run.fadeDuration <= 0 || run.fadeElapsed * 2 >= run.fadeDuration;
+        StatePlay& leaving = nextLeads ? run.current : run.next;
+        if (leaving.entered) CallHooks(layer, leaving, kExit);
+        if (gen != generation) return true;
+        if (nextLeads) run.current = run.next;
+        run.fading = false;
+        StartTransition(layer, target, t.duration, t.offset);
+        return true;
+    }
+    return false;
+}
+
 void Animator::Impl::StartTransition(int layer, int state, float duration, float offset) {
     LayerRun& run = layers[layer];
     StatePlay next;
@@ -320,10 +345,11 @@ void Animator::Impl::StepLayer(int layer, float dt) {
     if (run.fading) {
         Advance(layer, run.next, dt);
         run.fadeElapsed += std::fabs(dt);
+        TryInterrupt(layer);
     } else {
         TryTransitions(layer);
-        if (gen != generation) return;
     }
+    if (gen != generation) return;
     FireEvents(layer, run.current);
     if (run.fading) FireEvents(layer, run.next);
 

@@ -133,6 +133,25 @@ TEST_F(AnimationFixture, ACrossFadeBlendsThePoseOverItsDuration) {
     EXPECT_FLOAT_EQ(Bone(a).LocalPosition().x, 2.0f);
 }
 
+TEST_F(AnimationFixture, AnAnyStateTransitionCutsIntoARunningFade) {
+    auto g = std::make_shared<AnimatorGraph>("Cut");
+    g->Bool("Run").Trigger("Die");
+    auto base = g->Layer("Base");
+    auto walk = base.State("Walk", ClipMotion(Hold("Walk", 0)));
+    auto run = base.State("Run", ClipMotion(Hold("Run", 2)));
+    auto dead = base.State("Dead", ClipMotion(Hold("Dead", 5)));
+    walk.To(run).If("Run").Fade(1.0f);
+    base.FromAny(dead).If("Die").Fade(0.1f);
+    auto& a = Body(g);
+    a.SetBool("Run", true);
+    Seconds(0.3);
+    ASSERT_TRUE(a.GetNextStateInfo(0).IsName("Run"));
+    a.SetTrigger("Die");
+    Seconds(0.2);
+    EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("Dead")) << "not held back by the slow fade";
+    EXPECT_FLOAT_EQ(Bone(a).LocalPosition().x, 5.0f);
+}
+
 TEST_F(AnimationFixture, HooksEnterBeforeTheirFirstUpdateAndTheOldStateLeavesAtTheFadesEnd) {
     Journal j;
     auto g = std::make_shared<AnimatorGraph>("Hooks");
