@@ -6,6 +6,7 @@
 #include "content/kit/body/garments.h"
 #include "content/kit/body/head.h"
 #include "content/kit/body/occlusion_pose.h"
+#include "content/kit/detail.h"
 #include "content/kit/hash.h"
 #include "content/kit/shapes.h"
 
@@ -13,41 +14,56 @@ namespace Content::Characters {
 
 using namespace Kit;
 
-const Kit::Figure& Figure(CastMember who) {
-    static std::mutex guard;
-    static std::map<CastMember, Kit::Figure> built;
-    std::lock_guard lock(guard);
-    auto it = built.find(who);
-    if (it != built.end()) return it->second;
-    Kit::Figure f;
+namespace {
+
+constexpr float kFarShare = 0.5f;  ///< of the sides: about half the triangles
+
+Kit::Figure Build(CastMember who) {
     switch (who) {
         case CastMember::Hero:
-            f = BuildHero();
-            break;
+            return BuildHero();
         case CastMember::Man:
-            f = BuildMan();
-            break;
+            return BuildMan();
         case CastMember::Woman:
-            f = BuildWoman();
-            break;
+            return BuildWoman();
         case CastMember::Police:
-            f = BuildPolice();
-            break;
+            return BuildPolice();
         case CastMember::Gang:
-            f = BuildGang();
-            break;
+            return BuildGang();
         case CastMember::Soldier:
-            f = BuildSoldier();
-            break;
+            return BuildSoldier();
         case CastMember::Zombie:
-            f = BuildZombie();
-            break;
+            return BuildZombie();
         case CastMember::Robot:
-            f = BuildRobot();
-            break;
+            return BuildRobot();
+    }
+    return BuildMan();
+}
+
+// Built once, baked, and kept for the run.
+const Kit::Figure& Cached(CastMember who, bool far) {
+    static std::mutex guard;
+    static std::map<std::pair<CastMember, bool>, Kit::Figure> built;
+    std::lock_guard lock(guard);
+    auto it = built.find({who, far});
+    if (it != built.end()) return it->second;
+    Kit::Figure f;
+    {
+        DetailScope detail(far ? kFarShare : 1.0f);
+        f = Build(who);
     }
     BakeFigureOcclusion(f);
-    return built.emplace(who, std::move(f)).first->second;
+    return built.emplace(std::pair{who, far}, std::move(f)).first->second;
+}
+
+}  // namespace
+
+const Kit::Figure& Figure(CastMember who) { return Cached(who, false); }
+const Kit::Figure& FarFigure(CastMember who) { return Cached(who, true); }
+
+Kit::Figure FarCitizen(uint32_t seed) {
+    DetailScope detail(kFarShare);
+    return Citizen(seed);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/kit/detail.h"
 #include "content/kit/triangulate.h"
 
 namespace Content::Kit {
@@ -28,6 +29,7 @@ float Lookup(const std::vector<Vec2>& keys, float x) {
 }
 
 void Loft(Mesh& out, const std::vector<Ring>& rings, int sides, float boxy, float crease) {
+    sides = SidesAt(sides);
     Grid grid;
     bool faceForward = sides % 4 == 0;
     for (const Ring& r : rings) {
@@ -50,6 +52,7 @@ void Hull(Mesh& out, std::vector<Ring> rings, int sides, float boxy, float creas
 }
 
 void Lathe(Mesh& out, const std::vector<ProfilePoint>& profile, int sides, const Skin& skin, float crease) {
+    sides = SidesAt(sides);
     Grid grid;
     for (const ProfilePoint& k : profile) {
         auto& row = grid.emplace_back();

@@ -3,12 +3,15 @@
 #include "content/characters/cast.h"
 #include "content/kit/body/cape.h"
 #include "content/kit/body/clips.h"
+#include "content/kit/body/detail_switch.h"
+#include "content/kit/body/dress.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/ragdoll.h"
 #include "content/kit/body/skeleton.h"
 #include "content/kit/body/stances.h"
 #include "content/kit/mesh_checks.h"
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -97,6 +100,52 @@ TEST(KitCast, CitizensVaryWithTheSeedAndRepeatForOne) {
         differ += f.outfit.Top != a.outfit.Top;
     }
     EXPECT_GE(differ, 4);
+}
+
+TEST(KitCast, FarVersionsHaveAboutHalfTheTrianglesOnTheSameFrame) {
+    // Plates and prints keep more of the robot.
+    for (auto [who, share] : {std::pair{CastMember::Hero, 0.6f},
+                              {CastMember::Man, 0.7f},
+                              {CastMember::Police, 0.7f},
+                              {CastMember::Robot, 0.85f}}) {
+        SCOPED_TRACE(int(who));
+        const Figure& near = Content::Characters::Figure(who);
+        const Figure& far = Content::Characters::FarFigure(who);
+        EXPECT_LT(far.mesh.TriangleCount(), near.mesh.TriangleCount() * share);
+        EXPECT_GT(far.mesh.TriangleCount(), near.mesh.TriangleCount() * 0.3f);
+        for (int i = 0; i < kBoneCount; i++) EXPECT_EQ(far.joints[size_t(i)], near.joints[size_t(i)]);
+        float top = 0;
+        for (const Vertex& v : far.mesh.corners) top = std::max(top, v.p.y);
+        EXPECT_NEAR(top, 1.83f * near.body.Height, 0.12f);
+    }
+    EXPECT_LT(Content::Characters::FarCitizen(5).mesh.TriangleCount(),
+              Content::Characters::Citizen(5).mesh.TriangleCount());
+}
+
+TEST(KitCast, TheDetailSwitchShowsTheFarVersionOnlyWhenFar) {
+    engine::Engine eng;
+    eng.RegisterScene("Empty", [](engine::Scene&) {});
+    eng.LoadScene("Empty");
+    auto& eye = eng.CreateObject("Camera", {0, 1.7f, -5});
+    eye.SetTag("MainCamera");
+    eye.Add<engine::Camera>();
+    const Figure& man = Content::Characters::Figure(CastMember::Man);
+    Model near = FigureModel(man, "man"), far = FigureModel(Content::Characters::FarFigure(CastMember::Man), "man far");
+    auto& person = eng.CreateObject("Man");
+    DressedFigure dressed = Dress(person, man, near, &far);
+    auto* swap = person.Get<FigureDetailSwitch>();
+    ASSERT_NE(swap, nullptr);
+    struct Step {
+        float z;
+        bool far;
+    };
+    // Out past 22 m it turns far; it comes back only inside 20 m.
+    for (Step s : {Step{-5, false}, {30, true}, {21, true}, {19, false}, {21, false}}) {
+        eye.SetPosition({0, 1.7f, s.z});
+        eng.Frame(1.0 / 30);
+        EXPECT_EQ(dressed.renderer->Mesh() == far.mesh, s.far) << s.z;
+    }
+    eng.Shutdown();
 }
 
 TEST(KitPose, IkReachesItsTargetsAndLocalRotationsRebuildThePose) {

@@ -235,6 +235,26 @@ TEST(KitPicture, TheAirWaterAndWallPoses) {
     EXPECT_GT(right - left, bottom - top);
 }
 
+TEST(KitPicture, FarVersionsKeepTheSilhouette) {
+    Stage stage;
+    engine::Camera& camera = stage.Camera({0, 0.95f, -10}, {0, 1.1f, 0}, 21.2f);
+    std::vector<Model> models;
+    models.reserve(8);
+    const CastMember who[] = {CastMember::Hero, CastMember::Man, CastMember::Police, CastMember::Woman};
+    for (int i = 0; i < 4; i++)
+        for (bool far : {false, true}) {
+            const Figure& f = far ? Content::Characters::FarFigure(who[i]) : Content::Characters::Figure(who[i]);
+            models.push_back(FigureModel(f, "person"));
+            stage.Place(f, models.back(), Stand(Side::Right), {float(i) * 1.6f - 2.8f + (far ? 0.6f : 0), 0, 0}, 180);
+        }
+    stage.Frame();
+    stage.Keep("far_versions");
+    // Near and far hero show the same teal at the chest.
+    engine::Vec2i a = stage.PixelOf(camera, {-2.8f + 0.12f, 1.42f * 1.05f, 0}),
+                  b = stage.PixelOf(camera, {-2.2f + 0.12f, 1.42f * 1.05f, 0});
+    EXPECT_LT(glm::length(stage.Pixel(a.x, a.y) - stage.Pixel(b.x, b.y)), 0.25f);
+}
+
 // The interface's pieces over the street: plate, bars, round buttons with key hints, money and gems.
 void SampleHud() {
     namespace T = Theme;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/kit/detail.h"
 #include "content/kit/shapes.h"
 
 namespace Content::Kit {
@@ -143,7 +144,7 @@ void HandPart(Mesh& out, const Proportions& b, const Outfit& o, Side side) {
         rings.push_back({p, 0, 0, m, hand});
         LimbPart(out, b, Bone::HandL, side, rings, 4, 1, 100);
     };
-    if (b.Fine) {
+    if (b.Fine && DetailShare() >= 1) {
         LimbPart(out, b, Bone::HandL, side,
                  {{{0, 0.9f, 0}, 0.026f, 0.03f, m, hand},
                   {{-0.004f, 0.85f, 0}, 0.03f, 0.046f, m, hand},

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/kit/body/detail_switch.h"
+
 namespace Content::Kit {
 
 Model FigureModel(const Figure& figure, std::string name, const std::vector<engine::Mesh::DetailLevel>& detail) {
@@ -16,13 +18,19 @@ Model FigureModel(const Figure& figure, std::string name, const std::vector<engi
     return model;
 }
 
-DressedFigure Dress(engine::SceneObject& root, const Figure& figure, const Model& model) {
+DressedFigure Dress(engine::SceneObject& root, const Figure& figure, const Model& model, const Model* far) {
     DressedFigure out;
     out.skeleton = BuildSkeleton(root, figure);
     std::vector<engine::Ref<engine::SceneObject>> bones(out.skeleton.bones.begin(), out.skeleton.bones.end());
     out.renderer = root.Add<engine::SkinnedMeshRenderer>(model.mesh,
                                                          model.materials.empty() ? nullptr : model.materials[0], bones);
     out.renderer->SetSharedMaterials(model.materials);
+    if (far && far->mesh) {
+        auto& swap = root.Add<FigureDetailSwitch>();
+        swap.NearModel = model;
+        swap.FarModel = *far;
+        swap.Renderer = out.renderer;
+    }
     return out;
 }
 

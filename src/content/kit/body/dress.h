@@ -14,7 +14,7 @@ struct DressedFigure {
     SkeletonObjects skeleton;
     engine::Ref<engine::SkinnedMeshRenderer> renderer;
 };
-/// Adds "metarig" under root and a skinned renderer on root.
-DressedFigure Dress(engine::SceneObject& root, const Figure& figure, const Model& model);
+/// Adds "metarig" under root and a skinned renderer on root. With a far model (same rig), a detail switch too.
+DressedFigure Dress(engine::SceneObject& root, const Figure& figure, const Model& model, const Model* far = nullptr);
 
 }  // namespace Content::Kit

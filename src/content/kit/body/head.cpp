@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/kit/detail.h"
 #include "content/kit/shapes.h"
 
 namespace Content::Kit {
@@ -35,7 +36,7 @@ Vec3 Skull(const Proportions& b, float angle, float y, float grow) {
 void HeadShell(Mesh& out, const Proportions& b, const std::vector<ShellRow>& rows, float span, float crease) {
     Grid g;
     bool wrap = span >= 180;
-    int sides = wrap ? 10 + 4 * b.Fine : 4 + 4 * b.Fine;
+    int sides = wrap ? std::max(6, int(float(10 + 4 * b.Fine) * DetailShare() + 0.5f)) : SidesAt(4 + 4 * b.Fine);
     for (const ShellRow& r : rows) {
         auto& row = g.emplace_back();
         for (int j = 0; j < sides + (wrap ? 0 : 1); j++) {
@@ -72,9 +73,11 @@ void Head(Mesh& out, const Proportions& b, const Paint& skin, const Face& face) 
                {Vec4{1.67f}, 0, skin},
                {Vec4{1.75f}, 0, skin},
                {Vec4{1.8f}, 0, skin}});
+    bool far = DetailShare() < 1;  // a face is a few pixels there: skin alone
     Stencil print(m);
-    print.Print(View::Front, {{-0.027f, 1.628f}, {-0.012f, 1.618f}, {0.012f, 1.618f}, {0.027f, 1.628f}}, face.lips);
-    if (face.eyes) {
+    if (!far)
+        print.Print(View::Front, {{-0.027f, 1.628f}, {-0.012f, 1.618f}, {0.012f, 1.618f}, {0.027f, 1.628f}}, face.lips);
+    if (face.eyes && !far) {
         print.Pair(View::Front, {{0.02f, 1.696f}, {0.055f, 1.694f}, {0.064f, 1.708f}, {0.027f, 1.713f}},
                    Hex(Palette::White));
         print.Pair(View::Front, Rect(0.031f, 1.695f, 0.048f, 1.713f), face.iris);
