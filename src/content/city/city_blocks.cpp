@@ -67,7 +67,7 @@ struct Dresser {
         B.AddBlockSolid(building.Footprint, building.Base, building.Top, L::ComplexStaticObject);
         if (auto crown = CrownOf(building)) B.AddBlockSolid(crown->Area, building.Top, crown->TierTop, L::ComplexStaticObject);
         if (building.Roof != RoofKind::Hip) {
-            B.Out.Decks.push_back({building.Footprint, building.Top, 0, 1, false, 0.3f, SurfaceKind::Deck});
+            B.Out.Decks.push_back({building.Footprint, building.Top, 0, 1, false, 0.3f, SurfaceKind::Roof});
             B.AddBlockSolid(building.Footprint.Grown(-0.05f), building.Top - 0.05f, building.Top, L::Roof);
         }
         B.Out.Buildings.push_back(building);

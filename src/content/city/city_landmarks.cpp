@@ -22,7 +22,7 @@ void AddBuilding(LayoutBuilder& b, Building building) {
     building.Seed = HashBits(uint32_t(building.Footprint.Min.x * 7 + building.Footprint.Min.y * 131));
     b.AddBlockSolid(building.Footprint, building.Base, building.Top, L::ComplexStaticObject);
     if (building.Roof != RoofKind::Hip) {
-        b.Out.Decks.push_back({building.Footprint, building.Top, 0, 1, false, 0.3f, SurfaceKind::Deck});
+        b.Out.Decks.push_back({building.Footprint, building.Top, 0, 1, false, 0.3f, SurfaceKind::Roof});
         b.AddBlockSolid(building.Footprint.Grown(-0.05f), building.Top - 0.05f, building.Top, L::Roof);
     }
     b.KeepClear.push_back(building.Footprint.Grown(1.5f));

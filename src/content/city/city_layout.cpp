@@ -151,7 +151,7 @@ std::optional<Crown> CrownOf(const Building& b) {
 float RoadHeightAt(const Layout& layout, Vec2 p, float y) {
     float best = layout.TerrainAt(p), bestGap = std::abs(best - y);
     for (const Surface& d : layout.Decks)
-        if (d.Kind == SurfaceKind::Deck && d.Area.Contains(p)) {
+        if ((d.Kind == SurfaceKind::Deck || d.Kind == SurfaceKind::Skyway) && d.Area.Contains(p)) {
             float h = d.HeightAt(p);
             if (std::abs(h - y) < bestGap) best = h, bestGap = std::abs(h - y);
         }

@@ -21,7 +21,8 @@ struct StreetPiece {
     float Grade() const { return B.y - A.y; }
 };
 
-enum class SurfaceKind { Road, Sidewalk, Lot, Lawn, Yard, Quay, Sand, Pit, Stairs, Deck, Bridge };
+/// Deck: a drivable ramp (springboards); Skyway: the elevated road; Roof: a roof walked on.
+enum class SurfaceKind { Road, Sidewalk, Lot, Lawn, Yard, Quay, Sand, Pit, Stairs, Deck, Bridge, Skyway, Roof };
 
 /// A piece of walkable ground over a rectangle, level or rising along one axis.
 struct Surface {

@@ -51,7 +51,7 @@ Kit::Image PaintMap(const Layout& layout, int width, int height) {
         map.FillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, {colour, 1});
     };
     for (const Surface& d : layout.Decks)
-        if (d.Kind == SurfaceKind::Deck && d.Area.Size().x > 0 && d.Thickness >= 1) fill(d.Area, C::Hex(0x9da1aa));
+        if (d.Kind == SurfaceKind::Skyway) fill(d.Area, C::Hex(0x9da1aa));
     for (const Building& b : layout.Buildings) fill(b.Footprint, RoofColour(b));
     return map;
 }

@@ -34,7 +34,9 @@ Vec3 GroundColour(SurfaceKind kind) {
         case SurfaceKind::Sand: return C::Sand;
         case SurfaceKind::Pit: return C::Concrete * 0.9f;
         case SurfaceKind::Stairs: return C::Cream * 0.9f;
-        case SurfaceKind::Deck: return C::Asphalt;
+        case SurfaceKind::Deck:
+        case SurfaceKind::Skyway: return C::Asphalt;
+        case SurfaceKind::Roof: return C::Concrete;
     }
     return C::Paving;
 }
@@ -57,7 +59,7 @@ void GroundPiece(MeshWriter& w, const Surface& s) {
 }
 
 void DeckPiece(MeshWriter& w, const Surface& s) {
-    if (s.Kind != SurfaceKind::Deck && s.Kind != SurfaceKind::Stairs) return;
+    if (s.Kind != SurfaceKind::Deck && s.Kind != SurfaceKind::Stairs && s.Kind != SurfaceKind::Skyway) return;
     const Rect& r = s.Area;
     Vec3 colour = Lin(s.Kind == SurfaceKind::Stairs ? C::Cream * 0.9f : C::Asphalt);
     auto at = [&](float x, float z) { return Vec3(x, s.HeightAt({x, z}), z); };
@@ -70,6 +72,15 @@ void DeckPiece(MeshWriter& w, const Surface& s) {
     w.Quad(ne, nw, nw + down, ne + down, edge);
     w.Quad(nw, sw, sw + down, nw + down, edge);
     w.Quad(sw + down, se + down, ne + down, nw + down, edge * 0.7f);
+    if (s.Kind != SurfaceKind::Skyway) return;
+    // Parapets along both long sides, following the deck up its ramps.
+    const Vec3 rail = Lin(C::Cream), up(0, 1.1f, 0);
+    for (float x : {r.Min.x, r.Max.x - 0.4f}) {
+        Vec3 a = at(x, r.Min.y), b = at(x, r.Max.y), in(0.4f, 0, 0);
+        w.Quad(a + up, b + up, b + up + in, a + up + in, rail);
+        w.Quad(b, b + up, a + up, a, rail * 0.9f);
+        w.Quad(a + in, a + in + up, b + in + up, b + in, rail * 0.9f);
+    }
 }
 
 /// A painted strip on the road from a to b (ground plane), `width` wide.

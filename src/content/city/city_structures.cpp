@@ -60,9 +60,9 @@ void AddElevatedRoad(LayoutBuilder& b) {
     const float rise = ElevatedY - StreetY;
 
     // Drivable decks, and asphalt below the ramps' feet so they start at road level.
-    b.Out.Decks.push_back({{{x - half, northTop}, {x + half, northFoot}}, StreetY, rise, 1, true, DeckThickness, SurfaceKind::Deck});
-    b.Out.Decks.push_back({{{x - half, southTop}, {x + half, northTop}}, ElevatedY, 0, 1, false, DeckThickness, SurfaceKind::Deck});
-    b.Out.Decks.push_back({{{x - half, southFoot}, {x + half, southTop}}, StreetY, rise, 1, false, DeckThickness, SurfaceKind::Deck});
+    b.Out.Decks.push_back({{{x - half, northTop}, {x + half, northFoot}}, StreetY, rise, 1, true, DeckThickness, SurfaceKind::Skyway});
+    b.Out.Decks.push_back({{{x - half, southTop}, {x + half, northTop}}, ElevatedY, 0, 1, false, DeckThickness, SurfaceKind::Skyway});
+    b.Out.Decks.push_back({{{x - half, southFoot}, {x + half, southTop}}, StreetY, rise, 1, false, DeckThickness, SurfaceKind::Skyway});
     for (auto [from, to] : {std::pair{northFoot - 12, northJunction}, std::pair{southJunction, southFoot + 12}})
         b.AddGround(GroundRank::Special, {{{x - half, from}, {x + half, to}}, StreetY, 0, 1, false, 8, SurfaceKind::Road});
 
