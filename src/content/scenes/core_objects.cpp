@@ -1,10 +1,14 @@
 #include "content/scenes/core_objects.h"
 
 #include "content/screens/screen_kit.h"
+#include "content/sounds/sound_bank.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "game/core/performance_detecting.h"
+#include "game/core/point_sound_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sector_manager.h"
@@ -54,6 +58,42 @@ void BuildWaitingPanel(engine::Scene& scene) {
     canvas.Add<Game::WaitingPanelController>().PanelWaiting = panel;
 }
 
+engine::Template Emitter(const char* name, float spatialBlend) {
+    return engine::Template(name, [spatialBlend](engine::SceneObject& root) {
+        auto& source = root.Add<engine::AudioSource>();
+        source.SpatialBlend = spatialBlend;
+        source.MinDistance = 3;
+        source.MaxDistance = 120;
+    });
+}
+
+void BuildPointSounds(engine::SceneObject& root) {
+    auto& points = root.AddChild("PointSoundManager").Add<Game::PointSoundManager>();
+    points.pointSound = Emitter("PointSound", 0.85f);
+    points.SamplePointSound3D = Emitter("PointSound3D", 1);
+    const engine::Template flat = Emitter("PointSoundFlat", 0);
+    using T = Game::TypeOfSound;
+    for (T kind : {T::Explosion, T::hit, T::CarHit, T::CarHitHuman, T::CarHitCar, T::Klaxon, T::StrongCarHit,
+                   T::KickHumen, T::KickCar, T::KickObj, T::NormalLanding, T::HardLanding, T::RopeShoot, T::Mech,
+                   T::TransformationMain, T::GetAchievment, T::GetCollectionItem, T::Fail, T::OpenDoorSound}) {
+        bool interfaceSound = kind == T::GetAchievment || kind == T::GetCollectionItem || kind == T::Fail;
+        for (const auto& clip : Sounds::ForKind(kind)) {
+            Game::PointSoundManager::AudioClipConfig config;
+            config.name = clip->Name();
+            config.clip = clip;
+            config.type = kind;
+            if (interfaceSound) config.specificPointSound = flat;
+            points.AudioClips.push_back(config);
+        }
+    }
+    // Played at the world's origin: heard alike wherever the player is.
+    Game::PointSoundManager::AudioClipConfig failed;
+    failed.name = "QwestFailed";
+    failed.clip = Sounds::QuestFailed();
+    failed.specificPointSound = flat;
+    points.AudioClips.push_back(failed);
+}
+
 }  // namespace
 
 void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
@@ -65,6 +105,7 @@ void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
     sectors.SectorSize = kSectorSize;
     auto& stash = root.AddChild("StashManager").Add<Game::GlobalComponent::StashManager>();
     stash.rootCity = city;
+    BuildPointSounds(root);
     root.AddChild("GameManager").Add<Game::GlobalComponent::GameManager>();
     root.AddChild("QualityManager").Add<Game::QualityManager>();
     BuildStartPresets(root, city);

@@ -7,7 +7,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/core/memory_advisor.h"
+#include "game/core/point_sound_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/start_up.h"
 #include "game/core/sync_stored_data.h"
@@ -39,11 +41,11 @@ void BuildQualityControls(engine::SceneObject& parent, bool applyNow) {
                  {"QualityMid", "Medium", Game::QualityLvls::Mid},
                  {"QualityHigh", "High", Game::QualityLvls::High},
                  {"QualityUltra", "Ultra", Game::QualityLvls::Ultra}};
-    S::Label(parent, "QualityTitle", "Graphics", Vec2{0, 250}, Vec2{800, 70}, 48, engine::ui::TextAnchor::MiddleCenter,
+    S::Label(parent, "QualityTitle", "Graphics", Vec2{0, 340}, Vec2{800, 70}, 48, engine::ui::TextAnchor::MiddleCenter,
              true);
     float x = -390;
     for (const Tier& t : tiers) {
-        auto& button = S::MakeButton(parent, t.name, t.label, Vec2{x, 140}, Vec2{240, 96}, S::Colors::Navy);
+        auto& button = S::MakeButton(parent, t.name, t.label, Vec2{x, 230}, Vec2{240, 96}, S::Colors::Navy);
         auto& on = button.Owner().AddChild(std::string(t.name) + "On");
         engine::ui::RectOf(on).SetAnchors(Vec2{0, 0}, Vec2{1, 0});
         engine::ui::RectOf(on).SetOffsets(Vec2{12, 6}, Vec2{-12, 16});
@@ -60,9 +62,9 @@ void BuildQualityControls(engine::SceneObject& parent, bool applyNow) {
         button.OnClick.AddAuthored(quality, &Game::QualityButton::SetQualityLvl);
         x += 260;
     }
-    S::Label(parent, "DrawDistanceTitle", "Draw distance", Vec2{0, 40}, Vec2{800, 60}, 38).Color = S::Colors::Muted;
+    S::Label(parent, "DrawDistanceTitle", "Draw distance", Vec2{0, 120}, Vec2{800, 60}, 38).Color = S::Colors::Muted;
     auto& holder = parent.AddChild("DrawDistance");
-    engine::ui::RectOf(holder).SetAnchoredPosition(Vec2{0, -30});
+    engine::ui::RectOf(holder).SetAnchoredPosition(Vec2{0, 60});
     auto& slider = S::MakeSlider(holder, "DrawDistanceSlider", Vec2{0});
     auto& qualitySlider = holder.Add<Game::QualitySlider>();
     qualitySlider.ApplyNow = applyNow;
@@ -104,11 +106,36 @@ void AddBack(Menu& menu, engine::SceneObject& parent, engine::SceneObject& mainP
     back.OnClick.AddAuthored(*panels, [panels, main] { panels->OpenPanel(main); });
 }
 
+/// A switch and a volume slider for sound and for music.
+void BuildSoundControls(engine::SceneObject& parent) {
+    using Type = Game::Managers::SoundManager::SoundType;
+    struct Row {
+        const char* name;
+        const char* label;
+        Type type;
+        float y;
+    } rows[] = {{"Sound", "Sound", Type::Sound, -70}, {"Music", "Music", Type::Music, -170}};
+    for (const Row& r : rows) {
+        auto& toggle = S::MakeToggle(parent, std::string(r.name) + "Toggle", r.label, Vec2{-480, r.y});
+        auto& sliderHolder = parent.AddChild(std::string(r.name) + "Volume");
+        engine::ui::RectOf(sliderHolder).SetAnchoredPosition(Vec2{180, r.y});
+        auto& slider = S::MakeSlider(sliderHolder, std::string(r.name) + "Slider", Vec2{0}, Vec2{560, 36});
+        auto& level = slider.Owner().Add<Game::SoundSliderController>();
+        level.SoundType = r.type;
+        slider.OnValueChanged.AddAuthored(level, &Game::SoundSliderController::SetValue);
+        auto& switcher = toggle.Owner().Add<Game::SoundButtonToggle>();
+        switcher.Type = r.type;
+        switcher.ValueSlider = slider;
+        toggle.OnValueChanged.AddAuthored(switcher, &Game::SoundButtonToggle::ToggleAction);
+    }
+}
+
 engine::SceneObject& BuildSettingsPanel(Menu& menu) {
     auto& panel = S::FullPanel(*menu.canvas, "SettingsPanel", engine::Vec4{0, 0, 0, 0.4f});
     panel.Add<engine::Animator>();
-    auto& box = S::Panel(panel, "SettingsBox", Vec2{0, 0}, Vec2{1240, 760});
+    auto& box = S::Panel(panel, "SettingsBox", Vec2{0, 0}, Vec2{1240, 860});
     BuildQualityControls(box, false);
+    BuildSoundControls(box);
     panel.SetActive(false);
     return panel;
 }
@@ -172,7 +199,7 @@ void BuildMenuScene(engine::Scene& scene) {
     auto& main = BuildMainPanel(menu, settings, newGame);
     main.SetActive(false);
     menu.panels->FirstOpen = main.Get<engine::Animator>();
-    AddBack(menu, settings.Child(0), main, Vec2{0, -300}, "SettingsBack");
+    AddBack(menu, settings.Child(0), main, Vec2{0, -330}, "SettingsBack");
     AddBack(menu, newGame.Child(0), main, Vec2{210, -130}, "NewGameNo");
 
     BuildSaveCheck(scene, *menu.canvas);

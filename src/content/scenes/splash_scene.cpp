@@ -1,10 +1,13 @@
 #include "content/screens/screen_kit.h"
+#include "content/sounds/sound_bank.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/main_thread_executer.h"
+#include "game/core/point_sound_manager.h"
 #include "game/core/start_up.h"
 #include "game/player/player_info_manager.h"
 
@@ -45,6 +48,7 @@ void BuildPrivacyPanel(engine::SceneObject& canvas, engine::SceneObject& loading
     privacy.m_Link = kPolicyLink;
     privacy.m_CanvasGroup = group;
     privacy.loadingScreen = loadingScreen;
+    privacy.m_AcceptSound = Sounds::AcceptChime();
     link.OnClick.AddAuthored(privacy, &Game::GlobalComponent::PrivacyViewController::OpenLink);
     accept.OnClick.AddAuthored(privacy, &Game::GlobalComponent::PrivacyViewController::Confirm);
 }
@@ -57,6 +61,13 @@ void BuildSplashScene(engine::Scene& scene) {
     scene.CreateRoot("MainThreadExecuter").Add<Game::GlobalComponent::MainThreadExecuter>();
     // The player's counters live from the first scene on and keep their object across loads.
     scene.CreateRoot("PlayerInfoManager").Add<Game::PlayerInfoManager>();
+
+    // The menu's music lives from here on; it plays only in the menu once the benchmark has run.
+    auto& music = scene.CreateRoot("BackgroundMusic");
+    music.Add<engine::AudioSource>();
+    auto& background = music.Add<Game::BackgroundMusic>();
+    background.Clips = Sounds::MenuTracks();
+    background.TimeQuestClip = Sounds::TimeQuestTrack();
 
     auto& canvas = S::MakeCanvas(scene, "SplashCanvas");
     auto& loading = BuildLoadingScreen(canvas);

@@ -28,12 +28,12 @@ float GameplayUtils::RememberedTimeScale() { return CurrentTimeScale(); }
 void GameplayUtils::PauseGame() {
     if (engine::Time::TimeScale() > 0) CurrentTimeScale() = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0);
-    SoundManager::SetGameSoundMuted(true);
+    Managers::SoundManager::SetGameSoundMuted(true);
     // Memory is reclaimed as it goes: there is no collection to run.
 }
 
 void GameplayUtils::ResumeGame() {
-    SoundManager::SetGameSoundMuted(false);
+    Managers::SoundManager::SetGameSoundMuted(false);
     engine::Time::SetTimeScale(CurrentTimeScale());
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/start_up.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
@@ -27,8 +28,8 @@ void PrivacyViewController::ShowPanel(bool shown) {
     }
 }
 
-void PrivacyViewController::MuteMusic() { SoundManager::SetMusicMuted(true); }
-void PrivacyViewController::UnmuteMusic() { SoundManager::SetMusicMuted(false); }
+void PrivacyViewController::MuteMusic() { Managers::SoundManager::SetMusicMuted(true); }
+void PrivacyViewController::UnmuteMusic() { Managers::SoundManager::SetMusicMuted(false); }
 
 void PrivacyViewController::OnStart() {
     if (IdsAndConstants::IsPrivacyAccepted()) {
@@ -46,7 +47,13 @@ void PrivacyViewController::Confirm() {
     IdsAndConstants::SetPrivacyAccepted(true);
     ShowPanel(false);
     if (auto* screen = loadingScreen.TryGet()) screen->SetActive(true);
-    StartRoutine(Accepting(m_AcceptSoundLength));
+    float length = 0;
+    if (m_AcceptSound) {
+        Managers::SoundManager::PlaySoundAtPosition(m_AcceptSound, Owner().Position(),
+                                                    Managers::SoundManager::SoundType::Sound);
+        length = m_AcceptSound->Length();
+    }
+    StartRoutine(Accepting(length));
 }
 
 engine::Routine PrivacyViewController::Accepting(float seconds) {
@@ -62,7 +69,7 @@ void PrivacyViewController::OpenLink() {
 
 void PrivacyViewController::OnDestroy() {
     StopAllRoutines();
-    if (SoundManager::MusicMuted()) UnmuteMusic();
+    if (Managers::SoundManager::MusicMuted()) UnmuteMusic();
     // Leaving in the middle of the accept wait must not leave the back key dead.
     BackButton::ChangeBackButtonsStatus(true);
 }

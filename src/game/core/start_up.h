@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class LoadOperation;
+class AudioClip;
 }
 namespace engine::ui {
 class CanvasGroup;
@@ -24,7 +24,7 @@ class PrivacyViewController : public engine::Component {
 public:
     std::string m_Link;
     engine::Ref<engine::ui::CanvasGroup> m_CanvasGroup;
-    float m_AcceptSoundLength = 0.8f;  ///< s, how long the accept clip plays before the panel goes
+    std::shared_ptr<engine::AudioClip> m_AcceptSound;  ///< played once on acceptance; the panel goes when it ends
     engine::Ref<engine::SceneObject> loadingScreen;
 
     void Confirm();
