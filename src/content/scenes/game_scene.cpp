@@ -3,6 +3,7 @@
 #include "content/city/city_builder.h"
 #include "content/scenes/core_objects.h"
 #include "content/screens/control_sets.h"
+#include "content/screens/game_hud.h"
 #include "content/screens/minimap_screen.h"
 #include "engine/core/engine.h"
 
@@ -12,6 +13,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& root = scene.CreateRoot("GameRoot");
     engine::SceneObject& city = City::BuildCity(root);
     engine::SceneObject& hud = Screens::BuildGameControls(scene);
+    Screens::BuildGameHud(*hud.Find("Canvas/Game"));
     engine::SceneObject& hero = Characters::PlaceHero(scene);
     engine::SceneObject& rig = BuildCameraRig(scene, &hero);
     Screens::BuildMiniMap(scene, *hud.Find("Canvas/Game"), &hero, rig.Find("GameCameraView"));

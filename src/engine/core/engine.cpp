@@ -251,11 +251,15 @@ void Engine::PhysicsSteps() {
 
 void Engine::RunStage(Stage s) {
     for (size_t i = 0; i < m_modules.size(); ++i) {
+        // A module's stage calls game code (button handlers, contacts): a scene load waits until it is done.
+        ++m_callDepth;
         try {
             m_modules[i]->OnStage(s);
         } catch (const std::exception& ex) {
             ReportException(nullptr, ex.what());
         }
+        --m_callDepth;
+        if (m_callDepth == 0 && !m_pendingLoads.empty()) ProcessLoads();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/hud/menu_panels.h"
 
-
 #include "engine/core/engine.h"
 #include "engine/input/input_module.h"
 #include "engine/scene/scene_object.h"

@@ -262,3 +262,22 @@ TEST_F(SceneFixture, ASynchronousLoadRunsAfterTheCallbackInOrder) {
     EXPECT_EQ(j, (Journal{"after LoadScene", "unloaded Empty", "old destroyed", "build", "thing:create", "thing:enable",
                           "loaded Next", "thing:start"}));
 }
+
+TEST_F(SceneFixture, ASceneLoadFromAModuleStageWaitsUntilTheStageIsDone) {
+    struct Clicker : Module {
+        Component* alive = nullptr;
+        bool sawAliveAfterLoad = false;
+        void OnStage(Stage s) override {
+            if (s != Stage::Input || !alive) return;
+            Engine::Current().LoadScene("Other");
+            sawAliveAfterLoad = Ref<Component>(alive).Valid() && alive->Owner().ActiveInHierarchy();
+            alive = nullptr;
+        }
+    };
+    engine.RegisterScene("Other", [](Scene&) {});
+    auto& clicker = engine.AddModule<Clicker>();
+    clicker.alive = &Object().Add<Recorder>(&j);
+    Frames(1);
+    EXPECT_TRUE(clicker.sawAliveAfterLoad);
+    EXPECT_TRUE(engine.FindScene("Other"));
+}

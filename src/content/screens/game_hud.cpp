@@ -1,0 +1,142 @@
+#include "content/screens/game_hud.h"
+
+#include "content/screens/hud_sprites.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/hud/in_game_log_manager.h"
+#include "game/hud/menu_panel_manager.h"
+#include "game/hud/player_info_displays.h"
+#include "game/hud/ui_game.h"
+#include "game/hud/universal_yes_no_panel.h"
+
+namespace Content::Screens {
+
+using engine::Vec2;
+using engine::Vec4;
+using engine::ui::Rgb;
+using engine::ui::Ui;
+namespace Anchor = engine::ui::Anchor;
+namespace Key = engine::Key;
+
+namespace {
+const Vec4 kNavy = Rgb(0x0f1b30, 0.88f);
+const Vec4 kAccent = Rgb(0xffa81e);
+
+engine::Animator& AnimatedPanel(const Ui& panel) {
+    if (auto* a = panel.Object().Get<engine::Animator>()) return *a;
+    return panel.Object().Add<engine::Animator>();
+}
+
+Ui PanelButton(const Ui& parent, const char* name, const char* label, Vec4 color) {
+    Ui b = parent.Button(name, label);
+    b.Color(color);
+    b.Cell({520, 120});
+    return b;
+}
+
+Game::UI::UniversalYesNoPanel& YesNo(const Ui& parent) {
+    Ui root = parent.Child("YesNoPanel").Fill();
+    auto& panel = root.Object().Add<Game::UI::UniversalYesNoPanel>();
+    Ui content = root.Panel("Content", Rgb(0x000000, 0.55f)).Fill();
+    Ui box = content.Panel("Box", kNavy).Place(Anchor::Center, {0, 0}, {980, 520});
+    Ui header = box.Child("Header").Place(Anchor::Top, {0, -40}, {900, 90});
+    Ui headerText = header.Label("HeaderText", "", 64).Fill().Align(engine::ui::TextAnchor::MiddleCenter).Bold();
+    Ui message = box.Label("MessageText", "", 44).Place(Anchor::Center, {0, 30}, {860, 200});
+    message.Align(engine::ui::TextAnchor::MiddleCenter);
+    Ui yes =
+        box.Button("Yes", "Yes").Place(Anchor::Bottom, {-220, 50}, {360, 110}).Color(Rgb(0x2e8ef0)).Key(Key::Return);
+    Ui no = box.Button("No", "No").Place(Anchor::Bottom, {220, 50}, {360, 110}).Key(Key::Escape);
+    panel.Content = content.Object();
+    panel.HeaderContent = header.Object();
+    panel.HeaderText = headerText.Get<engine::ui::Text>();
+    panel.MessageText = message.Get<engine::ui::Text>();
+    panel.YesButton = yes.Get<engine::ui::Button>();
+    panel.NoButton = no.Get<engine::ui::Button>();
+    yes.Get<engine::ui::Button>().OnClick.AddAuthored(panel, &Game::UI::UniversalYesNoPanel::YesClick);
+    no.Get<engine::ui::Button>().OnClick.AddAuthored(panel, &Game::UI::UniversalYesNoPanel::NoClick);
+    content.Object().SetActive(false);
+    return panel;
+}
+}  // namespace
+
+void BuildYesNoPanel(engine::SceneObject& parent) { YesNo(Ui(parent)); }
+
+void BuildGameHud(engine::SceneObject& canvasGame) {
+    Ui game(canvasGame);
+    auto& screens = game.Object().Add<Game::MenuPanelManager>();
+    auto& root = game.Object().Add<Game::UI::UIGame>();
+    root.PanelManager = screens;
+
+    // The in-game panel is the control sets' object itself: pausing hides every control at once.
+    Ui controls = game.Find("Controls");
+    engine::Animator& gamePanel = AnimatedPanel(controls);
+    root.GamePanel = gamePanel;
+    screens.FirstOpen = gamePanel;
+
+    Ui pauseButton = controls.Picture("PauseButton", DiscSprite()).Place(Anchor::Top, {-330, -40}, {96, 96});
+    pauseButton.Icon("Icon", 0xe034, 52).Fill().ClickThrough();
+    pauseButton.Object().Add<engine::ui::Button>();
+    pauseButton.Key(Key::Escape);
+
+    Ui money = controls.Panel("Money", kNavy).Place(Anchor::Top, {0, -40}, {360, 84});
+    money.Icon("Icon", 0xe263, 52).Place(Anchor::Left, {14, 0}, {64, 64}).Color(kAccent).ClickThrough();
+    Ui moneyText = money.Label("Value", "0", 46).Place(Anchor::Right, {-24, 0}, {260, 70}).Bold();
+    moneyText.Align(engine::ui::TextAnchor::MiddleRight);
+    auto& moneyDisplay = money.Object().Add<Game::UI::PlayerIntInfoDisplay>();
+    moneyDisplay.InfoType = Game::PlayerInfoType::Money;
+    moneyDisplay.TextLink = moneyText.Get<engine::ui::Text>();
+
+    Ui feed = controls.Child("Feed").Place(Anchor::Left, {40, 120}, {900, 300}).ClickThrough();
+    Ui feedStart = feed.Child("Start").Place(Anchor::TopLeft, {0, 0}, {900, 60});
+    auto& log = controls.Object().Add<Game::GlobalComponent::InGameLogManager>();
+    log.InGameLogPanel = feed.Object();
+    log.StartTextPosition = feedStart.Rect();
+    log.TextSample = engine::Template("FeedLine", [](engine::SceneObject& line) {
+        Ui l(line);
+        l.Rect().SetAnchors({0, 1}, {0, 1});
+        l.Rect().SetPivot({0, 1});
+        l.Rect().SetSizeDelta({900, 60});
+        auto& t = line.Add<engine::ui::Text>();
+        t.FontSize = 42;
+        t.RaycastTarget = false;
+    });
+
+    Ui danger = controls.Panel("DangerPanel", Rgb(0xdc4a3d, 0.85f)).Place(Anchor::Top, {0, -150}, {900, 90});
+    danger.ClickThrough();
+    Ui dangerText = danger.Label("Text", "", 44).Fill(10).Align(engine::ui::TextAnchor::MiddleCenter).Bold();
+    auto& indicator = controls.Object().Add<Game::UI::DangerIndicator>();
+    indicator.Panel = danger.Object();
+    indicator.Text = dangerText.Get<engine::ui::Text>();
+
+    Ui pause = game.Panel("PausePanel", Rgb(0x000000, 0.6f)).Fill();
+    engine::Animator& pausePanel = AnimatedPanel(pause);
+    root.PausePanel = pausePanel;
+    pause.Label("Title", "Paused", 96)
+        .Place(Anchor::Top, {0, -140}, {900, 140})
+        .Align(engine::ui::TextAnchor::MiddleCenter)
+        .Bold();
+    Ui buttons = pause.Column("Buttons", 28).Place(Anchor::Center, {0, -40}, {520, 300});
+    Ui resume = PanelButton(buttons, "Resume", "Resume", Rgb(0x2e8ef0));
+    resume.Key(Key::Escape);
+    Ui menu = PanelButton(buttons, "MainMenu", "Main menu", Rgb(0x1f2a3c));
+    pause.Object().SetActive(false);
+
+    engine::ui::Button& pauseClick = pauseButton.Get<engine::ui::Button>();
+    pauseClick.OnClick.AddAuthored(root, [&root, &screens, &pausePanel] {
+        root.Pause();
+        screens.OpenPanel(&pausePanel);
+    });
+    resume.Get<engine::ui::Button>().OnClick.AddAuthored(root, [&root, &screens, &gamePanel] {
+        root.Resume();
+        screens.OpenPanel(&gamePanel);
+    });
+    menu.Get<engine::ui::Button>().OnClick.AddAuthored(root, &Game::UI::UIGame::ExitInMenu);
+
+    YesNo(game);
+}
+
+}  // namespace Content::Screens
