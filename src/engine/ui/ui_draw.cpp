@@ -7,18 +7,53 @@
 namespace engine::ui {
 
 namespace {
-bool SameBatch(const UiDrawBatch& b, const std::shared_ptr<Texture>& texture, bool glyphs, bool field,
-               const std::shared_ptr<Material>& material, const TreeGraphic& t) {
-    if (b.texture != texture || b.glyphs != glyphs || b.distanceField != field || b.material != material ||
-        b.clipped != t.clipped)
+/// A batch while it fills: its triangles and the screen boxes of the graphics in it.
+struct OpenBatch {
+    UiDrawBatch key;
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Rect> boxes;
+};
+
+bool SameKey(const UiDrawBatch& a, const UiDrawBatch& b) {
+    if (a.texture != b.texture || a.glyphs != b.glyphs || a.distanceField != b.distanceField ||
+        a.material != b.material || a.clipped != b.clipped)
         return false;
-    return !t.clipped || b.clip == Vec4{t.clip.min, t.clip.size};
+    return !a.clipped || a.clip == b.clip;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+/// Where a graphic can join: a batch of its kind after the last batch it overlaps (drawing order only matters
+/// where graphics cover each other), else a new batch at the end.
+size_t BatchFor(std::vector<OpenBatch>& batches, const UiDrawBatch& key, const Rect& box) {
+    size_t after = 0;  // the first batch it may join
+    for (size_t i = batches.size(); i-- > 0;) {
+        bool covers = false;
+        for (const Rect& r : batches[i].boxes)
+            if (Overlap(r, box)) {
+                covers = true;
+                break;
+            }
+        if (covers) {
+            after = i;
+            break;
+        }
+    }
+    for (size_t i = batches.size(); i-- > after;)
+        if (SameKey(batches[i].key, key)) return i;
+    batches.push_back({key, {}, {}, {}});
+    return batches.size() - 1;
 }
 }  // namespace
 
 void BuildUiDrawList(UiDrawList& out) {
     out.Clear();
+    std::vector<OpenBatch> batches;
     UiMesh mesh;
+    std::vector<UiVertex> placed;
     for (const TreeGraphic& t : CollectGraphics()) {
         if (!t.visible) continue;
         Graphic& g = *t.graphic;
@@ -30,36 +65,45 @@ void BuildUiDrawList(UiDrawList& out) {
         g.Populate(mesh);
         if (mesh.indices.empty()) continue;
 
-        auto texture = g.MainTexture();
-        bool glyphs = g.UsesGlyphAtlas();
-        bool field = g.UsesDistanceField();
-        if (out.batches.empty() || !SameBatch(out.batches.back(), texture, glyphs, field, g.Material, t)) {
-            UiDrawBatch b;
-            b.texture = texture;
-            b.glyphs = glyphs;
-            b.distanceField = field;
-            b.material = g.Material;
-            b.clipped = t.clipped;
-            b.clip = Vec4{t.clip.min, t.clip.size};
-            b.firstIndex = static_cast<uint32_t>(out.indices.size());
-            out.batches.push_back(b);
-        }
         const Mat4& toScreen = g.Owner().LocalToWorld();
-        auto base = static_cast<uint32_t>(out.vertices.size());
+        placed.clear();
+        Vec2 lo{1e30f}, hi{-1e30f};
         for (UiVertex v : mesh.vertices) {
             Vec4 p = toScreen * Vec4{v.position, 0, 1};
             v.position = Vec2{p.x, p.y};
             v.color *= tint;
-            out.vertices.push_back(v);
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+            placed.push_back(v);
         }
+        const bool glyphs = g.UsesGlyphAtlas();
         // Upright text moves to the pixel grid as a whole, so its glyph bitmaps are not resampled.
-        if (glyphs && toScreen[0][1] == 0 && toScreen[1][0] == 0 && out.vertices.size() > base) {
-            Vec2 first = out.vertices[base].position;
-            Vec2 shift = glm::round(first) - first;
-            for (size_t i = base; i < out.vertices.size(); ++i) out.vertices[i].position += shift;
+        if (glyphs && toScreen[0][1] == 0 && toScreen[1][0] == 0) {
+            Vec2 shift = glm::round(placed.front().position) - placed.front().position;
+            for (auto& v : placed) v.position += shift;
         }
-        for (uint32_t i : mesh.indices) out.indices.push_back(base + i);
-        out.batches.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+
+        UiDrawBatch key;
+        key.texture = g.MainTexture();
+        key.glyphs = glyphs;
+        key.distanceField = g.UsesDistanceField();
+        key.material = g.Material;
+        key.clipped = t.clipped;
+        key.clip = Vec4{t.clip.min, t.clip.size};
+        Rect box{lo, hi - lo};
+        OpenBatch& b = batches[BatchFor(batches, key, box)];
+        auto base = static_cast<uint32_t>(b.vertices.size());
+        b.vertices.insert(b.vertices.end(), placed.begin(), placed.end());
+        for (uint32_t i : mesh.indices) b.indices.push_back(base + i);
+        b.boxes.push_back(box);
+    }
+    for (OpenBatch& b : batches) {
+        auto base = static_cast<uint32_t>(out.vertices.size());
+        b.key.firstIndex = static_cast<uint32_t>(out.indices.size());
+        b.key.indexCount = static_cast<uint32_t>(b.indices.size());
+        out.vertices.insert(out.vertices.end(), b.vertices.begin(), b.vertices.end());
+        for (uint32_t i : b.indices) out.indices.push_back(base + i);
+        out.batches.push_back(std::move(b.key));
     }
 }
 

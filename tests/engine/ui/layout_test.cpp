@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_module.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -243,4 +244,22 @@ TEST_F(Layout, FilledAndSlicedImagesCoverTheRightArea) {
     ASSERT_EQ(mesh.vertices.size(), 9u * 4);
     EXPECT_EQ(mesh.vertices[2].position - mesh.vertices[0].position, Vec2(16, 16)) << "the lower-left corner";
     EXPECT_NEAR(area(mesh), 400 * 200, 1.0f);
+}
+
+TEST_F(Layout, BatchesJoinOnlyWhereDrawingOrderAllowsIt) {
+    auto& a = Panel("A", {-400, 0}, {300, 300});
+    a.Add<Image>();
+    auto& label = Panel("Label", {0, 0}, {200, 60}, &a);
+    label.Add<Text>().SetText("Over A");
+    auto& cover = Panel("Cover", {-400, 0}, {100, 100});  // over the label: must draw after it
+    cover.Add<Image>();
+    auto& apart = Panel("Apart", {400, 0}, {100, 100});  // touches nothing: joins an image draw
+    apart.Add<Image>();
+    const UiDrawList& list = engine.GetModule<UiModule>()->BuildDrawList();
+    ASSERT_EQ(list.batches.size(), 3u);
+    EXPECT_FALSE(list.batches[0].glyphs);
+    EXPECT_TRUE(list.batches[1].glyphs);
+    EXPECT_FALSE(list.batches[2].glyphs);
+    EXPECT_EQ(list.batches[0].indexCount, 6u) << "A";
+    EXPECT_EQ(list.batches[2].indexCount, 12u) << "Cover, after the label, and Apart";
 }

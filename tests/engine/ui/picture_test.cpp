@@ -88,6 +88,10 @@ TEST(UiPicture, ABuiltScreenDrawsWhereItsLayoutSays) {
         for (int x = -300; x < 300; ++x) bright += pixel(title.point + Vec2{float(x), 0}).x > 0.8f;
         EXPECT_GT(bright, 20);
 
+        // Batched: graphics that do not cover each other share draws (one per kind here, and the pills).
+        const UiDrawList& list = engine.GetModule<UiModule>()->DrawList();
+        EXPECT_LE(list.batches.size(), 8u) << list.batches.size();
+
         if (const char* dir = std::getenv("SKYWARDEN_PICTURES"); dir && *dir)
             opened.platform->WritePng((std::filesystem::path(dir) / "ui_menu.png").string());
         engine.Shutdown();
