@@ -204,7 +204,7 @@ Pose RopePullPose(float phase) {
 
 Pose SwimPose(float phase) {
     Pose p;
-    p.hips = {0, 0.97f, 0};
+    p.hips = {0, 1.5f, 0};  // the body 1.6 m under the surface: the back rides on it
     p.pelvis = {62, 0, 0};
     p.chest = {74, 12 * Wave(phase), 0};
     p.head = {-58, 0, 0};

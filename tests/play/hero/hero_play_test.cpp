@@ -1,6 +1,7 @@
 // The hero in the city, played by keys alone.
 #include <gtest/gtest.h>
 
+#include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/animation_controller.h"
@@ -60,5 +61,44 @@ TEST(HeroPlay, HeRunsDownTheStreetSprintsAndJumpsByKeys) {
     p.Seconds(2);
     EXPECT_TRUE(controller->AnimOnGround()) << p.Describe();
     EXPECT_NEAR(hero.Owner().Position().y, groundY, 0.3f) << p.Describe();
+    EXPECT_FALSE(hero.Dead);
+}
+
+TEST(HeroPlay, AFallFromTheSkyKillsHimAndHeComesBackAtTheHospital) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    const engine::Vec3 start = hero.Owner().Position();
+    hero.Teleport(start + engine::Vec3{0, 70, 0}, hero.Owner().Rotation());  // the play starts in the sky
+    ASSERT_TRUE(p.Until(8, [&] { return hero.Dead; })) << p.Describe();
+    EXPECT_EQ(hero.LastDamageType, Game::DamageType::Collision);
+    p.Seconds(0.5);
+    p.Picture("hero_city_dead");
+    ASSERT_TRUE(p.Until(10, [&] { return !hero.Dead && hero.Owner().ActiveInHierarchy(); })) << p.Describe();
+    const engine::Vec3 hospital = Content::City::Place("Hospital").Point;
+    EXPECT_LT(glm::length(engine::Flat(hero.Owner().Position() - hospital)), 3) << p.Describe();
+    EXPECT_FLOAT_EQ(hero.Health.Current, hero.Health.Max);
+    p.Seconds(6);  // the screen clears and he stands
+    auto* controller = hero.Owner().Get<Game::AnimationController>();
+    EXPECT_TRUE(controller->AnimOnGround()) << p.Describe();
+    p.Picture("hero_city_resurrected");
+}
+
+TEST(HeroPlay, HeWadesIntoTheSeaSwimsAndWalksOut) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    hero.Teleport(Content::City::Place("SouthBeach").Point + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
+    p.Seconds(1);
+    p.KeyDown(Key::S);  // away from the camera's view: down the beach into the sea
+    ASSERT_TRUE(p.Until(20, [&] { return hero.IsSwiming; })) << p.Describe();
+    p.Seconds(1);
+    p.Picture("hero_city_swim");
+    p.KeyUp(Key::S);
+    p.KeyDown(Key::W);
+    ASSERT_TRUE(p.Until(25, [&] { return !hero.IsSwiming && !hero.IsInWater; })) << p.Describe();
+    p.KeyUp(Key::W);
     EXPECT_FALSE(hero.Dead);
 }
