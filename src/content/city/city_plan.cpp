@@ -128,6 +128,10 @@ Plan MakePlan() {
         {"Park", {-50, SidewalkY, -200}, L::Street, 2},
         {"ChannelLanding", {260, StreetY, -465}, L::Street, 3},
         {"Skyway", {190, ElevatedY, -100}, L::Elevated, 3},
+        // Doors and a window for the delivery round.
+        {"DeliveryDoor", {30, SidewalkY, 131}, L::Street, 1.5f},
+        {"DeliveryDoorEast", {300, SidewalkY, 66}, L::Street, 1.5f},
+        {"DeliveryWindow", {-60, SidewalkY, -64}, L::Street, 1.5f},
     };
     return p;
 }
