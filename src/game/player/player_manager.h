@@ -41,11 +41,18 @@ public:
     bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
     bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
     void SetDefualtPlayer();
+    /// Replaces the current player object by an instance of the template.
+    void SwitchPlayer(const engine::Template& newPlayerPrefab);
+    /// Returns to the default player object.
+    void ResetPlayer();
 
 protected:
     void OnCreate() override;
 
 private:
+    void TakeCurrent(Game::Player& player);
+    void HandOverTo(Game::Player& player);
+
     engine::Ref<Game::Player> m_defaultPlayer;
     engine::Ref<engine::SceneObject> defaultPlayerInstance;
     engine::Ref<engine::SceneObject> currPlayerInstance;

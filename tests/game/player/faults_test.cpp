@@ -167,3 +167,43 @@ TEST_F(HeroFaults, ADragPullsAPropTowardsTheHero) {
     Seconds(0.8f);
     EXPECT_LT(prop.Position().z, 7);
 }
+
+TEST_F(HeroFaults, SwitchingPlayersDestroysOnlyTheSwitchedOnesAndResetRestoresTheDefault) {
+    Player& hero = Hero();
+    auto& manager = *PlayerManager::Instance;
+    static const engine::Template other("OtherHero", [](engine::SceneObject& root) {
+        root.AddChild("metarig").AddChild("hips");
+        root.Add<engine::CapsuleCollider>(0.4f, 2.2f);
+        root.Add<engine::Rigidbody>().SetMass(120);
+        auto& animator = root.Add<engine::Animator>();
+        animator.SetGraph(test::HeroFixture::Graph());
+        root.Add<AnimationController>();
+        auto& p = root.Add<Player>();
+        p.stats.upgradeValues = {{"health", StatsList::Health, {300, 300, 300, 300, 300, 300}}};
+        p.Ragdoll = test::HeroFixture::RagdollTemplate();
+        root.Add<PlayerInitializer>();
+    });
+    Seconds(0.5f);
+    manager.ResetPlayer();  // nothing to return from
+    EXPECT_TRUE(manager.IsOriginalPlayer());
+    manager.SwitchPlayer(other);
+    Seconds(0.2f);
+    Player* first = manager.Player.TryGet();
+    ASSERT_NE(first, &hero);
+    EXPECT_FALSE(hero.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(first->Health.Max, 300);
+    engine::Ref<engine::SceneObject> firstObject = first->Owner();
+    manager.SwitchPlayer(other);
+    Seconds(0.2f);
+    EXPECT_FALSE(firstObject);  // the first switched player is gone
+    manager.ResetPlayer();
+    Seconds(0.2f);
+    EXPECT_TRUE(manager.IsOriginalPlayer());
+    EXPECT_EQ(manager.Player.TryGet(), &hero);
+    EXPECT_TRUE(hero.Owner().ActiveSelf());
+    const float before = hero.stats.stamina.Current;
+    Press("Jump");
+    Seconds(0.1f);
+    Release("Jump");
+    EXPECT_NEAR(hero.stats.stamina.Current, before - hero.StaminaPerJump, 0.01f);  // still one charge a jump
+}
