@@ -2,15 +2,18 @@
 
 #include "content/screens/hud_sprites.h"
 #include "engine/animation/animator.h"
+#include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/player_info_displays.h"
 #include "game/hud/ui_game.h"
+#include "game/hud/ui_mark_manager.h"
 #include "game/hud/universal_yes_no_panel.h"
 
 namespace Content::Screens {
@@ -60,6 +63,46 @@ Game::UI::UniversalYesNoPanel& YesNo(const Ui& parent) {
     no.Get<engine::ui::Button>().OnClick.AddAuthored(panel, &Game::UI::UniversalYesNoPanel::NoClick);
     content.Object().SetActive(false);
     return panel;
+}
+/// One mark view: an icon, and for the static mark the distance below it.
+Ui MarkView(const Ui& parent, const char* name, bool labelled) {
+    Ui mark = parent.Child(name).Size({90, 120});
+    mark.Object().Add<engine::ui::CanvasGroup>();
+    Ui icon = mark.Picture("Icon", DiscSprite(), kAccent).Place(Anchor::Top, {0, 0}, {72, 72}).ClickThrough();
+    icon.Icon("Symbol", 0xe55f, 44).Fill().ClickThrough();
+    Game::GlobalComponent::UIMarkViewBase* view = nullptr;
+    if (labelled) {
+        auto& v = mark.Object().Add<Game::GlobalComponent::UIMarkView>();
+        Ui label = mark.Label("Distance", "", 30).Place(Anchor::Bottom, {0, 0}, {160, 40}).Bold();
+        label.Align(engine::ui::TextAnchor::MiddleCenter);
+        v.m_DistanceLabel = label.Get<engine::ui::Text>();
+        v.m_ColorA = kAccent;
+        v.m_ColorB = Rgb(0xffffff);
+        v.m_Curve = engine::Curve{{0, 0, 0, 0}, {0.6f, 1, 0, 0}, {1.2f, 0, 0, 0}};
+        view = &v;
+    } else {
+        view = &mark.Object().Add<Game::GlobalComponent::UIMarkViewBase>();
+    }
+    view->m_Image = icon.Get<engine::ui::Image>();
+    view->m_CanvasGroup = mark.Object().Get<engine::ui::CanvasGroup>();
+    return mark;
+}
+
+void BuildMarks(const Ui& controls) {
+    Ui parent = controls.Child("Marks").Fill().ClickThrough();
+    auto& marks = controls.Object().Add<Game::UIMarkManager>();
+    marks.m_MarkParent = parent.Object();
+    Ui staticMark = MarkView(parent, "QuestMark", true);
+    marks.m_StaticMark.mark = staticMark.Object().Get<Game::GlobalComponent::UIMarkViewBase>();
+    staticMark.Object().SetActive(false);  // a quest or race switches it on
+    auto& list = engine::Engine::Current().Asset<Game::GlobalComponent::MarkListBase>();
+    if (list.m_Details.empty())
+        list.m_Details.push_back({"Kill", DiscSprite(), Rgb(0xdc4a3d), engine::Vec3{0.8f}, Vec2{0, 1.8f}, 0});
+    marks.m_MarksData = &list;
+    marks.m_UIMarkSimplePrefab = engine::Template("KillMark", [](engine::SceneObject& root) {
+        engine::ui::RectOf(root).SetSizeDelta({90, 120});
+        MarkView(Ui(root), "View", false);
+    });
 }
 }  // namespace
 
@@ -111,6 +154,8 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     auto& indicator = controls.Object().Add<Game::UI::DangerIndicator>();
     indicator.Panel = danger.Object();
     indicator.Text = dangerText.Get<engine::ui::Text>();
+
+    BuildMarks(controls);
 
     Ui pause = game.Panel("PausePanel", Rgb(0x000000, 0.6f)).Fill();
     engine::Animator& pausePanel = AnimatedPanel(pause);
