@@ -10,7 +10,9 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
+#include "engine/render/texture.h"
 #include "engine/ui/builder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_query.h"
@@ -64,6 +66,18 @@ TEST(UiPicture, ABuiltScreenDrawsWhereItsLayoutSays) {
         auto& cam = engine.CreateObject("Camera").Add<Camera>();
         cam.Clear = CameraClear::Color;
         cam.BackgroundColor = Vec4{0.4f, 0.6f, 0.9f, 1};
+        // A second camera's picture in a round frame, as the map shows.
+        auto& mapCamera = engine.CreateObject("Map camera").Add<Camera>();
+        mapCamera.Clear = CameraClear::Color;
+        mapCamera.BackgroundColor = Vec4{0.1f, 0.8f, 0.2f, 1};
+        mapCamera.TargetTexture = RenderTexture::Create("Map", 128, 128);
+        mapCamera.SetEnabled(false);
+        mapCamera.Render();
+        auto map = Ui(*engine.ActiveScene().Roots().front()).Child("Map");
+        map.Place(Anchor::BottomLeft, {40, 40}, {240, 240});
+        auto& mapImage = map.Object().Add<RawImage>();
+        mapImage.Texture = mapCamera.TargetTexture;
+        mapImage.Round = true;
         engine.Frame(1.0 / 30);
         engine.Frame(1.0 / 30);
 
@@ -75,6 +89,10 @@ TEST(UiPicture, ABuiltScreenDrawsWhereItsLayoutSays) {
             const uint8_t* p = &pixels[(size_t(y) * size.x + x) * 4];
             return Vec3{p[0], p[1], p[2]} / 255.0f;
         };
+        // The map's picture, round: green at its centre, the sky in its corner.
+        Vec3 mapCentre = pixel({(40 + 120) / 1.5f, (40 + 120) / 1.5f});
+        EXPECT_GT(mapCentre.y, 0.7f);
+        EXPECT_NEAR(pixel({40 / 1.5f + 3, 40 / 1.5f + 3}).z, 0.9f, 0.03f);
         // Outside the panel: the sky colour; on the panel: dark; the Play button: its blue.
         EXPECT_NEAR(pixel({40, 40}).z, 0.9f, 0.03f);
         EXPECT_LT(pixel({300, 150}).x, 0.15f);
