@@ -5,13 +5,16 @@
 #include "content/characters/cast.h"
 #include "content/characters/hero_animator.h"
 #include "content/city/city_plan.h"
+#include "content/kit/body/cape.h"
 #include "content/kit/body/clips.h"
+#include "content/kit/body/gait.h"
 #include "content/kit/body/dress.h"
 #include "content/kit/body/ragdoll.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
@@ -50,6 +53,37 @@ const Kit::Figure& HeroFigure() { return Figure(CastMember::Hero); }
 const Kit::Model& HeroModel() {
     static const Kit::Model model = Kit::FigureModel(HeroFigure(), "Hero");
     return model;
+}
+
+/// The cape as it hangs at rest, riding the chest: it turns with the body, though it does not sway.
+struct RestingCape {
+    Kit::Model model;
+    engine::Vec3 chestAt{0};
+    engine::Quat chestTurn{1, 0, 0, 0};
+};
+
+const RestingCape& Cape() {
+    static const RestingCape cape = [] {
+        RestingCape c;
+        const Kit::Figure& f = HeroFigure();
+        const Kit::Pose pose = Kit::IdlePose(0);
+        const Kit::SolvedPose solved = Kit::Solve(f.body, pose);
+        Kit::Mesh mesh;
+        Kit::Cape(mesh, f, solved, pose);
+        c.model = Kit::BuildModel(mesh, "HeroCape");
+        c.chestAt = Kit::JointAt(f, solved, Kit::Bone::Chest);
+        c.chestTurn = solved.turn[size_t(+Kit::Bone::Chest)];
+        return c;
+    }();
+    return cape;
+}
+
+void AddCape(SceneObject& chest) {
+    const RestingCape& cape = Cape();
+    const engine::Quat back = glm::inverse(cape.chestTurn);
+    auto& holder = chest.AddChild("Cape");
+    holder.SetLocalPose(back * -cape.chestAt, back);
+    holder.Add<engine::MeshRenderer>(cape.model.mesh, cape.model.materials);
 }
 
 LayerMask Solid() {
@@ -132,6 +166,7 @@ void BuildHeroObject(SceneObject& root) {
     // The rig sits right under the body, where the animator's clips find "metarig/hips".
     auto dressed = Kit::Dress(root, HeroFigure(), HeroModel());
     auto& model = *dressed.skeleton.root;
+    AddCape(dressed.skeleton.Bone(Kit::Bone::Chest));
 
     root.Add<engine::CapsuleCollider>(kCapsuleRadius, kCapsuleHeight);
     auto& body = root.Add<engine::Rigidbody>();
