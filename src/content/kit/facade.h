@@ -42,7 +42,8 @@ const FacadeStyle& StyleOf(FacadeKind kind);
 
 /// One upper-storey bay.
 Image PaintStoreyBay(const FacadeStyle& style);
-/// One shop-floor bay: a wide warm window, a sign band in accent, a trim plinth.
+/// One shop-floor bay: a wide window, a sign band in accent, a trim plinth. Give its glass a warm, lit colour:
+/// dark shop glass makes a street look closed.
 Image PaintShopBay(const FacadeStyle& style);
 
 }  // namespace Content::Kit

@@ -274,6 +274,16 @@ TEST(KitClips, GaitClipsTravelTheirCycleAndKeyBonesThatExist) {
             EXPECT_NEAR(std::abs(glm::dot(track.rotations.front().value, track.rotations.back().value)), 1, 1e-5f);
         }
     }
+    // Standing loops wrap smoothly: the step into the repeated first key is no bigger than the steps inside.
+    for (engine::ClipRef clip : {IdleClip("idle", hero), CrouchClip("crouch", hero, 3)})
+        for (const auto& track : clip->Tracks()) {
+            const auto& keys = track.rotations;
+            float inside = 0;
+            for (size_t k = 1; k + 1 < keys.size(); k++)
+                inside = std::max(inside, engine::Angle(keys[k - 1].value, keys[k].value));
+            float seam = engine::Angle(keys[keys.size() - 2].value, keys.back().value);
+            EXPECT_LE(seam, inside * 1.5f + 0.05f) << clip->Name() << " " << track.path;
+        }
     EXPECT_EQ(BonePath(Bone::HandR), skeleton->PathOf(skeleton->FindBone("hand.R")));
     eng.Shutdown();
 }

@@ -81,6 +81,16 @@ engine::ClipRef GaitClip(std::string name, const Figure& figure, const Gait& gai
         std::move(name), figure, [&gait, heading](float phase) { return GaitPose(gait, phase, heading); }, spec);
 }
 
+engine::ClipRef IdleClip(std::string name, const Figure& figure, float seconds) {
+    return LoopClip(std::move(name), figure, [seconds](float phase) { return IdlePose(phase * seconds, seconds); },
+                    {seconds, 24, {}});
+}
+
+engine::ClipRef CrouchClip(std::string name, const Figure& figure, float seconds) {
+    return LoopClip(std::move(name), figure, [seconds](float phase) { return CrouchPose(phase * seconds, seconds); },
+                    {seconds, 12, {}});
+}
+
 engine::ClipRef PoseClip(std::string name, const Figure& figure, const Pose& pose, float seconds) {
     return LoopClip(std::move(name), figure, [&pose](float) { return pose; }, {seconds, 1, {}});
 }

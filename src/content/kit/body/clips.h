@@ -25,6 +25,9 @@ engine::ClipRef LoopClip(std::string name, const Figure& figure, const std::func
                          const LoopSpec& spec);
 /// A locomotion cycle at the gait's speed, travelling its cycle length along the heading (degrees, 0 ahead).
 engine::ClipRef GaitClip(std::string name, const Figure& figure, const Gait& gait, int frames = 16, float heading = 0);
+/// Standing and crouched breathing loops (their own period, seconds).
+engine::ClipRef IdleClip(std::string name, const Figure& figure, float seconds = 3.2f);
+engine::ClipRef CrouchClip(std::string name, const Figure& figure, float seconds = 2.4f);
 /// A held pose (one key), looping, for states that stand still in a pose of their own.
 engine::ClipRef PoseClip(std::string name, const Figure& figure, const Pose& pose, float seconds = 0.5f);
 /// A one-shot move through key poses at the given times (the first at 0); the last key's time is the length.

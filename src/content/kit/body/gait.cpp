@@ -198,9 +198,9 @@ float CycleSeconds(const Gait& g, float bodyHeight) { return g.CycleLength * bod
 
 Pose IdlePose(float t, float period) {
     float breath = SinD(t / period * 360);
-    Pose p = Stand(Side::Right, 0.13f, 4 * SinD(t / period * 180));
+    Pose p = Stand(Side::Right, 0.13f, 4 * SinD(t / period * 360 + 90));  // every term repeats each period
     p.hips.y += 0.004f * breath;
-    p.hips.x += 0.008f * SinD(t / period * 180);
+    p.hips.x += 0.008f * SinD(t / period * 360 + 40);
     p.chest.x -= 1.2f * breath;
     for (Side side : kSides) p.Arm(side).wrist.z += 0.01f * breath;
     p.wind = {0.1f * breath, -1, -0.25f};
@@ -208,8 +208,8 @@ Pose IdlePose(float t, float period) {
     return p;
 }
 
-Pose CrouchPose(float t) {
-    float breath = SinD(t / 2.4f * 360);
+Pose CrouchPose(float t, float period) {
+    float breath = SinD(t / period * 360);
     Pose p;
     p.hips = {0, 0.6f + 0.004f * breath, -0.06f};
     p.pelvis = {24, 0, 0};

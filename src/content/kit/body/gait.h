@@ -43,8 +43,8 @@ float CycleSeconds(const Gait& g, float bodyHeight = 1);
 
 /// Breathing and a slow weight shift, over period seconds.
 Pose IdlePose(float t, float period = 3.2f);
-/// Low on bent knees, chest forward, hands ready.
-Pose CrouchPose(float t);
+/// Low on bent knees, chest forward, hands ready; breathes once a period.
+Pose CrouchPose(float t, float period = 2.4f);
 
 /// Equally spaced frames of a loop, the last one short of the first.
 std::vector<BonePose> SampleLoop(const Proportions& body, int frames, const std::function<Pose(float phase)>& pose);

@@ -2,7 +2,7 @@
 // The rig as scene objects: "metarig" with the 21 bones nested under it and the hands' placeholders.
 #include <array>
 
-#include "content/kit/body/figure.h"
+#include "content/kit/body/pose.h"
 #include "engine/scene/scene_object.h"
 
 namespace Content::Kit {
@@ -22,6 +22,6 @@ struct SkeletonObjects {
 /// Adds the rig under parent in the figure's bind pose (every bone unturned).
 SkeletonObjects BuildSkeleton(engine::SceneObject& parent, const Figure& figure);
 /// Sets every bone's local pose, the hips position included.
-void ApplyPose(const SkeletonObjects& skeleton, const struct BonePose& pose);
+void ApplyPose(const SkeletonObjects& skeleton, const BonePose& pose);
 
 }  // namespace Content::Kit

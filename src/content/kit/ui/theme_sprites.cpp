@@ -1,5 +1,4 @@
 #include <cmath>
-#include <mutex>
 
 #include "content/kit/image.h"
 #include "content/kit/ui/theme.h"
@@ -34,44 +33,37 @@ std::shared_ptr<Sprite> Upload(const std::string& name, const Image& img, Vec4 b
     return Sprite::Whole(texture, {float(img.Width()), float(img.Height())}, border);
 }
 
-// Built once and shared; the painter runs on first use.
-std::shared_ptr<Sprite> Shared(int which, const std::function<std::shared_ptr<Sprite>()>& paint) {
-    static std::mutex guard;
-    static std::shared_ptr<Sprite> made[16];
-    std::lock_guard lock(guard);
-    if (!made[which]) made[which] = paint();
-    return made[which];
-}
-
 constexpr int kPlate = 96, kPlateRound = 28;  ///< px: the plate sprite and its corner
 constexpr int kDisc = 256;                    ///< px: discs are drawn down from this size
 
 }  // namespace
 
 std::shared_ptr<Sprite> PlateSprite() {
-    return Shared(0, [] {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         Image img(kPlate, kPlate);
         Vec2 c{kPlate / 2.0f}, half{kPlate / 2.0f - 2};
         img.FillDistance(c, half + 1.0f, Color(White, 0.16f), 1, RoundBox(half + 1.0f, kPlateRound + 1));
         img.FillDistance(c, half, Color(Navy, PlateAlpha), 1, RoundBox(half, kPlateRound), false);
         float b = kPlateRound + 4;
         return Upload("ui plate", img, {b, b, b, b});
-    });
+    }();
+    return sprite;
 }
 
 std::shared_ptr<Sprite> DiscSprite() {
-    return Shared(1, [] {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         Image img(kDisc, kDisc);
         Vec2 c{kDisc / 2.0f};
         float r = kDisc * 0.44f;
         img.FillDistance(c + Vec2{0, kDisc * 0.012f}, Vec2{r}, Vec4{0, 0, 0, 0.22f}, kDisc * 0.04f, Circle(r + 2));
         img.FillDistance(c, Vec2{r}, Color(White), 1.5f, Circle(r));
         return Upload("ui disc", img);
-    });
+    }();
+    return sprite;
 }
 
 std::shared_ptr<Sprite> GlossSprite() {
-    return Shared(2, [] {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         Image img(kDisc, kDisc);
         Vec2 c{kDisc / 2.0f};
         float r = kDisc * 0.44f;
@@ -82,33 +74,36 @@ std::shared_ptr<Sprite> GlossSprite() {
         img.FillDistance(c, Vec2{r}, Color(White, RimAlpha), 1.5f,
                          [r, rim](Vec2 p) { return std::abs(glm::length(p) - (r - rim)) - rim; });
         return Upload("ui gloss", img);
-    });
+    }();
+    return sprite;
 }
 
 std::shared_ptr<Sprite> RingSprite() {
-    return Shared(3, [] {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         Image img(kDisc, kDisc);
         Vec2 c{kDisc / 2.0f};
         float r = kDisc * 0.44f, half = kDisc * 0.022f;
         img.FillDistance(c, Vec2{r + half}, Color(White), 1.5f,
                          [r, half](Vec2 p) { return std::abs(glm::length(p) - r) - half; });
         return Upload("ui ring", img);
-    });
+    }();
+    return sprite;
 }
 
 std::shared_ptr<Sprite> PillSprite() {
-    return Shared(4, [] {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         constexpr int w = 64, h = 32;
         Image img(w, h);
         img.FillDistance({w / 2.0f, h / 2.0f}, {w / 2.0f, h / 2.0f}, Color(White), 1,
                          RoundBox({w / 2.0f - 1, h / 2.0f - 1}, h / 2.0f - 1));
         float b = h / 2.0f;
         return Upload("ui pill", img, {b, 0, b, 0});
-    });
+    }();
+    return sprite;
 }
 
 std::shared_ptr<Sprite> KeySprite() {
-    return Shared(5, [] {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         constexpr int w = 48, h = 40;
         Image img(w, h);
         img.FillDistance({w / 2.0f, h / 2.0f + 1.5f}, {w / 2.0f - 1, h / 2.0f - 2}, Color(Navy, 0.8f), 1,
@@ -116,11 +111,12 @@ std::shared_ptr<Sprite> KeySprite() {
         img.FillDistance({w / 2.0f, h / 2.0f - 1}, {w / 2.0f - 1, h / 2.0f - 3}, Color(KeyPlate), 1,
                          RoundBox({w / 2.0f - 1, h / 2.0f - 3}, 10));
         return Upload("ui key", img, {14, 14, 14, 14});
-    });
+    }();
+    return sprite;
 }
 
 std::shared_ptr<Sprite> GemSprite() {
-    return Shared(6, [] {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         constexpr int s = 64;
         Image img(s, s);
         Vec2 c{s / 2.0f, s / 2.0f + 2};
@@ -136,11 +132,12 @@ std::shared_ptr<Sprite> GemSprite() {
             return std::max(stone(p), std::abs(p.y / k + 3) * k - k * 0.7f);
         });  // girdle
         return Upload("ui gem", img);
-    });
+    }();
+    return sprite;
 }
 
 std::shared_ptr<Sprite> CoinSprite() {
-    return Shared(7, [] {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         constexpr int s = 64;
         Image img(s, s);
         Vec2 c{s / 2.0f};
@@ -157,7 +154,8 @@ std::shared_ptr<Sprite> CoinSprite() {
             return std::min(std::min(up, down), bar);
         });
         return Upload("ui coin", img);
-    });
+    }();
+    return sprite;
 }
 
 }  // namespace Content::Kit::Theme
