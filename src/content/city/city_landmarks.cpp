@@ -300,8 +300,30 @@ void Beaches(LayoutBuilder& b) {
     }
 }
 
+/// Each quarter's own landmark: a clock tower on the old town's square, a pond in the park, a lighthouse on the groyne.
+void QuarterLandmarks(LayoutBuilder& b) {
+    const NamedPlace& square = Place("LandingSquare");
+    Vec2 clock(square.Point.x, square.Point.z - square.ClearRadius - 5);
+    b.AddBlockSolid({clock - 3.6f, clock + 3.6f}, SidewalkY, SidewalkY + 28, L::ComplexStaticObject);
+    b.AddProp({PropKind::ClockTower, {clock.x, SidewalkY, clock.y}, 0, {7.2f, 33, 7.2f}});
+    b.KeepClear.push_back({clock - 5.0f, clock + 5.0f});
+
+    // The pond is shallow: a sunken bed the hero wades through, water drawn over it.
+    const NamedPlace& park = Place("Park");
+    Rect pond{{park.Point.x - 11, park.Point.z + 15}, {park.Point.x + 11, park.Point.z + 29}};
+    b.AddGround(GroundRank::Special, {pond, SidewalkY - 0.5f, 0, 1, false, 3, SurfaceKind::Pit});
+    b.AddProp({PropKind::Pond, {pond.Centre().x, SidewalkY, pond.Centre().y}, 0, {pond.Size().x, 0.5f, pond.Size().y}});
+    b.KeepClear.push_back(pond.Grown(2.0f));
+
+    const Rect& groyne = b.P.Beaches[0].Area;
+    Vec2 light(groyne.Max.x + 6, IslandMinZ + 6);
+    b.AddBlockSolid({light - 3.0f, light + 3.0f}, SidewalkY, SidewalkY + 20, L::ComplexStaticObject);
+    b.AddProp({PropKind::Lighthouse, {light.x, SidewalkY, light.y}, 0, {6, 22, 6}});
+}
+
 void AddLandmarks(LayoutBuilder& b) {
     DockStrip(b);
+    QuarterLandmarks(b);
     Beaches(b);
     bool baseDone = false;
     int stations = 0;

@@ -78,7 +78,7 @@ std::optional<Crown> CrownOf(const Building& b);
 
 enum class PropKind {
     Tree, Palm, Lamp, Bench, Planter, Bin, Hydrant, TrafficLight, Sign, Parasol, LowWall, HighWall, Fence, Container,
-    Dumpster, Bollard, Pillar, Crane, Shrub, MetroSign, Ship, Springboard,
+    Dumpster, Bollard, Pillar, Crane, Shrub, MetroSign, Ship, Springboard, ClockTower, Lighthouse, Pond,
 };
 
 struct Prop {

@@ -481,6 +481,43 @@ void PropMesh(MeshWriter& w, const Prop& p) {
                    Lin(C::Pick(C::Accents, dice.Below(6))));
             break;
         }
+        case PropKind::ClockTower: {
+            w.SetReach(MeshWriter::Reach::Both);
+            Vec3 stone = Lin(C::Hex(0xf0d2a0)), cream = Lin(C::Cream), roof = Lin(C::Hex(0x45ab96));
+            w.Box(at + Vec3(0, 13.5f, 0), {3.6f, 13.5f, 3.6f}, Vec3(1, 0, 0), stone);
+            w.Box(at + Vec3(0, 27.5f, 0), {4.2f, 0.5f, 4.2f}, Vec3(1, 0, 0), cream);
+            w.Box(at + Vec3(0, 30.5f, 0), {3.2f, 2.5f, 3.2f}, Vec3(1, 0, 0), stone);
+            Vec3 tip = at + Vec3(0, 39, 0);
+            Vec3 c[4] = {at + Vec3(-3.5f, 33, -3.5f), at + Vec3(3.5f, 33, -3.5f), at + Vec3(3.5f, 33, 3.5f), at + Vec3(-3.5f, 33, 3.5f)};
+            for (int i = 0; i < 4; i++) w.Triangle(c[i], tip, c[(i + 1) % 4], roof * (0.8f + 0.06f * i));
+            for (Vec3 face : {Vec3(0, 0, -3.65f), Vec3(3.65f, 0, 0), Vec3(0, 0, 3.65f), Vec3(-3.65f, 0, 0)}) {
+                Vec3 centre = at + Vec3(0, 23, 0) + face, side = glm::normalize(glm::cross(face, Vec3(0, 1, 0)));
+                w.Box(centre, {2.2f, 2.2f, 0.05f}, side, Lin(Vec3(1.0f)));
+                w.Box(centre + glm::normalize(face) * 0.08f + Vec3(0, 0.8f, 0), {0.12f, 0.9f, 0.04f}, side, Lin(C::Iron));
+                w.Box(centre + glm::normalize(face) * 0.08f + side * 0.6f, {0.6f, 0.1f, 0.04f}, side, Lin(C::Iron));
+            }
+            break;
+        }
+        case PropKind::Lighthouse: {
+            w.SetReach(MeshWriter::Reach::Both);
+            for (int i = 0; i < 4; i++)
+                w.Rod(at + Vec3(0, i * 4.5f, 0), at + Vec3(0, (i + 1) * 4.5f, 0), 2.9f - i * 0.3f, 2.6f - i * 0.3f,
+                      Lin(i % 2 ? C::Red : C::Cream), 10);
+            w.Rod(at + Vec3(0, 18, 0), at + Vec3(0, 20.5f, 0), 1.3f, 1.3f, Lin(C::Gold * 1.2f), 8);
+            w.Rod(at + Vec3(0, 20.5f, 0), at + Vec3(0, 23, 0), 2.0f, 0.05f, Lin(C::Red), 8);
+            break;
+        }
+        case PropKind::Pond: {
+            Vec3 water = Lin(C::Hex(0x3fb4d4)), rim = Lin(C::Paving * 0.95f);
+            float hx = p.Size.x / 2, hz = p.Size.z / 2, y = at.y - 0.12f;
+            w.SetReach(MeshWriter::Reach::Both);
+            w.Quad({at.x - hx, y, at.z + hz}, {at.x + hx, y, at.z + hz}, {at.x + hx, y, at.z - hz}, {at.x - hx, y, at.z - hz}, water);
+            for (float s : {-1.0f, 1.0f}) {
+                w.Box({at.x, at.y + 0.1f, at.z + s * (hz + 0.3f)}, {hx + 0.6f, 0.2f, 0.3f}, Vec3(1, 0, 0), rim);
+                w.Box({at.x + s * (hx + 0.3f), at.y + 0.1f, at.z}, {0.3f, 0.2f, hz}, Vec3(1, 0, 0), rim);
+            }
+            break;
+        }
         case PropKind::MetroSign:
             w.Rod(at, at + Vec3(0, 3.2f, 0), 0.08f, 0.08f, Lin(C::Iron), 4);
             w.Box(at + Vec3(0, 3.4f, 0), {0.45f, 0.45f, 0.08f}, right, Lin(C::Hex(0x27548f)));

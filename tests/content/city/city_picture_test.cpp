@@ -105,6 +105,7 @@ TEST(CityPicture, EachDistrictFromTheStreetAndTheSkyline) {
         {"city_channel", {260, StreetY + StreetEye, -330}, {260, 3, -470}, StreetFov},
         {"city_beach", {-150, SidewalkY + StreetEye, -401}, {-60, 0, -470}, StreetFov},
         {"city_base", {320, SidewalkY + 6, -2}, {360, 2, -120}, StreetFov},
+        {"city_square", {-400, SidewalkY + StreetEye, -24}, {-400, 16, -60}, StreetFov},
         {"city_skyway", {186.5f, ElevatedY + StreetEye, 10}, {186.5f, 12, -100}, StreetFov},
         {"city_skyline", {380, 75, -520}, {60, 10, -150}, 50},
     };
