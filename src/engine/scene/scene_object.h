@@ -91,7 +91,11 @@ public:
     Vec3 TransformVector(const Vec3& v) const;
     /// Raised by every write to this object's pose or an ancestor's; lets physics see transform writes.
     uint64_t PoseVersion() const { return m_poseVersion; }
-    /// Raised by every pose write anywhere; lets queries skip re-reading poses when nothing moved.
+    /// One service may hear the pose writes of the objects it marks, their own and their ancestors' (physics
+    /// follows moved colliders this way instead of polling them all).
+    static void SetPoseObserver(void (*observer)(SceneObject&));
+    void SetPoseObserved(bool observed) { m_poseObserved = observed; }
+    /// Raised by every pose write anywhere.
     static uint64_t PoseWriteCount();
 
     // --- components
@@ -185,6 +189,7 @@ private:
     mutable Mat4 m_world{1};
     mutable bool m_worldDirty = true;
     uint64_t m_poseVersion = 0;
+    bool m_poseObserved = false;
 };
 
 template <class T>
