@@ -31,6 +31,10 @@ constexpr float kSleepAfter = 1.0f;  ///< seconds below the sleep speeds before 
 
 World* g_world = nullptr;
 
+void OnPoseWritten(SceneObject& o) {
+    if (g_world) g_world->NotePoseWritten(o);
+}
+
 float Combine(float a, float b, MaterialCombine mode) {
     switch (mode) {
         case MaterialCombine::Minimum:
@@ -136,6 +140,7 @@ World::World() {
     gCompoundChildShapePairCallback = &ChildShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
     gContactAddedCallback = &MixMaterials;
+    SceneObject::SetPoseObserver(&OnPoseWritten);
 }
 
 World::~World() {
@@ -157,6 +162,7 @@ World::~World() {
         gCompoundChildShapePairCallback = nullptr;
         gCompoundCompoundChildShapePairCallback = nullptr;
         gContactAddedCallback = nullptr;
+        SceneObject::SetPoseObserver(nullptr);
     }
 }
 
@@ -376,6 +382,8 @@ void World::AddCollider(Collider& c) {
     c.m_state = cs.get();
     ColliderState& ref = *cs;
     m_colliderList.push_back(cs.get());
+    m_collidersOf[&c.Owner()].push_back(cs.get());
+    c.Owner().SetPoseObserved(true);
     m_colliders.emplace(cs->serial, std::move(cs));
     RebuildShape(ref);
     AttachCollider(ref);
@@ -397,6 +405,14 @@ void World::RemoveCollider(Collider& c) {
     auto at = std::lower_bound(m_colliderList.begin(), m_colliderList.end(), cs->serial,
                                [](ColliderState* a, uint64_t serial) { return a->serial < serial; });
     if (at != m_colliderList.end() && *at == cs) m_colliderList.erase(at);
+    if (cs->queued) std::erase(m_moved, cs);
+    if (auto it = m_collidersOf.find(&c.Owner()); it != m_collidersOf.end()) {
+        std::erase(it->second, cs);
+        if (it->second.empty()) {
+            m_collidersOf.erase(it);
+            c.Owner().SetPoseObserved(false);
+        }
+    }
     m_colliders.erase(cs->serial);
     m_structureDirty = true;
 }
@@ -404,7 +420,19 @@ void World::RemoveCollider(Collider& c) {
 void World::MarkShapeDirty(Collider& c) {
     if (!c.m_state) return;
     c.m_state->shapeDirty = true;
-    m_structureDirty = true;
+    Queue(*c.m_state);
+}
+
+void World::Queue(ColliderState& cs) {
+    if (cs.queued) return;
+    cs.queued = true;
+    m_moved.push_back(&cs);
+}
+
+void World::NotePoseWritten(const SceneObject& o) {
+    auto it = m_collidersOf.find(&o);
+    if (it == m_collidersOf.end()) return;
+    for (ColliderState* cs : it->second) Queue(*cs);
 }
 
 void World::AttachCollider(ColliderState& cs) {
@@ -561,12 +589,11 @@ void World::RebuildShape(ColliderState& cs) {
 // ---------------------------------------------------------------- sync
 
 void World::Sync() {
-    if (!m_structureDirty && m_syncedPoseWrites == SceneObject::PoseWriteCount()) return;
+    if (!m_structureDirty && m_moved.empty()) return;
     RefuseNonFinitePoses();
     SyncColliders();
     SyncBodies();
     m_structureDirty = false;
-    m_syncedPoseWrites = SceneObject::PoseWriteCount();
 }
 
 void World::RefuseNonFinitePoses() {
@@ -584,37 +611,43 @@ void World::RefuseNonFinitePoses() {
 }
 
 void World::SyncColliders() {
-    for (ColliderState* each : m_colliderList) {
-        ColliderState& cs = *each;
-        Collider& c = *cs.collider;
-        SceneObject& o = c.Owner();
-        const bool trigger = c.IsTrigger();
-        if (cs.shapeDirty) {
-            // Becoming or ceasing to be a trigger moves the collider between a body and an object of its own.
-            const bool wasTriggerObject =
-                cs.object && (cs.object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            if ((cs.object && trigger != wasTriggerObject) || (cs.body && trigger)) {
-                DetachCollider(cs);
-                AttachCollider(cs);
-            }
-            RebuildShape(cs);
-        }
-        if (cs.poseVersion == o.PoseVersion()) continue;
-        // Moved, scaled or reparented: maybe another host now.
-        Rigidbody* host = c.AttachedRigidbody();
-        BodyState* want = (host && !trigger && !dynamic_cast<CharacterController*>(&c)) ? host->m_state : nullptr;
-        if (want != cs.body || (!want && !cs.object)) {
+    // Only what was written or reshaped since the last sync, in creation order.
+    auto moved = std::move(m_moved);
+    m_moved.clear();
+    std::sort(moved.begin(), moved.end(), [](ColliderState* a, ColliderState* b) { return a->serial < b->serial; });
+    for (ColliderState* cs : moved) cs->queued = false;
+    for (ColliderState* cs : moved) SyncCollider(*cs);
+}
+
+void World::SyncCollider(ColliderState& cs) {
+    Collider& c = *cs.collider;
+    SceneObject& o = c.Owner();
+    const bool trigger = c.IsTrigger();
+    if (cs.shapeDirty) {
+        // Becoming or ceasing to be a trigger moves the collider between a body and an object of its own.
+        const bool wasTriggerObject =
+            cs.object && (cs.object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if ((cs.object && trigger != wasTriggerObject) || (cs.body && trigger)) {
             DetachCollider(cs);
             AttachCollider(cs);
         }
-        if (glm::any(glm::notEqual(AbsScale(o), cs.builtScale))) RebuildShape(cs);
-        if (cs.object) {
-            PlaceOwnObject(cs);
-            WakeBodiesNear(*cs.object);
-        } else if (cs.body) {
-            cs.body->compoundDirty = true;
-            cs.poseVersion = o.PoseVersion();
-        }
+        RebuildShape(cs);
+    }
+    if (cs.poseVersion == o.PoseVersion()) return;
+    // Moved, scaled or reparented: maybe another host now.
+    Rigidbody* host = c.AttachedRigidbody();
+    BodyState* want = (host && !trigger && !dynamic_cast<CharacterController*>(&c)) ? host->m_state : nullptr;
+    if (want != cs.body || (!want && !cs.object)) {
+        DetachCollider(cs);
+        AttachCollider(cs);
+    }
+    if (glm::any(glm::notEqual(AbsScale(o), cs.builtScale))) RebuildShape(cs);
+    if (cs.object) {
+        PlaceOwnObject(cs);
+        WakeBodiesNear(*cs.object);
+    } else if (cs.body) {
+        cs.body->compoundDirty = true;
+        cs.poseVersion = o.PoseVersion();
     }
 }
 
@@ -758,8 +791,7 @@ void World::WriteBackPoses() {
         bs->poseVersion = bs->rb->Owner().PoseVersion();
         for (ColliderState* cs : bs->colliders) cs->poseVersion = cs->collider->Owner().PoseVersion();
     }
-    // Triggers and other colliders riding on the bodies follow at the next sync.
-    m_syncedPoseWrites = ~0ull;
+    // Triggers and other colliders riding on the bodies were queued by those writes and follow at the next sync.
 }
 
 // ---------------------------------------------------------------- joints

@@ -46,6 +46,7 @@ struct ColliderState {
     Vec3 builtScale{0};
     bool shapeDirty = true;
     bool inWorld = false;
+    bool queued = false;  ///< waiting in the moved list for the next sync
     int Layer() const;
 };
 
@@ -114,6 +115,8 @@ public:
     void RemoveWheel(WheelCollider& w);
 
     void Step(float dt);
+    /// Heard from the scene: this object's pose (or an ancestor's) was written.
+    void NotePoseWritten(const SceneObject& o);
     /// Brings the world up to date with transform writes and shape changes.
     void Sync();
 
@@ -143,6 +146,8 @@ private:
     void RefuseNonFinitePoses();
     void SyncBodies();
     void SyncColliders();
+    void SyncCollider(ColliderState& cs);
+    void Queue(ColliderState& cs);
     void SyncJoints();
     void RebuildShape(ColliderState& cs);
     void RebuildCompound(BodyState& bs);
@@ -173,14 +178,15 @@ private:
     std::map<uint64_t, std::unique_ptr<BodyState>> m_bodies;
     std::map<uint64_t, std::unique_ptr<ColliderState>> m_colliders;
     std::vector<ColliderState*> m_colliderList;  ///< the same, in serial order, for quick walks
-    std::map<uint64_t, JointState*> m_joints;    ///< owned by their joints
+    std::unordered_map<const SceneObject*, std::vector<ColliderState*>> m_collidersOf;
+    std::vector<ColliderState*> m_moved;       ///< colliders whose pose was written since the last sync
+    std::map<uint64_t, JointState*> m_joints;  ///< owned by their joints
     std::map<uint64_t, WheelCollider*> m_wheels;
     std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;
     std::unordered_map<const MeshData*, std::weak_ptr<MeshShapes>> m_meshCache;
 
     std::map<PairKey, Touch> m_contacts;  ///< touching pairs of the last step
     std::map<PairKey, Touch> m_triggers;  ///< overlapping trigger pairs of the last step
-    uint64_t m_syncedPoseWrites = ~0ull;
     bool m_structureDirty = true;
     bool m_inStep = false;
 };

@@ -189,17 +189,13 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
 
 namespace {
 void (*g_poseObserver)(SceneObject&) = nullptr;
-uint64_t g_poseWrites = 0;
 }
-
-uint64_t SceneObject::PoseWriteCount() { return g_poseWrites; }
 
 void SceneObject::SetPoseObserver(void (*observer)(SceneObject&)) { g_poseObserver = observer; }
 
 void SceneObject::MarkPoseDirty() {
     m_worldDirty = true;
     ++m_poseVersion;
-    ++g_poseWrites;
     if (m_poseObserved && g_poseObserver) g_poseObserver(*this);
     for (auto& c : m_children) c->MarkPoseDirty();
 }

@@ -95,8 +95,6 @@ public:
     /// follows moved colliders this way instead of polling them all).
     static void SetPoseObserver(void (*observer)(SceneObject&));
     void SetPoseObserved(bool observed) { m_poseObserved = observed; }
-    /// Raised by every pose write anywhere.
-    static uint64_t PoseWriteCount();
 
     // --- components
     template <class T, class... A>

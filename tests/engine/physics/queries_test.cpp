@@ -113,6 +113,14 @@ TEST_F(Queries, QueriesSeeATransformWriteAtOnceAlsoWhilePaused) {
     Physics::OverlapSphere({0, 0, 50}, 1, found);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(&found[0]->Owner(), wall);
+    // A write to a parent moves the colliders below it.
+    auto& block = engine.CreateObject("Block", {100, 0, 0});
+    auto& kerb = block.AddChild("Kerb", {0, 0, 5});
+    kerb.Add<BoxCollider>(Vec3{1, 1, 1});
+    EXPECT_TRUE(Physics::CheckSphere({100, 0, 5}, 0.2f));
+    block.SetPosition({200, 0, 0});
+    EXPECT_FALSE(Physics::CheckSphere({100, 0, 5}, 0.2f));
+    EXPECT_TRUE(Physics::CheckSphere({200, 0, 5}, 0.2f));
     Time::SetTimeScale(1);
 }
 
