@@ -134,12 +134,13 @@ Vec3 Rigidbody::PointVelocity(const Vec3& p) const {
     return ToVec(m_state->body->getVelocityInLocalPoint(ToBt(p) - m_state->body->getCenterOfMassPosition()));
 }
 Vec3 Rigidbody::Position() const {
-    if (!m_state) return Owner().Position();
+    // A transform write not yet handed to the world is where the body is about to be.
+    if (!m_state || m_state->poseVersion != Owner().PoseVersion()) return Owner().Position();
     const btTransform& t = m_state->body->getWorldTransform();
     return ToVec(t.getOrigin()) - physics_detail::ToQuat(t.getRotation()) * m_state->com;
 }
 Quat Rigidbody::Rotation() const {
-    if (!m_state) return Owner().Rotation();
+    if (!m_state || m_state->poseVersion != Owner().PoseVersion()) return Owner().Rotation();
     return physics_detail::ToQuat(m_state->body->getWorldTransform().getRotation());
 }
 void Rigidbody::MovePosition(const Vec3& p) {
