@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
+#include "game/core/point_sound_manager.h"
 #include "game/core/game_layers.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
@@ -137,6 +138,9 @@ void AnimationController::ShootRope() {
         Owner().SetRotation(facing);
     }
     auto* line = rope.TryGet();
+    auto ropeSound = [this] {
+        if (auto* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(Owner().Position(), TypeOfSound::RopeShoot);
+    };
     for (const auto& hit : m_hits) {
         auto* object = hit.Object();
         if (!object) continue;
@@ -148,16 +152,19 @@ void AnimationController::ShootRope() {
             target.point = hit.point - targetOffset;
             if (line) line->ShootTarget(hit.point, ropeExpandTime, ropeStraighteningTime, false);
             BeginRopeFlyStage();
+            ropeSound();
             return;
         }
         if (dragLayerMask.Contains(layer) && animState != AnimState::WallClimb && !gliding) {
             target = hit;
             movingTargetOffset = hit.point - object->Position();
             if (line) line->ShootMovingTarget(*object, movingTargetOffset, ropeExpandTime, ropeStraighteningTime, false);
+            ropeSound();
             BeginDragStage();
             return;
         }
     }
+    ropeSound();
     if (line) line->ShootFail(dir, length, ropeExpandTime, ropeStraighteningTime, false);
     if (animOnGround || isSuperFlying) mainAnimator->SetTrigger(hash.ropeFail);
     ropeState = RopeShootState::Default;

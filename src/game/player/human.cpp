@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -57,6 +59,36 @@ void Human::Initialization(bool setUpHealth) {
             if (a != own) rootModel = a->Owner();
     }
     ScriptsInitialization();
+    AudioInitialize();
+}
+
+void Human::AudioInitialize() {
+    if (!AudioSource) AudioSource = Owner().Get<engine::AudioSource>();
+    if (!AudioSource) AudioSource = Owner().Add<engine::AudioSource>();
+}
+
+void Human::Footsteps() {
+    auto* sensor = Sensor();
+    auto* source = AudioSource.TryGet();
+    auto* controller = animController.TryGet();
+    if (!sensor || !source || !controller || footsteps.empty()) return;
+    if (!sensor->AboveGround() && !sensor->InWater()) return;
+    const float pace = StepPace(controller->GetForwardAmount(), controller->GetStrafeAmount());
+    if (pace <= 0) return;
+    if (!source->IsPlaying()) {
+        const auto& clip = footsteps[footstepIndex % footsteps.size()];
+        timeToClipEnd = clip ? clip->Length() : 0.0f;
+        source->SetClip(clip);
+        source->Play();
+        return;
+    }
+    timeToClipEnd -= pace * engine::Time::DeltaTime();
+    if (timeToClipEnd > 0) return;
+    footstepIndex = (footstepIndex + 1) % footsteps.size();
+    if (!SwimSplashes.empty()) SplashIndex = (SplashIndex + 1) % SwimSplashes.size();
+    timeToClipEnd = source->Clip() ? source->Clip()->Length() : 0.0f;
+    const auto& next = IsInWater && !SwimSplashes.empty() ? SwimSplashes[SplashIndex] : footsteps[footstepIndex];
+    if (next) engine::AudioSource::PlayClipAtPoint(next, Owner().Position(), source->Volume);
 }
 
 void Human::ScriptsInitialization() { animController = Owner().Get<AnimationController>(); }

@@ -10,6 +10,8 @@
 #include "game/player/hit_entity.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class Rigidbody;
 class SceneObject;
 }  // namespace engine
@@ -34,6 +36,9 @@ public:
     static constexpr float MinPlayerHealthToHealthPack = 50;
     static constexpr float SpeedCheckPeriod = 1;  ///< s
 
+    engine::Ref<engine::AudioSource> AudioSource;  ///< step and splash player; taken from the object or added
+    std::vector<std::shared_ptr<engine::AudioClip>> footsteps;     ///< played in order
+    std::vector<std::shared_ptr<engine::AudioClip>> SwimSplashes;  ///< instead of steps while in water
     bool IsSwiming = false;
     bool IsDrowning = false;
     float SwimOffset = -1.6f;   ///< m below the water surface while swimming
@@ -107,7 +112,7 @@ protected:
     void OnDie() override;
 
     virtual void Swim();
-    virtual void Footsteps() {}
+    virtual void Footsteps();
     virtual void OnDieSpecific();
     virtual void DropPickup() {}
     virtual void OnCollisionSpecific(const engine::Contact& contact);
@@ -125,6 +130,9 @@ protected:
 private:
     static void Count(int& count, bool hold) { count = hold ? count + 1 : std::max(0, count - 1); }
     void ScriptsInitialization();
+    void AudioInitialize();
+    float timeToClipEnd = 0;
+    size_t footstepIndex = 0, SplashIndex = 0;
     void AdvanceSpeedCheck();
 
     int m_rdCollInvulCount = 0;
