@@ -187,6 +187,8 @@ void FlatRoof(MeshWriter& w, const Rect& r, float y, Vec3 deck, Vec3 trim) {
            {lip.Min.x, y - 0.45f, lip.Max.y}, trim * 0.6f);
 }
 
+void Balconies(MeshWriter& w, const Building& b);
+
 struct Parts {
     MeshWriter Plain;
     std::array<MeshWriter, size_t(CityMaterial::Count)> Walls;  ///< indexed by CityMaterial; Plain unused
@@ -245,12 +247,15 @@ void BuildingShell(Parts& out, const Building& b) {
             out.Plain.Rod({c.x, crown->TierTop + 0.7f, c.y}, {c.x, crown->CapTop, c.y}, 0.45f, 0.12f, trim, 4);
         }
     }
+    // Balconies and awnings are near detail; far away the walls' paint carries the look.
+    out.Detail().SetReach(MeshWriter::Reach::NearOnly);
+    Balconies(out.Detail(), b);
     if (b.Shops) {
         // A cream band over the shops, and an awning per shop on the street sides.
         Dice dice(b.Seed);
         EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
             if (!(b.StreetSides & side)) return;
-            Vec3 dir = glm::normalize(along), out3 = glm::normalize(glm::cross(dir, Vec3(0, 1, 0)));
+            Vec3 dir = glm::normalize(along), out3 = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
             float length = glm::length(along);
             Vec3 foot = corner + Vec3(0, b.Base, 0);
             out.Plain.Box(foot + dir * (length / 2) + Vec3(0, ShopStorey, 0) + out3 * 0.12f, {length / 2 + 0.1f, 0.14f, 0.14f}, dir, trim);
@@ -266,6 +271,29 @@ void BuildingShell(Parts& out, const Building& b) {
             }
         });
     }
+    out.Detail().SetReach(MeshWriter::Reach::Both);
+}
+
+/// Balconies on the street sides of the old town's and midtown's houses: a cream slab and a rail, in every other bay
+/// of the first floors.
+void Balconies(MeshWriter& w, const Building& b) {
+    if (b.Style != Facade::Shutters && b.Style != Facade::Arched) return;
+    if (b.Kind != District::OldTown && b.Kind != District::Midtown) return;
+    const Vec3 slab = Lin(C::Cream), rail = Lin(b.Style == Facade::Arched ? C::Cream : glm::mix(C::Cream, b.Accent, 0.35f));
+    const int floors = std::min(b.Floors, 2);
+    EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
+        if (!(b.StreetSides & side)) return;
+        Vec3 dir = glm::normalize(along), out = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
+        int bays = int(std::round(glm::length(along) / Bay));
+        float bay = glm::length(along) / float(std::max(bays, 1));
+        for (int i = 1; i + 1 < bays; i += 2)
+            for (int f = 0; f < floors; f++) {
+                float y = b.Base + (b.Shops ? ShopStorey : 0) + f * Storey + 0.3f;
+                Vec3 at = corner + dir * ((float(i) + 0.5f) * bay) + Vec3(0, y, 0);
+                w.Box(at + out * 0.45f, {1.15f, 0.08f, 0.45f}, dir, slab);
+                w.Box(at + out * 0.86f + Vec3(0, 0.55f, 0), {1.1f, 0.45f, 0.03f}, dir, rail);
+            }
+    });
 }
 
 void Lump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
