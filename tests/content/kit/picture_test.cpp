@@ -293,6 +293,7 @@ void SampleHud() {
     power.Find("Charge").Get<engine::ui::Image>().SetFillAmount(0.7f);
     T::RoundButton(canvas, "Fly", T::Icons::Fly, 76, T::Blue, "F")
         .Place(Anchor::BottomRight, hub + engine::Vec2{46, 128}, {76, 76});
+    T::MenuButton(canvas, "Shop", "SHOP", T::Amber).Place(Anchor::TopRight, {-24, -24}, {160, 56});
     T::RoundButton(canvas, "Sprint", T::Icons::Sprint, 64, T::Navy, "SHIFT")
         .Place(Anchor::BottomRight, hub + engine::Vec2{-232, -52}, {64, 64});
 }

@@ -59,6 +59,7 @@ std::shared_ptr<engine::ui::Sprite> GlossSprite();  ///< a button's sheen and wh
 std::shared_ptr<engine::ui::Sprite> RingSprite();   ///< a thick white ring, for radial charge fills
 std::shared_ptr<engine::ui::Sprite> PillSprite();   ///< a white pill, nine-sliced: bar tracks and fills
 std::shared_ptr<engine::ui::Sprite> KeySprite();    ///< the light plate of a key hint, nine-sliced
+std::shared_ptr<engine::ui::Sprite> CardSprite();   ///< a white rounded card with a shaded lower lip, nine-sliced
 std::shared_ptr<engine::ui::Sprite> GemSprite();    ///< the premium currency's cut stone
 std::shared_ptr<engine::ui::Sprite> CoinSprite();   ///< the money coin
 
@@ -72,6 +73,9 @@ engine::ui::Ui KeyHint(const engine::ui::Ui& parent, const std::string& key);
 /// Children: "Disc", "Gloss", "Icon", "Key", and "Charge" (a radial fill, full by default).
 engine::ui::Ui RoundButton(const engine::ui::Ui& parent, std::string name, char32_t icon, float diameter,
                            uint32_t tint = Navy, const std::string& key = "", std::function<void()> onClick = {});
+/// A menu button: a rounded card in its tint with a bold white label (child "Label").
+engine::ui::Ui MenuButton(const engine::ui::Ui& parent, std::string name, std::string label, uint32_t tint = Blue,
+                          std::function<void()> onClick = {});
 /// A stat bar: icon, a faint track and a filled pill in the tint (child "Fill", an Image of type Filled).
 engine::ui::Ui StatBar(const engine::ui::Ui& parent, std::string name, char32_t icon, uint32_t tint, float width,
                        float thickness);

@@ -115,6 +115,20 @@ std::shared_ptr<Sprite> KeySprite() {
     return sprite;
 }
 
+std::shared_ptr<Sprite> CardSprite() {
+    static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
+        constexpr int w = 96, h = 96, round = 22, lip = 5;
+        Image img(w, h);
+        Vec2 c{w / 2.0f, h / 2.0f}, half{w / 2.0f - 2, h / 2.0f - 2};
+        img.FillDistance(c, half, Color(0xb0b8c4), 1, RoundBox(half, round));  // the lip shows below the face
+        Vec2 face{half.x, half.y - lip / 2.0f};
+        img.FillDistance(c - Vec2{0, lip / 2.0f}, face, Color(White), 1, RoundBox(face, round));
+        float b = round + 6;
+        return Upload("ui card", img, {b, b, b, b});
+    }();
+    return sprite;
+}
+
 std::shared_ptr<Sprite> GemSprite() {
     static const std::shared_ptr<Sprite> sprite = [] {  // painted once, on first use
         constexpr int s = 64;

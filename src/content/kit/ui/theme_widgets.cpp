@@ -61,6 +61,21 @@ Ui RoundButton(const Ui& parent, std::string name, char32_t icon, float diameter
     return b;
 }
 
+Ui MenuButton(const Ui& parent, std::string name, std::string label, uint32_t tint, std::function<void()> onClick) {
+    Ui b = parent.Button(std::move(name), "", std::move(onClick));
+    auto& image = b.Get<Image>();
+    image.Sprite = CardSprite();
+    image.Type = ImageType::Sliced;
+    image.Color = Color(tint);
+    b.Label("Label", std::move(label), 40)
+        .Fill(10)
+        .Align(engine::ui::TextAnchor::MiddleCenter)
+        .Bold()
+        .TextColor(Color(White))
+        .ClickThrough();
+    return b;
+}
+
 Ui StatBar(const Ui& parent, std::string name, char32_t icon, uint32_t tint, float width, float thickness) {
     Ui bar = parent.Child(std::move(name));
     float iconSize = thickness + 7;
