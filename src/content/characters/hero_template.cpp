@@ -11,6 +11,7 @@
 #include "content/kit/body/dress.h"
 #include "content/kit/body/ragdoll.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
@@ -84,6 +85,36 @@ void AddCape(SceneObject& chest) {
     auto& holder = chest.AddChild("Cape");
     holder.SetLocalPose(back * -cape.chestAt, back);
     holder.Add<engine::MeshRenderer>(cape.model.mesh, cape.model.materials);
+}
+
+/// A step: a dull thump of filtered noise at the start of a clip whose length sets the cadence of steps.
+std::shared_ptr<engine::AudioClip> StepSound(const char* name, uint32_t seed, float brightness, float thump) {
+    constexpr int kRate = 22050;
+    constexpr float kStepClip = 0.5f;  ///< s: one step at a pace of 1, about a run's step at full stick
+    std::vector<float> samples(size_t(kRate * kStepClip), 0.0f);
+    float low = 0;
+    uint32_t state = seed;
+    const size_t length = size_t(kRate * thump);
+    for (size_t i = 0; i < length; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const float noise = float(state >> 8) / float(1u << 24) * 2 - 1;
+        low += (noise - low) * brightness;
+        const float t = float(i) / float(length);
+        samples[i] = low * 0.9f * (1 - t) * (1 - t);
+    }
+    return engine::AudioClip::Create(name, std::move(samples), kRate);
+}
+
+const std::vector<std::shared_ptr<engine::AudioClip>>& Steps() {
+    static const std::vector<std::shared_ptr<engine::AudioClip>> steps{
+        StepSound("Step1", 11, 0.18f, 0.06f), StepSound("Step2", 23, 0.22f, 0.05f), StepSound("Step3", 37, 0.16f, 0.07f)};
+    return steps;
+}
+
+const std::vector<std::shared_ptr<engine::AudioClip>>& Splashes() {
+    static const std::vector<std::shared_ptr<engine::AudioClip>> splashes{StepSound("Splash1", 5, 0.6f, 0.3f),
+                                                                          StepSound("Splash2", 9, 0.5f, 0.35f)};
+    return splashes;
 }
 
 LayerMask Solid() {
@@ -186,6 +217,8 @@ void BuildHeroObject(SceneObject& root) {
     player.Ragdoll = HeroRagdollTemplate();
     player.RagdollWakeUper = HeroWakeUpTemplate();
     player.rootModel = root;
+    player.footsteps = Steps();
+    player.SwimSplashes = Splashes();
     AddSensors(root, player);
     root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
     root.Add<Game::PlayerInitializer>();
