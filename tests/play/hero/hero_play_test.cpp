@@ -102,3 +102,38 @@ TEST(HeroPlay, HeWadesIntoTheSeaSwimsAndWalksOut) {
     p.KeyUp(Key::W);
     EXPECT_FALSE(hero.Dead);
 }
+
+TEST(HeroPlay, HeCrouchesAndWithTheFlyingPowerTakesOffAndFlies) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* controller = hero.Owner().Get<Game::AnimationController>();
+    p.KeyDown(Key::C);
+    p.Seconds(0.5);
+    EXPECT_EQ(hero.CurrentMoveState(), Game::Player::MoveState::Crouch) << p.Describe();
+    EXPECT_EQ(controller->CurAnimState(), Game::AnimState::Crouch);
+    p.Picture("hero_city_crouch");
+    p.KeyUp(Key::C);
+    p.Seconds(0.5);
+
+    controller->useSuperFly = true;  // the play owns the flying power
+    const float groundY = hero.Owner().Position().y;
+    p.Press(engine::Key::X);
+    p.Seconds(0.5);
+    ASSERT_TRUE(controller->IsSuperFlying()) << p.Describe();
+    p.KeyDown(Key::W);
+    p.KeyDown(Key::LeftShift);
+    p.Seconds(2);
+    p.Picture("hero_city_fly");
+    EXPECT_EQ(hero.CurrentMoveState(), Game::Player::MoveState::FlySprint) << p.Describe();
+    EXPECT_GT(glm::length(engine::Flat(hero.Owner().Position())), 1);
+    p.KeyUp(Key::LeftShift);
+    p.KeyUp(Key::W);
+    EXPECT_GE(hero.Owner().Position().y, groundY - 0.5f) << p.Describe();  // never under the street
+    p.Press(engine::Key::X);
+    p.Seconds(0.5);
+    EXPECT_FALSE(controller->IsSuperFlying()) << p.Describe();
+    ASSERT_TRUE(p.Until(10, [&] { return controller->AnimOnGround(); })) << p.Describe();
+    EXPECT_FALSE(hero.Dead);
+}
