@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shapes.h"
 #include "engine/ui/text.h"
@@ -38,7 +39,13 @@ void KeyBinding::OnEnable() {
     RefreshLabel();
 }
 
-void KeyBinding::OnDisable() { std::erase(TheBindings().active, this); }
+void KeyBinding::OnDisable() {
+    std::erase(TheBindings().active, this);
+    // Its finger lifts with it, or the pointer would stay down for good.
+    if (fingerDown)
+        if (auto* events = EventSystem::Current()) events->Route({fingerId, PointerPhase::Up, Vec2{0}}, nullptr, true);
+    fingerDown = false;
+}
 
 std::string KeyBinding::KeyName(KeyCode key) {
     static const std::pair<KeyCode, const char*> kNames[] = {

@@ -130,6 +130,12 @@ TEST_F(Controls, AKeyBindingPressesItsButtonAndAFadeLandsOnItsEnd) {
     EXPECT_EQ(counter.calls, 0);
     Frame({}, {{Key::Space, false}});
     EXPECT_EQ(counter.calls, 1);
+    // Hidden while its key is held, the control lets go of its finger.
+    Frame({}, {{Key::Space, true}});
+    o.SetActive(false);
+    EXPECT_TRUE(EventSystem::Current()->Pointers().empty());
+    Frame({}, {{Key::Space, false}});
+    o.SetActive(true);
 
     image.CrossFadeAlpha(0.3f, 0.25f, false);
     for (int i = 0; i < 3; ++i) Frame();
