@@ -204,6 +204,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const World& world;
     LayerMask mask;
     QueryTriggers triggers;
+    const btCollisionObject* probe = nullptr;
     std::vector<ColliderState*> found;
 
     OverlapCallback(const World& w, LayerMask m, QueryTriggers t) : world(w), mask(m), triggers(t) {}
@@ -213,7 +214,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         // The query shape is object 0; the other side names its collider through the child shape.
         const btCollisionObjectWrapper* other = w1;
         int index = index1;
-        if (w1->getCollisionObject()->getUserIndex() == 0) {
+        if (w1->getCollisionObject() == probe) {
             other = w0;
             index = index0;
         }
@@ -304,6 +305,7 @@ int World::Overlap(btCollisionShape& shape, const Vec3& center, const Quat& rota
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(ToBt(center, rotation));
     OverlapCallback cb(*this, mask, triggers);
+    cb.probe = &probe;
     cb.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
     cb.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
     m_dynamics->contactTest(&probe, cb);

@@ -100,6 +100,11 @@ TEST_F(Queries, AllHitsGiveOneHitPerCollider) {
     for (auto& h : hits) names.push_back(h.Object()->Name());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "Far", "Wall", "Zone"}));
+    // Overlaps name the part of a body they touch.
+    std::vector<Collider*> found;
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 31}, 0.3f, found), 1);
+    EXPECT_EQ(found[0]->Owner().Name(), "B");
+    ASSERT_EQ(Physics::OverlapBox({0, 0, 30}, {0.2f, 0.2f, 1.2f}, found), 2);
 }
 
 TEST_F(Queries, QueriesSeeATransformWriteAtOnceAlsoWhilePaused) {
