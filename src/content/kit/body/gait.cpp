@@ -194,7 +194,8 @@ float GaitPhase(const Gait& g, float distance, float bodyHeight) {
     return Fract(distance / (g.CycleLength * std::max(bodyHeight, 1e-3f)));
 }
 
-float CycleSeconds(const Gait& g, float bodyHeight) { return g.CycleLength * bodyHeight / (g.Speed * bodyHeight); }
+// A taller body strides longer at the same cadence, so a cycle takes the same time.
+float CycleSeconds(const Gait& g, float /*bodyHeight*/) { return g.CycleLength / g.Speed; }
 
 Pose IdlePose(float t, float period) {
     float breath = SinD(t / period * 360);
