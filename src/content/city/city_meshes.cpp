@@ -268,6 +268,13 @@ void BuildingShell(Parts& out, const Building& b) {
                 Vec3 drop = out3 * 1.5f + Vec3(0, -0.8f, 0);
                 out.Detail().Quad(p0, p0 + drop, p1 + drop, p1, colour);
                 out.Detail().Quad(p1, p1 + drop, p0 + drop, p0, colour * 0.7f);
+                // Now and then a blade sign at right angles to the wall: the sign read from down the street.
+                if (dice.Chance(0.3f)) {
+                    Vec3 blade = foot + dir * (a + 0.2f) + Vec3(0, 5.9f, 0) + out3 * 0.9f;
+                    out.Detail().Box(blade, {0.06f, 1.0f, 0.65f}, dir, Lin(C::Cream));
+                    out.Detail().Box(blade + Vec3(0, 0, 0), {0.07f, 0.8f, 0.5f}, dir, colour);
+                    out.Detail().Box(foot + dir * (a + 0.2f) + Vec3(0, 7.0f, 0) + out3 * 0.6f, {0.03f, 0.03f, 0.65f}, dir, Lin(C::Iron));
+                }
             }
         });
     }
