@@ -488,64 +488,53 @@ void ThirdPersonConfig::LoadDefault() {
     Config::LoadDefault();
 }
 
-void CarConfig::LoadDefault() {
-    auto set = [] {
-        ParamSet s;
-        s.Set("FOV", Range(60, 20, 100));
-        s.Set("Distance", Range(2, 0, 10));
-        s.Set("RotationSpeedX", Range(8, 0, 10));
-        s.Set("RotationSpeedY", Range(5, 0, 10));
-        s.Set("RotationYMax", Range(80, 0, 80));
-        s.Set("RotationYMin", Range(-80, -80, 0));
-        s.Set("TargetOffset", Vector3({0, 0, 0}));
-        s.Set("FollowCoef", Range(1, 0, 10));
-        s.Set("Spring", Range(0, 0, 1));
-        s.Set("DefaultYRotation", Range(0, -80, 80));
-        s.Set("AutoYRotation", Range(0, 0, 1));
-        s.Set("DeadZone", Vector2({0, 0}));
-        s.Set("WhenRotateSpeed", Range(20, 0, 300));
-        s.Set("SpeedRollback", Range(0.03f, 0.001f, 1));
-        s.Set("AutoResetTimeout", Range(1, 0, 360));
-        s.Set("AutoTurnMinSpeed", Range(5, 0.1f, 720));
-        s.Set("AutoTurnMaxSpeed", Range(180, 1, 720));
-        s.Set("AutoTurnAcceleration", Range(1.1f, 1, 10));
-        s.Set("AutoReset", Bool(true));
-        s.Set("Orthographic", Bool(false));
-        return s;
+namespace {
+/// The sets of the chase cameras (vehicles and flight); vehicles add the resting pitch.
+Config::ParamSet ChaseSet(bool restingPitch) {
+    auto p = [](float v, float lo, float hi) {
+        auto r = std::make_shared<Config::RangeParam>();
+        r->value = v, r->min = lo, r->max = hi;
+        return std::shared_ptr<Config::Param>(r);
     };
-    for (const char* name : {"Default", "Bike", "Tank", "Helicopter"}) AddSet(name, set());
+    Config::ParamSet s;
+    s.Set("FOV", p(60, 20, 100));
+    s.Set("Distance", p(2, 0, 10));
+    s.Set("RotationSpeedX", p(8, 0, 10));
+    s.Set("RotationSpeedY", p(5, 0, 10));
+    s.Set("RotationYMax", p(80, 0, 80));
+    s.Set("RotationYMin", p(-80, -80, 0));
+    auto offset = std::make_shared<Config::Vector3Param>();
+    s.Set("TargetOffset", offset);
+    s.Set("FollowCoef", p(1, 0, 10));
+    s.Set("Spring", p(0, 0, 1));
+    if (restingPitch) s.Set("DefaultYRotation", p(0, -80, 80));
+    s.Set("AutoYRotation", p(0, 0, 1));
+    s.Set("DeadZone", std::make_shared<Config::Vector2Param>());
+    s.Set("WhenRotateSpeed", p(20, 0, 300));
+    s.Set("SpeedRollback", p(0.03f, 0.001f, 1));
+    s.Set("AutoResetTimeout", p(1, 0, 360));
+    s.Set("AutoTurnMinSpeed", p(5, 0.1f, 720));
+    s.Set("AutoTurnMaxSpeed", p(180, 1, 720));
+    s.Set("AutoTurnAcceleration", p(1.1f, 1, 10));
+    auto reset = std::make_shared<Config::BoolParam>();
+    reset->value = true;
+    s.Set("AutoReset", reset);
+    s.Set("Orthographic", std::make_shared<Config::BoolParam>());
+    return s;
+}
+}  // namespace
+
+void CarConfig::LoadDefault() {
+    for (const char* name : {"Default", "Bike", "Tank", "Helicopter"}) AddSet(name, ChaseSet(true));
     Deserialize(DefaultConfigPath());
     Config::LoadDefault();
 }
 
 void FlyConfig::LoadDefault() {
-    auto set = [] {
-        ParamSet s;
-        s.Set("FOV", Range(60, 20, 100));
-        s.Set("Distance", Range(2, 0, 10));
-        s.Set("RotationSpeedX", Range(8, 0, 10));
-        s.Set("RotationSpeedY", Range(5, 0, 10));
-        s.Set("RotationYMax", Range(80, 0, 80));
-        s.Set("RotationYMin", Range(-80, -80, 0));
-        s.Set("TargetOffset", Vector3({0, 0, 0}));
-        s.Set("FollowCoef", Range(1, 0, 10));
-        s.Set("Spring", Range(0, 0, 1));
-        s.Set("AutoYRotation", Range(0, 0, 1));
-        s.Set("DeadZone", Vector2({0, 0}));
-        s.Set("WhenRotateSpeed", Range(20, 0, 300));
-        s.Set("SpeedRollback", Range(0.03f, 0.001f, 1));
-        s.Set("AutoResetTimeout", Range(1, 0, 360));
-        s.Set("AutoTurnMinSpeed", Range(5, 0.1f, 720));
-        s.Set("AutoTurnMaxSpeed", Range(180, 1, 720));
-        s.Set("AutoTurnAcceleration", Range(1.1f, 1, 10));
-        s.Set("AutoReset", Bool(true));
-        s.Set("Orthographic", Bool(false));
-        return s;
-    };
     Params.Clear();
     Transitions.Clear();
-    AddSet("Default", set());
-    AddSet("Glide", set());
+    AddSet("Default", ChaseSet(false));
+    AddSet("Glide", ChaseSet(false));
     Deserialize(DefaultConfigPath());
     Config::LoadDefault();
 }
