@@ -126,7 +126,11 @@ vec3 surfaceLight(vec3 n, float occlusion) {
 
 const std::string_view kLitFragment = R"(
 void main() {
+#ifdef TEXTURED
     vec4 tex = texture(u_mainTex, v_uv);
+#else
+    vec4 tex = vec4(1.0);  // a texture fetch is dear on a CPU: untextured surfaces skip it
+#endif
     vec4 base = tex * u_color * vec4(v_color.rgb, 1.0);
     if (base.a < u_cutoff) discard;
     vec3 n = normalize(v_normal);
@@ -165,7 +169,11 @@ uniform float u_cutoff;
 uniform float u_distanceField;
 out vec4 o_color;
 void main() {
+#ifdef TEXTURED
     vec4 t = texture(u_mainTex, v_uv);
+#else
+    vec4 t = vec4(1.0);
+#endif
     if (u_distanceField > 0.5) {
         float w = max(fwidth(t.a), 1e-4);
         t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.a));

@@ -80,14 +80,15 @@ WorldPass::~WorldPass() {
 
 // ---------------------------------------------------------------- programs
 
-const GlProgram& WorldPass::ProgramFor(ShadingModel model, bool skinned) {
+const GlProgram& WorldPass::ProgramFor(ShadingModel model, bool skinned, bool textured) {
     const bool shadows = m_shadowsOn && UsesShadows(model);
-    const int key = static_cast<int>(model) * 4 + (skinned ? 2 : 0) + (shadows ? 1 : 0);
+    const int key = static_cast<int>(model) * 8 + (textured ? 4 : 0) + (skinned ? 2 : 0) + (shadows ? 1 : 0);
     auto& slot = m_programs[key];
     if (!slot) {
         std::string defines;
         if (skinned) defines += "#define SKINNED\n";
         if (shadows) defines += "#define SHADOWS\n";
+        if (textured) defines += "#define TEXTURED\n";
         defines += shaders::kWorldCommon;
         slot = std::make_unique<GlProgram>("world", shaders::kWorldVertex, FragmentFor(model), defines);
     }
@@ -299,7 +300,8 @@ void WorldPass::DrawItems(Camera& camera, std::vector<Item>& items, bool blended
     for (Item& item : items) {
         Renderer& r = *item.renderer;
         const bool skinned = dynamic_cast<SkinnedMeshRenderer*>(&r) != nullptr;
-        const GlProgram& p = ProgramFor(item.material->Model(), skinned);
+        const bool textured = item.material->MainTexture() != nullptr || r.BuildsGeometry();
+        const GlProgram& p = ProgramFor(item.material->Model(), skinned, textured);
         if (!p.Valid()) continue;
         if (&p != current) {
             p.Use();
@@ -350,7 +352,7 @@ void WorldPass::DrawDebugLines(Camera& camera) {
             m_geometry.indices.push_back(static_cast<uint32_t>(m_geometry.vertices.size()));
             m_geometry.vertices.push_back(v);
         }
-    const GlProgram& p = ProgramFor(ShadingModel::Unlit, false);
+    const GlProgram& p = ProgramFor(ShadingModel::Unlit, false, false);
     p.Use();
     SetFrameUniforms(p, camera);
     p.Set("u_fog", Vec4{0});  // debug lines stay readable through fog

@@ -34,7 +34,7 @@ private:
         Material* material;
     };
 
-    const GlProgram& ProgramFor(ShadingModel model, bool skinned);
+    const GlProgram& ProgramFor(ShadingModel model, bool skinned, bool textured);
     const GlProgram* CustomProgram(const Shader& shader);
     void Gather(Camera& camera, std::vector<Item>& opaque, std::vector<Item>& blended);
     void SetFrameUniforms(const GlProgram& p, const Camera& camera) const;
