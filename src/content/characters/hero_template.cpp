@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -188,7 +189,13 @@ void SetUpLocomotion(Game::AnimationController& c, SceneObject& model, SceneObje
     c.obstaclesLayerMask = Solid();
     c.wallsLayerMask = Walls();
     c.dragLayerMask = Draggable();
-    if (hook) c.rope = hook->Add<Game::Rope>();
+    if (hook) {
+        auto& line = hook->Add<engine::LineRenderer>();
+        line.StartWidth = line.EndWidth = 0.035f;  ///< m
+        line.StartColor = line.EndColor = engine::Vec4{0.16f, 0.19f, 0.24f, 1};
+        line.SetEnabled(false);
+        c.rope = hook->Add<Game::Rope>();
+    }
 }
 
 void BuildHeroObject(SceneObject& root) {

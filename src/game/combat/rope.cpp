@@ -1,6 +1,10 @@
 #include "game/combat/rope.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/time.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace Game {
@@ -44,6 +48,33 @@ void Rope::Disable() {
     m_state = RopeLineState::Idle;
     m_extent = 0;
     m_moving = nullptr;
+    Draw();
+}
+
+void Rope::OnCreate() { m_line = Owner().Get<engine::LineRenderer>(); }
+
+// The line flies out as a coil that straightens as it reaches its end.
+void Rope::Draw() {
+    auto* line = m_line.TryGet();
+    if (!line) return;
+    line->SetEnabled(m_state != RopeLineState::Idle);
+    if (m_state == RopeLineState::Idle) return;
+    const engine::Vec3 start = Owner().Position();
+    const engine::Vec3 end = EndPoint();
+    const engine::Vec3 along = end - start;
+    engine::Vec3 side = engine::Normalized(glm::cross(along, engine::Vec3{0, 1, 0}));
+    if (engine::SqrMagnitude(side) == 0) side = {1, 0, 0};
+    const engine::Vec3 up = engine::Normalized(glm::cross(side, along));
+    const float coil = m_state == RopeLineState::Expanding ? kCoilRadius * (1 - m_extent) : 0.0f;
+    std::vector<engine::Vec3> points;
+    points.reserve(kLinePoints);
+    for (int i = 0; i < kLinePoints; ++i) {
+        const float t = float(i) / float(kLinePoints - 1);
+        const float a = t * kCoilTurns * 6.2831853f;
+        const float fade = std::sin(t * 3.1415927f);
+        points.push_back(start + along * t + (side * std::cos(a) + up * std::sin(a)) * coil * fade);
+    }
+    line->SetPositions(std::move(points));
 }
 
 void Rope::FrameStep() {
@@ -60,6 +91,7 @@ void Rope::FrameStep() {
             break;
         default: break;
     }
+    Draw();
 }
 
 }  // namespace Game

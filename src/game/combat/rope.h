@@ -3,6 +3,10 @@
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class LineRenderer;
+}
+
 namespace Game {
 
 enum class RopeLineState { Idle, Expanding, Attached, Retracting };
@@ -23,11 +27,17 @@ public:
     void Disable();
 
 protected:
+    void OnCreate() override;
     void FrameStep() override;
 
 private:
     static constexpr float kMinLength = 1;     ///< m; nearer targets get no line
     static constexpr float kRetractTime = 0.2f;  ///< s
+    static constexpr int kLinePoints = 14;
+    static constexpr float kCoilRadius = 0.35f;  ///< m of the coil while the line flies out
+    static constexpr float kCoilTurns = 3;
+    void Draw();
+    engine::Ref<engine::LineRenderer> m_line;
 
     RopeLineState m_state = RopeLineState::Idle;
     engine::Vec3 m_target{0};
