@@ -284,6 +284,18 @@ TEST(KitClips, GaitClipsTravelTheirCycleAndKeyBonesThatExist) {
             float seam = engine::Angle(keys[keys.size() - 2].value, keys.back().value);
             EXPECT_LE(seam, inside * 1.5f + 0.05f) << clip->Name() << " " << track.path;
         }
+    // Getting up starts low and ends standing, in the clip's stated length.
+    for (auto [clip, seconds] : {std::pair{GetUpFromBackClip("back", hero), kGetUpFromBackSeconds},
+                                 {GetUpFromChestClip("chest", hero), kGetUpFromChestSeconds}}) {
+        EXPECT_FALSE(clip->Loop());
+        EXPECT_FLOAT_EQ(clip->Length(), seconds);
+        const std::string hipsPath = BonePath(Bone::Hips);
+        const auto& tracks = clip->Tracks();
+        const auto& hips =
+            *std::find_if(tracks.begin(), tracks.end(), [&](const auto& t) { return t.path == hipsPath; });
+        EXPECT_LT(hips.SamplePosition(0).y, 0.2f * hero.body.Height);
+        EXPECT_NEAR(hips.SamplePosition(seconds).y, 0.958f * hero.body.Height, 0.01f);
+    }
     EXPECT_EQ(BonePath(Bone::HandR), skeleton->PathOf(skeleton->FindBone("hand.R")));
     eng.Shutdown();
 }

@@ -255,6 +255,23 @@ TEST(KitPicture, FarVersionsKeepTheSilhouette) {
     EXPECT_LT(glm::length(stage.Pixel(a.x, a.y) - stage.Pixel(b.x, b.y)), 0.25f);
 }
 
+TEST(KitPicture, GettingUp) {
+    Stage stage;
+    engine::Camera& camera = stage.Camera({0, 3.5f, -12}, {0, 0.3f, 0}, 24);
+    const Figure& hero = Content::Characters::Figure(CastMember::Hero);
+    Model model = FigureModel(hero, "hero");
+    const std::pair<Pose, float> poses[] = {{KeyPoses::LyingOnBack(), -3.6f},
+                                            {KeyPoses::SittingUp(), -1.4f},
+                                            {KeyPoses::LyingOnChest(), 1.0f},
+                                            {KeyPoses::Kneeling(), 3.2f}};
+    for (const auto& [pose, x] : poses) stage.Place(hero, model, pose, {x, 0, 0}, 100);
+    stage.Frame();
+    stage.Keep("getting_up");
+    // Lying bodies stay low: the one on his back covers the ground but not the air a knee's height above it.
+    engine::Vec2i low = stage.PixelOf(camera, {-3.6f, 0.7f, 0}), ground = stage.PixelOf(camera, {-3.6f, 0.12f, 0});
+    EXPECT_GT(glm::length(stage.Pixel(low.x, low.y) - stage.Pixel(ground.x, ground.y)), 0.1f);
+}
+
 // The interface's pieces over the street: plate, bars, round buttons with key hints, money and gems.
 void SampleHud() {
     namespace T = Theme;

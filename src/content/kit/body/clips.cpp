@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "content/kit/body/key_poses.h"
+#include "content/kit/body/stances.h"
+
 namespace Content::Kit {
 
 using engine::HumanBone;
@@ -102,6 +105,22 @@ engine::ClipRef SequenceClip(std::string name, const Figure& figure, const std::
     for (const TimedPose& k : keys)
         Key(*clip, paths, k.time, ToBonePose(Solve(figure.body, k.pose), figure.body.Height));
     return clip;
+}
+
+engine::ClipRef GetUpFromBackClip(std::string name, const Figure& figure) {
+    return SequenceClip(std::move(name), figure,
+                        {{0, KeyPoses::LyingOnBack()},
+                         {0.55f, KeyPoses::SittingUp()},
+                         {1.05f, CrouchPose(0)},
+                         {kGetUpFromBackSeconds, Stand(Side::Right)}});
+}
+
+engine::ClipRef GetUpFromChestClip(std::string name, const Figure& figure) {
+    return SequenceClip(std::move(name), figure,
+                        {{0, KeyPoses::LyingOnChest()},
+                         {0.5f, KeyPoses::Kneeling()},
+                         {0.95f, CrouchPose(0)},
+                         {kGetUpFromChestSeconds, Stand(Side::Right)}});
 }
 
 }  // namespace Content::Kit

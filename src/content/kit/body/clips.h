@@ -37,4 +37,10 @@ struct TimedPose {
 };
 engine::ClipRef SequenceClip(std::string name, const Figure& figure, const std::vector<TimedPose>& keys);
 
+/// Getting up after a fall, ending standing; their lengths are the clips' lengths.
+inline constexpr float kGetUpFromBackSeconds = 1.7f;
+inline constexpr float kGetUpFromChestSeconds = 1.5f;
+engine::ClipRef GetUpFromBackClip(std::string name, const Figure& figure);
+engine::ClipRef GetUpFromChestClip(std::string name, const Figure& figure);
+
 }  // namespace Content::Kit

@@ -12,6 +12,12 @@ Pose Swing();  ///< hanging from a rope in the right hand
 Pose Land();   ///< the hero landing: one knee down, fist to the ground
 Pose Jump();   ///< the top of a jump: one knee up, arms rising
 
+// Getting up, from lying on the back (feet towards +z) or on the chest (feet towards -z).
+Pose LyingOnBack();
+Pose SittingUp();  ///< on the seat, knees up, hands behind
+Pose LyingOnChest();
+Pose Kneeling();  ///< on hands and knees, pushing up
+
 /// Cycles and held states with a little life over t seconds or a phase in [0, 1).
 Pose Fall(float t);                            ///< arms up and out, legs apart, flailing slowly
 Pose Glide(float t);                           ///< pitched forward, arms spread like wings
