@@ -24,7 +24,7 @@ namespace City = Content::City;
 
 enum class Shot { Street, Skyline };
 
-constexpr float WalkSpeed = 0.6f;  ///< m a frame along the avenue
+constexpr float WalkSpeed = 0.6f;    ///< m a frame along the avenue
 constexpr float OrbitStep = 0.004f;  ///< radians a frame round the island
 
 void Place(SceneObject& eye, Shot shot, int frame) {
@@ -77,8 +77,9 @@ void DrawCity(benchmark::State& state, Shot shot, int quality) {
             renderer.Finish();
         }
         if (const char* pictures = std::getenv("SKYWARDEN_PICTURES"); pictures && *pictures)
-            opened.platform->WritePng((std::filesystem::path(pictures) / ("draw_city_" + std::to_string(int(shot)) + "_" +
-                                                                         std::to_string(quality) + ".png")).string());
+            opened.platform->WritePng((std::filesystem::path(pictures) / ("draw_city_" + std::to_string(int(shot)) +
+                                                                          "_" + std::to_string(quality) + ".png"))
+                                          .string());
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["triangles"] = static_cast<double>(view.LastStats().triangles);
     }
@@ -87,7 +88,23 @@ void DrawCity(benchmark::State& state, Shot shot, int quality) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(DrawCity, Street, Shot::Street, 7)->Name("Draw/Street")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK_CAPTURE(DrawCity, Skyline, Shot::Skyline, 7)->Name("Draw/Skyline")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK_CAPTURE(DrawCity, Low, Shot::Street, 6)->Name("Draw/Low")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK_CAPTURE(DrawCity, Ultra, Shot::Street, 9)->Name("Draw/Ultra")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(DrawCity, Street, Shot::Street, 7)
+    ->Name("Draw/Street")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(DrawCity, Skyline, Shot::Skyline, 7)
+    ->Name("Draw/Skyline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(DrawCity, Low, Shot::Street, 6)
+    ->Name("Draw/Low")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(DrawCity, Ultra, Shot::Street, 9)
+    ->Name("Draw/Ultra")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);

@@ -9,8 +9,10 @@ int main(int argc, char** argv) {
     bool force = false;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
-        if (arg == "--force") force = true;
-        else if (arg == "--out" && i + 1 < argc) folder = argv[++i];
+        if (arg == "--force")
+            force = true;
+        else if (arg == "--out" && i + 1 < argc)
+            folder = argv[++i];
         else {
             std::fprintf(stderr, "usage: skywarden-bake [--out FOLDER] [--force]\n");
             return 2;

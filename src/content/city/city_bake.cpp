@@ -32,7 +32,8 @@ struct Digest {
 constexpr uint64_t BakeFormat = 1;
 
 void AddBox(MeshWriter& w, const SolidBox& s) {
-    Vec3 x = s.Rotation * Vec3(s.Half.x, 0, 0), y = s.Rotation * Vec3(0, s.Half.y, 0), z = s.Rotation * Vec3(0, 0, s.Half.z);
+    Vec3 x = s.Rotation * Vec3(s.Half.x, 0, 0), y = s.Rotation * Vec3(0, s.Half.y, 0),
+         z = s.Rotation * Vec3(0, 0, s.Half.z);
     auto face = [&](Vec3 n, Vec3 u, Vec3 v) {
         Vec3 c = s.Centre + n;
         w.QuadFacing(c - u - v, c - u + v, c + u + v, c + u - v, n, Vec3(1));
@@ -97,7 +98,8 @@ engine::NavBakeSettings CitySettings() {
     return settings;
 }
 
-std::shared_ptr<engine::NavMeshData> BakeNavMesh(const Layout& layout, std::string* error, engine::NavBakeReport* report) {
+std::shared_ptr<engine::NavMeshData> BakeNavMesh(const Layout& layout, std::string* error,
+                                                 engine::NavBakeReport* report) {
     NavigationGeometry geometry = BuildNavigationGeometry(layout);
     engine::NavBakeSource source(geometry.Mesh);
     source.triangleAreas = geometry.Areas;
@@ -120,7 +122,8 @@ std::shared_ptr<const engine::NavMeshData> CityNavMesh() {
         if (ReadDigest(dir / DigestFile, stored) && stored == LayoutDigest(layout)) {
             std::ifstream in(dir / NavMeshFile, std::ios::binary);
             std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (auto loaded = engine::NavMeshData::Deserialize(bytes)) return std::shared_ptr<const engine::NavMeshData>(loaded);
+            if (auto loaded = engine::NavMeshData::Deserialize(bytes))
+                return std::shared_ptr<const engine::NavMeshData>(loaded);
         }
         // No bake beside the program (a test, a fresh checkout): bake in memory; it takes a second or two.
         return std::shared_ptr<const engine::NavMeshData>(BakeNavMesh(layout, nullptr, nullptr));
@@ -161,8 +164,8 @@ BakeResult BakeCity(const std::string& folder, bool force) {
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return {true, false,
-            "city baked in " + std::to_string(seconds) + " s: " + std::to_string(report.triangles) + " navigation triangles, " +
-                std::to_string(report.layers) + " layers"};
+            "city baked in " + std::to_string(seconds) + " s: " + std::to_string(report.triangles) +
+                " navigation triangles, " + std::to_string(report.layers) + " layers"};
 }
 
 }  // namespace Content::City

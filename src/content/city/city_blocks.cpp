@@ -14,9 +14,9 @@ namespace L = Game::GameLayers;
 namespace C = Palette;
 
 constexpr float FrontageMin = 12.0f, FrontageMax = 19.0f;  ///< m of street front per building
-constexpr float KerbInset = 1.2f;                           ///< m from the kerb to the furniture line
-constexpr float TreeSpacing = 15.0f;                        ///< m along a sidewalk
-constexpr float TowerLimitY = 76.0f;                        ///< roofs of towers, leaving room for their crowns
+constexpr float KerbInset = 1.2f;                          ///< m from the kerb to the furniture line
+constexpr float TreeSpacing = 15.0f;                       ///< m along a sidewalk
+constexpr float TowerLimitY = 76.0f;                       ///< roofs of towers, leaving room for their crowns
 
 /// True for lots that a landmark fills whole.
 bool OwnedWhole(const Block& block) {
@@ -25,8 +25,10 @@ bool OwnedWhole(const Block& block) {
         case LotUse::Pizzeria:
         case LotUse::MetroStation:
         case LotUse::Blacktown:
-        case LotUse::Landmark: return false;
-        default: return true;
+        case LotUse::Landmark:
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -50,13 +52,22 @@ struct Dresser {
         out.Kind = Blk.Kind;
         out.Seed = Roll.Bits();
         switch (style) {
-            case Facade::Brick: out.Wall = C::Pick(Blk.Kind == District::Blacktown ? C::DarkBricks : C::Bricks, Roll.Below(3)); break;
+            case Facade::Brick:
+                out.Wall = C::Pick(Blk.Kind == District::Blacktown ? C::DarkBricks : C::Bricks, Roll.Below(3));
+                break;
             case Facade::Glass:
-            case Facade::Piers: out.Wall = C::Pick(C::Stones, Roll.Below(5)); break;
-            case Facade::Shed: out.Wall = C::Pick(C::Bricks, Roll.Below(3)); break;
-            default: out.Wall = C::Pick(C::Stucco, Roll.Below(8)); break;
+            case Facade::Piers:
+                out.Wall = C::Pick(C::Stones, Roll.Below(5));
+                break;
+            case Facade::Shed:
+                out.Wall = C::Pick(C::Bricks, Roll.Below(3));
+                break;
+            default:
+                out.Wall = C::Pick(C::Stucco, Roll.Below(8));
+                break;
         }
-        out.Accent = style == Facade::Glass || style == Facade::Piers ? C::Pick(C::Glazing, Roll.Below(4)) : C::Pick(C::Accents, Roll.Below(6));
+        out.Accent = style == Facade::Glass || style == Facade::Piers ? C::Pick(C::Glazing, Roll.Below(4))
+                                                                      : C::Pick(C::Accents, Roll.Below(6));
         out.RoofColour = roof == RoofKind::Hip ? C::Pick(C::Tiles, Roll.Below(4)) : C::Pick(C::Decks, Roll.Below(4));
         return out;
     }
@@ -65,7 +76,8 @@ struct Dresser {
         if (!B.IsClear(building.Footprint.Grown(0.3f))) return false;
         if (building.Top > TowerLimitY) building.Top = TowerLimitY;
         B.AddBlockSolid(building.Footprint, building.Base, building.Top, L::ComplexStaticObject);
-        if (auto crown = CrownOf(building)) B.AddBlockSolid(crown->Area, building.Top, crown->TierTop, L::ComplexStaticObject);
+        if (auto crown = CrownOf(building))
+            B.AddBlockSolid(crown->Area, building.Top, crown->TierTop, L::ComplexStaticObject);
         if (building.Roof != RoofKind::Hip) {
             B.Out.Decks.push_back({building.Footprint, building.Top, 0, 1, false, 0.3f, SurfaceKind::Roof});
             B.AddBlockSolid(building.Footprint.Grown(-0.05f), building.Top - 0.05f, building.Top, L::Roof);
@@ -76,9 +88,12 @@ struct Dresser {
 
     Facade StyleFor() {
         switch (Blk.Kind) {
-            case District::OldTown: return Roll.Chance(0.7f) ? Facade::Shutters : Facade::Arched;
-            case District::Blacktown: return Roll.Chance(0.8f) ? Facade::Brick : Facade::Shed;
-            case District::Towers: return Facade::Plain;
+            case District::OldTown:
+                return Roll.Chance(0.7f) ? Facade::Shutters : Facade::Arched;
+            case District::Blacktown:
+                return Roll.Chance(0.8f) ? Facade::Brick : Facade::Shed;
+            case District::Towers:
+                return Facade::Plain;
             default: {
                 static constexpr Facade choices[] = {Facade::Shutters, Facade::Arched, Facade::Brick, Facade::Plain};
                 return choices[Roll.Below(4)];
@@ -88,10 +103,14 @@ struct Dresser {
 
     int FloorsFor() {
         switch (Blk.Kind) {
-            case District::OldTown: return 1 + Roll.Below(3);
-            case District::Blacktown: return 2 + Roll.Below(3);
-            case District::Towers: return 4 + Roll.Below(3);
-            default: return 2 + Roll.Below(4);
+            case District::OldTown:
+                return 1 + Roll.Below(3);
+            case District::Blacktown:
+                return 2 + Roll.Below(3);
+            case District::Towers:
+                return 4 + Roll.Below(3);
+            default:
+                return 2 + Roll.Below(4);
         }
     }
 
@@ -105,7 +124,8 @@ struct Dresser {
                 float w = std::min(Roll.Range(FrontageMin, FrontageMax), to - x);
                 if (to - x - w < FrontageMin * 0.7f) w = to - x;
                 Facade style = StyleFor();
-                RoofKind roof = old || (style == Facade::Shutters && Roll.Chance(0.5f)) ? RoofKind::Hip : RoofKind::Flat;
+                RoofKind roof =
+                    old || (style == Facade::Shutters && Roll.Chance(0.5f)) ? RoofKind::Hip : RoofKind::Flat;
                 // Old town houses stand apart by an alley a rope crosses easily.
                 float gap = old ? 1.6f : 0.0f;
                 Place(Base(footprintAt(x, x + w - gap), FloorsFor(), style, roof, side));
@@ -113,15 +133,33 @@ struct Dresser {
             }
         };
         float inner = std::min(depth, lot.Size().y / 2 - 2);
-        row(lot.Min.x, lot.Max.x, [&](float a, float c) { return Rect{{a, lot.Max.y - inner}, {c, lot.Max.y}}; },
+        row(
+            lot.Min.x, lot.Max.x,
+            [&](float a, float c) {
+                return Rect{{a, lot.Max.y - inner}, {c, lot.Max.y}};
+            },
             uint8_t(NorthSide | (Blk.StreetSides & (EastSide | WestSide))));
-        row(lot.Min.x, lot.Max.x, [&](float a, float c) { return Rect{{a, lot.Min.y}, {c, lot.Min.y + inner}}; },
+        row(
+            lot.Min.x, lot.Max.x,
+            [&](float a, float c) {
+                return Rect{{a, lot.Min.y}, {c, lot.Min.y + inner}};
+            },
             uint8_t(SouthSide | (Blk.StreetSides & (EastSide | WestSide))));
         float z0 = lot.Min.y + inner + 0.5f, z1 = lot.Max.y - inner - 0.5f;
         if (z1 - z0 > FrontageMin) {
             float sideDepth = std::min(depth, lot.Size().x / 2 - 2);
-            row(z0, z1, [&](float a, float c) { return Rect{{lot.Max.x - sideDepth, a}, {lot.Max.x, c}}; }, EastSide);
-            row(z0, z1, [&](float a, float c) { return Rect{{lot.Min.x, a}, {lot.Min.x + sideDepth, c}}; }, WestSide);
+            row(
+                z0, z1,
+                [&](float a, float c) {
+                    return Rect{{lot.Max.x - sideDepth, a}, {lot.Max.x, c}};
+                },
+                EastSide);
+            row(
+                z0, z1,
+                [&](float a, float c) {
+                    return Rect{{lot.Min.x, a}, {lot.Min.x + sideDepth, c}};
+                },
+                WestSide);
         }
         // Courtyard green breaks up the roofs from above.
         Vec2 c = lot.Centre();
@@ -135,10 +173,11 @@ struct Dresser {
         float s = (Blk.Col + Blk.Row) % 2 ? 1.0f : -1.0f;
         Rect a{{c.x - s * half.x * 0.5f - 11, c.y - 13}, {c.x - s * half.x * 0.5f + 11, c.y + 13}};
         Rect b{{c.x + s * half.x * 0.45f - 9, c.y - half.y + 2}, {c.x + s * half.x * 0.45f + 9, c.y - half.y + 20}};
-        for (auto [r, h] : {std::pair{a, peak * Roll.Range(0.85f, 1.0f)}, std::pair{b, peak * Roll.Range(0.45f, 0.7f)}}) {
+        for (auto [r, h] :
+             {std::pair{a, peak * Roll.Range(0.85f, 1.0f)}, std::pair{b, peak * Roll.Range(0.45f, 0.7f)}}) {
             r.Min = glm::max(r.Min, lot.Min), r.Max = glm::min(r.Max, lot.Max);
-            Building t = Base(r, int((h - SidewalkY - ShopStorey) / Storey), Roll.Chance(0.5f) ? Facade::Glass : Facade::Piers,
-                              RoofKind::Flat, Blk.StreetSides);
+            Building t = Base(r, int((h - SidewalkY - ShopStorey) / Storey),
+                              Roll.Chance(0.5f) ? Facade::Glass : Facade::Piers, RoofKind::Flat, Blk.StreetSides);
             t.Top = std::min(SidewalkY + h, TowerLimitY);
             Place(t);
         }
@@ -164,12 +203,14 @@ struct Dresser {
         Vec2 c = lot.Centre(), q = lot.Size() * 0.25f;
         for (Vec2 d : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
             Vec2 at = c + d * q;
-            Building house = Base({at - Vec2(7, 5.5f), at + Vec2(7, 5.5f)}, Roll.Below(2), Roll.Chance(0.6f) ? Facade::Shutters : Facade::Arched,
-                                  RoofKind::Hip, d.y < 0 ? SouthSide : NorthSide);
+            Building house = Base({at - Vec2(7, 5.5f), at + Vec2(7, 5.5f)}, Roll.Below(2),
+                                  Roll.Chance(0.6f) ? Facade::Shutters : Facade::Arched, RoofKind::Hip,
+                                  d.y < 0 ? SouthSide : NorthSide);
             house.Top = SidewalkY + 3.6f + house.Floors * Storey;
             Place(house);
             Vec2 tree = at + Vec2(d.x * 9.5f, -d.y * 1.0f);
-            if (B.IsClear(tree, 1.5f)) B.AddProp({PropKind::Tree, {tree.x, SidewalkY, tree.y}, 0, {1.5f, 1.5f, 1.5f}, Roll.Bits()});
+            if (B.IsClear(tree, 1.5f))
+                B.AddProp({PropKind::Tree, {tree.x, SidewalkY, tree.y}, 0, {1.5f, 1.5f, 1.5f}, Roll.Bits()});
         }
         // Garden walls along the streets, low enough to vault, with gaps to walk through.
         const float inset = 0.6f;
@@ -183,12 +224,20 @@ struct Dresser {
                 float height = Roll.Chance(0.25f) ? 1.25f : 0.8f;
                 Vec2 mid = (p0 + p1) * 0.5f;
                 float yaw = std::atan2(dir.x, dir.y) * engine::kRad2Deg;
-                B.AddSolid({mid.x, SidewalkY + height / 2, mid.y}, {0.25f, height / 2, glm::length(p1 - p0) / 2}, L::SimpleStaticObject, yaw);
-                B.AddProp({PropKind::LowWall, {mid.x, SidewalkY, mid.y}, yaw, {glm::length(p1 - p0), height, 0.5f}, 0, C::Cream});
+                B.AddSolid({mid.x, SidewalkY + height / 2, mid.y}, {0.25f, height / 2, glm::length(p1 - p0) / 2},
+                           L::SimpleStaticObject, yaw);
+                B.AddProp({PropKind::LowWall,
+                           {mid.x, SidewalkY, mid.y},
+                           yaw,
+                           {glm::length(p1 - p0), height, 0.5f},
+                           0,
+                           C::Cream});
             }
         };
-        if (Blk.StreetSides & SouthSide) wallRun({lot.Min.x + 2, lot.Min.y + inset}, {lot.Max.x - 2, lot.Min.y + inset});
-        if (Blk.StreetSides & NorthSide) wallRun({lot.Min.x + 2, lot.Max.y - inset}, {lot.Max.x - 2, lot.Max.y - inset});
+        if (Blk.StreetSides & SouthSide)
+            wallRun({lot.Min.x + 2, lot.Min.y + inset}, {lot.Max.x - 2, lot.Min.y + inset});
+        if (Blk.StreetSides & NorthSide)
+            wallRun({lot.Min.x + 2, lot.Max.y - inset}, {lot.Max.x - 2, lot.Max.y - inset});
     }
 
     void Park() {
@@ -204,7 +253,8 @@ struct Dresser {
         }
         for (int n = 0; n < 4; n++) {
             Vec2 at = c + Vec2(n % 2 ? 8.0f : -8.0f, n / 2 ? 6.0f : -6.0f);
-            if (B.IsClear(at, 1.2f)) B.AddProp({PropKind::Bench, {at.x, SidewalkY, at.y}, n % 2 ? 90.0f : 270.0f, {1, 1, 1}});
+            if (B.IsClear(at, 1.2f))
+                B.AddProp({PropKind::Bench, {at.x, SidewalkY, at.y}, n % 2 ? 90.0f : 270.0f, {1, 1, 1}});
         }
     }
 
@@ -213,8 +263,8 @@ struct Dresser {
         float w = lot.Size().x / 2 - 3;
         for (float s : {-1.0f, 1.0f}) {
             Vec2 c = lot.Centre() + Vec2(s * (w / 2 + 1.5f), 0);
-            Building shed = Base({c - Vec2(w / 2, lot.Size().y / 2 - 6), c + Vec2(w / 2, lot.Size().y / 2 - 6)}, 1, Facade::Shed,
-                                 RoofKind::Flat, Blk.StreetSides);
+            Building shed = Base({c - Vec2(w / 2, lot.Size().y / 2 - 6), c + Vec2(w / 2, lot.Size().y / 2 - 6)}, 1,
+                                 Facade::Shed, RoofKind::Flat, Blk.StreetSides);
             shed.Base = StreetY;
             shed.Top = StreetY + 8.5f;
             shed.Shops = false;
@@ -227,7 +277,12 @@ struct Dresser {
         for (int n = 0; n < 3; n++) {
             Vec2 at(cans.Point.x - 3 + n * 3.0f, cans.Point.z + cans.ClearRadius + 1.2f);
             B.AddSolid({at.x, SidewalkY + 0.7f, at.y}, {1.0f, 0.7f, 0.7f}, L::SimpleStaticObject);
-            B.AddProp({PropKind::Dumpster, {at.x, SidewalkY, at.y}, 0, {2, 1.4f, 1.4f}, uint32_t(n), C::Pick(C::Accents, n + 2)});
+            B.AddProp({PropKind::Dumpster,
+                       {at.x, SidewalkY, at.y},
+                       0,
+                       {2, 1.4f, 1.4f},
+                       uint32_t(n),
+                       C::Pick(C::Accents, n + 2)});
         }
     }
 
@@ -236,15 +291,28 @@ struct Dresser {
         if (Blk.Use == LotUse::Blacktown) Dumpsters();
         if (Blk.Use == LotUse::Landmark) Landmark();
         switch (Blk.Kind) {
-            case District::Towers: Towers(); break;
-            case District::Homes: Homes(); break;
-            case District::Park: Park(); break;
-            case District::Docks: Sheds(); break;
-            case District::OldTown: Perimeter(11); break;
+            case District::Towers:
+                Towers();
+                break;
+            case District::Homes:
+                Homes();
+                break;
+            case District::Park:
+                Park();
+                break;
+            case District::Docks:
+                Sheds();
+                break;
+            case District::OldTown:
+                Perimeter(11);
+                break;
             case District::Blacktown:
             case District::Midtown:
-            case District::Civic: Perimeter(14); break;
-            default: break;
+            case District::Civic:
+                Perimeter(14);
+                break;
+            default:
+                break;
         }
     }
 };
@@ -308,7 +376,10 @@ void DressStreets(LayoutBuilder& b) {
             if (!(block.StreetSides & bit)) continue;
             const Rect& k = block.Kerb;
             bool alongX = side == 0 || side == 2;
-            float fixed = side == 0 ? k.Min.y + KerbInset : side == 2 ? k.Max.y - KerbInset : side == 1 ? k.Max.x - KerbInset : k.Min.x + KerbInset;
+            float fixed = side == 0   ? k.Min.y + KerbInset
+                          : side == 2 ? k.Max.y - KerbInset
+                          : side == 1 ? k.Max.x - KerbInset
+                                      : k.Min.x + KerbInset;
             float from = (alongX ? k.Min.x : k.Min.y) + 7, to = (alongX ? k.Max.x : k.Max.y) - 7;
             int slot = 0;
             for (float t = from; t <= to; t += TreeSpacing / 2, slot++) {
@@ -316,7 +387,8 @@ void DressStreets(LayoutBuilder& b) {
                 if (!b.IsClear(at, 0.8f) || std::abs(b.Out.TerrainAt(at) - SidewalkY) > 0.05f) continue;
                 bool palm = block.Kind == District::Harbour || block.Kind == District::Towers || avenueSide;
                 PropKind kind = slot % 2 ? PropKind::Lamp : palm ? PropKind::Palm : PropKind::Tree;
-                if (block.Kind == District::Docks || block.Kind == District::Blacktown) kind = slot % 2 ? PropKind::Lamp : PropKind::Bin;
+                if (block.Kind == District::Docks || block.Kind == District::Blacktown)
+                    kind = slot % 2 ? PropKind::Lamp : PropKind::Bin;
                 float yaw = float(side) * 90.0f;
                 b.AddProp({kind, {at.x, SidewalkY, at.y}, yaw, {1, 1, 1}, roll.Bits()});
                 float r = kind == PropKind::Tree || kind == PropKind::Palm ? 0.3f : 0.15f;
@@ -325,7 +397,8 @@ void DressStreets(LayoutBuilder& b) {
                     Vec2 seat = at + (alongX ? Vec2(2.2f, 0) : Vec2(0, 2.2f));
                     if (b.IsClear(seat, 1.0f)) {
                         b.AddProp({PropKind::Bench, {seat.x, SidewalkY, seat.y}, yaw + 180, {1, 1, 1}});
-                        b.AddSolid({seat.x, SidewalkY + 0.45f, seat.y}, alongX ? Vec3(0.95f, 0.45f, 0.35f) : Vec3(0.35f, 0.45f, 0.95f),
+                        b.AddSolid({seat.x, SidewalkY + 0.45f, seat.y},
+                                   alongX ? Vec3(0.95f, 0.45f, 0.35f) : Vec3(0.35f, 0.45f, 0.95f),
                                    L::SimpleStaticObject);
                     }
                 }

@@ -6,12 +6,12 @@
 
 #include "content/city/city_bake.h"
 #include "content/city/city_meshes.h"
-#include "engine/navigation/nav_surface.h"
 #include "content/city/city_palette.h"
-#include "content/kit/palette.h"
 #include "content/city/mesh_writer.h"
-#include "engine/render/light.h"
+#include "content/kit/palette.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -27,7 +27,8 @@ namespace L = Game::GameLayers;
 using engine::SceneObject;
 
 constexpr float WallHeight = 150.0f;
-constexpr float DetailReach = 170.0f;  ///< m from which a sector's furniture is no longer drawn  ///< the world's invisible walls reach past the flight ceiling
+constexpr float DetailReach = 170.0f;  ///< m from which a sector's furniture is no longer drawn  ///< the world's
+                                       ///< invisible walls reach past the flight ceiling
 
 /// Accent of each facade material (blinds, shutters, sign bands), in CityMaterial order from Stucco on.
 constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xdc4a3d};
@@ -36,7 +37,8 @@ std::shared_ptr<engine::Texture> FacadeLayers() {
     std::vector<Kit::Image> layers = PaintFacadeLayers();
     std::vector<uint8_t> texels;
     for (const Kit::Image& layer : layers) texels.insert(texels.end(), layer.Pixels().begin(), layer.Pixels().end());
-    return engine::Texture::FromLayers("CityFacades", layers[0].Width(), layers[0].Height(), int(layers.size()), std::move(texels));
+    return engine::Texture::FromLayers("CityFacades", layers[0].Width(), layers[0].Height(), int(layers.size()),
+                                       std::move(texels));
 }
 
 /// The city's materials, made once and shared by every sector.
@@ -51,7 +53,8 @@ const std::vector<std::shared_ptr<engine::Material>>& Materials() {
             wall->SetFloat(engine::MaterialSlot::Layer, float(k - 1));
             wall->SetVector(engine::MaterialSlot::Trim, {Kit::Linear(0xf7efdf), 1});
             wall->SetVector(engine::MaterialSlot::Accent, {Kit::Linear(FacadeAccents[k - 1]), 1});
-            if (CityMaterial(k) == CityMaterial::Shopfront) wall->SetVector(engine::MaterialSlot::GlassGlow, {0.3f, 0.2f, 0.07f, 0});
+            if (CityMaterial(k) == CityMaterial::Shopfront)
+                wall->SetVector(engine::MaterialSlot::GlassGlow, {0.3f, 0.2f, 0.07f, 0});
             m.push_back(wall);
         }
         m.push_back(m[0]);  // the detail shares the plain paint
@@ -70,7 +73,8 @@ const std::vector<std::pair<int, std::vector<std::shared_ptr<engine::Mesh>>>>& S
                 engine::MeshData& part = sector.Parts[k];
                 parts.push_back(part.Empty() ? nullptr : engine::Mesh::Create(std::move(part)));
                 // Furniture and paint fade out past the middle distance: far sectors keep only their forms.
-                if (parts.back() && CityMaterial(k) == CityMaterial::Detail) parts.back()->AddAuthoredLevel(DetailReach, sector.FarDetail);
+                if (parts.back() && CityMaterial(k) == CityMaterial::Detail)
+                    parts.back()->AddAuthoredLevel(DetailReach, sector.FarDetail);
             }
             out.emplace_back(sector.Sector, std::move(parts));
         }
@@ -84,8 +88,8 @@ std::shared_ptr<engine::Mesh> SeaMesh() {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
         MeshWriter w;
         const float reach = 6000;
-        w.Quad({-reach, SeaLevel, reach}, {reach, SeaLevel, reach}, {reach, SeaLevel, -reach}, {-reach, SeaLevel, -reach},
-               Vec3(1));
+        w.Quad({-reach, SeaLevel, reach}, {reach, SeaLevel, reach}, {reach, SeaLevel, -reach},
+               {-reach, SeaLevel, -reach}, Vec3(1));
         return engine::Mesh::Create(w.Finish("Sea"));
     }();
     return mesh;
@@ -134,7 +138,8 @@ SceneObject& Box(SceneObject& parent, const char* name, Vec3 centre, Vec3 half, 
 void AddGroundCollider(SceneObject& parent, const Surface& s) {
     Vec2 c = s.Area.Centre(), half = s.Area.Size() * 0.5f;
     if (s.Rise == 0) {
-        Box(parent, "Ground", {c.x, s.Height - s.Thickness / 2, c.y}, {half.x, s.Thickness / 2, half.y}, engine::kIdentity, L::Terrain);
+        Box(parent, "Ground", {c.x, s.Height - s.Thickness / 2, c.y}, {half.x, s.Thickness / 2, half.y},
+            engine::kIdentity, L::Terrain);
         return;
     }
     float run = s.Axis == 0 ? s.Area.Size().x : s.Area.Size().y;
@@ -172,7 +177,8 @@ void AddColliders(SceneObject& city) {
     // The water: the volume's object stands at the surface, the box reaches down to the bed.
     SceneObject& water = city.AddChild("Water", {mid.x, SeaLevel, mid.z});
     water.SetLayer(L::Water);
-    auto& volume = water.Add<engine::BoxCollider>(Vec3(size.x * 2, SeaLevel - SeaBedY, size.z * 2), Vec3(0, (SeaBedY - SeaLevel) / 2, 0));
+    auto& volume = water.Add<engine::BoxCollider>(Vec3(size.x * 2, SeaLevel - SeaBedY, size.z * 2),
+                                                  Vec3(0, (SeaBedY - SeaLevel) / 2, 0));
     volume.SetTrigger(true);
 }
 

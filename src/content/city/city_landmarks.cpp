@@ -13,8 +13,8 @@ namespace L = Game::GameLayers;
 namespace C = Palette;
 
 constexpr float WallThickness = 0.5f;
-constexpr float HighWall = 2.6f;    ///< m: a wall to climb, not to vault
-constexpr float LowWall = 0.9f;     ///< m: vaulted at a run
+constexpr float HighWall = 2.6f;  ///< m: a wall to climb, not to vault
+constexpr float LowWall = 0.9f;   ///< m: vaulted at a run
 constexpr float PitStairWidth = 4.0f;
 
 /// A building whose roof is walked on: its top also becomes a deck.
@@ -39,7 +39,8 @@ Building Make(Rect footprint, float top, Facade style, RoofKind roof, Vec3 wall,
     out.Roof = roof;
     out.Wall = wall;
     out.Accent = accent;
-    out.RoofColour = roof == RoofKind::Hip ? C::Pick(C::Tiles, int(footprint.Min.x)) : C::Pick(C::Decks, int(footprint.Min.y));
+    out.RoofColour =
+        roof == RoofKind::Hip ? C::Pick(C::Tiles, int(footprint.Min.x)) : C::Pick(C::Decks, int(footprint.Min.y));
     out.Kind = kind;
     out.StreetSides = streetSides;
     out.Shops = shops;
@@ -107,7 +108,8 @@ void MentorHouse(LayoutBuilder& b, const Block&) {
     b.Out.Decks.push_back({flight, SidewalkY, 12.2f - SidewalkY, 0, true, 0.4f, SurfaceKind::Stairs});
     b.Out.Decks.push_back({{{-351, -44.6f}, {-347, -42}}, 12.2f, 0, 1, false, 0.4f, SurfaceKind::Stairs});
     float run = flight.Size().x, rise = 12.2f - SidewalkY;
-    Quat tilt = engine::AngleAxis(-90, engine::Axis::Up) * engine::AngleAxis(-std::atan2(rise, run) * engine::kRad2Deg, engine::Axis::Right);
+    Quat tilt = engine::AngleAxis(-90, engine::Axis::Up) *
+                engine::AngleAxis(-std::atan2(rise, run) * engine::kRad2Deg, engine::Axis::Right);
     Vec3 up = tilt * engine::Axis::Up;
     Vec3 mid{flight.Centre().x, (SidewalkY + 12.2f) / 2, flight.Centre().y};
     b.AddTiltedSolid(mid - up * 0.2f, {flight.Size().y / 2, 0.2f, std::hypot(run, rise) / 2}, tilt, L::Terrain);
@@ -122,7 +124,8 @@ void MafiaDen(LayoutBuilder& b, const Block& block) {
     Vec2 c = yard.Centre();
     AddBuilding(b, Make({{c.x - 16, yard.Max.y - 22}, {c.x + 16, yard.Max.y - 4}}, SidewalkY + ShopStorey + 2 * Storey,
                         Facade::Villa, RoofKind::Hip, C::Hex(0xf6ecda), C::Hex(0x2f8a57), District::Homes, SouthSide));
-    for (float x : {-20.0f, 20.0f}) b.AddProp({PropKind::Palm, {c.x + x, SidewalkY, yard.Min.y + 10}, 0, {1, 1, 1}, uint32_t(x + 99)});
+    for (float x : {-20.0f, 20.0f})
+        b.AddProp({PropKind::Palm, {c.x + x, SidewalkY, yard.Min.y + 10}, 0, {1, 1, 1}, uint32_t(x + 99)});
     b.KeepClear.push_back(yard);
 }
 
@@ -131,10 +134,11 @@ void GangHangout(LayoutBuilder& b, const Block& block) {
     AddWalledYard(b, court, 3.0f, WestSide | EastSide, 4.0f, C::Iron);  // a caged court
     // Sheds, and low walls to vault round the corner.
     AddBuilding(b, Make({{block.Lot.Min.x + 1, block.Lot.Min.y + 1}, {block.Lot.Min.x + 15, block.Lot.Min.y + 11}},
-                        SidewalkY + 4.2f, Facade::Shed, RoofKind::Flat, C::Hex(0x5e3a36), C::Hex(0xeb9a22), District::Blacktown, SouthSide));
+                        SidewalkY + 4.2f, Facade::Shed, RoofKind::Flat, C::Hex(0x5e3a36), C::Hex(0xeb9a22),
+                        District::Blacktown, SouthSide));
     AddBuilding(b, Make({{block.Lot.Max.x - 16, block.Lot.Max.y - 12}, {block.Lot.Max.x - 1, block.Lot.Max.y - 1}},
-                        SidewalkY + ShopStorey + Storey, Facade::Brick, RoofKind::Flat, C::Hex(0x7a3b32), C::Hex(0xc2456f),
-                        District::Blacktown, NorthSide | EastSide, true));
+                        SidewalkY + ShopStorey + Storey, Facade::Brick, RoofKind::Flat, C::Hex(0x7a3b32),
+                        C::Hex(0xc2456f), District::Blacktown, NorthSide | EastSide, true));
     for (int n = 0; n < 3; n++) {
         float x = block.Lot.Min.x + 20 + n * 6.0f, z = block.Lot.Max.y - 4;
         AddWall(b, {x, z}, {x + 4, z}, SidewalkY, n == 1 ? 1.3f : LowWall, C::Concrete, PropKind::LowWall);
@@ -144,9 +148,11 @@ void GangHangout(LayoutBuilder& b, const Block& block) {
 
 void CarDealer(LayoutBuilder& b, const Block& block) {
     const Rect& lot = block.Lot;
-    AddBuilding(b, Make({{lot.Min.x + 1, lot.Min.y + 5}, {lot.Min.x + 26, lot.Max.y - 5}}, SidewalkY + 7.5f, Facade::Shed,
-                        RoofKind::Flat, C::Hex(0xe8ecee), C::Hex(0xdc4a3d), District::Midtown, EastSide | NorthSide));
-    b.AddProp({PropKind::Sign, {lot.Min.x + 27, SidewalkY, lot.Centre().y + 10}, 90, {4, 5, 0.3f}, 7, C::Hex(0xdc4a3d)});
+    AddBuilding(b,
+                Make({{lot.Min.x + 1, lot.Min.y + 5}, {lot.Min.x + 26, lot.Max.y - 5}}, SidewalkY + 7.5f, Facade::Shed,
+                     RoofKind::Flat, C::Hex(0xe8ecee), C::Hex(0xdc4a3d), District::Midtown, EastSide | NorthSide));
+    b.AddProp(
+        {PropKind::Sign, {lot.Min.x + 27, SidewalkY, lot.Centre().y + 10}, 90, {4, 5, 0.3f}, 7, C::Hex(0xdc4a3d)});
     b.KeepClear.push_back(lot);
 }
 
@@ -157,15 +163,15 @@ void Pizzeria(LayoutBuilder& b, const Block& block) {
                         SouthSide | EastSide, true));
 }
 
-void OneBigBuilding(LayoutBuilder& b, const Block& block, int floors, Facade style, Vec3 wall, Vec3 accent, uint8_t front,
-                    float frontYard) {
+void OneBigBuilding(LayoutBuilder& b, const Block& block, int floors, Facade style, Vec3 wall, Vec3 accent,
+                    uint8_t front, float frontYard) {
     Rect r = block.Lot.Grown(-2.0f);
     if (front & SouthSide) r.Min.y += frontYard;
     if (front & NorthSide) r.Max.y -= frontYard;
     if (front & EastSide) r.Max.x -= frontYard;
     if (front & WestSide) r.Min.x += frontYard;
-    AddBuilding(b, Make(r, SidewalkY + ShopStorey + floors * Storey, style, RoofKind::Flat, wall, accent, District::Civic,
-                        block.StreetSides, false));
+    AddBuilding(b, Make(r, SidewalkY + ShopStorey + floors * Storey, style, RoofKind::Flat, wall, accent,
+                        District::Civic, block.StreetSides, false));
     b.KeepClear.push_back(block.Lot);
 }
 
@@ -177,7 +183,8 @@ void Arena(LayoutBuilder& b, const Block& block) {
     // The hall itself, its door wall on the court's south side.
     Rect hall{{block.Lot.Min.x + 1, block.Lot.Min.y + 1}, {block.Lot.Max.x - 1, court.Min.y}};
     b.AddBlockSolid(hall, ArenaFloorY, SidewalkY + 14, L::ComplexStaticObject);
-    Building shell = Make(hall, SidewalkY + 14, Facade::Piers, RoofKind::Flat, C::Hex(0xe8ecee), C::Hex(0xdc4a3d), District::Civic, NorthSide);
+    Building shell = Make(hall, SidewalkY + 14, Facade::Piers, RoofKind::Flat, C::Hex(0xe8ecee), C::Hex(0xdc4a3d),
+                          District::Civic, NorthSide);
     shell.Base = ArenaFloorY;
     b.Out.Buildings.push_back(shell);
     b.KeepClear.push_back(block.Lot);
@@ -197,18 +204,20 @@ void MilitaryBase(LayoutBuilder& b) {
     // The base spans every 'X' block; its wall follows their outline with a gate on the avenue.
     Rect area{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     for (const Block& block : b.Out.Blocks)
-        if (block.Kind == District::Military) area.Min = glm::min(area.Min, block.Lot.Min), area.Max = glm::max(area.Max, block.Lot.Max);
+        if (block.Kind == District::Military)
+            area.Min = glm::min(area.Min, block.Lot.Min), area.Max = glm::max(area.Max, block.Lot.Max);
     Rect yard = area.Grown(-0.5f);
     b.AddGround(GroundRank::Special, {yard, SidewalkY, 0, 1, false, 8, SurfaceKind::Yard});
     AddWalledYard(b, yard, 3.2f, NorthSide, 14.0f, C::Khaki);
     const Vec3 khaki = C::Khaki, olive = C::Hex(0x6b7046);
     for (int n = 0; n < 3; n++) {
         float x0 = yard.Min.x + 40 + n * 34;
-        AddBuilding(b, Make({{x0, yard.Min.y + 8}, {x0 + 26, yard.Min.y + 40}}, SidewalkY + 9, Facade::Shed, RoofKind::Flat,
-                            olive, C::Hex(0xeb9a22), District::Military, NorthSide));
+        AddBuilding(b, Make({{x0, yard.Min.y + 8}, {x0 + 26, yard.Min.y + 40}}, SidewalkY + 9, Facade::Shed,
+                            RoofKind::Flat, olive, C::Hex(0xeb9a22), District::Military, NorthSide));
     }
-    AddBuilding(b, Make({{yard.Min.x + 6, yard.Max.y - 60}, {yard.Min.x + 20, yard.Max.y - 22}}, SidewalkY + ShopStorey + Storey,
-                        Facade::Plain, RoofKind::Flat, khaki, C::Hex(0x27548f), District::Military, EastSide));
+    AddBuilding(b, Make({{yard.Min.x + 6, yard.Max.y - 60}, {yard.Min.x + 20, yard.Max.y - 22}},
+                        SidewalkY + ShopStorey + Storey, Facade::Plain, RoofKind::Flat, khaki, C::Hex(0x27548f),
+                        District::Military, EastSide));
     const NamedPlace& pad = Place("Helipad");
     b.AddProp({PropKind::Sign, pad.Point, 0, {16, 0.05f, 16}, 1, C::Hex(0xffc533)});
     for (Vec2 corner : {yard.Min, yard.Max, Vec2{yard.Min.x, yard.Max.y}, Vec2{yard.Max.x, yard.Min.y}}) {
@@ -223,13 +232,16 @@ void MilitaryBase(LayoutBuilder& b) {
 void Harbour(LayoutBuilder& b, const Block& block) {
     // A shed per block and a pier out into the bay.
     const Rect& lot = block.Lot;
-    AddBuilding(b, Make({{lot.Min.x + 4, lot.Min.y + 4}, {lot.Max.x - 4, lot.Min.y + 30}}, SidewalkY + 8, Facade::Shed,
-                        RoofKind::Flat, C::Pick(C::Bricks, block.Col), C::Cream, District::Harbour, SouthSide | NorthSide));
+    AddBuilding(
+        b, Make({{lot.Min.x + 4, lot.Min.y + 4}, {lot.Max.x - 4, lot.Min.y + 30}}, SidewalkY + 8, Facade::Shed,
+                RoofKind::Flat, C::Pick(C::Bricks, block.Col), C::Cream, District::Harbour, SouthSide | NorthSide));
     float x = lot.Centre().x;
     Rect pier{{x - 4, IslandMaxZ - 1}, {x + 4, IslandMaxZ + 32}};
     b.AddGround(GroundRank::Special, {pier, SidewalkY, 0, 1, false, 1.2f, SurfaceKind::Quay});
     for (float z = pier.Min.y + 4; z < pier.Max.y; z += 8)
-        for (float s : {-3.0f, 3.0f}) b.AddBlockSolid({{x + s - 0.4f, z - 0.4f}, {x + s + 0.4f, z + 0.4f}}, SeaBedY, SidewalkY - 1.2f, L::ComplexStaticObject);
+        for (float s : {-3.0f, 3.0f})
+            b.AddBlockSolid({{x + s - 0.4f, z - 0.4f}, {x + s + 0.4f, z + 0.4f}}, SeaBedY, SidewalkY - 1.2f,
+                            L::ComplexStaticObject);
     b.KeepClear.push_back(pier);
 }
 
@@ -265,13 +277,15 @@ void DockStrip(LayoutBuilder& b) {
     }
     for (float x : {150.0f, 310.0f, 450.0f}) {
         for (float dx : {-5.0f, 5.0f})
-            b.AddBlockSolid({{x + dx - 0.5f, southQuay - 8}, {x + dx + 0.5f, southQuay - 7}}, StreetY, StreetY + 22, L::ComplexStaticObject);
+            b.AddBlockSolid({{x + dx - 0.5f, southQuay - 8}, {x + dx + 0.5f, southQuay - 7}}, StreetY, StreetY + 22,
+                            L::ComplexStaticObject);
         b.AddProp({PropKind::Crane, {x, StreetY, southQuay - 7.5f}, 180, {1, 1, 1}, uint32_t(x)});
     }
     // The ship lies along the quay, her hull a wall against the sea.
     Rect hull{{230, IslandMinZ - 19}, {360, IslandMinZ - 3}};
     b.AddBlockSolid(hull, SeaLevel - 6, SeaLevel + 9, L::ComplexStaticObject);
-    b.AddProp({PropKind::Ship, {hull.Centre().x, SeaLevel, hull.Centre().y}, 90, {hull.Size().x, 13, hull.Size().y}, 77});
+    b.AddProp(
+        {PropKind::Ship, {hull.Centre().x, SeaLevel, hull.Centre().y}, 90, {hull.Size().x, 13, hull.Size().y}, 77});
 }
 
 }  // namespace
@@ -286,14 +300,20 @@ void Beaches(LayoutBuilder& b) {
         for (float t = from + 6; t < to - 6; t += 14) {
             Vec2 palm = alongX ? Vec2(t, r.Max.y - 1.5f) : Vec2(r.Min.x + 1.5f, t);
             if (b.IsClear(palm, 1)) {
-                b.AddProp({PropKind::Palm, {palm.x, SidewalkY - 0.2f, palm.y}, dice.Range(0, 360), {1, 1, 1}, dice.Bits()});
+                b.AddProp(
+                    {PropKind::Palm, {palm.x, SidewalkY - 0.2f, palm.y}, dice.Range(0, 360), {1, 1, 1}, dice.Bits()});
                 b.AddSolid({palm.x, SidewalkY + 1.3f, palm.y}, {0.3f, 1.5f, 0.3f}, L::SimpleStaticObject);
             }
             for (int n = 0; n < 2; n++) {
                 float out = dice.Range(10, 26);
-                Vec2 at = alongX ? Vec2(t + dice.Range(-5, 5), r.Max.y - out) : Vec2(r.Min.x + out, t + dice.Range(-5, 5));
+                Vec2 at =
+                    alongX ? Vec2(t + dice.Range(-5, 5), r.Max.y - out) : Vec2(r.Min.x + out, t + dice.Range(-5, 5));
                 if (!b.IsClear(at, 1.5f) || !dice.Chance(0.7f)) continue;
-                b.AddProp({PropKind::Parasol, {at.x, BeachSurface(out), at.y}, 0, {1, 1, 1}, dice.Bits(),
+                b.AddProp({PropKind::Parasol,
+                           {at.x, BeachSurface(out), at.y},
+                           0,
+                           {1, 1, 1},
+                           dice.Bits(),
                            Palette::Pick(Palette::Accents, dice.Below(6))});
             }
         }
@@ -331,11 +351,21 @@ void AddLandmarks(LayoutBuilder& b) {
     for (const Block& block : b.Out.Blocks) {
         if (!block.Use) continue;
         switch (*block.Use) {
-            case LotUse::MentorHouse: MentorHouse(b, block); break;
-            case LotUse::MafiaDen: MafiaDen(b, block); break;
-            case LotUse::GangHangout: GangHangout(b, block); break;
-            case LotUse::CarDealer: CarDealer(b, block); break;
-            case LotUse::Pizzeria: Pizzeria(b, block); break;
+            case LotUse::MentorHouse:
+                MentorHouse(b, block);
+                break;
+            case LotUse::MafiaDen:
+                MafiaDen(b, block);
+                break;
+            case LotUse::GangHangout:
+                GangHangout(b, block);
+                break;
+            case LotUse::CarDealer:
+                CarDealer(b, block);
+                break;
+            case LotUse::Pizzeria:
+                Pizzeria(b, block);
+                break;
             case LotUse::PoliceStation:
                 OneBigBuilding(b, block, 3, Facade::Piers, C::Hex(0xe8ecee), C::Hex(0x27548f), SouthSide, 9);
                 break;
@@ -345,7 +375,9 @@ void AddLandmarks(LayoutBuilder& b) {
             case LotUse::Arcade:
                 OneBigBuilding(b, block, 1, Facade::Glass, C::Hex(0x27548f), C::Hex(0xc2456f), EastSide, 6);
                 break;
-            case LotUse::Arena: Arena(b, block); break;
+            case LotUse::Arena:
+                Arena(b, block);
+                break;
             case LotUse::MetroStation: {
                 // Stations are listed by place; each block takes the one inside it.
                 for (std::string_view name : StationPlaces) {
@@ -357,13 +389,18 @@ void AddLandmarks(LayoutBuilder& b) {
             case LotUse::MilitaryBase:
                 if (!baseDone) MilitaryBase(b), baseDone = true;
                 break;
-            case LotUse::HarbourQuay: Harbour(b, block); break;
-            case LotUse::DockYard: Docks(b, block); break;
+            case LotUse::HarbourQuay:
+                Harbour(b, block);
+                break;
+            case LotUse::DockYard:
+                Docks(b, block);
+                break;
             case LotUse::Blacktown:
             case LotUse::Helipad:
             case LotUse::Landmark:
             case LotUse::Square:
-            case LotUse::Garage: break;
+            case LotUse::Garage:
+                break;
         }
     }
     (void)stations;

@@ -11,7 +11,7 @@ namespace Content::City {
 namespace {
 
 constexpr float NoGround = -std::numeric_limits<float>::infinity();
-constexpr float BucketSize = 16.0f;  ///< m; queries look at one bucket
+constexpr float BucketSize = 16.0f;         ///< m; queries look at one bucket
 constexpr float CorridorHalfWidth = 10.0f;  ///< m kept open each side of the elevated road
 
 /// Rectangles bucketed on a coarse grid, so a point finds its few candidates at once.
@@ -45,10 +45,10 @@ private:
     std::vector<std::vector<uint32_t>> m_buckets;
 };
 
-
 Rect SolidFootprint(const SolidBox& s) {
     // A bound of the rotated box on the ground plane.
-    Vec3 ax = s.Rotation * Vec3(s.Half.x, 0, 0), ay = s.Rotation * Vec3(0, s.Half.y, 0), az = s.Rotation * Vec3(0, 0, s.Half.z);
+    Vec3 ax = s.Rotation * Vec3(s.Half.x, 0, 0), ay = s.Rotation * Vec3(0, s.Half.y, 0),
+         az = s.Rotation * Vec3(0, 0, s.Half.z);
     Vec2 reach(std::abs(ax.x) + std::abs(ay.x) + std::abs(az.x), std::abs(ax.z) + std::abs(ay.z) + std::abs(az.z));
     Vec2 c(s.Centre.x, s.Centre.z);
     return {c - reach, c + reach};
@@ -272,13 +272,15 @@ void AddStreets(LayoutBuilder& b) {
     for (int i = 0; i < nx; i++)
         for (int j = 0; j + 1 < nz; j++)
             if (StreetOnX(p, i, j))
-                AddPiece(b, {b.LineX(i), StreetY, b.LineZ(j)}, {b.LineX(i), StreetY, b.LineZ(j + 1)}, p.KindX[size_t(i)],
-                         !IsRaceOnly(p, true, i, j, j + 1), CrossHalfAtX(p, i, j), CrossHalfAtX(p, i, j + 1));
+                AddPiece(b, {b.LineX(i), StreetY, b.LineZ(j)}, {b.LineX(i), StreetY, b.LineZ(j + 1)},
+                         p.KindX[size_t(i)], !IsRaceOnly(p, true, i, j, j + 1), CrossHalfAtX(p, i, j),
+                         CrossHalfAtX(p, i, j + 1));
     for (int j = 0; j < nz; j++)
         for (int i = 0; i + 1 < nx; i++)
             if (StreetOnZ(p, j, i))
-                AddPiece(b, {b.LineX(i), StreetY, b.LineZ(j)}, {b.LineX(i + 1), StreetY, b.LineZ(j)}, p.KindZ[size_t(j)],
-                         !IsRaceOnly(p, false, j, i, i + 1), CrossHalfAtZ(p, i, j), CrossHalfAtZ(p, i + 1, j));
+                AddPiece(b, {b.LineX(i), StreetY, b.LineZ(j)}, {b.LineX(i + 1), StreetY, b.LineZ(j)},
+                         p.KindZ[size_t(j)], !IsRaceOnly(p, false, j, i, i + 1), CrossHalfAtZ(p, i, j),
+                         CrossHalfAtZ(p, i + 1, j));
     // South of the last line: over the bridges (or round the channel's end) to the dock street.
     const float south = b.LineZ(nz - 1);
     auto [first, last] = DockStreetSpan(p);
@@ -323,12 +325,14 @@ void AddBlocks(LayoutBuilder& b) {
             float top = low ? StreetY : SidewalkY;
             // Gardens and parks are green inside their sidewalks.
             if (green) b.AddGround(GroundRank::Block, {block.Lot, top, 0, 1, false, top - SeaLevel + 3, surface});
-            b.AddGround(GroundRank::Block, {block.Kerb, top, 0, 1, false, top - SeaLevel + 3, green ? SurfaceKind::Lot : surface});
+            b.AddGround(GroundRank::Block,
+                        {block.Kerb, top, 0, 1, false, top - SeaLevel + 3, green ? SurfaceKind::Lot : surface});
             b.Out.Blocks.push_back(block);
         }
     // The elevated road's corridor stays open below it.
     float x = b.LineX(p.ElevatedLine);
-    b.KeepClear.push_back({{x - CorridorHalfWidth, b.LineZ(p.RampSouthLine)}, {x + CorridorHalfWidth, b.LineZ(p.RampNorthLine)}});
+    b.KeepClear.push_back(
+        {{x - CorridorHalfWidth, b.LineZ(p.RampSouthLine)}, {x + CorridorHalfWidth, b.LineZ(p.RampNorthLine)}});
 }
 
 void AddShoreAndFillers(LayoutBuilder& b) {
@@ -336,8 +340,13 @@ void AddShoreAndFillers(LayoutBuilder& b) {
     for (const Plan::Beach& beach : p.Beaches) {
         bool alongX = beach.Downhill.x != 0;
         float run = alongX ? beach.Area.Size().x : beach.Area.Size().y;
-        Surface sand{beach.Area, BeachSurface(run), SidewalkY - BeachSurface(run), alongX ? 0 : 1,
-                     alongX ? beach.Downhill.x > 0 : beach.Downhill.y > 0, 3, SurfaceKind::Sand};
+        Surface sand{beach.Area,
+                     BeachSurface(run),
+                     SidewalkY - BeachSurface(run),
+                     alongX ? 0 : 1,
+                     alongX ? beach.Downhill.x > 0 : beach.Downhill.y > 0,
+                     3,
+                     SurfaceKind::Sand};
         b.AddGround(GroundRank::Beach, sand);
     }
     const float land = SidewalkY - SeaLevel + 3;

@@ -27,11 +27,11 @@ enum class SurfaceKind { Road, Sidewalk, Lot, Lawn, Yard, Quay, Sand, Pit, Stair
 /// A piece of walkable ground over a rectangle, level or rising along one axis.
 struct Surface {
     Rect Area;
-    float Height = 0;         ///< at the low edge of a slope, or everywhere when level
-    float Rise = 0;           ///< m gained across the rectangle along `Axis`
-    int Axis = 1;             ///< 0: x, 1: z
+    float Height = 0;  ///< at the low edge of a slope, or everywhere when level
+    float Rise = 0;    ///< m gained across the rectangle along `Axis`
+    int Axis = 1;      ///< 0: x, 1: z
     bool RiseTowardsMin = false;
-    float Thickness = 1.0f;   ///< m of solid below the top
+    float Thickness = 1.0f;  ///< m of solid below the top
     SurfaceKind Kind = SurfaceKind::Lot;
     float HeightAt(Vec2 p) const;
     float Top() const { return Height + (Rise > 0 ? Rise : 0); }
@@ -44,8 +44,8 @@ struct Block {
     int Col = 0, Row = 0;
     District Kind = District::Midtown;
     std::optional<LotUse> Use;
-    Rect Kerb;   ///< inside the road edges: sidewalks and lot
-    Rect Lot;    ///< inside the sidewalks
+    Rect Kerb;  ///< inside the road edges: sidewalks and lot
+    Rect Lot;   ///< inside the sidewalks
     uint8_t StreetSides = 0;
 };
 
@@ -55,8 +55,8 @@ enum class RoofKind { Flat, Hip, Deck };
 struct Building {
     Rect Footprint;
     float Base = SidewalkY;
-    float Top = 0;            ///< roof surface (eaves for a hip roof)
-    int Floors = 1;           ///< above the shop storey
+    float Top = 0;   ///< roof surface (eaves for a hip roof)
+    int Floors = 1;  ///< above the shop storey
     Facade Style = Facade::Plain;
     RoofKind Roof = RoofKind::Flat;
     uint8_t StreetSides = 0;  ///< sides dressed as street fronts
@@ -77,15 +77,38 @@ struct Crown {
 std::optional<Crown> CrownOf(const Building& b);
 
 enum class PropKind {
-    Tree, Palm, Lamp, Bench, Planter, Bin, Hydrant, TrafficLight, Sign, Parasol, LowWall, HighWall, Fence, Container,
-    Dumpster, Bollard, Pillar, Crane, Shrub, MetroSign, Ship, Springboard, ClockTower, Lighthouse, Pond,
+    Tree,
+    Palm,
+    Lamp,
+    Bench,
+    Planter,
+    Bin,
+    Hydrant,
+    TrafficLight,
+    Sign,
+    Parasol,
+    LowWall,
+    HighWall,
+    Fence,
+    Container,
+    Dumpster,
+    Bollard,
+    Pillar,
+    Crane,
+    Shrub,
+    MetroSign,
+    Ship,
+    Springboard,
+    ClockTower,
+    Lighthouse,
+    Pond,
 };
 
 struct Prop {
     PropKind Kind;
     Vec3 At;
-    float Yaw = 0;     ///< degrees, 0 faces +z
-    Vec3 Size{1};      ///< for walls and fences: length, height, depth
+    float Yaw = 0;  ///< degrees, 0 faces +z
+    Vec3 Size{1};   ///< for walls and fences: length, height, depth
     uint32_t Seed = 0;
     Vec3 Colour{1};
 };
@@ -103,13 +126,13 @@ struct LayoutIndex;
 /// The derived city.
 struct Layout {
     std::vector<StreetPiece> Streets;
-    std::vector<Surface> Ground;     ///< disjoint, in no particular order
-    std::vector<Surface> Decks;      ///< over the ground: elevated road, ramps, bridges' decks, roofs walked on
+    std::vector<Surface> Ground;  ///< disjoint, in no particular order
+    std::vector<Surface> Decks;   ///< over the ground: elevated road, ramps, bridges' decks, roofs walked on
     std::vector<Block> Blocks;
     std::vector<Building> Buildings;
     std::vector<Prop> Props;
-    std::vector<SolidBox> Solids;    ///< buildings, walls, props, pillars: everything but the ground
-    std::vector<Rect> Water;         ///< open water rectangles at sea level (sea and channel)
+    std::vector<SolidBox> Solids;  ///< buildings, walls, props, pillars: everything but the ground
+    std::vector<Rect> Water;       ///< open water rectangles at sea level (sea and channel)
 
     /// Height of the ground alone (no decks) at (x, z); -inf off the ground.
     float TerrainAt(Vec2 p) const;

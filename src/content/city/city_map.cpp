@@ -12,24 +12,35 @@ namespace C = Palette;
 
 Vec3 RoofColour(const Building& b) {
     switch (b.Kind) {
-        case District::Towers: return glm::mix(b.Wall, Vec3(0.55f, 0.7f, 0.85f), 0.5f);
-        case District::Blacktown: return C::Hex(0x5e3a36);
-        case District::Military: return C::Khaki;
+        case District::Towers:
+            return glm::mix(b.Wall, Vec3(0.55f, 0.7f, 0.85f), 0.5f);
+        case District::Blacktown:
+            return C::Hex(0x5e3a36);
+        case District::Military:
+            return C::Khaki;
         case District::Docks:
-        case District::Harbour: return C::Hex(0xb5573f);
-        default: return b.Roof == RoofKind::Hip ? b.RoofColour : glm::mix(b.RoofColour, C::Cream, 0.3f);
+        case District::Harbour:
+            return C::Hex(0xb5573f);
+        default:
+            return b.Roof == RoofKind::Hip ? b.RoofColour : glm::mix(b.RoofColour, C::Cream, 0.3f);
     }
 }
 
 Vec3 GroundColour(SurfaceKind kind, float height) {
     switch (kind) {
         case SurfaceKind::Road:
-        case SurfaceKind::Bridge: return C::Hex(0x8e929c);
-        case SurfaceKind::Lawn: return C::Grass;
-        case SurfaceKind::Sand: return height < SeaLevel ? glm::mix(C::Sand, C::Sea, 0.55f) : C::Sand;
-        case SurfaceKind::Yard: return C::Concrete;
-        case SurfaceKind::Pit: return C::Concrete * 0.8f;
-        default: return C::Paving;
+        case SurfaceKind::Bridge:
+            return C::Hex(0x8e929c);
+        case SurfaceKind::Lawn:
+            return C::Grass;
+        case SurfaceKind::Sand:
+            return height < SeaLevel ? glm::mix(C::Sand, C::Sea, 0.55f) : C::Sand;
+        case SurfaceKind::Yard:
+            return C::Concrete;
+        case SurfaceKind::Pit:
+            return C::Concrete * 0.8f;
+        default:
+            return C::Paving;
     }
 }
 
@@ -62,7 +73,8 @@ const Kit::Image& CityMap() {
 }
 
 Vec2 MapPixel(Vec3 world, int width, int height) {
-    return {(world.x - MapMinX) / (MapMaxX - MapMinX) * float(width), (MapMaxZ - world.z) / (MapMaxZ - MapMinZ) * float(height)};
+    return {(world.x - MapMinX) / (MapMaxX - MapMinX) * float(width),
+            (MapMaxZ - world.z) / (MapMaxZ - MapMinZ) * float(height)};
 }
 
 }  // namespace Content::City

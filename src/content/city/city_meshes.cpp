@@ -15,28 +15,39 @@ namespace {
 namespace C = Palette;
 using engine::MeshData;
 
-constexpr float MarkLift = 0.02f;     ///< paint above the asphalt
+constexpr float MarkLift = 0.02f;  ///< paint above the asphalt
 constexpr float DashLength = 3.0f, DashGap = 3.0f;
-constexpr float CrossingDepth = 3.2f;  ///< m of zebra across each junction approach
-constexpr float WallFootShade = 0.65f; ///< baked occlusion where walls meet the ground
+constexpr float CrossingDepth = 3.2f;   ///< m of zebra across each junction approach
+constexpr float WallFootShade = 0.65f;  ///< baked occlusion where walls meet the ground
 
 Vec3 Lin(Vec3 srgb) { return glm::pow(srgb, Vec3(2.2f)); }
 
 Vec3 GroundColour(SurfaceKind kind) {
     switch (kind) {
         case SurfaceKind::Road:
-        case SurfaceKind::Bridge: return C::Asphalt;
-        case SurfaceKind::Sidewalk: return C::Paving;
-        case SurfaceKind::Lot: return C::Paving * 0.93f;
-        case SurfaceKind::Lawn: return C::Grass;
-        case SurfaceKind::Yard: return C::Concrete;
-        case SurfaceKind::Quay: return C::Paving * 0.9f;
-        case SurfaceKind::Sand: return C::Sand;
-        case SurfaceKind::Pit: return C::Concrete * 0.9f;
-        case SurfaceKind::Stairs: return C::Cream * 0.9f;
+        case SurfaceKind::Bridge:
+            return C::Asphalt;
+        case SurfaceKind::Sidewalk:
+            return C::Paving;
+        case SurfaceKind::Lot:
+            return C::Paving * 0.93f;
+        case SurfaceKind::Lawn:
+            return C::Grass;
+        case SurfaceKind::Yard:
+            return C::Concrete;
+        case SurfaceKind::Quay:
+            return C::Paving * 0.9f;
+        case SurfaceKind::Sand:
+            return C::Sand;
+        case SurfaceKind::Pit:
+            return C::Concrete * 0.9f;
+        case SurfaceKind::Stairs:
+            return C::Cream * 0.9f;
         case SurfaceKind::Deck:
-        case SurfaceKind::Skyway: return C::Asphalt;
-        case SurfaceKind::Roof: return C::Concrete;
+        case SurfaceKind::Skyway:
+            return C::Asphalt;
+        case SurfaceKind::Roof:
+            return C::Concrete;
     }
     return C::Paving;
 }
@@ -125,7 +136,8 @@ void LaneMarks(MeshWriter& w, const StreetPiece& s, const Layout& layout) {
 }
 
 /// A wall face with bottom-left `p`, running `along` (as seen from outside) up to `height`.
-void WallFace(MeshWriter& w, Vec3 p, Vec3 along, float height, Vec3 colour, float aoLow, float uScale, float v0, float v1) {
+void WallFace(MeshWriter& w, Vec3 p, Vec3 along, float height, Vec3 colour, float aoLow, float uScale, float v0,
+              float v1) {
     Vec3 up(0, height, 0);
     float u = std::max(1.0f, std::round(glm::length(along) / uScale));
     w.Quad(p, p + up, p + up + along, p + along, colour, {aoLow, 1, 1, aoLow},
@@ -178,10 +190,11 @@ void FlatRoof(MeshWriter& w, const Rect& r, float y, Vec3 deck, Vec3 trim) {
         w.Quad(a2, b2, b3, a3, colour);
         w.Quad(a3, b3, b0, a0, colour);
     };
-    ring(lip, y - 0.45f, lip, y + high, trim);       // the cornice's face
-    ring(lip, y + high, inner, y + high, trim);      // its top
-    ring(inner, y + high, inner, y, trim * 0.8f);    // the parapet's inside
-    w.Quad({inner.Min.x, y, inner.Max.y}, {inner.Max.x, y, inner.Max.y}, {inner.Max.x, y, inner.Min.y}, {inner.Min.x, y, inner.Min.y}, deck);
+    ring(lip, y - 0.45f, lip, y + high, trim);     // the cornice's face
+    ring(lip, y + high, inner, y + high, trim);    // its top
+    ring(inner, y + high, inner, y, trim * 0.8f);  // the parapet's inside
+    w.Quad({inner.Min.x, y, inner.Max.y}, {inner.Max.x, y, inner.Max.y}, {inner.Max.x, y, inner.Min.y},
+           {inner.Min.x, y, inner.Min.y}, deck);
     // A box underneath the cornice's lip.
     w.Quad({lip.Min.x, y - 0.45f, lip.Min.y}, {lip.Max.x, y - 0.45f, lip.Min.y}, {lip.Max.x, y - 0.45f, lip.Max.y},
            {lip.Min.x, y - 0.45f, lip.Max.y}, trim * 0.6f);
@@ -198,14 +211,21 @@ struct Parts {
 
 CityMaterial WallMaterial(Facade style) {
     switch (style) {
-        case Facade::Shutters: return CityMaterial::Shuttered;
-        case Facade::Arched: return CityMaterial::Townhouse;
-        case Facade::Brick: return CityMaterial::Brick;
-        case Facade::Plain: return CityMaterial::Stucco;
+        case Facade::Shutters:
+            return CityMaterial::Shuttered;
+        case Facade::Arched:
+            return CityMaterial::Townhouse;
+        case Facade::Brick:
+            return CityMaterial::Brick;
+        case Facade::Plain:
+            return CityMaterial::Stucco;
         case Facade::Glass:
-        case Facade::Piers: return CityMaterial::Tower;
-        case Facade::Shed: return CityMaterial::Warehouse;
-        case Facade::Villa: return CityMaterial::Villa;
+        case Facade::Piers:
+            return CityMaterial::Tower;
+        case Facade::Shed:
+            return CityMaterial::Warehouse;
+        case Facade::Villa:
+            return CityMaterial::Villa;
     }
     return CityMaterial::Stucco;
 }
@@ -219,14 +239,18 @@ void BuildingShell(Parts& out, const Building& b) {
         Vec3 foot = corner + Vec3(0, b.Base, 0);
         bool shopSide = b.Shops && (b.StreetSides & side);
         if (shopSide) {
-            WallFace(out.Shop(), foot, along, ShopStorey, Lin(glm::mix(b.Wall, C::Cream, 0.35f)), WallFootShade, Bay * 1.75f, 0, 1);
-            WallFace(walls, foot + Vec3(0, ShopStorey, 0), along, b.Top - shopTop, wall, 1, Bay, 0, (b.Top - shopTop) / Storey);
+            WallFace(out.Shop(), foot, along, ShopStorey, Lin(glm::mix(b.Wall, C::Cream, 0.35f)), WallFootShade,
+                     Bay * 1.75f, 0, 1);
+            WallFace(walls, foot + Vec3(0, ShopStorey, 0), along, b.Top - shopTop, wall, 1, Bay, 0,
+                     (b.Top - shopTop) / Storey);
         } else {
             WallFace(walls, foot, along, b.Top - b.Base, wall, WallFootShade, Bay, 0, (b.Top - b.Base) / Storey);
         }
     });
-    if (b.Roof == RoofKind::Hip) HipRoof(out.Plain, b.Footprint, b.Top, roof);
-    else FlatRoof(out.Plain, b.Footprint, b.Top, roof, glass ? Lin(glm::mix(b.Wall, C::Cream, 0.6f)) : trim);
+    if (b.Roof == RoofKind::Hip)
+        HipRoof(out.Plain, b.Footprint, b.Top, roof);
+    else
+        FlatRoof(out.Plain, b.Footprint, b.Top, roof, glass ? Lin(glm::mix(b.Wall, C::Cream, 0.6f)) : trim);
     if (auto crown = CrownOf(b)) {
         EachSide(crown->Area, [&](Vec3 corner, Vec3 along, uint8_t) {
             WallFace(walls, corner + Vec3(0, b.Top, 0), along, crown->TierTop - b.Top, wall, 0.8f, Bay, 0, 2);
@@ -258,7 +282,8 @@ void BuildingShell(Parts& out, const Building& b) {
             Vec3 dir = glm::normalize(along), out3 = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
             float length = glm::length(along);
             Vec3 foot = corner + Vec3(0, b.Base, 0);
-            out.Plain.Box(foot + dir * (length / 2) + Vec3(0, ShopStorey, 0) + out3 * 0.12f, {length / 2 + 0.1f, 0.14f, 0.14f}, dir, trim);
+            out.Plain.Box(foot + dir * (length / 2) + Vec3(0, ShopStorey, 0) + out3 * 0.12f,
+                          {length / 2 + 0.1f, 0.14f, 0.14f}, dir, trim);
             int shops = std::max(1, int(length / 5.6f));
             for (int i = 0; i < shops; i++) {
                 if (!dice.Chance(0.75f)) continue;
@@ -273,7 +298,8 @@ void BuildingShell(Parts& out, const Building& b) {
                     Vec3 blade = foot + dir * (a + 0.2f) + Vec3(0, 5.9f, 0) + out3 * 0.9f;
                     out.Detail().Box(blade, {0.06f, 1.0f, 0.65f}, dir, Lin(C::Cream));
                     out.Detail().Box(blade + Vec3(0, 0, 0), {0.07f, 0.8f, 0.5f}, dir, colour);
-                    out.Detail().Box(foot + dir * (a + 0.2f) + Vec3(0, 7.0f, 0) + out3 * 0.6f, {0.03f, 0.03f, 0.65f}, dir, Lin(C::Iron));
+                    out.Detail().Box(foot + dir * (a + 0.2f) + Vec3(0, 7.0f, 0) + out3 * 0.6f, {0.03f, 0.03f, 0.65f},
+                                     dir, Lin(C::Iron));
                 }
             }
         });
@@ -286,7 +312,8 @@ void BuildingShell(Parts& out, const Building& b) {
 void Balconies(MeshWriter& w, const Building& b) {
     if (b.Style != Facade::Shutters && b.Style != Facade::Arched) return;
     if (b.Kind != District::OldTown && b.Kind != District::Midtown) return;
-    const Vec3 slab = Lin(C::Cream), rail = Lin(b.Style == Facade::Arched ? C::Cream : glm::mix(C::Cream, b.Accent, 0.35f));
+    const Vec3 slab = Lin(C::Cream),
+               rail = Lin(b.Style == Facade::Arched ? C::Cream : glm::mix(C::Cream, b.Accent, 0.35f));
     const int floors = std::min(b.Floors, 2);
     EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
         if (!(b.StreetSides & side)) return;
@@ -341,14 +368,19 @@ void SidewalkBands(MeshWriter& w, const Block& block) {
         float y = SidewalkY + lift;
         w.Quad({r.Min.x, y, r.Max.y}, {r.Max.x, y, r.Max.y}, {r.Max.x, y, r.Min.y}, {r.Min.x, y, r.Min.y}, colour);
     };
-    for (auto [bit, inner] : {std::pair{SouthSide, 0}, std::pair{EastSide, 1}, std::pair{NorthSide, 2}, std::pair{WestSide, 3}}) {
+    for (auto [bit, inner] :
+         {std::pair{SouthSide, 0}, std::pair{EastSide, 1}, std::pair{NorthSide, 2}, std::pair{WestSide, 3}}) {
         if (!(block.StreetSides & bit)) continue;
         auto along = [&](float from, float to) -> Rect {
             switch (inner) {
-                case 0: return {{k.Min.x, k.Min.y + from}, {k.Max.x, k.Min.y + to}};
-                case 1: return {{k.Max.x - to, k.Min.y}, {k.Max.x - from, k.Max.y}};
-                case 2: return {{k.Min.x, k.Max.y - to}, {k.Max.x, k.Max.y - from}};
-                default: return {{k.Min.x + from, k.Min.y}, {k.Min.x + to, k.Max.y}};
+                case 0:
+                    return {{k.Min.x, k.Min.y + from}, {k.Max.x, k.Min.y + to}};
+                case 1:
+                    return {{k.Max.x - to, k.Min.y}, {k.Max.x - from, k.Max.y}};
+                case 2:
+                    return {{k.Min.x, k.Max.y - to}, {k.Max.x, k.Max.y - from}};
+                default:
+                    return {{k.Min.x + from, k.Min.y}, {k.Min.x + to, k.Max.y}};
             }
         };
         band(along(0, 0.3f), kerb, 0.012f);
@@ -378,8 +410,8 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             Lump(w, at + Vec3(0, 4.9f * s, 0), Vec3(1.9f, 1.7f, 1.9f) * s, leaf);
             for (int i = 0; i < 3; i++) {
                 float a = i * 2.1f + dice.Range(0, 1);
-                Lump(w, at + Vec3(std::cos(a) * 1.3f * s, 3.9f * s, std::sin(a) * 1.3f * s), Vec3(1.35f, 1.2f, 1.35f) * s,
-                     leaf * dice.Range(0.88f, 1.05f));
+                Lump(w, at + Vec3(std::cos(a) * 1.3f * s, 3.9f * s, std::sin(a) * 1.3f * s),
+                     Vec3(1.35f, 1.2f, 1.35f) * s, leaf * dice.Range(0.88f, 1.05f));
             }
             break;
         }
@@ -415,8 +447,11 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             for (Vec3 headAt : {arm - Vec3(0, 0.7f, 0), at + Vec3(0, 2.8f, 0) + right * 0.3f}) {
                 w.Box(headAt, {0.26f, 0.62f, 0.16f}, right, gold);
                 for (int i = 0; i < 3; i++)
-                    w.Box(headAt + Vec3(0, 0.38f - i * 0.38f, 0) - glm::cross(right, Vec3(0, 1, 0)) * 0.17f, {0.12f, 0.12f, 0.02f}, right,
-                          Lin(i == 0 ? Vec3(0.9f, 0.25f, 0.2f) : i == 1 ? Vec3(0.5f, 0.4f, 0.1f) : Vec3(0.2f, 0.9f, 0.7f)));
+                    w.Box(headAt + Vec3(0, 0.38f - i * 0.38f, 0) - glm::cross(right, Vec3(0, 1, 0)) * 0.17f,
+                          {0.12f, 0.12f, 0.02f}, right,
+                          Lin(i == 0   ? Vec3(0.9f, 0.25f, 0.2f)
+                              : i == 1 ? Vec3(0.5f, 0.4f, 0.1f)
+                                       : Vec3(0.2f, 0.9f, 0.7f)));
             }
             break;
         }
@@ -437,13 +472,15 @@ void PropMesh(MeshWriter& w, const Prop& p) {
         case PropKind::LowWall:
         case PropKind::HighWall:
             w.Box(at + Vec3(0, p.Size.y / 2, 0), {p.Size.z / 2, p.Size.y / 2, p.Size.x / 2}, right, Lin(p.Colour));
-            w.Box(at + Vec3(0, p.Size.y + 0.05f, 0), {p.Size.z / 2 + 0.06f, 0.05f, p.Size.x / 2 + 0.03f}, right, Lin(C::Cream));
+            w.Box(at + Vec3(0, p.Size.y + 0.05f, 0), {p.Size.z / 2 + 0.06f, 0.05f, p.Size.x / 2 + 0.03f}, right,
+                  Lin(C::Cream));
             break;
         case PropKind::Fence: {
             Vec3 iron = Lin(p.Colour);
             Vec3 along = fwd * (p.Size.x / 2);
             w.Rod(at - along + Vec3(0, p.Size.y, 0), at + along + Vec3(0, p.Size.y, 0), 0.04f, 0.04f, iron, 3);
-            w.Rod(at - along + Vec3(0, p.Size.y * 0.45f, 0), at + along + Vec3(0, p.Size.y * 0.45f, 0), 0.03f, 0.03f, iron, 3);
+            w.Rod(at - along + Vec3(0, p.Size.y * 0.45f, 0), at + along + Vec3(0, p.Size.y * 0.45f, 0), 0.03f, 0.03f,
+                  iron, 3);
             int posts = std::max(2, int(p.Size.x / 1.5f));
             for (int i = 0; i <= posts; i++) {
                 Vec3 q = at - along + along * (2.0f * i / posts);
@@ -458,7 +495,8 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             break;
         }
         case PropKind::Pillar:
-            w.Box(at + Vec3(0, p.Size.y / 2, 0), p.Size * 0.5f, Vec3(1, 0, 0), Lin(p.Seed == 2 ? p.Colour : C::Concrete));
+            w.Box(at + Vec3(0, p.Size.y / 2, 0), p.Size * 0.5f, Vec3(1, 0, 0),
+                  Lin(p.Seed == 2 ? p.Colour : C::Concrete));
             break;
         case PropKind::Sign:
             if (p.Size.y < 0.2f) {  // a painted pad on the ground
@@ -509,11 +547,12 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             w.Rod(at, top, 0.03f, 0.03f, cream, 3);
             for (int i = 0; i < 8; i++) {
                 float a0 = i * engine::kPi / 4, a1 = (i + 1) * engine::kPi / 4;
-                Vec3 r0 = at + Vec3(std::cos(a0) * 1.4f, 2.1f, std::sin(a0) * 1.4f), r1 = at + Vec3(std::cos(a1) * 1.4f, 2.1f, std::sin(a1) * 1.4f);
+                Vec3 r0 = at + Vec3(std::cos(a0) * 1.4f, 2.1f, std::sin(a0) * 1.4f),
+                     r1 = at + Vec3(std::cos(a1) * 1.4f, 2.1f, std::sin(a1) * 1.4f);
                 w.TwoSided(top, r0, r1, i % 2 ? cream : cloth);
             }
-            w.Quad(at + Vec3(0.8f, 0.03f, -1), at + Vec3(0.8f, 0.03f, 0.6f), at + Vec3(1.5f, 0.03f, 0.6f), at + Vec3(1.5f, 0.03f, -1),
-                   Lin(C::Pick(C::Accents, dice.Below(6))));
+            w.Quad(at + Vec3(0.8f, 0.03f, -1), at + Vec3(0.8f, 0.03f, 0.6f), at + Vec3(1.5f, 0.03f, 0.6f),
+                   at + Vec3(1.5f, 0.03f, -1), Lin(C::Pick(C::Accents, dice.Below(6))));
             break;
         }
         case PropKind::ClockTower: {
@@ -523,12 +562,14 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             w.Box(at + Vec3(0, 27.5f, 0), {4.2f, 0.5f, 4.2f}, Vec3(1, 0, 0), cream);
             w.Box(at + Vec3(0, 30.5f, 0), {3.2f, 2.5f, 3.2f}, Vec3(1, 0, 0), stone);
             Vec3 tip = at + Vec3(0, 39, 0);
-            Vec3 c[4] = {at + Vec3(-3.5f, 33, -3.5f), at + Vec3(3.5f, 33, -3.5f), at + Vec3(3.5f, 33, 3.5f), at + Vec3(-3.5f, 33, 3.5f)};
+            Vec3 c[4] = {at + Vec3(-3.5f, 33, -3.5f), at + Vec3(3.5f, 33, -3.5f), at + Vec3(3.5f, 33, 3.5f),
+                         at + Vec3(-3.5f, 33, 3.5f)};
             for (int i = 0; i < 4; i++) w.Triangle(c[i], tip, c[(i + 1) % 4], roof * (0.8f + 0.06f * i));
             for (Vec3 face : {Vec3(0, 0, -3.65f), Vec3(3.65f, 0, 0), Vec3(0, 0, 3.65f), Vec3(-3.65f, 0, 0)}) {
                 Vec3 centre = at + Vec3(0, 23, 0) + face, side = glm::normalize(glm::cross(face, Vec3(0, 1, 0)));
                 w.Box(centre, {2.2f, 2.2f, 0.05f}, side, Lin(Vec3(1.0f)));
-                w.Box(centre + glm::normalize(face) * 0.08f + Vec3(0, 0.8f, 0), {0.12f, 0.9f, 0.04f}, side, Lin(C::Iron));
+                w.Box(centre + glm::normalize(face) * 0.08f + Vec3(0, 0.8f, 0), {0.12f, 0.9f, 0.04f}, side,
+                      Lin(C::Iron));
                 w.Box(centre + glm::normalize(face) * 0.08f + side * 0.6f, {0.6f, 0.1f, 0.04f}, side, Lin(C::Iron));
             }
             break;
@@ -546,7 +587,8 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             Vec3 water = Lin(C::Hex(0x3fb4d4)), rim = Lin(C::Paving * 0.95f);
             float hx = p.Size.x / 2, hz = p.Size.z / 2, y = at.y - 0.12f;
             w.SetReach(MeshWriter::Reach::Both);
-            w.Quad({at.x - hx, y, at.z + hz}, {at.x + hx, y, at.z + hz}, {at.x + hx, y, at.z - hz}, {at.x - hx, y, at.z - hz}, water);
+            w.Quad({at.x - hx, y, at.z + hz}, {at.x + hx, y, at.z + hz}, {at.x + hx, y, at.z - hz},
+                   {at.x - hx, y, at.z - hz}, water);
             for (float s : {-1.0f, 1.0f}) {
                 w.Box({at.x, at.y + 0.1f, at.z + s * (hz + 0.3f)}, {hx + 0.6f, 0.2f, 0.3f}, Vec3(1, 0, 0), rim);
                 w.Box({at.x + s * (hx + 0.3f), at.y + 0.1f, at.z}, {0.3f, 0.2f, hz}, Vec3(1, 0, 0), rim);
@@ -557,7 +599,8 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             w.Rod(at, at + Vec3(0, 3.2f, 0), 0.08f, 0.08f, Lin(C::Iron), 4);
             w.Box(at + Vec3(0, 3.4f, 0), {0.45f, 0.45f, 0.08f}, right, Lin(C::Hex(0x27548f)));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -594,7 +637,8 @@ std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
         m.Sector = n;
         std::string name = "City" + std::to_string(n);
         m.Parts.push_back(p.Plain.Finish(name + "Plain"));
-        for (size_t k = 1; k < size_t(CityMaterial::Count); k++) m.Parts.push_back(p.Walls[k].Finish(name + "Walls" + std::to_string(k)));
+        for (size_t k = 1; k < size_t(CityMaterial::Count); k++)
+            m.Parts.push_back(p.Walls[k].Finish(name + "Walls" + std::to_string(k)));
         m.FarDetail = p.Detail().FarIndices();
         if (m.TriangleCount() > 0) out.push_back(std::move(m));
     }

@@ -11,10 +11,22 @@ namespace Content::City {
 
 /// Which material a part of the city is drawn with: plain paint, a wall of one facade style, shop fronts, or the
 /// small plain things (furniture, trees, paint on the road) that only near sectors draw.
-enum class CityMaterial { Plain, Stucco, Townhouse, Brick, Shuttered, Tower, Warehouse, Villa, Shopfront, Detail, Count };
+enum class CityMaterial {
+    Plain,
+    Stucco,
+    Townhouse,
+    Brick,
+    Shuttered,
+    Tower,
+    Warehouse,
+    Villa,
+    Shopfront,
+    Detail,
+    Count
+};
 
 struct SectorMeshes {
-    int Sector = -1;  ///< index in the 12 x 12 grid
+    int Sector = -1;                      ///< index in the 12 x 12 grid
     std::vector<engine::MeshData> Parts;  ///< one per CityMaterial, in its order; empty parts have no triangles
     /// The detail part's far level: what stays of the furniture past the middle distance (a lump per tree).
     std::vector<uint32_t> FarDetail;

@@ -11,7 +11,8 @@ inline engine::Vec3 Hex(uint32_t rgb) {
     return engine::Vec3(float((rgb >> 16) & 255), float((rgb >> 8) & 255), float(rgb & 255)) / 255.0f;
 }
 
-inline constexpr std::array<uint32_t, 8> Stucco{0xf2c879, 0xee9c7c, 0xf3e3c3, 0x86d6cc, 0xf2aca4, 0x92c8f4, 0xf0b060, 0xf6ecda};
+inline constexpr std::array<uint32_t, 8> Stucco{0xf2c879, 0xee9c7c, 0xf3e3c3, 0x86d6cc,
+                                                0xf2aca4, 0x92c8f4, 0xf0b060, 0xf6ecda};
 inline constexpr std::array<uint32_t, 3> Bricks{0xc4664a, 0xb5573f, 0xd48a5e};
 inline constexpr std::array<uint32_t, 3> DarkBricks{0x7a3b32, 0x5e3a36, 0x6b4a3c};  ///< Blacktown's soot
 inline constexpr std::array<uint32_t, 6> Accents{0x168c8c, 0xdc4a3d, 0x27548f, 0xeb9a22, 0x2f8a57, 0xc2456f};

@@ -34,24 +34,24 @@ Plan MakePlan() {
         "HHHMMHHHMDDDDS",  // -330..-395
     };
     p.Lots = {
-        {LotUse::MafiaDen, 5, 0},       {LotUse::HarbourQuay, 8, 0},   {LotUse::HarbourQuay, 9, 0},
-        {LotUse::HarbourQuay, 10, 0},   {LotUse::CarDealer, 8, 1},     {LotUse::MetroStation, 1, 2},
-        {LotUse::Arcade, 6, 2},         {LotUse::Hospital, 10, 2},     {LotUse::Square, 1, 3},
-        {LotUse::MentorHouse, 2, 3},    {LotUse::GangHangout, 3, 3},   {LotUse::MetroStation, 7, 3},
-        {LotUse::Pizzeria, 8, 3},       {LotUse::PoliceStation, 10, 3}, {LotUse::MilitaryBase, 11, 3},
-        {LotUse::Blacktown, 4, 6},      {LotUse::Arena, 10, 7},        {LotUse::DockYard, 11, 7},
-        {LotUse::DockYard, 12, 7},      {LotUse::MetroStation, 9, 8},  {LotUse::MetroStation, 11, 1},
+        {LotUse::MafiaDen, 5, 0},     {LotUse::HarbourQuay, 8, 0},    {LotUse::HarbourQuay, 9, 0},
+        {LotUse::HarbourQuay, 10, 0}, {LotUse::CarDealer, 8, 1},      {LotUse::MetroStation, 1, 2},
+        {LotUse::Arcade, 6, 2},       {LotUse::Hospital, 10, 2},      {LotUse::Square, 1, 3},
+        {LotUse::MentorHouse, 2, 3},  {LotUse::GangHangout, 3, 3},    {LotUse::MetroStation, 7, 3},
+        {LotUse::Pizzeria, 8, 3},     {LotUse::PoliceStation, 10, 3}, {LotUse::MilitaryBase, 11, 3},
+        {LotUse::Blacktown, 4, 6},    {LotUse::Arena, 10, 7},         {LotUse::DockYard, 11, 7},
+        {LotUse::DockYard, 12, 7},    {LotUse::MetroStation, 9, 8},   {LotUse::MetroStation, 11, 1},
         {LotUse::Landmark, 6, 0},
     };
     p.Gaps = {
-        {false, 0, 1, 3},   // a dead end at the north cliff, between two bends
-        {true, 12, 3, 6},   // the military base is one walled lot
-        {true, 13, 3, 6},   {false, 4, 11, 14}, {false, 5, 11, 14},
-        {false, 6, 6, 8},   // the park runs on across the old cross street
-        {true, 14, 6, 9},   // the eastern beach
-        {false, 7, 13, 14}, {false, 8, 13, 14}, {false, 9, 13, 14},
-        {false, 3, 1, 2},   // the landing square
-        {true, 7, 0, 1},    // the main avenue ends at the landmark tower
+        {false, 0, 1, 3},  // a dead end at the north cliff, between two bends
+        {true, 12, 3, 6},  // the military base is one walled lot
+        {true, 13, 3, 6},   {false, 4, 11, 14},
+        {false, 5, 11, 14}, {false, 6, 6, 8},  // the park runs on across the old cross street
+        {true, 14, 6, 9},                      // the eastern beach
+        {false, 7, 13, 14}, {false, 8, 13, 14},
+        {false, 9, 13, 14}, {false, 3, 1, 2},  // the landing square
+        {true, 7, 0, 1},                       // the main avenue ends at the landmark tower
     };
     p.RaceOnly = {{false, 9, 0, 1}};
     p.ElevatedLine = 10;
@@ -70,7 +70,7 @@ Plan MakePlan() {
     // Three on the channel's north quay, jumping south over the water to the docks; one on the beach loop.
     p.Springboards = {
         {{190, SidewalkY + 1.8f, -409.2f}, {0, -1}, 9.0f, 9.0f},
-        {{256, SidewalkY + 1.8f, -409.2f}, {0, -1}, 9.0f, 9.0f},   // in line with the avenue's southbound lanes
+        {{256, SidewalkY + 1.8f, -409.2f}, {0, -1}, 9.0f, 9.0f},  // in line with the avenue's southbound lanes
         {{400, SidewalkY + 1.8f, -409.2f}, {0, -1}, 9.0f, 9.0f},
         {{-464, StreetY + 1.2f, -395}, {1, 0}, 8.0f, 6.0f, 1.2f},
     };
@@ -143,9 +143,12 @@ const StreetProfile& Profile(StreetKind kind) {
     static const StreetProfile avenue{2, 2.0f, 60.0f};
     static const StreetProfile elevated{2, 1.0f, 90.0f};
     switch (kind) {
-        case StreetKind::Avenue: return avenue;
-        case StreetKind::Elevated: return elevated;
-        case StreetKind::Street: break;
+        case StreetKind::Avenue:
+            return avenue;
+        case StreetKind::Elevated:
+            return elevated;
+        case StreetKind::Street:
+            break;
     }
     return street;
 }

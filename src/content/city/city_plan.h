@@ -13,19 +13,19 @@ using engine::Vec2;
 using engine::Vec3;
 
 // Heights (m).
-inline constexpr float StreetY = 1.5f;       ///< road surface
-inline constexpr float KerbHeight = 0.16f;   ///< sidewalks and lots stand this much above the road
+inline constexpr float StreetY = 1.5f;      ///< road surface
+inline constexpr float KerbHeight = 0.16f;  ///< sidewalks and lots stand this much above the road
 inline constexpr float SidewalkY = StreetY + KerbHeight;
-inline constexpr float SeaLevel = -4.0f;     ///< the water volumes' surface
-inline constexpr float SeaBedY = -16.0f;     ///< open sea floor, out of every car's reach
+inline constexpr float SeaLevel = -4.0f;  ///< the water volumes' surface
+inline constexpr float SeaBedY = -16.0f;  ///< open sea floor, out of every car's reach
 inline constexpr float ChannelBedY = -11.0f;
-inline constexpr float ElevatedY = 14.0f;    ///< deck of the elevated road
-inline constexpr float RoofLimitY = 90.0f;   ///< nothing stands higher
-inline constexpr float ArenaFloorY = -2.86f; ///< the sunken arena forecourt
+inline constexpr float ElevatedY = 14.0f;     ///< deck of the elevated road
+inline constexpr float RoofLimitY = 90.0f;    ///< nothing stands higher
+inline constexpr float ArenaFloorY = -2.86f;  ///< the sunken arena forecourt
 
 // Sizes (m).
 inline constexpr float LaneWidth = 3.0f;
-inline constexpr float Gutter = 0.5f;        ///< asphalt beyond the outer lane, each side
+inline constexpr float Gutter = 0.5f;  ///< asphalt beyond the outer lane, each side
 inline constexpr float SidewalkWidth = 5.0f;
 inline constexpr float Storey = 3.3f;
 inline constexpr float ShopStorey = 4.4f;
@@ -47,10 +47,10 @@ enum class District : char {
     Homes = 'H',
     Park = 'P',
     Docks = 'D',
-    Harbour = 'N',   ///< the north port
+    Harbour = 'N',  ///< the north port
     Military = 'X',
-    Beach = 'S',     ///< sand down to the sea
-    Civic = 'C',     ///< police, hospital, arena and other lots with one big building
+    Beach = 'S',  ///< sand down to the sea
+    Civic = 'C',  ///< police, hospital, arena and other lots with one big building
 };
 
 enum class StreetKind { Street, Avenue, Elevated };
@@ -70,7 +70,9 @@ struct Rect {
     Vec2 Min{0};
     Vec2 Max{0};
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
-    bool Overlaps(const Rect& o) const { return Min.x < o.Max.x && o.Min.x < Max.x && Min.y < o.Max.y && o.Min.y < Max.y; }
+    bool Overlaps(const Rect& o) const {
+        return Min.x < o.Max.x && o.Min.x < Max.x && Min.y < o.Max.y && o.Min.y < Max.y;
+    }
     Vec2 Centre() const { return (Min + Max) * 0.5f; }
     Vec2 Size() const { return Max - Min; }
     Rect Grown(float by) const { return {Min - by, Max + by}; }
@@ -88,8 +90,24 @@ struct NamedPlace {
 
 /// A lot given over to one purpose; the generic buildings stay off it.
 enum class LotUse {
-    MentorHouse, MafiaDen, GangHangout, Blacktown, PoliceStation, Hospital, Garage, CarDealer, Pizzeria,
-    Arcade, MetroStation, Arena, MilitaryBase, Helipad, HarbourQuay, DockYard, Landmark, Square,
+    MentorHouse,
+    MafiaDen,
+    GangHangout,
+    Blacktown,
+    PoliceStation,
+    Hospital,
+    Garage,
+    CarDealer,
+    Pizzeria,
+    Arcade,
+    MetroStation,
+    Arena,
+    MilitaryBase,
+    Helipad,
+    HarbourQuay,
+    DockYard,
+    Landmark,
+    Square,
 };
 
 /// A whole block given to one use: the cell east of x line `Col` and south of z line `Row`.
@@ -104,7 +122,7 @@ struct Springboard {
     Vec2 Direction{0, 1};
     float Length = 9.0f;  ///< m of ramp before the lip
     float Width = 5.0f;
-    float Rise = 1.8f;    ///< m the lip stands above the road
+    float Rise = 1.8f;  ///< m the lip stands above the road
 };
 
 /// The street lines: every x line is a north-south street, every z line an east-west one.

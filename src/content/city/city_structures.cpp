@@ -60,11 +60,15 @@ void AddElevatedRoad(LayoutBuilder& b) {
     const float rise = ElevatedY - StreetY;
 
     // Drivable decks, and asphalt below the ramps' feet so they start at road level.
-    b.Out.Decks.push_back({{{x - half, northTop}, {x + half, northFoot}}, StreetY, rise, 1, true, DeckThickness, SurfaceKind::Skyway});
-    b.Out.Decks.push_back({{{x - half, southTop}, {x + half, northTop}}, ElevatedY, 0, 1, false, DeckThickness, SurfaceKind::Skyway});
-    b.Out.Decks.push_back({{{x - half, southFoot}, {x + half, southTop}}, StreetY, rise, 1, false, DeckThickness, SurfaceKind::Skyway});
+    b.Out.Decks.push_back(
+        {{{x - half, northTop}, {x + half, northFoot}}, StreetY, rise, 1, true, DeckThickness, SurfaceKind::Skyway});
+    b.Out.Decks.push_back(
+        {{{x - half, southTop}, {x + half, northTop}}, ElevatedY, 0, 1, false, DeckThickness, SurfaceKind::Skyway});
+    b.Out.Decks.push_back(
+        {{{x - half, southFoot}, {x + half, southTop}}, StreetY, rise, 1, false, DeckThickness, SurfaceKind::Skyway});
     for (auto [from, to] : {std::pair{northFoot - 12, northJunction}, std::pair{southJunction, southFoot + 12}})
-        b.AddGround(GroundRank::Special, {{{x - half, from}, {x + half, to}}, StreetY, 0, 1, false, 8, SurfaceKind::Road});
+        b.AddGround(GroundRank::Special,
+                    {{{x - half, from}, {x + half, to}}, StreetY, 0, 1, false, 8, SurfaceKind::Road});
 
     const Vec3 a{x, StreetY, northFoot}, c{x, ElevatedY, northTop}, d{x, ElevatedY, southTop}, e{x, StreetY, southFoot};
     for (auto [from, to] : {std::pair{a, c}, std::pair{c, d}, std::pair{d, e}}) {
@@ -87,9 +91,9 @@ void AddElevatedRoad(LayoutBuilder& b) {
     // Pillars under the deck, clear of the streets that pass below.
     for (float z = northFoot - 30; z > southFoot + 30; z -= PillarSpacing / 4) {
         if (NearCrossStreet(b, z, 2.0f)) continue;
-        float deckAt = z > northTop ? StreetY + rise * (northFoot - z) / p.RampLength
-                     : z < southTop ? StreetY + rise * (z - southFoot) / p.RampLength
-                                    : ElevatedY;
+        float deckAt = z > northTop   ? StreetY + rise * (northFoot - z) / p.RampLength
+                       : z < southTop ? StreetY + rise * (z - southFoot) / p.RampLength
+                                      : ElevatedY;
         float top = deckAt - DeckThickness;
         if (top - SidewalkY < 2.5f) continue;
         b.AddBlockSolid({{x - PillarHalf, z - PillarHalf}, {x + PillarHalf, z + PillarHalf}}, SidewalkY, top,
@@ -106,12 +110,15 @@ void AddBridges(LayoutBuilder& b) {
         const float half = Profile(p.KindX[size_t(line)]).HalfWidth();
         for (float s : {-1.0f, 1.0f}) {
             Rect rail{{x + s * half - 0.2f, p.Channel.Min.y}, {x + s * half + 0.2f, p.Channel.Max.y}};
-            if (s < 0) rail.Min.x = x - half, rail.Max.x = x - half + 0.4f;
-            else rail.Min.x = x + half - 0.4f, rail.Max.x = x + half;
+            if (s < 0)
+                rail.Min.x = x - half, rail.Max.x = x - half + 0.4f;
+            else
+                rail.Min.x = x + half - 0.4f, rail.Max.x = x + half;
             b.AddBlockSolid(rail, SidewalkY, SidewalkY + RailHeight, L::SimpleStaticObject);
         }
         for (float z : {p.Channel.Min.y + 11.0f, p.Channel.Max.y - 11.0f})
-            b.AddBlockSolid({{x - 3, z - 1.5f}, {x + 3, z + 1.5f}}, ChannelBedY, StreetY - 1.2f, L::ComplexStaticObject);
+            b.AddBlockSolid({{x - 3, z - 1.5f}, {x + 3, z + 1.5f}}, ChannelBedY, StreetY - 1.2f,
+                            L::ComplexStaticObject);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "content/city/city_layout.h"
 #include "content/city/city_dice.h"
+#include "content/city/city_layout.h"
 
 namespace Content::City::Detail {
 

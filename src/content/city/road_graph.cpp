@@ -69,8 +69,10 @@ Graph BuildRoadGraph(const Layout& layout) {
             int n = NodeAt(g, at);
             g.Nodes[size_t(n)].LineCount = piece.Lanes;
             g.Nodes[size_t(n)].SpeedLimit = g.Nodes[size_t(end)].SpeedLimit;
-            if (sign > 0) chain.push_back(n);
-            else chain.push_back(-n - 2);  // placeholder for the far end's point, sorted below
+            if (sign > 0)
+                chain.push_back(n);
+            else
+                chain.push_back(-n - 2);  // placeholder for the far end's point, sorted below
         }
         std::vector<int> order{from};
         for (size_t k = 1; k < chain.size(); k++)
@@ -91,8 +93,10 @@ Graph BuildSidewalkGraph(const Layout& layout) {
         if (!block.StreetSides) continue;
         const Rect& k = block.Kerb;
         // Corners anticlockwise from the south-west; side s joins corner s and s + 1.
-        Vec3 at[4] = {{k.Min.x + inset, SidewalkY, k.Min.y + inset}, {k.Max.x - inset, SidewalkY, k.Min.y + inset},
-                      {k.Max.x - inset, SidewalkY, k.Max.y - inset}, {k.Min.x + inset, SidewalkY, k.Max.y - inset}};
+        Vec3 at[4] = {{k.Min.x + inset, SidewalkY, k.Min.y + inset},
+                      {k.Max.x - inset, SidewalkY, k.Min.y + inset},
+                      {k.Max.x - inset, SidewalkY, k.Max.y - inset},
+                      {k.Min.x + inset, SidewalkY, k.Max.y - inset}};
         const uint8_t sideBits[4] = {SouthSide, EastSide, NorthSide, WestSide};
         int node[4];
         for (int c = 0; c < 4; c++) {

@@ -14,7 +14,7 @@ struct GraphLink {
 
 struct GraphNode {
     Vec3 Point;
-    int LineCount = 1;  ///< lanes each way
+    int LineCount = 1;                                          ///< lanes each way
     float SpeedLimit = std::numeric_limits<float>::infinity();  ///< km/h; infinity is none
     std::vector<GraphLink> Links;  ///< both ways: a link here has its twin at the other end
 };

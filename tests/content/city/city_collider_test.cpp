@@ -22,16 +22,17 @@ TEST(CityColliders, RaysDownFindTheGroundThePlanGives) {
     engine.LoadScene("City");
     engine.Frame(1.0 / 30);
     const Layout& city = CityLayout();
-    const auto ground = engine::LayerMask::Of(Game::GameLayers::Terrain) | engine::LayerMask::Of(Game::GameLayers::Roof);
+    const auto ground =
+        engine::LayerMask::Of(Game::GameLayers::Terrain) | engine::LayerMask::Of(Game::GameLayers::Roof);
     // Level streets and lots, both beach slopes, the stair, the ramps and the sunken courts.
-    std::vector<Vec2> probes = {{-15, 40},   {-9, 27.5f},  {-120, -423.5f}, {428.5f, -300}, {-336, -43.3f},
-                                {190, 70},   {190, -280},  {230, -290},     {-395, 22},     {256, -405},
+    std::vector<Vec2> probes = {{-15, 40},    {-9, 27.5f}, {-120, -423.5f}, {428.5f, -300}, {-336, -43.3f},
+                                {190, 70},    {190, -280}, {230, -290},     {-395, 22},     {256, -405},
                                 {-470, -395}, {120, -430}, {300, -470}};
     for (const NamedPlace& p : CityPlan().Places) probes.push_back({p.Point.x, p.Point.z});
     for (Vec2 at : probes) {
         engine::RaycastHit hit;
-        ASSERT_TRUE(engine::Physics::Raycast({at.x, 120, at.y}, {0, -1, 0}, hit, 200, ground,
-                                             engine::QueryTriggers::Ignore))
+        ASSERT_TRUE(
+            engine::Physics::Raycast({at.x, 120, at.y}, {0, -1, 0}, hit, 200, ground, engine::QueryTriggers::Ignore))
             << at.x << ", " << at.y;
         // The highest walkable surface under the sky there, decks and stairs included.
         float expected = city.SurfaceBelow({at.x, 120, at.y});

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <queue>
 
-#include "content/city/city_layout.h"
 #include "content/city/city_bake.h"
+#include "content/city/city_layout.h"
 #include "content/city/city_map.h"
 #include "content/city/road_graph.h"
 #include "engine/core/engine.h"
@@ -15,8 +15,8 @@ namespace Content::City {
 namespace {
 
 constexpr float HeroRadius = 0.35f, HeroHeight = 1.8f;
-constexpr float MaxStep = 0.6f;       ///< m climbed between two cells a metre apart
-constexpr float WadeDepth = 1.2f;     ///< m of water the hero still walks in
+constexpr float MaxStep = 0.6f;    ///< m climbed between two cells a metre apart
+constexpr float WadeDepth = 1.2f;  ///< m of water the hero still walks in
 constexpr float PlaceAboveGround = 0.8f;
 
 /// Where a figure can walk at street level, on a one metre grid over the world.
@@ -31,7 +31,8 @@ public:
                 float h = layout.TerrainAt(p);
                 size_t n = size_t(r * m_cols + c);
                 m_height[n] = h;
-                m_open[n] = std::isfinite(h) && h > SeaLevel - WadeDepth && !layout.Obstructed({p.x, h, p.y}, HeroRadius, HeroHeight);
+                m_open[n] = std::isfinite(h) && h > SeaLevel - WadeDepth &&
+                            !layout.Obstructed({p.x, h, p.y}, HeroRadius, HeroHeight);
             }
     }
     /// Cells reached on foot from `start`.
@@ -87,9 +88,12 @@ TEST(CityPlaces, TheQuestPointsKeepTheirCoordinates) {
         Vec3 at;
     };
     const Expected expected[] = {
-        {"RaceClub", {474.2f, 2.26f, 110.23f}},      {"MentorRoof", {-330, 12.3f, -38.7f}},
-        {"DropOff", {112.46f, 1.8f, 81.24f}},        {"Pizzeria", {111.95f, 1.8f, -64.3f}},
-        {"ArenaForecourt", {224.45f, -2.86f, -292.06f}}, {"ArenaDoor", {239.81f, -2.86f, -295.57f}},
+        {"RaceClub", {474.2f, 2.26f, 110.23f}},
+        {"MentorRoof", {-330, 12.3f, -38.7f}},
+        {"DropOff", {112.46f, 1.8f, 81.24f}},
+        {"Pizzeria", {111.95f, 1.8f, -64.3f}},
+        {"ArenaForecourt", {224.45f, -2.86f, -292.06f}},
+        {"ArenaDoor", {239.81f, -2.86f, -295.57f}},
         {"JumpStart", {204.2238f, 1.5678f, -458.3584f}},
     };
     for (const Expected& e : expected) EXPECT_EQ(Place(e.name).Point, e.at) << e.name;
@@ -145,7 +149,8 @@ TEST(CityStreets, EveryLaneIsClearOfStaticCollidersAndConnected) {
                     Vec3 p = a + d * t + offset;
                     float road = RoadHeightAt(city, {p.x, p.z}, p.y);
                     ASSERT_NEAR(road, p.y, 0.3f) << "no road under lane at " << p.x << ", " << p.z;
-                    ASSERT_FALSE(city.Obstructed({p.x, road, p.z}, 0.9f, 2.0f)) << "lane blocked at " << p.x << ", " << p.z;
+                    ASSERT_FALSE(city.Obstructed({p.x, road, p.z}, 0.9f, 2.0f))
+                        << "lane blocked at " << p.x << ", " << p.z;
                 }
             }
         }
@@ -160,7 +165,8 @@ TEST(CityStreets, EveryLaneIsClearOfStaticCollidersAndConnected) {
         for (const GraphLink& l : roads.Nodes[size_t(n)].Links)
             if (!seen[size_t(l.To)]) seen[size_t(l.To)] = true, todo.push_back(l.To);
     }
-    for (size_t n = 0; n < seen.size(); n++) EXPECT_TRUE(seen[n]) << roads.Nodes[n].Point.x << ", " << roads.Nodes[n].Point.z;
+    for (size_t n = 0; n < seen.size(); n++)
+        EXPECT_TRUE(seen[n]) << roads.Nodes[n].Point.x << ", " << roads.Nodes[n].Point.z;
 }
 
 TEST(CityStreets, TheNetworkHasEveryKindOfStreet) {
@@ -172,7 +178,8 @@ TEST(CityStreets, TheNetworkHasEveryKindOfStreet) {
         tees += degree == 3;
         crosses += degree == 4;
         if (degree == 2) {
-            Vec3 a = roads.Nodes[size_t(node.Links[0].To)].Point - node.Point, b = roads.Nodes[size_t(node.Links[1].To)].Point - node.Point;
+            Vec3 a = roads.Nodes[size_t(node.Links[0].To)].Point - node.Point,
+                 b = roads.Nodes[size_t(node.Links[1].To)].Point - node.Point;
             bends += std::abs(glm::dot(glm::normalize(Vec3(a.x, 0, a.z)), glm::normalize(Vec3(b.x, 0, b.z)))) < 0.5f;
         }
         oneLane += node.LineCount == 1;
@@ -220,9 +227,9 @@ TEST(CityMap, ThePictureShowsStreetsLandAndSeaWhereTheyAre) {
         return Vec3(map.At(int(px.x), int(px.y)));
     };
     const Vec3 sea = at({0, 0, 224}), road = at({-15, 0, 40}), lawn = at({-55, 0, -200});
-    EXPECT_GT(sea.z, sea.x + 0.2f);                          // blue water off the north shore
-    EXPECT_NEAR(road.x, road.z, 0.08f);                        // grey asphalt on the main avenue
-    EXPECT_GT(lawn.y, lawn.x + 0.1f);                          // green in the park
+    EXPECT_GT(sea.z, sea.x + 0.2f);      // blue water off the north shore
+    EXPECT_NEAR(road.x, road.z, 0.08f);  // grey asphalt on the main avenue
+    EXPECT_GT(lawn.y, lawn.x + 0.1f);    // green in the park
 }
 
 TEST(CityStreets, SidewalksCrossTheStreetsAtJunctions) {
@@ -279,7 +286,8 @@ TEST(CityNavigation, TheBakedMeshLeadsFromTheStartToEveryPlaceOnFoot) {
     const int walk = engine::NavAreas::Mask(engine::kNavWalkableArea);
     for (const NamedPlace& place : CityPlan().Places) {
         // Roofs are climbed and roped to, but the first quest's roof has its stair.
-        bool walked = place.Level == PlaceLevel::Street || place.Level == PlaceLevel::Sunken || place.Name.starts_with("MentorRoof");
+        bool walked = place.Level == PlaceLevel::Street || place.Level == PlaceLevel::Sunken ||
+                      place.Name.starts_with("MentorRoof");
         if (!walked) continue;
         engine::NavPath path;
         ASSERT_TRUE(engine::NavMesh::CalculatePath(start, place.Point, walk, path)) << place.Name;
