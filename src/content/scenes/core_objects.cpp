@@ -11,6 +11,7 @@
 #include "game/core/point_sound_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/core/quality_manager.h"
+#include "game/core/radio_and_water.h"
 #include "game/core/sector_manager.h"
 #include "game/core/start_up.h"
 #include "game/core/stash_manager.h"
@@ -106,6 +107,10 @@ void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
     auto& stash = root.AddChild("StashManager").Add<Game::GlobalComponent::StashManager>();
     stash.rootCity = city;
     BuildPointSounds(root);
+    auto& radio = root.AddChild("RadioManager").Add<Game::RadioManager>();
+    for (const auto& station : Sounds::RadioStations())
+        radio.Stations.push_back({station.name, nullptr, station.clips});
+    root.AddChild("UnderwaterEffect").Add<Game::UnderwaterEffect>();
     root.AddChild("GameManager").Add<Game::GlobalComponent::GameManager>();
     root.AddChild("QualityManager").Add<Game::QualityManager>();
     BuildStartPresets(root, city);

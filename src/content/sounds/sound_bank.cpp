@@ -259,4 +259,15 @@ Clip TimeQuestTrack() {
     return clip;
 }
 
+std::vector<Station> RadioStations() {
+    static const std::vector<Station> stations = {
+        {"Harbour FM",
+         {Track("TideLine", 104, {{0, 4, 7}, {5, 9, 12}, {7, 11, 14}, {5, 9, 12}}, 8, 0.12f),
+          Track("NightFerry", 92, {{-3, 0, 4}, {-7, -3, 0}, {-2, 2, 5}, {-5, -1, 2}}, 8, 0.08f)}},
+        {"Rooftop Radio",
+         {Track("NeonClimb", 128, {{2, 6, 9}, {-1, 2, 6}, {-5, -1, 2}, {0, 4, 7}}, 8, 0.3f),
+          Track("SkyRun", 120, {{-5, -1, 2}, {0, 4, 7}, {-3, 0, 4}, {-7, -3, 0}}, 8, 0.25f)}}};
+    return stations;
+}
+
 }  // namespace Content::Sounds

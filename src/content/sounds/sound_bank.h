@@ -25,4 +25,11 @@ std::vector<Clip> MenuTracks();
 /// The driving loop under a timed quest.
 Clip TimeQuestTrack();
 
+struct Station {
+    const char* name;
+    std::vector<Clip> clips;
+};
+/// The car radio's stations, each with a few tunes.
+std::vector<Station> RadioStations();
+
 }  // namespace Content::Sounds
