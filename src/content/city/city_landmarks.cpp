@@ -190,14 +190,13 @@ void Arena(LayoutBuilder& b, const Block& block) {
     b.KeepClear.push_back(block.Lot);
 }
 
-void MetroStation(LayoutBuilder& b, const Block& block, std::string_view placeName) {
+void MetroStation(LayoutBuilder& b, std::string_view placeName) {
     const NamedPlace& entrance = Place(placeName);
     Vec2 top(entrance.Point.x, entrance.Point.z);
     // The stair runs east from the entrance down to a small sunken court with the station doors.
     Rect court{{top.x + 12, top.y - 5}, {top.x + 21, top.y + 5}};
     AddSunkenCourt(b, court, -2.6f, 12, top.y);
     b.AddProp({PropKind::MetroSign, {top.x - 1.5f, SidewalkY, top.y + 3}, 0, {1, 1, 1}});
-    (void)block;
 }
 
 void MilitaryBase(LayoutBuilder& b) {
@@ -346,7 +345,6 @@ void AddLandmarks(LayoutBuilder& b) {
     QuarterLandmarks(b);
     Beaches(b);
     bool baseDone = false;
-    int stations = 0;
     static constexpr std::string_view StationPlaces[] = {"MetroOldTown", "MetroTowers", "MetroDocks", "MetroEast"};
     for (const Block& block : b.Out.Blocks) {
         if (!block.Use) continue;
@@ -382,7 +380,7 @@ void AddLandmarks(LayoutBuilder& b) {
                 // Stations are listed by place; each block takes the one inside it.
                 for (std::string_view name : StationPlaces) {
                     const NamedPlace& place = Place(name);
-                    if (block.Kerb.Contains({place.Point.x, place.Point.z})) MetroStation(b, block, name), stations++;
+                    if (block.Kerb.Contains({place.Point.x, place.Point.z})) MetroStation(b, name);
                 }
                 break;
             }
@@ -396,14 +394,11 @@ void AddLandmarks(LayoutBuilder& b) {
                 Docks(b, block);
                 break;
             case LotUse::Blacktown:
-            case LotUse::Helipad:
             case LotUse::Landmark:
             case LotUse::Square:
-            case LotUse::Garage:
                 break;
         }
     }
-    (void)stations;
 }
 
 }  // namespace Content::City::Detail

@@ -108,14 +108,10 @@ void AddBridges(LayoutBuilder& b) {
     for (int line : p.BridgeLinesX) {
         const float x = b.LineX(line);
         const float half = Profile(p.KindX[size_t(line)]).HalfWidth();
-        for (float s : {-1.0f, 1.0f}) {
-            Rect rail{{x + s * half - 0.2f, p.Channel.Min.y}, {x + s * half + 0.2f, p.Channel.Max.y}};
-            if (s < 0)
-                rail.Min.x = x - half, rail.Max.x = x - half + 0.4f;
-            else
-                rail.Min.x = x + half - 0.4f, rail.Max.x = x + half;
-            b.AddBlockSolid(rail, SidewalkY, SidewalkY + RailHeight, L::SimpleStaticObject);
-        }
+        // Rails along the sidewalks' outer edges, where the deck is over water.
+        for (float edge : {x - half, x + half - 0.4f})
+            b.AddBlockSolid({{edge, p.Channel.Min.y}, {edge + 0.4f, p.Channel.Max.y}}, SidewalkY,
+                            SidewalkY + RailHeight, L::SimpleStaticObject);
         for (float z : {p.Channel.Min.y + 11.0f, p.Channel.Max.y - 11.0f})
             b.AddBlockSolid({{x - 3, z - 1.5f}, {x + 3, z + 1.5f}}, ChannelBedY, StreetY - 1.2f,
                             L::ComplexStaticObject);
