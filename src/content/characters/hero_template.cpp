@@ -18,6 +18,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
 #include "game/core/game_layers.h"
@@ -49,6 +52,8 @@ constexpr float kSensorRaise = 0.3f;    ///< m above the feet the ground ray sta
 constexpr float kSensorReach = 0.42f;   ///< m: ends just under the feet, so any hit means standing
 constexpr float kJumpPower = 9;         ///< m/s up
 constexpr float kGravityMultiplier = 1.6f;
+constexpr int kDeathScreenOrder = 50;       ///< over the game's canvas
+constexpr float kDeathMessageSize = 120;    ///< canvas units
 
 const Kit::Figure& HeroFigure() { return Figure(CastMember::Hero); }
 
@@ -294,6 +299,16 @@ engine::SceneObject& PlaceHero(engine::Scene& scene) {
     die.HospitalRessurectPoint = point("Hospital");
     die.PoliceRessurectPoint = point("PoliceStation");
     for (const char* port : {"NorthHarbour", "SouthDocks", "ChannelLanding"}) die.Ports.emplace_back(point(port));
+    // The death screen sits over the game's controls: a black sheet and the typed message.
+    namespace ui = engine::ui;
+    auto screen = ui::Ui::Canvas(scene, "DeathScreen", kDeathScreenOrder);
+    auto black = screen.Panel("BlackScreen", engine::Vec4{0, 0, 0, 0});
+    black.Fill().Square().ClickThrough();
+    auto message = screen.Label("DeadMessage", "", kDeathMessageSize);
+    message.Place(ui::Anchor::Center, {0, 0}, {1600, 220}).Bold().Align(ui::TextAnchor::MiddleCenter).ClickThrough();
+    message.TextColor(ui::Rgb(0xf7efdf));
+    die.Links.BlackScreen = black.Object().Get<ui::Image>();
+    die.Links.DeadMessageText = message.Object().Get<ui::Text>();
     auto& hero = scene.CreateRoot("Hero", City::Place("HeroStart").Point + Vec3{0, 0.05f, 0});
     HeroTemplate().Build(hero);
     scene.CreateRoot("PlayerManager").Add<Game::PlayerManager>();

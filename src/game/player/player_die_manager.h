@@ -50,7 +50,7 @@ public:
 
     float BlackScreenLevel = 1;     ///< opacity the screen fades up to
     float FadeSpeed = 0.1f;         ///< opacity per frame fading in; twice that fading out
-    std::string DeadMessage = "WASTED";
+    std::string DeadMessage = "LIGHTS OUT";
     float TextTypingDelay = 0.2f;   ///< real s per typed character
     float WaitingTime = 1;          ///< real s between typing and erasing
     bool LostWeaponAfterDead = true;

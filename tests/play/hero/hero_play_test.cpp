@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/player/animation_controller.h"
 #include "game/player/player.h"
+#include "game/player/player_die_manager.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -75,6 +76,11 @@ TEST(HeroPlay, AFallFromTheSkyKillsHimAndHeComesBackAtTheHospital) {
     EXPECT_EQ(hero.LastDamageType, Game::DamageType::Collision);
     p.Seconds(0.5);
     p.Picture("hero_city_dead");
+    auto* screen = p.Engine().FindObjectOfType<Game::PlayerDieManager>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(p.Until(4, [&] { return screen->MessageText().size() >= 6; })) << p.Describe();
+    EXPECT_GE(screen->BlackScreenAlpha(), screen->BlackScreenLevel);
+    p.Picture("hero_city_death_screen");
     ASSERT_TRUE(p.Until(10, [&] { return !hero.Dead && hero.Owner().ActiveInHierarchy(); })) << p.Describe();
     const engine::Vec3 hospital = Content::City::Place("Hospital").Point;
     EXPECT_LT(glm::length(engine::Flat(hero.Owner().Position() - hospital)), 3) << p.Describe();
