@@ -127,4 +127,26 @@ TEST(KitSounds, EveryRecipeIsLevelledClickFreeAndLoopsCloseTheirSeam) {
     }
 }
 
+// Brightness as a loudness-weighted frequency (the slope's level over the level, in Hz): a click is high, a shot
+// bright, a step and an explosion low.
+TEST(KitSounds, EachSitsInItsOwnRegister) {
+    auto crossingsPerSecond = [](const Signal& s) {
+        double slope = 0, level = 0;
+        for (size_t i = 1; i < s.size(); i++)
+            slope += double(s[i] - s[i - 1]) * (s[i] - s[i - 1]), level += double(s[i]) * s[i];
+        return float(std::sqrt(slope / level) * kSampleRate / (2 * 3.14159265));
+    };
+    float click = crossingsPerSecond(Sounds::Click()), pistol = crossingsPerSecond(Sounds::Pistol());
+    float step = crossingsPerSecond(Sounds::Footstep(1)), boom = crossingsPerSecond(Sounds::Explosion());
+    EXPECT_GT(click, 1500);
+    EXPECT_GT(click, pistol);
+    EXPECT_GT(pistol, step);
+    EXPECT_GT(pistol, boom);
+    for (float low : {step, boom}) {
+        EXPECT_GT(low, 80);
+        EXPECT_LT(low, 800);
+    }
+    EXPECT_LT(crossingsPerSecond(Sounds::Engine(0)), crossingsPerSecond(Sounds::Engine(1)));  // revs rise
+}
+
 }  // namespace

@@ -42,20 +42,23 @@ void Wobble(Signal& s, float rate, float depth) {
 
 Signal Footstep(uint32_t variant) {
     float k = Hash01(variant, 11);
-    Signal s = Render({.Shape = Wave::Noise,
-                       .Level = Hit(0.05f),
-                       .Tone = {.Kind = FilterKind::LowPass, .Cutoff = 500 + 300 * k, .Resonance = 0.9f},
+    // A dull thud with a little grit on top: most of the energy sits low, as a sole on stone does.
+    Signal s = Render(
+        {.Shape = Wave::Sine, .Frequency = 95 + 25 * k, .FrequencyEnd = 55, .Level = Hit(0.05f), .Gain = 0.5f}, 0.06f);
+    MixInto(s, Render({.Shape = Wave::Noise,
+                       .Level = Hit(0.04f),
+                       .Tone = {.Kind = FilterKind::LowPass, .Cutoff = 400 + 250 * k, .Resonance = 0.9f},
                        .Gain = 0.9f,
                        .Seed = variant * 7 + 1},
-                      0.06f);
+                      0.05f));
     MixInto(s,
             Render({.Shape = Wave::Noise,
-                    .Level = Hit(0.012f),
-                    .Tone = {.Kind = FilterKind::HighPass, .Cutoff = 2500},
+                    .Level = Hit(0.01f),
+                    .Tone = {.Kind = FilterKind::BandPass, .Cutoff = 1800, .Resonance = 1.5f},
                     .Gain = 0.25f,
                     .Seed = variant * 13 + 5},
-                   0.015f),
-            SamplesOf(0.012f));
+                   0.012f),
+            SamplesOf(0.01f));
     return Levelled(s, Level::Foley);
 }
 
