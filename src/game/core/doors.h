@@ -1,0 +1,90 @@
+#pragma once
+// Animated doors that open for the player and never close on a vehicle in the doorway, and closed rooms of
+// which at most one is the current room.
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace engine {
+class Animator;
+class Collider;
+}  // namespace engine
+
+namespace Game {
+
+class DoorAnimator : public engine::Component {
+public:
+    enum class DoorState { Opening = 0, FullOpen = 1, Closing = 2, FullClose = 3, Stopped = 4 };
+
+    /// Written by the door's clips: true only at the end pose, cleared on the first frame of the other clip.
+    bool m_IsFullOpen = false;
+    bool m_IsFullClose = false;
+    engine::Event<> OnDoorOpen;
+    engine::Event<> OnDoorClose;
+
+    virtual bool CanOpen() { return m_State != DoorState::FullOpen; }
+    virtual bool CanClose() { return m_State != DoorState::FullClose; }
+    virtual void OpenDoor();
+    virtual void CloseDoor();
+    void Open() {
+        if (CanOpen()) OpenDoor();
+    }
+    void Close() {
+        if (CanClose()) CloseDoor();
+    }
+    bool IsFullOpen() const { return m_IsFullOpen; }
+    bool IsFullClose() const { return m_IsFullClose; }
+    DoorState State() const { return m_State; }
+    void SetState(DoorState state) { m_State = state; }
+    engine::Animator* DoorAnimatorComponent();
+
+protected:
+    void LateFrameStep() override;
+
+    DoorState m_State = DoorState::Stopped;
+
+private:
+    engine::Ref<engine::Animator> m_animator;
+};
+
+class DoorOpenerOnlyPlayer : public DoorAnimator {
+public:
+    bool IsDebug = false;
+
+    bool CanOpen() override;
+    bool CanClose() override;
+    virtual bool CheckPlayerCollider(engine::Collider& collider);
+    /// Plays the door's sound at the player; called from the door clips' events.
+    void TurnSoundOn();
+
+protected:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+private:
+    bool NoVehicleInTheWay();
+    std::vector<engine::Ref<engine::Collider>> m_bigDynamicColliders;
+};
+
+/// A marker of the arena's door.
+class ArenaDoor : public engine::Component {};
+
+class ClosedRoom : public engine::Component {
+public:
+    engine::Event<> m_OnEnterEvent;
+    engine::Event<> m_OnExitEvent;
+
+    static ClosedRoom* Current();
+    /// Raised with the new current room, or null.
+    static engine::Event<ClosedRoom*>& OnChangeCurrent();
+    virtual bool CanEnter() { return Current() != this; }
+    void Enter();
+    void Exit();
+
+protected:
+    virtual void EnterFunction() {}
+    virtual void ExitFunction() {}
+};
+
+}  // namespace Game
