@@ -1,5 +1,6 @@
 #include "content/characters/hero_template.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/characters/cast.h"
@@ -123,6 +124,27 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& Splashes() {
     return splashes;
 }
 
+/// The wind of flight: a long breath of filtered noise, swelling and falling.
+const std::vector<std::shared_ptr<engine::AudioClip>>& WindSounds() {
+    static const std::vector<std::shared_ptr<engine::AudioClip>> wind = [] {
+        constexpr int kRate = 22050;
+        constexpr float kSeconds = 2.5f;
+        std::vector<float> samples(size_t(kRate * kSeconds));
+        float low = 0, lower = 0;
+        uint32_t state = 77;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            state = state * 1664525u + 1013904223u;
+            const float noise = float(state >> 8) / float(1u << 24) * 2 - 1;
+            low += (noise - low) * 0.08f;
+            lower += (low - lower) * 0.3f;
+            const float t = float(i) / float(samples.size());
+            samples[i] = lower * 2.2f * (0.6f + 0.4f * std::sin(t * 6.2831853f * 2));
+        }
+        return std::vector<std::shared_ptr<engine::AudioClip>>{engine::AudioClip::Create("Wind", std::move(samples), kRate)};
+    }();
+    return wind;
+}
+
 LayerMask Solid() {
     return LayerMask::Of(L::Default) | LayerMask::Of(L::Terrain) | LayerMask::Of(L::SimpleStaticObject) |
            LayerMask::Of(L::ComplexStaticObject) | LayerMask::Of(L::Roof) | LayerMask::Of(L::BigDynamic);
@@ -231,6 +253,7 @@ void BuildHeroObject(SceneObject& root) {
     player.rootModel = root;
     player.footsteps = Steps();
     player.SwimSplashes = Splashes();
+    player.FlySounds = WindSounds();
     AddSensors(root, player);
     root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
     root.Add<Game::PlayerInitializer>();

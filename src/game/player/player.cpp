@@ -3,12 +3,14 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/core/sound_manager.h"
 #include "game/npc/entity_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
@@ -261,6 +263,34 @@ void Player::FollowNearWalls() {
     if (near && !nearWalls) CameraRequests::SetCameraConfigMode("SuperFlyNearWalls");
     else if (!near && nearWalls) CameraRequests::SetCameraConfigMode(state == MoveState::FlySprint ? "SuperFlySprint" : "SuperFly");
     nearWalls = near;
+}
+
+// ---------------------------------------------------------------- sounds
+
+void Player::Footsteps() {
+    auto* source = AudioSource.TryGet();
+    auto* controller = animController.TryGet();
+    if (!IsFlying()) {
+        if (FlyingSound && source) {
+            source->Stop();
+            source->Pitch = 1;
+            source->Volume = Managers::SoundManager::GetSoundValue();
+            FlyingSound = false;
+        }
+        Human::Footsteps();
+        return;
+    }
+    if (!source || !controller || FlySounds.empty()) return;
+    if (!source->IsPlaying()) {
+        const size_t pick = static_cast<size_t>(engine::Time::FrameCount()) % FlySounds.size();
+        source->SetClip(FlySounds[pick]);
+        source->Play();
+        FlyingSound = true;
+    }
+    const float m = std::max(std::fabs(controller->GetForwardAmount()), std::fabs(controller->GetStrafeAmount()));
+    const float h = controller->maxHigh > 0 ? Owner().Position().y / controller->maxHigh : 0.0f;
+    source->Pitch = m + 0.75f * h * h;
+    source->Volume = (m + h * h) * Managers::SoundManager::GetSoundValue();
 }
 
 // ---------------------------------------------------------------- water

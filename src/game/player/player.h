@@ -59,6 +59,7 @@ public:
     float TriggerSpeed = 5;  ///< m/s of a superhero landing
     engine::Vec3 TriggerSpeedMults{0, 1, 0};
     bool MoveToCar = false;
+    std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;  ///< the wind of super-fly
     engine::Event<> PlayerDisableEvent;
     engine::Event<> PlayerEnableEvent;
     engine::Event<> LandingExplosionEvent;  ///< a superhero landing's blast, for the explosions to answer
@@ -115,6 +116,7 @@ protected:
     void OnDie() override;
     void OnDieSpecific() override;
     void Swim() override;
+    void Footsteps() override;
     void OnCollisionSpecific(const engine::Contact& contact) override;
     void VelocityCheck() override;
     engine::SceneObject* ReplaceOnRagdollFull(bool canWakeUp, bool isDrowning) override;
@@ -138,6 +140,7 @@ private:
     bool nearWalls = false;
     bool m_subscribedJump = false;   ///< the jump's stamina cost is subscribed once for the body's life
     bool m_captured = false;         ///< the body's own capsule and drag were read once
+    bool FlyingSound = false;        ///< a fly sound is playing
     LocomotionInput charInput;
     engine::Ref<engine::Rigidbody> rigidbody;
 };
