@@ -1,0 +1,64 @@
+#include "game/core/object_respawner.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/pool_manager.h"
+#include "game/npc/entity_manager.h"
+#include "game/player/hit_entity.h"
+
+namespace Game::GlobalComponent {
+
+void ObjectRespawner::Setup() {
+    if (m_awaked) return;
+    m_awaked = true;
+    // The first child is the placeholder model seen while placing the respawner.
+    if (Owner().ChildCount() > 0) engine::Engine::Current().DestroyImmediate(Owner().Child(0));
+    m_lostControllTime = engine::Time::GameTime() - RespawnTime;
+}
+
+void ObjectRespawner::EnableStep() {
+    Setup();
+    double now = engine::Time::GameTime();
+    if (!m_controlledObject && now >= m_lostControllTime + RespawnTime) {
+        if (ObjectType == RespawnedObjectType::CollectionItem && isTaken) return;
+        auto& pools = PoolManager::Instance();
+        auto& copy = pools.GetFromPool(ObjectPrefab, Owner().Position(), Owner().Rotation());
+        m_controlledObject = copy;
+        pools.AddBeforeReturnEvent(&copy, *this, &ObjectRespawner::OnReturned);
+    }
+    if (auto* live = m_controlledObject.TryGet()) {
+        live->SetParent(Owner().Parent());
+        live->SetActive(true);
+    }
+    if (DebugVal)
+        engine::Log::Info("controlledObject = {} respawner = {}", m_controlledObject ? m_controlledObject->Name() : "",
+                          Owner().Name());
+}
+
+bool ObjectRespawner::LossCounts(engine::SceneObject& copy) {
+    if (ObjectType == RespawnedObjectType::Entity) {
+        auto* entity = copy.GetInChildren<HitEntity>(true);
+        return entity && EntityManager::Instance().EntityWasKilled(*entity);
+    }
+    // A pickup that goes back to its pool was taken: nothing else returns one while its sector is active.
+    return true;
+}
+
+void ObjectRespawner::OnReturned(engine::SceneObject& copy) {
+    if (LossCounts(copy)) m_lostControllTime = engine::Time::GameTime();
+    m_controlledObject = nullptr;
+}
+
+void ControlableObjectRespawner::SetNewObject(const engine::Template& prefab, RespawnedObjectType type,
+                                              bool instantReturn) {
+    if (!prefab) return;
+    if (auto* live = m_controlledObject.TryGet(); live && instantReturn) PoolManager::Instance().ReturnToPool(live);
+    ObjectPrefab = prefab;
+    if (type != RespawnedObjectType::None) ObjectType = type;
+    m_lostControllTime = engine::Time::GameTime() - 2 * RespawnTime;
+    if (IsActiveAndEnabled()) EnableStep();
+}
+
+}  // namespace Game::GlobalComponent
