@@ -15,6 +15,7 @@
 #include "game/core/sector_manager.h"
 #include "game/core/start_up.h"
 #include "game/core/stash_manager.h"
+#include "game/core/tag_object.h"
 
 namespace Content {
 
@@ -110,7 +111,10 @@ void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
     auto& radio = root.AddChild("RadioManager").Add<Game::RadioManager>();
     for (const auto& station : Sounds::RadioStations())
         radio.Stations.push_back({station.name, nullptr, station.clips});
-    root.AddChild("UnderwaterEffect").Add<Game::UnderwaterEffect>();
+    auto& underwater = root.AddChild("UnderwaterEffect");
+    underwater.Add<Game::UnderwaterEffect>();
+    underwater.SetTag("Water");
+    underwater.Add<Tiverlund::Quality::TagObject>();
     root.AddChild("GameManager").Add<Game::GlobalComponent::GameManager>();
     root.AddChild("QualityManager").Add<Game::QualityManager>();
     BuildStartPresets(root, city);

@@ -74,3 +74,28 @@ TEST_F(StartUp, TheStartPresetNeedsAValidIndex) {
     settings.ApplySettings(0);
     EXPECT_TRUE(shown.ActiveSelf());
 }
+
+#include "game/core/tag_object.h"
+
+namespace {
+class TagListener : public engine::Component {
+public:
+    std::vector<std::pair<size_t, bool>> changes;
+    void Changed(const std::string&, const std::vector<engine::SceneObject*>& list, bool removal) {
+        changes.emplace_back(list.size(), removal);
+    }
+};
+}  // namespace
+
+TEST_F(StartUp, TaggedObjectsAreListedOnceAndListenersHearEveryChange) {
+    using Tiverlund::Quality::TagObjectHandler;
+    auto& a = engine->CreateObject("A");
+    a.SetTag("Lamp");
+    a.Add<Tiverlund::Quality::TagObject>();
+    auto& listener = engine->CreateObject("Listener").Add<TagListener>();
+    auto& handler = TagObjectHandler::Instance();
+    handler.RegisterChangeListener(listener, &TagListener::Changed, "Lamp");
+    handler.AddObject(a, "Lamp");  // already listed
+    a.SetActive(false);
+    EXPECT_EQ(listener.changes, (std::vector<std::pair<size_t, bool>>{{1, false}, {0, true}}));
+}
