@@ -308,3 +308,30 @@ TEST_F(HeroStage, AHardLandingKnocksHimDownAndHeGetsUp) {
     EXPECT_TRUE(controller->AnimOnGround());
     EXPECT_NEAR(hero.Owner().Position().y, 0, 0.3f);
 }
+
+TEST_F(HeroStage, PlantedFeetDoNotSlideWhileHeRuns) {
+    Game::Player& hero = Hero();
+    Seconds(0.5f, hero);
+    vertical->Update(1);
+    Seconds(1.5f, hero);  // full pace
+    auto* left = hero.Owner().FindDeep("toe.L");
+    auto* right = hero.Owner().FindDeep("toe.R");
+    ASSERT_TRUE(left && right);
+    float worstSlide = 0;
+    int plantedFrames = 0;
+    engine::Vec3 lastL = left->Position(), lastR = right->Position();
+    for (int i = 0; i < 60; ++i) {
+        engine->Frame(1.0 / 30);
+        for (auto [foot, last] : {std::pair{left, &lastL}, std::pair{right, &lastR}}) {
+            const engine::Vec3 now = foot->Position();
+            if (now.y < 0.03f && last->y < 0.03f) {  // the ball of a foot on the ground
+                worstSlide = std::max(worstSlide, glm::length(engine::Flat(now - *last)) * 30);
+                ++plantedFrames;
+            }
+            *last = now;
+        }
+    }
+    EXPECT_GT(plantedFrames, 10);
+    // At nearly 5 m/s of travel the planted ball of the foot stays put.
+    EXPECT_LT(worstSlide, 0.3f);
+}
