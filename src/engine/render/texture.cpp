@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 GLenum Target(int layers) { return layers > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
+GLint InternalFormat(const TextureOptions& o) { return o.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8; }
 
 void ApplySampling(GLenum target, const TextureOptions& o, bool mipmapped) {
     GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
@@ -72,7 +73,7 @@ std::shared_ptr<Texture> Texture::FromLayers(std::string name, int width, int he
 
 const std::shared_ptr<Texture>& Texture::White() {
     static const std::shared_ptr<Texture> white =
-        FromPixels("White", 1, 1, {255, 255, 255, 255}, {TextureFilter::Nearest, TextureWrap::Repeat, 0.0f});
+        FromPixels("White", 1, 1, {255, 255, 255, 255}, {TextureFilter::Nearest, TextureWrap::Repeat, 0.0f, false});
     return white;
 }
 
@@ -125,10 +126,10 @@ void Texture::Upload() {
             auto f = FlipRows(one, m_width, m_height);
             std::memcpy(flipped.data() + l * layerBytes, f.data(), layerBytes);
         }
-        glTexImage3D(target, 0, GL_RGBA8, m_width, m_height, m_layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexImage3D(target, 0, InternalFormat(m_options), m_width, m_height, m_layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     } else {
         auto flipped = FlipRows(m_pixels, m_width, m_height);
-        glTexImage2D(target, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexImage2D(target, 0, InternalFormat(m_options), m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     }
     if (mipmapped) glGenerateMipmap(target);
     ApplySampling(target, m_options, mipmapped);
@@ -139,7 +140,7 @@ void Texture::Upload() {
 
 RenderTexture::RenderTexture(std::string name, int width, int height, bool depth)
     : Texture(std::move(name), std::max(width, 1), std::max(height, 1), 1,
-              {TextureFilter::Linear, TextureWrap::Clamp, 0.0f}),
+              {TextureFilter::Linear, TextureWrap::Clamp, 0.0f, false}),
       m_hasDepth(depth) {}
 
 RenderTexture::~RenderTexture() { Release(); }

@@ -24,6 +24,7 @@ struct TextureOptions {
     TextureFilter filter = TextureFilter::Trilinear;
     TextureWrap wrap = TextureWrap::Repeat;
     float mipBias = 0.0f;  ///< negative sharpens distant detail (thin far lines)
+    bool srgb = false;     ///< colours painted for display, decoded to linear when lit surfaces sample them
 };
 
 class Texture {

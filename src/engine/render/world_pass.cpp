@@ -117,7 +117,9 @@ void WorldPass::Render(Camera& camera, uint32_t target) {
 
     Light* sun = RenderSettings::ActiveSun();
     m_shadowsOn = camera.DrawShadows && sun && sun->CastsShadows;
-    if (m_shadowsOn) m_shadows->Update(camera, *sun, quality, Time::FrameCount());
+    // The shadows follow the player's view, even when a map or mirror camera draws first.
+    const Camera* main = Camera::Main();
+    if (m_shadowsOn) m_shadows->Update(main ? *main : camera, *sun, quality, Time::FrameCount());
 
     uint32_t fbo = target;
     Vec4 drawRect = rect;
