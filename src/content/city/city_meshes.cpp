@@ -324,7 +324,7 @@ void Balconies(MeshWriter& w, const Building& b) {
             for (int f = 0; f < floors; f++) {
                 float y = b.Base + (b.Shops ? ShopStorey : 0) + f * Storey + 0.3f;
                 Vec3 at = corner + dir * ((float(i) + 0.5f) * bay) + Vec3(0, y, 0);
-                w.Box(at + out * 0.45f, {1.15f, 0.08f, 0.45f}, dir, slab);
+                w.Box(at + out * 0.45f, {1.15f, 0.08f, 0.45f}, dir, slab, true);
                 w.Box(at + out * 0.86f + Vec3(0, 0.55f, 0), {1.1f, 0.45f, 0.03f}, dir, rail);
             }
     });
@@ -436,7 +436,7 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             Vec3 iron = Lin(C::Iron), head = at + Vec3(0, 6.4f, 0) - right * 1.4f;
             w.Rod(at, at + Vec3(0, 6.4f, 0), 0.1f, 0.07f, iron, 5);
             w.Rod(at + Vec3(0, 6.3f, 0), head, 0.06f, 0.05f, iron, 4);
-            w.Box(head - Vec3(0, 0.12f, 0), {0.35f, 0.12f, 0.2f}, right, Lin(C::Hex(0xfff2c0)));
+            w.Box(head - Vec3(0, 0.12f, 0), {0.35f, 0.12f, 0.2f}, right, Lin(C::Hex(0xfff2c0)), true);
             break;
         }
         case PropKind::TrafficLight: {
@@ -446,12 +446,16 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             w.Rod(at + Vec3(0, 5.8f, 0), arm, 0.07f, 0.05f, iron, 4);
             for (Vec3 headAt : {arm - Vec3(0, 0.7f, 0), at + Vec3(0, 2.8f, 0) + right * 0.3f}) {
                 w.Box(headAt, {0.26f, 0.62f, 0.16f}, right, gold);
-                for (int i = 0; i < 3; i++)
-                    w.Box(headAt + Vec3(0, 0.38f - i * 0.38f, 0) - glm::cross(right, Vec3(0, 1, 0)) * 0.17f,
-                          {0.12f, 0.12f, 0.02f}, right,
-                          Lin(i == 0   ? Vec3(0.9f, 0.25f, 0.2f)
-                              : i == 1 ? Vec3(0.5f, 0.4f, 0.1f)
-                                       : Vec3(0.2f, 0.9f, 0.7f)));
+                // Lenses as flat squares on the housing's face, toward the traffic the light stops.
+                Vec3 face = glm::normalize(glm::cross(Vec3(0, 1, 0), right));
+                for (int i = 0; i < 3; i++) {
+                    Vec3 c = headAt + Vec3(0, 0.38f - float(i) * 0.38f, 0) + face * 0.17f, u = right * 0.12f,
+                         v(0, 0.12f, 0);
+                    Vec3 lens = i == 0   ? Vec3(0.9f, 0.25f, 0.2f)
+                                : i == 1 ? Vec3(0.5f, 0.4f, 0.1f)
+                                         : Vec3(0.2f, 0.9f, 0.7f);
+                    w.QuadFacing(c - u - v, c - u + v, c + u + v, c + u - v, face, Lin(lens));
+                }
             }
             break;
         }

@@ -51,8 +51,9 @@ public:
         if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, d);
         Quad(a, b, c, d, colour);
     }
-    /// A box with its x axis along `xAxis` (horizontal), y up.
-    void Box(Vec3 centre, Vec3 half, Vec3 xAxis, Vec3 colour) {
+    /// A box with its x axis along `xAxis` (horizontal), y up. Its underside is left out unless asked for: nobody
+    /// looks up at a bench's bottom, and it is a sixth of the triangles.
+    void Box(Vec3 centre, Vec3 half, Vec3 xAxis, Vec3 colour, bool underside = false) {
         Vec3 x = glm::normalize(Vec3(xAxis.x, 0, xAxis.z)) * half.x, y(0, half.y, 0);
         Vec3 z = glm::normalize(glm::cross(x, y)) * half.z;
         auto face = [&](Vec3 n, Vec3 u, Vec3 v, float shade) {
@@ -60,7 +61,7 @@ public:
             QuadFacing(c - u - v, c - u + v, c + u + v, c + u - v, n, colour * shade);
         };
         face(y, x, z, 1.0f);
-        face(-y, x, z, 0.6f);
+        if (underside) face(-y, x, z, 0.6f);
         face(x, y, z, 0.9f);
         face(-x, y, z, 0.9f);
         face(z, x, y, 0.95f);
