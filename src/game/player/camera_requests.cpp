@@ -3,25 +3,12 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/camera_effects.h"
 #include "game/camera/camera_manager.h"
 
 namespace Game {
 
 namespace {
-struct Effects {
-    engine::Event<bool> sprintShake;
-    engine::Event<float> fallEffect;
-};
-
-Effects& All() {
-    static Effects* effects = [] {
-        auto* e = new Effects();
-        engine::Engine::RegisterStaticReset([e] { *e = Effects{}; });
-        return e;
-    }();
-    return *effects;
-}
-
 Character::CameraManager* Manager() { return Character::CameraManager::Instance(); }
 }  // namespace
 
@@ -48,7 +35,23 @@ engine::SceneObject* CameraRequests::CameraObject() {
     return camera ? &camera->Owner() : nullptr;
 }
 
-engine::Event<bool>& CameraRequests::SprintShakeRequested() { return All().sprintShake; }
-engine::Event<float>& CameraRequests::FallEffectRequested() { return All().fallEffect; }
+void CameraRequests::SprintShake(bool on) {
+    using namespace Character::CameraEffects;
+    auto* effects = EffectManager::Instance();
+    if (!effects) return;
+    auto& shake = effects->Create<Character::CameraEffects::SprintShake>();
+    shake.Loop = on;
+    if (on) shake.Play();
+    else shake.Stop();
+}
+
+void CameraRequests::FallEffect(float speed) {
+    using namespace Character::CameraEffects;
+    auto* effects = EffectManager::Instance();
+    if (!effects) return;
+    auto& fall = effects->Create<Fall>();
+    fall.ImpactVelocity = speed;
+    fall.Play();
+}
 
 }  // namespace Game

@@ -3,7 +3,6 @@
 // a camera manager in the scene the requests go unanswered and the hero plays on.
 #include <string>
 
-#include "engine/scene/event.h"
 #include "game/camera/camera_mode.h"
 
 namespace engine {
@@ -24,11 +23,10 @@ public:
     /// The game camera's object, whose axes steer flight and the rope's aim.
     static engine::SceneObject* CameraObject();
 
-    /// The looping sprint shake and the landing effect; the camera's effects subscribe.
-    static engine::Event<bool>& SprintShakeRequested();
-    static engine::Event<float>& FallEffectRequested();  ///< a landing at this speed, m/s
-    static void SprintShake(bool on) { SprintShakeRequested().Raise(on); }
-    static void FallEffect(float speed) { FallEffectRequested().Raise(speed); }
+    /// The looping sprint shake on or off.
+    static void SprintShake(bool on);
+    /// The camera's jolt of a landing at this speed, m/s.
+    static void FallEffect(float speed);
 };
 
 }  // namespace Game

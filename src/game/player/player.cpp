@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/core/sound_manager.h"
+#include "game/hud/player_info_displays.h"
 #include "game/npc/entity_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
@@ -26,6 +27,7 @@ constexpr float kSlowWalk = 0.5f;
 constexpr float kSprintForwardGate = 0.5f;  ///< forward amount below which stamina may refill
 constexpr double kFallEffectDelay = 5;      ///< s after a level load before landings shake the camera
 constexpr double kSuperLandingDelay = 2;    ///< s after a level load before superhero landings count
+const char* const kTooHighMessage = "You are too hight. \u0421ome down!";
 }  // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -125,7 +127,13 @@ void Player::PhysicsStep() {
     Human::PhysicsStep();
     auto* controller = animController.TryGet();
     const float dt = engine::Time::DeltaTime();
-    if (ToHighToFly()) OnHit(DamageType::Instant, nullptr, controller->overHighDamagePerTic * dt, engine::Vec3{0}, engine::Vec3{0});
+    auto* danger = UI::DangerIndicator::Instance();
+    if (ToHighToFly()) {
+        OnHit(DamageType::Instant, nullptr, controller->overHighDamagePerTic * dt, engine::Vec3{0}, engine::Vec3{0});
+        if (danger) danger->Activate(kTooHighMessage);
+    } else if (danger && danger->IsActive) {
+        danger->Deactivate();
+    }
     IsSwiming = CheckSwiming();
     IsDrowning = CheckDrowning();
     if (Remote() || !controller) return;

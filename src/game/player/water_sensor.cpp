@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/core/radio_and_water.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
@@ -76,6 +77,9 @@ void PlayerSurfaceSensor::PhysicsStep() {
     auto* manager = PlayerInteractionsManager::Instance.TryGet();
     if (manager && manager->inVehicle) {
         if (auto* p = player.TryGet()) p->CheckDrowning();
+    }
+    if (AboveWater() || InWater()) {
+        if (auto* underwater = UnderwaterEffect::Instance()) underwater->SetDepth(waterHeight);
     }
 }
 
