@@ -36,7 +36,8 @@ std::unique_ptr<GameApp> GameApp::Start(const engine::LaunchOptions& options, bo
     game->m_engine->AddModule<engine::RenderModule>(*game->m_platform);
     game->m_engine->AddModule<engine::PhysicsModule>();
     game->m_engine->AddModule<engine::Physics2DModule>();
-    game->m_engine->AddModule<engine::input::InputModule>();
+    // The camera turns about 0.005 rad a pixel, as a finger on the look pad does.
+    game->m_engine->AddModule<engine::input::InputModule>().MouseLookSensitivity = 1.0f / 1600;
     game->m_engine->AddModule<engine::ui::UiModule>();
     game->m_engine->AddModule<engine::AudioModule>(
         options.platform.mode == engine::DrawMode::Window ? engine::AudioOutput::Device : engine::AudioOutput::None);

@@ -10,6 +10,7 @@
 #include "game/camera/config.h"
 #include "game/camera/dead_camera_mode.h"
 #include "game/camera/third_person_camera_mode.h"
+#include "game/input/cursor_locking.h"
 #include "game/input/input_manager.h"
 
 namespace Content {
@@ -85,6 +86,7 @@ engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* t
     engine::SceneObject& input = root.AddChild("CameraInput");
     input.Add<Input::ThirdPersonInput>();
     input.Add<Input::InputManager>();
+    input.Add<Input::CursorLocking>();
     engine::SceneObject& effects = root.AddChild("EffectManager");
     effects.Add<CameraEffects::EffectManager>();
     auto& fall = effects.Add<CameraEffects::Fall>();

@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "game/camera/camera_utils.h"
 #include "game/input/controls.h"
+#include "game/input/cursor_locking.h"
 
 namespace Game::Character::Input {
 
@@ -99,8 +100,7 @@ void GameInput::SetInput(std::array<Input, kInputCount>& inputs, InputType type,
 void ThirdPersonInput::UpdateInput(std::array<Input, kInputCount>& inputs) {
     engine::Vec2 rotate{Controls::GetAxis(HorizontalRName), Controls::GetAxis(VerticalRName)};
     // The desktop pointer looks around only while it is captured.
-    if (glm::dot(rotate, rotate) < std::numeric_limits<float>::min() && engine::Platform::TryCurrent() &&
-        engine::Platform::Current().PointerCaptured())
+    if (glm::dot(rotate, rotate) < std::numeric_limits<float>::min() && CursorLocking::IsLocked())
         rotate = {Controls::GetAxis(MouseXName), Controls::GetAxis(MouseYName)};
     SetInput(inputs, InputType::Rotate, rotate);
     SetInput(inputs, InputType::Reset, Controls::GetButton(ResetName));
