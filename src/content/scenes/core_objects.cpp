@@ -5,8 +5,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "game/core/ambient_sound_point.h"
 #include "game/core/performance_detecting.h"
 #include "game/core/point_sound_manager.h"
 #include "game/core/pool_manager.h"
@@ -96,6 +98,30 @@ void BuildPointSounds(engine::SceneObject& root) {
     points.AudioClips.push_back(failed);
 }
 
+void BuildAmbience(engine::Scene& scene) {
+    auto& ambience = scene.CreateRoot("Ambience");
+    ambience.AddChild(Game::GlobalComponent::AmbientSoundPoint::PointsParetName);
+    const engine::Template emitter = Emitter("AmbientEmitter", 1);
+    using Zone = Game::GlobalComponent::AmbientSoundPoint;
+    auto zone = [&](engine::SceneObject& parent, const char* name, Vec3 at, float range,
+                    std::shared_ptr<engine::AudioClip> loop) -> Zone& {
+        auto& o = parent.AddChild(name, at);
+        auto& z = o.Add<Zone>();
+        z.SwitchingDistance = range;
+        z.Emitter = emitter;
+        z.AmbientPoints.push_back({nullptr, 0, std::move(loop), 1.0f, 0.2f});
+        return z;
+    };
+    // The old town's streets: a box around the avenues, whose range covers the box; the park sits inside it.
+    auto& street = zone(ambience, "StreetZone", Vec3{-40, 0, -120}, 260, Sounds::StreetLoop());
+    street.CurrZoneType = Zone::ZoneType::Box;
+    auto& box = street.Owner().Add<engine::BoxCollider>(Vec3{360, 60, 360});
+    box.SetTrigger(true);
+    street.BoxTrigger = box;
+    zone(street.Owner(), "ParkZone", Vec3{-20, 0, 20}, 45, Sounds::ParkLoop());
+    zone(ambience, "BeachZone", Vec3{330, 0, -330}, 80, Sounds::BeachLoop());
+}
+
 }  // namespace
 
 void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
@@ -119,6 +145,7 @@ void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
     root.AddChild("QualityManager").Add<Game::QualityManager>();
     BuildStartPresets(root, city);
     BuildWaitingPanel(scene);
+    BuildAmbience(scene);
     stash.UpdateObjects();
 }
 

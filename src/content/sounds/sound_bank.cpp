@@ -259,6 +259,44 @@ Clip TimeQuestTrack() {
     return clip;
 }
 
+Clip ParkLoop() {
+    static const Clip clip = [] {
+        Samples s = Silence(12);
+        AddNoise(s, 0, 12, 0.25f, 3, 1e6f, 0.02f, 60);  // a breeze in the leaves
+        std::mt19937 random(61);
+        for (int i = 0; i < 14; ++i) {
+            float at = 0.3f + static_cast<float>(random() % 1100) / 100.0f;
+            float f = 2600 + static_cast<float>(random() % 1400);
+            for (int k = 0; k < 3; ++k) AddTone(s, at + k * 0.09f, 0.08f, f, f * 1.25f, 0.35f, 0.01f, 0.03f);
+        }
+        s.resize(12 * kRate);
+        return Finish("ParkLoop", s, 0.45f);
+    }();
+    return clip;
+}
+
+Clip BeachLoop() {
+    static const Clip clip = [] {
+        Samples s = Silence(12);
+        for (int w = 0; w < 4; ++w) AddNoise(s, w * 3.0f, 3.2f, 1.0f, 1.2f, 0.9f, 0.06f, 70 + w);  // a wave every 3 s
+        s.resize(12 * kRate);
+        return Finish("BeachLoop", s, 0.45f);
+    }();
+    return clip;
+}
+
+Clip StreetLoop() {
+    static const Clip clip = [] {
+        Samples s = Silence(12);
+        AddNoise(s, 0, 12, 0.6f, 2, 1e6f, 0.015f, 80);  // distant traffic
+        AddTone(s, 0, 12, 55, 55, 0.15f, 2, 1e6f);
+        AddTone(s, 7.5f, 0.4f, 415, 415, 0.08f, 0.02f, 0.3f, 1.0f);  // a far horn
+        s.resize(12 * kRate);
+        return Finish("StreetLoop", s, 0.4f);
+    }();
+    return clip;
+}
+
 std::vector<Station> RadioStations() {
     static const std::vector<Station> stations = {
         {"Harbour FM",

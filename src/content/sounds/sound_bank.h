@@ -25,6 +25,11 @@ std::vector<Clip> MenuTracks();
 /// The driving loop under a timed quest.
 Clip TimeQuestTrack();
 
+/// Ambient loops of the city's zones.
+Clip ParkLoop();
+Clip BeachLoop();
+Clip StreetLoop();
+
 struct Station {
     const char* name;
     std::vector<Clip> clips;

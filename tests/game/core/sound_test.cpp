@@ -86,3 +86,16 @@ TEST_F(Sound, MenuMusicPlaysAtFullVolumeUntilItsFirstChange) {
     SoundManager::SetMusicMuted(false);
     EXPECT_FLOAT_EQ(source.Volume, 0.4f);  // halved from the first change on
 }
+
+#include "game/core/ambient_sound_point.h"
+
+TEST_F(Sound, AmbientZonesKeepTheirVolumeAcrossAPause) {
+    SoundManager::SetSoundValue(0.6f);
+    auto& zone = engine->CreateObject("Park").Add<GlobalComponent::AmbientSoundPoint>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(zone.CurrentVolume(), 0.6f);
+    GameplayUtils::PauseGame();
+    EXPECT_FLOAT_EQ(zone.CurrentVolume(), 0.0f);
+    GameplayUtils::ResumeGame();
+    EXPECT_FLOAT_EQ(zone.CurrentVolume(), 0.6f);  // not 0.6 x 0.6
+}
