@@ -143,3 +143,31 @@ TEST(HeroPlay, HeCrouchesAndWithTheFlyingPowerTakesOffAndFlies) {
     ASSERT_TRUE(p.Until(10, [&] { return controller->AnimOnGround(); })) << p.Describe();
     EXPECT_FALSE(hero.Dead);
 }
+
+TEST(HeroPlay, RunningAboutTheStreetsHeStaysOnTheGround) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* controller = hero.Owner().Get<Game::AnimationController>();
+    const float streetY = hero.Owner().Position().y;
+    p.KeyDown(Key::W);
+    const engine::KeyCode turns[] = {Key::A, Key::D, Key::D, Key::A, Key::A};
+    float lowest = streetY, highest = streetY;
+    for (engine::KeyCode turn : turns) {
+        p.Hold(turn, 0.6);
+        for (int i = 0; i < 30; ++i) {
+            p.Frames(2);
+            lowest = std::min(lowest, hero.Owner().Position().y);
+            highest = std::max(highest, hero.Owner().Position().y);
+        }
+    }
+    p.KeyUp(Key::W);
+    p.Seconds(1);
+    p.Picture("hero_city_after_run");
+    EXPECT_GT(lowest, streetY - 0.5f) << p.Describe();  // never under the street
+    EXPECT_LT(highest, streetY + 3) << p.Describe();
+    EXPECT_TRUE(controller->AnimOnGround()) << p.Describe();
+    EXPECT_TRUE(hero.Owner().ActiveInHierarchy());
+    EXPECT_FALSE(hero.Dead);
+}
