@@ -148,6 +148,7 @@ void WorldPass::Render(Camera& camera, uint32_t target) {
 
     std::vector<Item> opaque, blended;
     Gather(camera, opaque, blended);
+    PrepareFrame(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // the world is left-handed: front faces wind clockwise
@@ -202,15 +203,56 @@ void WorldPass::Gather(Camera& camera, std::vector<Item>& opaque, std::vector<It
     });
 }
 
-void WorldPass::SetFrameUniforms(const GlProgram& p, const Camera& camera) const {
+void WorldPass::PrepareFrame(const Camera& camera) {
+    ++m_renderStamp;
+    FrameState& f = m_frameState;
     const FogSettings& fog = RenderSettings::Fog();
-    p.Set("u_viewProj", camera.ViewProjection());
-    p.Set("u_eye", camera.Owner().Position());
-    p.Set("u_fog", Vec4{fog.start, fog.end, fog.enabled ? 1.0f : 0.0f, 0.0f});
-    p.Set("u_fogColor", fog.enabled ? fog.color : RenderSettings::HorizonColor());
+    f.viewProj = camera.ViewProjection();
+    f.eye = camera.Owner().Position();
+    f.fog = Vec4{fog.start, fog.end, fog.enabled ? 1.0f : 0.0f, 0.0f};
+    f.fogColor = fog.enabled ? fog.color : RenderSettings::HorizonColor();
     const Light* sun = RenderSettings::ActiveSun();
-    p.Set("u_sunDir", sun ? -Normalized(sun->Direction()) : Vec3{0, 1, 0});
-    p.Set("u_sunColor", sun ? sun->Color * sun->Intensity : Vec3{0});
+    f.sunDir = sun ? -Normalized(sun->Direction()) : Vec3{0, 1, 0};
+    f.sunColor = sun ? sun->Color * sun->Intensity : Vec3{0};
+
+    // The nearest point lights to the eye light everything this picture draws.
+    std::vector<const Light*> points;
+    for (const Light* l : Light::All())
+        if (l->Type != LightType::Directional && l->Intensity > 0) points.push_back(l);
+    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
+        return glm::length(a->Position() - f.eye) - a->Range < glm::length(b->Position() - f.eye) - b->Range;
+    });
+    f.pointCount = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+    for (int i = 0; i < f.pointCount; ++i) {
+        f.pointPos[i] = Vec4(points[i]->Position(), std::max(points[i]->Range, 0.01f));
+        f.pointColor[i] = Vec4(points[i]->Color * points[i]->Intensity, 0.0f);
+    }
+
+    const Projector* projector = Projector::Active();
+    f.projector = projector && projector->Picture ? projector->ViewProjection() : Mat4{1};
+    f.projectorColor = projector && projector->Picture ? Vec4(projector->Color, Clamp01(projector->Strength)) : Vec4{0};
+
+    // Texture units shared by every program of this picture.
+    if (m_shadowsOn) m_shadows->Bind(kStaticShadowUnit, kMoverShadowUnit);
+    if (projector && projector->Picture) {
+        glActiveTexture(GL_TEXTURE0 + kProjectorUnit);
+        glBindTexture(GL_TEXTURE_2D, projector->Picture->Bind());
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldPass::SetFrameUniforms(const GlProgram& p) {
+    // Uniforms stay with their program: each program is told once per picture.
+    uint64_t& stamp = m_programStamp[&p];
+    if (stamp == m_renderStamp) return;
+    stamp = m_renderStamp;
+    const FrameState& f = m_frameState;
+    p.Set("u_viewProj", f.viewProj);
+    p.Set("u_eye", f.eye);
+    p.Set("u_fog", f.fog);
+    p.Set("u_fogColor", f.fogColor);
+    p.Set("u_sunDir", f.sunDir);
+    p.Set("u_sunColor", f.sunColor);
     p.Set("u_skyLight", RenderSettings::SkyColor());
     p.Set("u_bounceLight", RenderSettings::BounceColor());
     p.Set("u_time", static_cast<float>(Time::GameTime()));
@@ -220,38 +262,13 @@ void WorldPass::SetFrameUniforms(const GlProgram& p, const Camera& camera) const
         p.Set("u_moverShadow", kMoverShadowUnit);
         p.Set("u_toStaticShadow", m_shadows->ToStatic());
         p.Set("u_toMoverShadow", m_shadows->ToMover());
-        m_shadows->Bind(kStaticShadowUnit, kMoverShadowUnit);
     }
-
-    // The nearest point lights to the eye light everything this picture draws.
-    std::vector<const Light*> points;
-    const Vec3 eye = camera.Owner().Position();
-    for (const Light* l : Light::All())
-        if (l->Type != LightType::Directional && l->Intensity > 0) points.push_back(l);
-    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
-        return glm::length(a->Position() - eye) - a->Range < glm::length(b->Position() - eye) - b->Range;
-    });
-    Vec4 pos[kMaxPointLights], color[kMaxPointLights];
-    const int count = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
-    for (int i = 0; i < count; ++i) {
-        pos[i] = Vec4(points[i]->Position(), std::max(points[i]->Range, 0.01f));
-        color[i] = Vec4(points[i]->Color * points[i]->Intensity, 0.0f);
-    }
-    p.Set("u_pointCount", count);
-    p.SetArray("u_pointPos", pos, count);
-    p.SetArray("u_pointColor", color, count);
-
-    const Projector* projector = Projector::Active();
-    if (projector && projector->Picture) {
-        p.Set("u_projector", projector->ViewProjection());
-        p.Set("u_projectorTex", kProjectorUnit);
-        p.Set("u_projectorColor", Vec4(projector->Color, Clamp01(projector->Strength)));
-        glActiveTexture(GL_TEXTURE0 + kProjectorUnit);
-        glBindTexture(GL_TEXTURE_2D, projector->Picture->Bind());
-        glActiveTexture(GL_TEXTURE0);
-    } else {
-        p.Set("u_projectorColor", Vec4{0});
-    }
+    p.Set("u_pointCount", f.pointCount);
+    p.SetArray("u_pointPos", f.pointPos, f.pointCount);
+    p.SetArray("u_pointColor", f.pointColor, f.pointCount);
+    p.Set("u_projector", f.projector);
+    p.Set("u_projectorTex", kProjectorUnit);
+    p.Set("u_projectorColor", f.projectorColor);
 }
 
 void WorldPass::SetMaterialUniforms(const GlProgram& p, const Material& m, const Renderer& r) const {
@@ -307,7 +324,7 @@ void WorldPass::DrawItems(Camera& camera, std::vector<Item>& items, bool blended
         if (!p.Valid()) continue;
         if (&p != current) {
             p.Use();
-            SetFrameUniforms(p, camera);
+            SetFrameUniforms(p);
             current = &p;
         }
         SetMaterialUniforms(p, *item.material, r);
@@ -356,8 +373,9 @@ void WorldPass::DrawDebugLines(Camera& camera) {
         }
     const GlProgram& p = ProgramFor(ShadingModel::Unlit, false, false);
     p.Use();
-    SetFrameUniforms(p, camera);
+    SetFrameUniforms(p);
     p.Set("u_fog", Vec4{0});  // debug lines stay readable through fog
+    m_programStamp[&p] = 0;   // so the next user of this program gets the fog back
     p.Set("u_color", Vec4{1});
     p.Set("u_uvTransform", Vec4{1, 1, 0, 0});
     p.Set("u_cutoff", 0.0f);

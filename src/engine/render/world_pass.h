@@ -37,7 +37,16 @@ private:
     const GlProgram& ProgramFor(ShadingModel model, bool skinned, bool textured);
     const GlProgram* CustomProgram(const Shader& shader);
     void Gather(Camera& camera, std::vector<Item>& opaque, std::vector<Item>& blended);
-    void SetFrameUniforms(const GlProgram& p, const Camera& camera) const;
+    /// What every program of one picture shares, worked out once.
+    struct FrameState {
+        Mat4 viewProj{1}, projector{1};
+        Vec3 eye{0}, fogColor{0}, sunDir{0, 1, 0}, sunColor{0};
+        Vec4 fog{0}, projectorColor{0};
+        Vec4 pointPos[4], pointColor[4];
+        int pointCount = 0;
+    };
+    void PrepareFrame(const Camera& camera);
+    void SetFrameUniforms(const GlProgram& p);
     void SetMaterialUniforms(const GlProgram& p, const Material& m, const Renderer& r) const;
     void DrawItems(Camera& camera, std::vector<Item>& items, bool blended);
     void DrawDynamic(Camera& camera, Renderer& r, const GlProgram& program);
@@ -53,6 +62,9 @@ private:
     std::shared_ptr<RenderTexture> m_picture, m_pingPong;
     uint32_t m_dynamicVao = 0, m_dynamicVbo = 0, m_dynamicIbo = 0, m_emptyVao = 0;
     DynamicGeometry m_geometry;
+    FrameState m_frameState;
+    uint64_t m_renderStamp = 0;
+    std::map<const GlProgram*, uint64_t> m_programStamp;
     bool m_shadowsOn = false;
     Camera* m_camera = nullptr;
 };
