@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "game/core/ambient_sound_point.h"
+#include "game/core/game_layers.h"
 #include "game/core/performance_detecting.h"
 #include "game/core/point_sound_manager.h"
 #include "game/core/pool_manager.h"
@@ -106,6 +107,7 @@ void BuildAmbience(engine::Scene& scene) {
     auto zone = [&](engine::SceneObject& parent, const char* name, Vec3 at, float range,
                     std::shared_ptr<engine::AudioClip> loop) -> Zone& {
         auto& o = parent.AddChild(name, at);
+        o.SetLayer(Game::GameLayers::AmbiantSound);
         auto& z = o.Add<Zone>();
         z.SwitchingDistance = range;
         z.Emitter = emitter;

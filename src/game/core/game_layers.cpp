@@ -1,5 +1,6 @@
 #include "game/core/game_layers.h"
 
+#include "engine/physics/physics.h"
 #include "engine/scene/layers.h"
 
 namespace Game::GameLayers {
@@ -25,6 +26,9 @@ void DefineLayers() {
     Define(Roof, "Roof");
     Define(Player, "Player");
     Define(MiniMap, "MiniMap");
+    // Ambient zones are big trigger volumes over the city: they sense the player and nothing else.
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != Player) engine::Physics::IgnoreLayerCollision(AmbiantSound, layer);
 }
 
 }  // namespace Game::GameLayers

@@ -22,7 +22,7 @@ inline constexpr int Roof = 19;
 inline constexpr int Player = 20;
 inline constexpr int MiniMap = 21;  ///< map icons; the minimap camera sees only this
 
-/// Names every layer above in the engine's table.
+/// Names every layer above in the engine's table and sets which layers sense each other.
 void DefineLayers();
 
 }  // namespace Game::GameLayers
