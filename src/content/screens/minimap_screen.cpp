@@ -7,8 +7,12 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/hud/mini_map.h"
+#include "game/hud/ui_game.h"
+#include "game/input/touch_controls.h"
 
 namespace Content::Screens {
 
@@ -33,6 +37,61 @@ std::shared_ptr<engine::Material> MapMaterial() {
     material->SetMainTexture(engine::Texture::FromPixels("CityMap", kPictureWidth, kPictureHeight, picture.Pixels()));
     cached = material;
     return material;
+}
+/// A flat icon lying on the map plane, marking an object for the map camera.
+engine::SceneObject& MapMarker(engine::Scene& scene, const char* name, engine::Vec4 color, float scale) {
+    engine::SceneObject& o = scene.CreateRoot(name);
+    auto& mark = o.Add<Game::MarkForMiniMap>();
+    auto sprite = DiscSprite();
+    mark.IconImage.texture = sprite->texture;
+    mark.Color = color;
+    mark.IconScale = scale;
+    mark.SortLayer = 2;
+    return o;
+}
+
+/// The full map: the map camera's picture large, scrolled by a pad, zoomed by a pinch or the wheel, and a hold that
+/// puts the player's own mark. "M" opens it; closing goes back to the small map.
+void BuildFullMap(engine::Scene& scene, engine::SceneObject& hud, Game::MiniMap& map,
+                  const std::shared_ptr<engine::RenderTexture>& picture) {
+    engine::SceneObject& userMark = MapMarker(scene, "UserMark", engine::ui::Rgb(0x2e8ef0), 30);
+    userMark.SetActive(false);
+    map.UserMark = userMark;
+    engine::SceneObject& playerMark = MapMarker(scene, "PlayerMark", engine::ui::Rgb(0xffa81e), 40);
+    map.PlayerMark = playerMark;
+
+    Ui full = Ui(hud).Panel("FullMap", engine::ui::Rgb(0x0f1b30, 0.92f)).Fill();
+    Ui frame = full.Panel("MapFrame", engine::Vec4{1, 1, 1, 0.95f}).Place(Anchor::Center, {0, 0}, {960, 960});
+    Ui view = frame.Child("MapView").Fill(6);
+    auto& raw = view.Object().Add<engine::ui::RawImage>();
+    raw.Texture = picture;
+    // The whole view takes fingers: one drags the map, two pinch it, a still one puts the mark.
+    auto& pad = view.Object().Add<Game::UI::TouchPad>();
+    pad.HorizontalAxisName = Game::MiniMap::HorizontalScrollAxis;
+    pad.VerticalAxisName = Game::MiniMap::VerticalScrollAxis;
+    pad.ControlType = Game::UI::ControlStyle::Look;
+    pad.Sensitivity = 0.5f;
+    view.Object().Add<Game::ZoomPinch>().AxisName = Game::MiniMap::ZoomAxis;
+    auto& touch = view.Object().Add<Game::TouchPadForUserMark>();
+    touch.MainRect = view.Rect();
+    Ui close =
+        full.Button("CloseMap", "Close").Place(Anchor::TopRight, {-520, -40}, {260, 100}).Key(engine::Key::Escape);
+    full.Label("Hint", "Drag to look, pinch to zoom, hold to mark a place", 36)
+        .Place(Anchor::Bottom, {0, 20}, {1400, 50})
+        .Align(engine::ui::TextAnchor::MiddleCenter);
+    full.Object().SetActive(false);
+
+    Ui open = Ui(hud).Button("MapButton", "Map").Place(Anchor::TopLeft, {30, -340}, {180, 70}).Key(engine::Key::M);
+    engine::SceneObject* fullObject = &full.Object();
+    Game::MiniMap* mapPtr = &map;
+    open.Get<engine::ui::Button>().OnClick.AddAuthored(map, [fullObject, mapPtr] {
+        mapPtr->ChangeMapSize(true);
+        fullObject->SetActive(true);
+    });
+    close.Get<engine::ui::Button>().OnClick.AddAuthored(map, [fullObject, mapPtr] {
+        fullObject->SetActive(false);
+        mapPtr->ChangeMapSize(false);
+    });
 }
 }  // namespace
 
@@ -75,6 +134,7 @@ engine::SceneObject& BuildMiniMap(engine::Scene& scene, engine::SceneObject& hud
     player.Color(engine::ui::Rgb(0xffa81e));
     map.PlayerIcon = player.Rect();
     map.VisibleAreaImage = cone.Rect();
+    BuildFullMap(scene, hud, map, picture);
     return root;
 }
 

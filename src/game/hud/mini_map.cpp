@@ -161,8 +161,16 @@ engine::SceneObject* MiniMap::RayDown(const Vec3& offset, Vec3& hitPoint) const 
 }
 
 void MiniMap::LocateUserMark(const Vec3& offset) {
-    Vec3 point;
-    if (!RayDown(offset, point) || !UserMark) return;
+    engine::Camera* cam = MiniMapCamera.TryGet();
+    if (!cam || !UserMark) return;
+    // Straight down from the camera, the only thing on the map layer that a mark can stand on is the plane.
+    Vec3 from = cam->Owner().Position() + offset;
+    Vec3 half{WorldSpaceSize.x / 2, 0, WorldSpaceSize.y / 2};
+    Vec3 local = from - WorldSpaceCenter;
+    bool onPlane = std::fabs(local.x) <= half.x && std::fabs(local.z) <= half.z && from.y > WorldSpaceCenter.y &&
+                   from.y - WorldSpaceCenter.y <= cam->FarClip;
+    if (!onPlane) return;
+    Vec3 point{from.x, WorldSpaceCenter.y, from.z};
     UserMark->SetPosition(point);
     UserMark->SetActive(true);
 }

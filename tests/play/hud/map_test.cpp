@@ -1,0 +1,39 @@
+// The full map: M opens it, a held finger puts the player's mark on the map, and it closes back to the small map.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_query.h"
+#include "game/hud/mini_map.h"
+#include "play/harness/play.h"
+
+namespace Key = engine::Key;
+using play::Play;
+
+TEST(FullMap, AHoldPutsTheMarkWhereTheCityHasThatPlace) {
+    play::PlayOptions o;
+    o.development = true;
+    o.scene = "Game";
+    Play p(o);
+    p.Frames(5);
+    p.Press(Key::M);
+    p.Frames(2);
+    Game::MiniMap* map = Game::MiniMap::Instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsFullScreen());
+    engine::ui::TapTarget view = engine::ui::LocateControl("MapView");
+    ASSERT_TRUE(view.visible) << view.coveredBy;
+    engine::Vec2 spot = view.point + engine::Vec2{80, 60};
+    p.PointerDown(spot, 3);
+    p.Frames(110);  // a hold of about a hundred frames
+    p.PointerUp(spot, 3);
+    p.Frames(2);
+    ASSERT_TRUE(map->UserMark && map->UserMark->ActiveSelf());
+    // Up and to the right of the map's centre on screen is north and east of the player in the world.
+    engine::Vec3 hero = map->Target->Position();
+    engine::Vec3 mark = map->UserMark->Position();
+    EXPECT_GT(mark.x, hero.x);
+    EXPECT_GT(mark.z, hero.z);
+    p.Picture("hud_full_map");
+    p.Press(Key::Escape);
+    p.Frames(2);
+    EXPECT_FALSE(map->IsFullScreen());
+}
