@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "game/core/base_profile.h"
 #include "game/core/pool_manager.h"
+#include "game/core/radio_and_water.h"
 
 namespace Game {
 
@@ -145,6 +146,10 @@ void BackgroundMusic::PhysicsStep() {
 }
 
 void BackgroundMusic::PlayTimeQuestClip() {
+    if (auto* radio = RadioManager::Instance()) {
+        radio->DisableRadio();
+        radio->BlockRadio = true;
+    }
     auto* source = GetAudioSource();
     if (!source) return;
     source->SetClip(TimeQuestClip);
@@ -153,10 +158,12 @@ void BackgroundMusic::PlayTimeQuestClip() {
 }
 
 void BackgroundMusic::StopTimeQuestClip() {
-    auto* source = GetAudioSource();
-    if (!source) return;
-    source->Stop();
-    source->Loop = false;
+    auto* radio = RadioManager::Instance();
+    if (radio) radio->BlockRadio = false;
+    if (auto* source = GetAudioSource()) {
+        source->Stop();
+        source->Loop = false;
+    }
 }
 
 engine::AudioSource* BackgroundMusic::GetAudioSource() const {
