@@ -1,4 +1,5 @@
 #include "app/game_app.h"
+#include "app/startup_notice.h"
 
 #include <cstdio>
 
@@ -54,6 +55,7 @@ std::unique_ptr<GameApp> GameApp::Start(const engine::LaunchOptions& options, bo
     }
     engine::Log::Info("Skywarden {} starting in {} (data folder {})", kVersion, first, game->m_platform->DataDir());
     game->m_engine->LoadScene(first);
+    if (!game->m_notice.empty()) ShowStartupNotice(game->m_notice);
     return game;
 }
 

@@ -1,5 +1,9 @@
 // The game starts, runs, quits in order and starts again on the same save.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/application.h"
 #include "engine/platform/launch_options.h"
@@ -71,4 +75,33 @@ TEST(Start, OnlyWebAddressesAreOpened) {
     EXPECT_TRUE(engine::Platform::IsWebAddress("HTTP://example.org"));
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "http://", "; rm -rf /"})
         EXPECT_FALSE(engine::Platform::IsWebAddress(bad)) << bad;
+}
+
+TEST(Start, ADamagedSaveIsSetAsideAndTheGameSaysSoAndStarts) {
+    std::string dir =
+        (std::filesystem::temp_directory_path() / ("skywarden-damaged-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream f(dir + "/skywarden.db", std::ios::binary);
+        f << "a save that was cut off half-way" << std::string(8192, '\x7f');
+    }
+    play::PlayOptions o;
+    o.dataDir = dir;
+    Play p(o);
+    p.Frames(3);
+    EXPECT_FALSE(p.Game().Notice().empty());
+    bool keptAside = false;
+    for (auto& entry : std::filesystem::directory_iterator(dir))
+        keptAside |= entry.path().filename().string().rfind("skywarden.db.damaged-", 0) == 0;
+    EXPECT_TRUE(keptAside);
+    engine::SceneObject* notice = nullptr;
+    for (engine::SceneObject* r : p.Engine().PersistentScene().Roots())
+        if (r->Name() == "StartupNotice") notice = r;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveSelf());
+    p.Seconds(13);
+    EXPECT_FALSE(notice->ActiveSelf());
+    p.Quit();
+    std::filesystem::remove_all(dir);
 }
