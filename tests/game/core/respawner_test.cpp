@@ -86,3 +86,19 @@ TEST_F(Respawners, ATakenCollectibleNeverReturnsAndASwappedTemplateSpawnsAtOnce)
     EXPECT_EQ(pools->PrefabOf(*garage.GetControlledObject())->Name(), "Car");
     EXPECT_FALSE(first->ActiveSelf());
 }
+
+#include "game/core/utils.h"
+
+TEST_F(Respawners, PlacementsCopyBetweenHierarchiesMatchedByName) {
+    auto& from = engine->CreateObject("From");
+    from.AddChild("Arm", {1, 2, 3}).AddChild("Hand", {0, 1, 0});
+    from.AddChild("Leg", {4, 0, 0});
+    auto& to = engine->CreateObject("To", {9, 9, 9});
+    to.AddChild("Leg");
+    to.AddChild("Arm").AddChild("Hand");
+    Game::GlobalComponent::Utils::CopyTransforms(from, to);
+    EXPECT_EQ(to.Position(), engine::Vec3{0});
+    EXPECT_EQ(to.Child(0).LocalPosition(), (engine::Vec3{4, 0, 0}));
+    EXPECT_EQ(to.Child(1).LocalPosition(), (engine::Vec3{1, 2, 3}));
+    EXPECT_EQ(to.Child(1).Child(0).LocalPosition(), (engine::Vec3{0, 1, 0}));
+}
