@@ -1,4 +1,5 @@
 #include "content/camera/camera_rig.h"
+#include "content/catalogue/catalogue.h"
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
 #include "content/scenes/core_objects.h"
@@ -12,6 +13,7 @@ namespace Content {
 void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& root = scene.CreateRoot("GameRoot");
     engine::SceneObject& city = City::BuildCity(root);
+    Catalogue::BuildCatalogue(scene);  // before the HUD, whose shop lists it
     engine::SceneObject& hud = Screens::BuildGameControls(scene);
     Screens::BuildGameHud(*hud.Find("Canvas/Game"));
     engine::SceneObject& hero = Characters::PlaceHero(scene);

@@ -1,6 +1,7 @@
 #include "content/screens/game_hud.h"
 
 #include "content/screens/hud_sprites.h"
+#include "content/screens/shop_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
@@ -15,6 +16,7 @@
 #include "game/hud/ui_game.h"
 #include "game/hud/ui_mark_manager.h"
 #include "game/hud/universal_yes_no_panel.h"
+#include "game/shop/shop_manager.h"
 
 namespace Content::Screens {
 
@@ -104,6 +106,33 @@ void BuildMarks(const Ui& controls) {
         MarkView(Ui(root), "View", false);
     });
 }
+/// The shop's button beside the pause button: the shop pauses the game, and its exit resumes it.
+void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, Game::MenuPanelManager& screens,
+                   engine::Animator& gamePanel) {
+    engine::SceneObject* catalogue = nullptr;
+    for (engine::SceneObject* r : game.Object().OwnerScene().Roots())
+        if (r->Name() == "Items") catalogue = r;
+    if (!catalogue) return;  // a scene without a catalogue has no shop
+    ShopScreen shop = BuildShopScreen(game.Object(), *catalogue);
+    Ui button = controls.Picture("ShopButton", DiscSprite()).Place(Anchor::Top, {-450, -40}, {96, 96});
+    button.Icon("Icon", 0xe8cc, 52).Fill().ClickThrough();
+    button.Object().Add<engine::ui::Button>();
+    button.Key(Key::P);
+    engine::Animator& panel = *shop.Panel;
+    Game::ShopManager& manager = *shop.Shop;
+    engine::SceneObject& holder = *shop.Root;
+    button.Get<engine::ui::Button>().OnClick.AddAuthored(root, [&root, &screens, &panel, &manager, &holder] {
+        holder.SetSiblingIndex(holder.Parent()->ChildCount() - 1);  // over the map and feed built after it
+        root.Pause();
+        screens.OpenPanel(&panel);
+        manager.Enable();
+    });
+    shop.ExitButton->Get<engine::ui::Button>()->OnClick.AddAuthored(root, [&root, &screens, &gamePanel, &manager] {
+        manager.Disable();
+        root.Resume();
+        screens.OpenPanel(&gamePanel);
+    });
+}
 }  // namespace
 
 void BuildYesNoPanel(engine::SceneObject& parent) { YesNo(Ui(parent)); }
@@ -181,6 +210,7 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     });
     menu.Get<engine::ui::Button>().OnClick.AddAuthored(root, &Game::UI::UIGame::ExitInMenu);
 
+    AddShopButton(game, controls, root, screens, gamePanel);
     YesNo(game);
 }
 

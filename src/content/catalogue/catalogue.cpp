@@ -1,0 +1,138 @@
+#include "content/catalogue/catalogue.h"
+
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
+#include "game/items/stuff_manager.h"
+
+namespace Content::Catalogue {
+
+using namespace Game::Items;
+
+namespace {
+
+struct Listing {
+    const char* name;
+    const char* description;
+    int price = 0;
+    int maxAmount = 1;
+    int perStack = 1;
+    bool gems = false;
+    int level = 1;
+};
+
+template <class T>
+T& Add(engine::SceneObject& category, int id, ItemsTypes type, const Listing& l) {
+    engine::SceneObject& object = category.AddChild(l.name);
+    T& item = object.Add<T>();
+    item.ID = id;
+    item.Type = type;
+    auto& v = item.ShopVariables;
+    v.Name = l.name;
+    v.Description = l.description;
+    v.price = l.price;
+    v.MaxAmount = l.maxAmount;
+    v.PerStackAmount = l.perStack;
+    v.gemPrice = l.gems;
+    v.playerLvl = l.level;
+    return item;
+}
+
+engine::SceneObject& Category(engine::SceneObject& root, int id, const char* name, ItemsTypes type) {
+    engine::SceneObject& object = root.AddChild(name);
+    GameItem& item = object.Add<GameItem>();
+    item.ID = id;
+    item.Type = type;
+    item.ShopVariables.isDivision = true;
+    item.ShopVariables.Name = name;
+    return object;
+}
+
+// Prices follow the first quests' pay: the start job pays 30, rope practice 50,000 and the first shooting 20,000,
+// so a kit is always in reach, a first gun after the early jobs and flight after a few more.
+void Weapons(engine::SceneObject& root) {
+    auto& c = Category(root, 100, "Weapons", ItemsTypes::Weapon);
+    auto& pistol = Add<GameItemWeapon>(c, Ids::Pistol, ItemsTypes::Weapon,
+                                       {"Pistol", "A light sidearm. Quick to draw, quick to fire.", 1500});
+    pistol.Weapon = Game::WeaponNameList::Glock;
+    pistol.Damage = 18;
+    pistol.AttackDelay = 0.3f;
+    auto& rifle =
+        Add<GameItemWeapon>(c, Ids::AssaultRifle, ItemsTypes::Weapon,
+                            {"Assault rifle", "Automatic fire for the streets' worst days.", 25000, 1, 1, false, 3});
+    rifle.Weapon = Game::WeaponNameList::Ak74;
+    rifle.Damage = 24;
+    rifle.AttackDelay = 0.1f;
+    auto& laser = Add<GameItemWeapon>(c, Ids::LaserGun, ItemsTypes::Weapon,
+                                      {"Laser gun", "A beam that cuts through armour.", 90000, 1, 1, false, 8});
+    laser.Weapon = Game::WeaponNameList::Lasergun;
+    laser.Damage = 60;
+    laser.AttackDelay = 0.25f;
+    laser.DefenceIgnorence = 0.5f;
+}
+
+void Powers(engine::SceneObject& root) {
+    auto& c = Category(root, 101, "Powers", ItemsTypes::Ability);
+    auto& rope =
+        Add<GameItemRope>(c, Ids::Rope, ItemsTypes::Ability, {"Rope", "Shoot a line to a wall and swing up to it.", 0});
+    rope.IsActive = true;
+    Add<GameItemWallClimb>(c, Ids::WallClimb, ItemsTypes::Ability,
+                           {"Wall climbing", "Run straight up the side of a building.", 0});
+    auto& kick = Add<GameItemSuperKick>(c, Ids::SuperKick, ItemsTypes::Ability,
+                                        {"Super kick", "One kick that sends a car flying.", 8000});
+    kick.IsActive = true;
+    Add<GameItemSuperLanding>(c, Ids::SuperLanding, ItemsTypes::Ability,
+                              {"Hero landing", "Land from any height on your feet.", 12000});
+    auto& fly = Add<GameItemFly>(c, Ids::Fly, ItemsTypes::Ability,
+                                 {"Flight", "Take off and fly over the city.", 40000, 1, 1, false, 2});
+    fly.IsActive = true;
+}
+
+void Kits(engine::SceneObject& root) {
+    auto& c = Category(root, 102, "Kits", ItemsTypes::HealthKit);
+    Add<GameItemHealth>(c, Ids::HealthKit, ItemsTypes::HealthKit,
+                        {"Health kit", "Heals you fully. Use it from the screen when hurt.", 300, 0});
+    Add<GameItemBodyArmor>(c, Ids::BodyArmor, ItemsTypes::BodyArmor,
+                           {"Body armour", "A plate vest that soaks up damage.", 500, 0});
+}
+
+void Suits(engine::SceneObject& root) {
+    auto& c = Category(root, 103, "Suits", ItemsTypes::Clothes);
+    auto& suit = Add<GameItemClothes>(c, Ids::HeroSuit, ItemsTypes::Clothes,
+                                      {"Night suit", "A dark suit with a bright stripe.", 30000});
+    suit.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Thighs};
+}
+
+void Bonuses(engine::SceneObject& root) {
+    auto& c = Category(root, 104, "Bonuses", ItemsTypes::Bonus);
+    auto& pouch = Add<GameItemBonus>(c, Ids::CoinPouch, ItemsTypes::Bonus,
+                                     {"Coin pouch", "Five hundred coins for five gems.", 5, 0, 1, true});
+    pouch.BonusType = BonusTypes::Money;
+    pouch.BonusValue = 500;
+    pouch.ShopVariables.InstantEquip = true;
+    // Bought through the exchange panel only: its price and value are set per exchange.
+    auto& exchange =
+        Add<GameItemBonus>(c, Ids::Exchange, ItemsTypes::Bonus, {"Exchange", "Gems for coins.", 0, 0, 1, true});
+    exchange.BonusType = BonusTypes::Money;
+    exchange.ShopVariables.InstantEquip = true;
+    exchange.ShopVariables.HideInShop = true;
+}
+
+}  // namespace
+
+engine::SceneObject& BuildCatalogue(engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateRoot("Items");
+    root.Add<ItemsManager>();
+    root.Add<StuffManager>();
+    Weapons(root);
+    Powers(root);
+    Kits(root);
+    Suits(root);
+    Bonuses(root);
+    return root;
+}
+
+}  // namespace Content::Catalogue

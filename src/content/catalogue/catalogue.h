@@ -1,0 +1,30 @@
+#pragma once
+// The game's item catalogue: the registry object with its categories and items, as the shop sells them.
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace Content::Catalogue {
+
+/// Item ids other content names (quests, rewards).
+namespace Ids {
+inline constexpr int AssaultRifle = -168118;
+inline constexpr int LaserGun = -1488988;
+inline constexpr int HeroSuit = -10560604;
+inline constexpr int HealthKit = 30;
+inline constexpr int BodyArmor = 31;
+inline constexpr int Pistol = 1008;
+inline constexpr int Rope = 2001;
+inline constexpr int WallClimb = 2002;
+inline constexpr int SuperKick = 2003;
+inline constexpr int SuperLanding = 2004;
+inline constexpr int Fly = 2005;
+inline constexpr int CoinPouch = 4001;
+inline constexpr int Exchange = 4000;
+}  // namespace Ids
+
+/// "Items" at the scene's root: the registry and the equipping service with every item below them.
+engine::SceneObject& BuildCatalogue(engine::Scene& scene);
+
+}  // namespace Content::Catalogue

@@ -1,0 +1,162 @@
+#include "content/screens/shop_screen.h"
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/hud/player_info_displays.h"
+#include "game/items/game_item.h"
+#include "game/shop/shop_manager.h"
+
+namespace Content::Screens {
+
+using engine::Vec2;
+using engine::Vec4;
+using engine::ui::Rgb;
+using engine::ui::Ui;
+using Game::Items::GameItem;
+namespace Anchor = engine::ui::Anchor;
+namespace Key = engine::Key;
+
+namespace {
+const Vec4 kNavy = Rgb(0x0f1b30, 0.94f);
+const Vec4 kRow = Rgb(0x1c2b45);
+const Vec4 kAccent = Rgb(0xffa81e);
+const Vec4 kBuy = Rgb(0x2e8ef0);
+constexpr Vec2 kCategorySize{330, 96};
+constexpr Vec2 kEntrySize{620, 104};
+
+/// A counter of the player's money or gems in the shop's top bar.
+void Counter(const Ui& bar, const char* name, std::shared_ptr<engine::ui::Sprite> sprite, Game::PlayerInfoType type,
+             float x) {
+    Ui box = bar.Panel(name, Rgb(0x1c2b45)).Place(Anchor::Right, {x, 0}, {320, 80});
+    box.Picture("Icon", sprite).Place(Anchor::Left, {14, 0}, {56, 56}).ClickThrough();
+    Ui value = box.Label("Value", "0", 44).Place(Anchor::Right, {-20, 0}, {220, 64}).Bold();
+    value.Align(engine::ui::TextAnchor::MiddleRight);
+    auto& display = box.Object().Add<Game::UI::PlayerIntInfoDisplay>();
+    display.InfoType = type;
+    display.TextLink = value.Get<engine::ui::Text>();
+}
+
+/// The hierarchy's items below a category, depth first, as the registry sees them.
+void ItemsBelow(engine::SceneObject& object, std::vector<GameItem*>& out) {
+    for (engine::SceneObject* child : object.Children()) {
+        if (!child->ActiveSelf()) continue;
+        for (GameItem* item : child->GetAll<GameItem>())
+            if (!item->ShopVariables.isDivision && !item->ShopVariables.HideInShop) out.push_back(item);
+        ItemsBelow(*child, out);
+    }
+}
+
+void Entry(const Ui& list, GameItem& item, Game::ShopManager& shop) {
+    Ui row = list.Content().Button("Item" + std::to_string(item.ID), "").Color(kRow);
+    row.Cell(kEntrySize);
+    row.Label("Name", item.ShopVariables.Name, 42).Place(Anchor::Left, {30, 0}, {420, 80}).ClickThrough();
+    row.Find("Name").Align(engine::ui::TextAnchor::MiddleLeft);
+    const std::string price = item.ShopVariables.price == 0 ? "Free" : std::to_string(item.ShopVariables.price);
+    Ui cost = row.Label("Price", price, 38).Place(Anchor::Right, {-70, 0}, {170, 80}).ClickThrough();
+    cost.Align(engine::ui::TextAnchor::MiddleRight);
+    row.Picture("Currency", item.ShopVariables.gemPrice ? GemSprite() : CoinSprite())
+        .Place(Anchor::Right, {-18, 0}, {44, 44})
+        .ClickThrough();
+    Ui badge = row.Panel("Sale", Rgb(0xdc4a3d)).Place(Anchor::TopRight, {-4, -4}, {70, 34}).ClickThrough();
+    badge.Object().SetActive(false);
+    auto& entry = row.Object().Add<Game::Shop::ShopItem>();
+    entry.GameItem = &item;
+    entry.Back = row.Get<engine::ui::Image>();
+    entry.SaleImage = badge.Get<engine::ui::Image>();
+    entry.SetUP();
+    row.Get<engine::ui::Button>().OnClick.AddAuthored(entry, [&entry] { entry.OnClick(); });
+    (void)shop;
+}
+
+void Category(const Ui& column, const Ui& elements, GameItem& category, Game::ShopManager& shop) {
+    Ui button = column.Button("Category" + category.ShopVariables.Name, category.ShopVariables.Name);
+    button.Cell(kCategorySize).Color(Rgb(0x1c2b45));
+    Ui list = elements.ScrollList(category.ShopVariables.Name, 14).Fill();
+    auto& c = button.Object().Add<Game::Shop::ShopCategory>();
+    c.GameItem = &category;
+    c.Back = button.Get<engine::ui::Image>();
+    c.Container = list.Object();
+    std::vector<GameItem*> items;
+    ItemsBelow(category.Owner(), items);
+    for (GameItem* item : items) Entry(list, *item, shop);
+    c.SetUP();
+    button.Get<engine::ui::Button>().OnClick.AddAuthored(c, [&c] { c.OnClick(); });
+}
+
+void Card(const Ui& panel, Game::ShopManager& shop) {
+    Ui card = panel.Panel("Card", Rgb(0x14223a)).Place(Anchor::Right, {-60, -40}, {720, 800});
+    Ui name = card.Label("ItemName", "", 60).Place(Anchor::Top, {0, -40}, {640, 90}).Bold();
+    name.Align(engine::ui::TextAnchor::MiddleCenter);
+    Ui text = card.Label("Description", "", 38).Place(Anchor::Top, {0, -160}, {640, 220});
+    text.Align(engine::ui::TextAnchor::UpperCenter);
+    Ui owned = card.Label("Owned", "", 40).Place(Anchor::Top, {0, -400}, {640, 60}).Color(kAccent);
+    owned.Align(engine::ui::TextAnchor::MiddleCenter);
+
+    Ui buy = card.Child("BuyPanel").Place(Anchor::Bottom, {0, 40}, {640, 250});
+    Ui priceIcon = buy.Picture("PriceIcon", CoinSprite()).Place(Anchor::Top, {-150, -20}, {64, 64});
+    Ui price = buy.Label("Price", "", 64).Place(Anchor::Top, {60, -14}, {300, 80}).Bold();
+    price.Align(engine::ui::TextAnchor::MiddleLeft);
+    Ui buyButton = buy.Button("Buy", "Buy").Place(Anchor::Bottom, {0, 10}, {440, 120}).Color(kBuy).Key(Key::B);
+    Ui poor = buy.Panel("NotEnough", Rgb(0x3a2a2a)).Place(Anchor::Bottom, {0, 10}, {440, 120});
+    poor.Label("Label", "Not enough money", 40).Fill(8).Align(engine::ui::TextAnchor::MiddleCenter);
+
+    Ui equip = card.Button("Equip", "EQUIPE").Place(Anchor::Bottom, {0, 50}, {440, 120}).Color(Rgb(0x3aa76d));
+
+    auto& links = shop.Links;
+    links.ItemName = name.Get<engine::ui::Text>();
+    links.Description = text.Get<engine::ui::Text>();
+    links.Owned = owned.Get<engine::ui::Text>();
+    links.BuyPanel = buy.Object();
+    links.PriceIcon = priceIcon.Get<engine::ui::Image>();
+    links.Price = price.Get<engine::ui::Text>();
+    links.BuyButton = buyButton.Object();
+    links.OpenExchangePanelButton = poor.Object();
+    links.EquipButton = equip.Object();
+    links.EquipButtonText = equip.Find("Label").Get<engine::ui::Text>();
+    buyButton.Get<engine::ui::Button>().OnClick.AddAuthored(shop, [&shop] { shop.Buy(); });
+    equip.Get<engine::ui::Button>().OnClick.AddAuthored(shop, [&shop] { shop.Equip(); });
+    buy.Object().SetActive(false);
+    equip.Object().SetActive(false);
+}
+}  // namespace
+
+ShopScreen BuildShopScreen(engine::SceneObject& canvasGame, engine::SceneObject& catalogue) {
+    Ui game(canvasGame);
+    // The shop lives on an object that stays active, so it starts with the scene while its panel is hidden.
+    Ui holder = game.Child("Shop").Fill();
+    auto& shop = holder.Object().Add<Game::ShopManager>();
+    Ui panel = holder.Panel("ShopPanel", kNavy).Fill();
+    auto& animator = panel.Object().Add<engine::Animator>();
+    shop.ShopIcons.Money = CoinSprite();
+    shop.ShopIcons.Gems = GemSprite();
+
+    Ui bar = panel.Panel("TopBar", Rgb(0x0a1322)).Place(Anchor::Top, {0, 0}, {1920, 120});
+    bar.Label("Title", "SHOP", 72).Place(Anchor::Left, {60, 0}, {400, 100}).Bold();
+    bar.Find("Title").Align(engine::ui::TextAnchor::MiddleLeft);
+    Counter(bar, "Money", CoinSprite(), Game::PlayerInfoType::Money, -540);
+    Counter(bar, "Gems", GemSprite(), Game::PlayerInfoType::Gems, -200);
+    Ui exit = bar.Button("ShopExit", "").Place(Anchor::Right, {-40, 0}, {110, 96}).Color(Rgb(0xdc4a3d));
+    exit.Icon("Icon", 0xe5cd, 60).Fill().ClickThrough();
+    exit.Key(Key::Escape);
+
+    Ui column = panel.Column("Categories", 18).Place(Anchor::Left, {60, -60}, {kCategorySize.x, 800});
+    Ui elements = panel.Child("Elements").Place(Anchor::Center, {-225, -60}, {kEntrySize.x + 20, 800});
+    shop.Links.Categories = column.Object();
+    shop.Links.Elements = elements.Object();
+    for (engine::SceneObject* child : catalogue.Children())
+        for (GameItem* item : child->GetAll<GameItem>())
+            if (item->ShopVariables.isDivision && !item->ShopVariables.HideInShop)
+                Category(column, elements, *item, shop);
+    Card(panel, shop);
+
+    panel.Object().SetActive(false);
+    return {&animator, &shop, &exit.Object(), &holder.Object()};
+}
+
+}  // namespace Content::Screens

@@ -1,0 +1,143 @@
+#pragma once
+// The item classes by kind: what each adds to the base item, and how it matches a shop search.
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene_object.h"
+#include "game/items/game_item.h"
+#include "game/items/weapon_name_list.h"
+
+namespace Game::Items {
+
+class GameItemAbility;
+
+/// A weapon the hero can put into a weapon slot. Its shown stats come from the weapon it names.
+class GameItemWeapon : public GameItem {
+public:
+    static constexpr float DamageLimit = 300;
+    static inline float maxDamage = 0;       ///< highest in the catalogue, at most DamageLimit
+    static inline float minAttackDelay = 0;  ///< s, shortest in the catalogue
+
+    WeaponNameList Weapon = WeaponNameList::None;
+    float Damage = 0;
+    float AttackDelay = 0;       ///< s between attacks
+    float DefenceIgnorence = 0;  ///< 0 to 1
+
+    void Init() override;
+    bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;
+};
+
+/// Ammunition of one kind; its owned count is the reserve in rounds, always in the coin map.
+class GameItemAmmo : public GameItem {
+public:
+    int AmmoType = -1;  ///< the weapons' ammunition kind; -1 none
+    bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;
+};
+
+/// Something worn in body slots; the first slot is its own.
+class GameItemSkin : public GameItem {
+public:
+    std::vector<SkinSlot> OccupiedSlots;
+    std::vector<engine::Ref<GameItemAbility>> RelatedAbilitys;
+};
+
+class GameItemAccessory;
+
+class GameItemClothes : public GameItemSkin {
+public:
+    std::vector<engine::Ref<GameItemAccessory>> RelatedAccesories;
+    bool HideByDefault = false;
+};
+
+class GameItemAccessory : public GameItemSkin {};
+
+/// A super power or movement ability, worn in one of 3 active or 5 passive slots.
+class GameItemAbility : public GameItem {
+public:
+    std::vector<engine::Ref<GameItemSkin>> RelatedSkins;
+    bool IsActive = false;
+
+    bool CanBeEquiped() const override;
+    bool SameParametrWithOther(const std::vector<std::any>&) const override { return true; }
+    virtual void Enable() {}
+    virtual void Disable() {}
+};
+
+class GameItemFly : public GameItemAbility {
+public:
+    engine::Ref<engine::SceneObject> FlyButton;
+    bool ExplosionInvulnerInFly = false;
+    bool CollisionInvulnerInFly = false;
+    void Enable() override;
+    void Disable() override;
+
+private:
+    void Switch(bool on);
+};
+
+class GameItemRope : public GameItemAbility {
+public:
+    engine::Ref<engine::SceneObject> ShotRopeButton;
+    bool UseInFly = false;
+    void Enable() override { Switch(true); }
+    void Disable() override { Switch(false); }
+
+private:
+    void Switch(bool on);
+};
+
+class GameItemSuperKick : public GameItemAbility {
+public:
+    engine::Ref<engine::SceneObject> KickButton;
+    void Enable() override { Switch(true); }
+    void Disable() override { Switch(false); }
+
+private:
+    void Switch(bool on);
+};
+
+class GameItemSuperLanding : public GameItemAbility {
+public:
+    bool SuperLandingExplosion = false;
+    void Enable() override { Switch(true); }
+    void Disable() override { Switch(false); }
+
+private:
+    void Switch(bool on);
+};
+
+class GameItemWallClimb : public GameItemAbility {
+public:
+    void Enable() override;
+    void Disable() override;
+};
+
+/// Several items given together.
+class GameItemPack : public GameItem {
+public:
+    std::vector<engine::Ref<GameItem>> PackedItems;
+    bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;
+};
+
+/// A VIP level, coins or a weapon slot.
+class GameItemBonus : public GameItem {
+public:
+    BonusTypes BonusType = BonusTypes::VIP;
+    int BonusValue = 1;
+    bool CanBeBought() const override;
+    bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;
+};
+
+/// A health kit: its owned count is the number of kits.
+class GameItemHealth : public GameItem {
+public:
+    bool SameParametrWithOther(const std::vector<std::any>&) const override { return true; }
+};
+
+/// A body-armour kit: its owned count is the number of kits.
+class GameItemBodyArmor : public GameItem {
+public:
+    bool SameParametrWithOther(const std::vector<std::any>&) const override { return true; }
+};
+
+}  // namespace Game::Items

@@ -1,0 +1,43 @@
+#pragma once
+// The shop's interface pieces: a category button with its list, and one entry in a list.
+#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "game/items/game_item.h"
+
+namespace Game::Shop {
+
+class ShopElement : public engine::Component {
+public:
+    engine::Ref<Items::GameItem> GameItem;
+    engine::Ref<engine::ui::Image> Back;
+    engine::Ref<engine::ui::Image> Icon;
+
+    virtual void OnClick() {}
+    /// Shows the item's icon.
+    virtual void SetUP();
+};
+
+class ShopCategory : public ShopElement {
+public:
+    engine::Ref<engine::SceneObject> Container;  ///< this category's scrolling list
+
+    void OnClick() override;
+    /// The base, then the list starts hidden.
+    void SetUP() override;
+};
+
+class ShopItem : public ShopElement {
+public:
+    engine::Ref<engine::ui::Image> SaleImage;
+
+    void OnClick() override;
+
+protected:
+    /// The sale badge is checked once, when the list is first shown.
+    void OnEnable() override;
+
+private:
+    bool m_saleChecked = false;
+};
+
+}  // namespace Game::Shop

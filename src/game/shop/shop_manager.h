@@ -1,0 +1,128 @@
+#pragma once
+// The shop: the player's owned items (one count per item id, in a coin map and a gem map) with their stored form,
+// the rules for buying and giving, and the screens that sell them.
+#include <map>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "engine/ui/text.h"
+#include "game/items/game_item.h"
+#include "game/shop/shop_elements.h"
+
+namespace engine::ui {
+struct Sprite;
+}
+
+namespace Game {
+
+namespace Shop {
+
+/// References into the shop's interface.
+struct ShopLinks {
+    engine::Ref<engine::SceneObject> Categories;  ///< the shop counts as open while this is active
+    engine::Ref<engine::SceneObject> Elements;
+    engine::Ref<engine::ui::Image> PriceIcon;
+    engine::Ref<engine::ui::Text> Price;
+    engine::Ref<engine::SceneObject> BuyPanel, ExchangePanel, EquipButton, BuyButton, OpenExchangePanelButton;
+    engine::Ref<engine::ui::Text> EquipButtonText;
+    engine::Ref<engine::ui::Text> ItemName, Description, Owned;
+};
+
+struct ShopIcons {
+    std::shared_ptr<engine::ui::Sprite> Money, Gems;
+    engine::Vec4 ShopButtonOff{0.11f, 0.17f, 0.27f, 1}, ShopItemOn{0.165f, 0.549f, 0.941f, 1};
+    engine::Vec4 ShopCategoryOff{0.11f, 0.17f, 0.27f, 1}, ShopCategoryOn{1.0f, 0.66f, 0.12f, 1};
+    engine::Vec4 AvailablePriceColor{1, 1, 1, 1}, NotAvailablePriceColor{0.91f, 0.353f, 0.31f, 1};
+};
+
+}  // namespace Shop
+
+class ShopManager : public engine::Component {
+public:
+    using OwnedMap = std::map<int, int>;  ///< item id -> owned count
+    static constexpr const char* BIKeysArrayName = "BoughtItemsKeys";
+    static constexpr const char* BIValuesArrayName = "BoughtItemsValues";
+    static constexpr const char* GemsPrefix = "Gems";
+    static constexpr int CoinsPerGem = 100;
+
+    bool ShowDebug = false;
+    Shop::ShopLinks Links;
+    Shop::ShopIcons ShopIcons;
+    engine::Event<> ShopOpeningEvent;
+    engine::Event<> ShopCloseningEvent;
+
+    static ShopManager* Instance();
+    static bool HasInstance();
+    /// Whether the shop's category list is showing.
+    static bool IsOpen();
+
+    static OwnedMap& BoughtItemsCoins();
+    static OwnedMap& BoughtItemsGems();
+
+    // --- the owned-item store
+    static void LoadBI();
+    static void SaveBI();
+    /// A new game: the stored key arrays go; the maps in memory stay until the next start-up.
+    static void ClearBI(bool coinsOnly);
+    static void DeleteFromBI(int id, bool fromGems);
+    /// 0 when absent. Before the shop's start-up each call reloads the store.
+    static int GetBIValue(int id, bool inGems);
+    static void SetBIValue(int id, int value, bool inGems);
+    static bool BoughtAlredy(const Items::GameItem& item);
+    /// False for an id the catalogue does not know.
+    static bool BoughtAlredy(int id);
+
+    // --- buying
+    static bool ItemAvailableForBuy(const Items::GameItem& item);
+    static bool ItemAvailableForEquip(const Items::GameItem& item);
+    static bool EnoughMoneyToBuyItem(const Items::GameItem& item);
+    /// The sale price as shown: cut toward zero.
+    static int ShownPrice(const Items::GameItem& item);
+    /// The sale price as charged: rounded, halves to even.
+    static int ChargedPrice(const Items::GameItem& item);
+    /// Bound to the buy button: the current entry's item.
+    void Buy();
+    /// The caller has made sure the item may be bought and is affordable. Null: the current entry's item.
+    void Buy(Items::GameItem* item);
+    void Give(Items::GameItem& item, bool onBuy);
+    void Equip(Items::GameItem* item, bool equipOnly);
+    void Equip() { Equip(nullptr, false); }
+    void SavePlayerInfo();
+
+    // --- screens
+    void Init();
+    bool Inited() const { return m_inited; }
+    void Enable();
+    void Disable();
+    Shop::ShopCategory* GetFirstCategory() const;
+    Shop::ShopItem* GetFirstItemInCategory(const Shop::ShopCategory& category) const;
+    void ChangeCategory(Shop::ShopCategory* category);
+    void SelectItem(Shop::ShopItem* entry);
+    void UpdateInfo();
+    void ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney);
+    void ManageEquipButton(bool interactable, bool alreadyEquiped);
+    /// The first entry whose item has that id, with its category.
+    bool GetShopItem(int id, Shop::ShopItem*& entry, Shop::ShopCategory*& category) const;
+    std::vector<Shop::ShopCategory*> GetShopCategores() const;
+    Shop::ShopItem* CurrentItem() const { return m_currentItem.TryGet(); }
+    Shop::ShopCategory* ActiveCategory() const { return m_activeCategory.TryGet(); }
+
+protected:
+    void OnStart() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void FillShopStuffDictionary();
+
+    bool m_inited = false;
+    engine::Ref<Shop::ShopCategory> m_activeCategory;
+    engine::Ref<Shop::ShopItem> m_currentItem;
+    std::map<Items::ItemsTypes,
+             std::vector<std::pair<engine::Ref<Shop::ShopCategory>, std::vector<engine::Ref<Shop::ShopItem>>>>>
+        m_shopStuff;
+};
+
+}  // namespace Game

@@ -1,0 +1,192 @@
+// The shop's screens: categories, entries, the buy panel and the equip button.
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "game/items/items_manager.h"
+#include "game/items/stuff_manager.h"
+#include "game/player/player_info_manager.h"
+#include "game/shop/sales_manager.h"
+#include "game/shop/shop_manager.h"
+
+namespace Game {
+
+using Items::GameItem;
+using Shop::ShopCategory;
+using Shop::ShopItem;
+
+namespace {
+void Show(engine::Ref<engine::SceneObject>& object, bool on) {
+    if (auto* o = object.TryGet()) o->SetActive(on);
+}
+void Write(engine::Ref<engine::ui::Text>& text, const std::string& value) {
+    if (auto* t = text.TryGet()) t->SetText(value);
+}
+void Tint(engine::Ref<engine::ui::Image>& image, engine::Vec4 color) {
+    if (auto* i = image.TryGet()) i->Color = color;
+}
+}  // namespace
+
+void ShopManager::Init() {
+    if (m_inited) return;
+    if (auto* registry = Items::ItemsManager::Instance()) registry->Init();
+    LoadBI();
+    m_inited = true;
+    FillShopStuffDictionary();
+}
+
+void ShopManager::FillShopStuffDictionary() {
+    auto* categories = Links.Categories.TryGet();
+    if (!categories) return;
+    for (engine::SceneObject* child : categories->Children()) {
+        auto* category = child->Get<ShopCategory>();
+        if (!category || !category->GameItem) continue;
+        auto& kind = m_shopStuff[category->GameItem->Type];
+        kind.push_back({category, {}});
+        auto* container = category->Container.TryGet();
+        if (!container || container->ChildCount() == 0 || container->Child(0).ChildCount() == 0) continue;
+        engine::SceneObject& content = container->Child(0).Child(0);
+        for (engine::SceneObject* row : content.Children())
+            if (auto* entry = row->Get<ShopItem>()) kind.back().second.push_back(entry);
+    }
+}
+
+void ShopManager::Enable() {
+    Init();
+    ShopOpeningEvent.Raise();
+    ChangeCategory(GetFirstCategory());
+}
+
+void ShopManager::Disable() { ShopCloseningEvent.Raise(); }
+
+ShopCategory* ShopManager::GetFirstCategory() const {
+    auto* categories = Links.Categories.TryGet();
+    if (!categories) return nullptr;
+    for (engine::SceneObject* child : categories->Children())
+        if (auto* c = child->Get<ShopCategory>()) return c;
+    return nullptr;
+}
+
+ShopItem* ShopManager::GetFirstItemInCategory(const ShopCategory& category) const {
+    auto* container = category.Container.TryGet();
+    return container ? container->GetInChildren<ShopItem>(true) : nullptr;
+}
+
+std::vector<ShopCategory*> ShopManager::GetShopCategores() const {
+    std::vector<ShopCategory*> out;
+    for (const auto& [type, categories] : m_shopStuff)
+        for (const auto& [category, entries] : categories)
+            if (auto* c = category.TryGet()) out.push_back(c);
+    return out;
+}
+
+bool ShopManager::GetShopItem(int id, ShopItem*& entry, ShopCategory*& category) const {
+    for (const auto& [type, categories] : m_shopStuff)
+        for (const auto& [c, entries] : categories)
+            for (const auto& e : entries)
+                if (e && e->GameItem && e->GameItem->ID == id) {
+                    entry = e.TryGet();
+                    category = c.TryGet();
+                    return true;
+                }
+    entry = nullptr;
+    category = nullptr;
+    return false;
+}
+
+void ShopManager::ChangeCategory(ShopCategory* category) {
+    if (!category) return;
+    if (auto* open = m_activeCategory.TryGet()) {
+        Show(open->Container, false);
+        Tint(open->Back, ShopIcons.ShopCategoryOff);
+    }
+    Show(category->Container, true);
+    m_activeCategory = category;
+    Tint(category->Back, ShopIcons.ShopCategoryOn);
+    SelectItem(GetFirstItemInCategory(*category));
+}
+
+void ShopManager::SelectItem(ShopItem* entry) {
+    if (!entry) return;
+    if (auto* previous = m_currentItem.TryGet()) Tint(previous->Back, ShopIcons.ShopButtonOff);
+    m_currentItem = entry;
+    Tint(entry->Back, ShopIcons.ShopItemOn);
+    GameItem* item = entry->GameItem.TryGet();
+    if (!item) return;
+    item->UpdateItem();
+    if (ShowDebug) engine::Log::Info("item selected {}", entry->Owner().Name());
+    if (item->ShopVariables.price == 0 && ItemAvailableForBuy(*item))
+        Give(*item, false);
+    else
+        UpdateInfo();
+}
+
+void ShopManager::UpdateInfo() {
+    auto* entry = m_currentItem.TryGet();
+    GameItem* item = entry ? entry->GameItem.TryGet() : nullptr;
+    if (!item) return;
+    const bool canBuy = ItemAvailableForBuy(*item);
+    const bool equipped = Items::StuffManager::AlredyEquiped(*item);
+    const bool hidden = item->ShopVariables.Hider && item->ShopVariables.Hider->IsHide();
+    ManageBuyPanel(canBuy && !hidden, EnoughMoneyToBuyItem(*item));
+    ManageEquipButton(!hidden && ItemAvailableForEquip(*item) && !canBuy, equipped);
+
+    const auto& v = item->ShopVariables;
+    Write(Links.ItemName, v.Name);
+    Write(Links.Description, v.Description);
+    const int owned = GetBIValue(item->ID, v.gemPrice);
+    std::string ownedText;
+    if (BoughtAlredy(*item)) ownedText = v.MaxAmount == 1 ? "Owned" : "Owned: " + std::to_string(owned);
+    if (!BoughtAlredy(*item) && PlayerInfoManager::Level() < v.playerLvl)
+        ownedText = "Needs level " + std::to_string(v.playerLvl);
+    Write(Links.Owned, ownedText);
+}
+
+void ShopManager::ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney) {
+    Show(Links.BuyPanel, itemIsAvailableForBuy);
+    Show(Links.BuyButton, enoughtMoney);
+    Show(Links.OpenExchangePanelButton, !enoughtMoney);
+    auto* entry = m_currentItem.TryGet();
+    GameItem* item = entry ? entry->GameItem.TryGet() : nullptr;
+    if (!item) return;
+    if (auto* price = Links.Price.TryGet()) {
+        price->Color = enoughtMoney ? ShopIcons.AvailablePriceColor : ShopIcons.NotAvailablePriceColor;
+        price->SetText(std::to_string(ShownPrice(*item)));
+    }
+    if (auto* icon = Links.PriceIcon.TryGet())
+        icon->Sprite = item->ShopVariables.gemPrice ? ShopIcons.Gems : ShopIcons.Money;
+}
+
+void ShopManager::ManageEquipButton(bool interactable, bool alreadyEquiped) {
+    Write(Links.EquipButtonText, alreadyEquiped ? "UNEQUIPE" : "EQUIPE");
+    Show(Links.EquipButton, interactable);
+}
+
+}  // namespace Game
+
+namespace Game::Shop {
+
+void ShopElement::SetUP() {
+    if (auto* icon = Icon.TryGet(); icon && GameItem) icon->Sprite = GameItem->ShopVariables.ItemIcon;
+}
+
+void ShopCategory::OnClick() {
+    if (auto* shop = ShopManager::Instance()) shop->ChangeCategory(this);
+}
+
+void ShopCategory::SetUP() {
+    ShopElement::SetUP();
+    if (auto* c = Container.TryGet()) c->SetActive(false);
+}
+
+void ShopItem::OnClick() {
+    if (auto* shop = ShopManager::Instance()) shop->SelectItem(this);
+}
+
+void ShopItem::OnEnable() {
+    if (m_saleChecked || !GameItem) return;
+    m_saleChecked = true;
+    if (auto* badge = SaleImage.TryGet()) badge->Owner().SetActive(SalesManager::GetSale(GameItem->ID) >= 1);
+}
+
+}  // namespace Game::Shop

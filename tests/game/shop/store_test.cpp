@@ -1,0 +1,207 @@
+// The owned-item store, its stored form, and the rules of buying and giving.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "game/core/base_profile.h"
+#include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
+#include "game/items/stuff_manager.h"
+#include "game/player/player_info_manager.h"
+#include "game/shop/sales_manager.h"
+#include "game/shop/shop_manager.h"
+
+using namespace Game;
+using namespace Game::Items;
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("skywarden-shop-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(dir);
+        Open();
+        engine = std::make_unique<engine::Engine>();
+        engine->RegisterScene("Empty", [](engine::Scene&) {});
+        engine->LoadScene("Empty");
+        engine->Frame(1.0 / 30);
+        players = &engine->CreateObject("PlayerInfoManager").Add<PlayerInfoManager>();
+        engine::SceneObject& root = engine->CreateObject("Items");
+        registry = &root.Add<ItemsManager>();
+        root.Add<StuffManager>();
+        shop = &engine->CreateObject("Shop").Add<ShopManager>();
+        catalogue = &root;
+        Shop::SalesManager::currentSales.clear();
+    }
+    void TearDown() override {
+        engine->Shutdown();
+        EXPECT_EQ(engine->CaughtExceptions(), 0);
+        engine.reset();
+        platform.reset();
+    }
+    void Open() {
+        engine::PlatformSettings s;
+        s.mode = engine::DrawMode::None;
+        s.dataDir = dir.string();
+        platform = engine::Platform::Open(s).platform;
+        ASSERT_TRUE(platform);
+    }
+    template <class T = GameItem>
+    T& Item(int id, ItemsTypes type, int price, int maxAmount = 1, int perStack = 1, bool gems = false) {
+        T& item = catalogue->AddChild("Item" + std::to_string(id)).Add<T>();
+        item.ID = id;
+        item.Type = type;
+        item.ShopVariables.price = price;
+        item.ShopVariables.MaxAmount = maxAmount;
+        item.ShopVariables.PerStackAmount = perStack;
+        item.ShopVariables.gemPrice = gems;
+        return item;
+    }
+    void Start() {
+        registry->Init();
+        shop->Init();
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
+    PlayerInfoManager* players = nullptr;
+    ItemsManager* registry = nullptr;
+    ShopManager* shop = nullptr;
+    engine::SceneObject* catalogue = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StoreTest, BoughtItemsAreStoredAsFourArraysAndReadBack) {
+    auto& kit = Item<GameItemHealth>(30, ItemsTypes::HealthKit, 300, 0, 2);
+    auto& gemItem = Item(77, ItemsTypes::Bonus, 5, 0, 1, true);
+    Start();
+    shop->Give(kit, false);
+    shop->Give(kit, false);
+    shop->Give(gemItem, false);
+    EXPECT_EQ(BaseProfile::ResolveArray<int32_t>("BoughtItemsKeys"), std::vector<int32_t>{30});
+    EXPECT_EQ(BaseProfile::ResolveArray<int32_t>("BoughtItemsValues"), std::vector<int32_t>{4});
+    EXPECT_EQ(BaseProfile::ResolveArray<int32_t>("GemsBoughtItemsKeys"), std::vector<int32_t>{77});
+    ShopManager::BoughtItemsCoins().clear();
+    ShopManager::LoadBI();
+    EXPECT_EQ(ShopManager::GetBIValue(30, false), 4);
+    EXPECT_EQ(ShopManager::GetBIValue(77, true), 1);
+    EXPECT_EQ(ShopManager::GetBIValue(77, false), 0);  // each currency has its own map
+    EXPECT_FALSE(ShopManager::BoughtAlredy(12345));    // unknown id
+}
+
+TEST_F(StoreTest, ASaveCutShortLosesOnlyTheBrokenPairs) {
+    // Keys written, values cut short after one; and an id stored twice.
+    BaseProfile::StoreArray(std::vector<int32_t>{5, 6, 5, 7}, "BoughtItemsKeys");
+    BaseProfile::StoreArray(std::vector<int32_t>{10, 20, 30}, "BoughtItemsValues");
+    ShopManager::LoadBI();
+    EXPECT_EQ(ShopManager::BoughtItemsCoins(), (ShopManager::OwnedMap{{5, 10}, {6, 20}}));
+}
+
+TEST_F(StoreTest, WhatMayBeBoughtFollowsOwnedCountMaximumAndLevel) {
+    struct Row {
+        int maxAmount, perStack, owned, playerLvl, level;
+        bool buyable;
+    };
+    const Row rows[] = {
+        {1, 1, -1, 1, 1, true},                            // not owned
+        {1, 1, 1, 1, 1, false},                            // bought once
+        {10, 5, 5, 1, 1, false},                           // 5 + 5 is not below 10
+        {10, 5, 4, 1, 1, true},  {0, 1, 999, 1, 1, true},  // no limit
+        {1, 1, -1, 5, 4, false},                           // level too low for the first purchase
+        {0, 1, 3, 5, 4, true},                             // once owned, the level no longer matters
+    };
+    auto& item = Item(40, ItemsTypes::HealthKit, 100);
+    Start();
+    for (const Row& r : rows) {
+        item.ShopVariables.MaxAmount = r.maxAmount;
+        item.ShopVariables.PerStackAmount = r.perStack;
+        item.ShopVariables.playerLvl = r.playerLvl;
+        players->SetInfoValue(PlayerInfoType::LvL, r.level);
+        ShopManager::BoughtItemsCoins().clear();
+        if (r.owned >= 0) ShopManager::BoughtItemsCoins()[40] = r.owned;
+        EXPECT_EQ(ShopManager::ItemAvailableForBuy(item), r.buyable)
+            << r.maxAmount << " " << r.perStack << " " << r.owned << " " << r.playerLvl;
+    }
+}
+
+TEST_F(StoreTest, SalePricesAreShownCutAndChargedRounded) {
+    struct Row {
+        int price, sale, shown, charged;
+    };
+    const Row rows[] = {
+        {15, 10, 13, 14}, {155, 10, 139, 140}, {125, 10, 112, 112}, {1000, 30, 700, 700}, {300, 0, 300, 300}};
+    auto& item = Item(50, ItemsTypes::HealthKit, 0, 0);
+    Start();
+    for (const Row& r : rows) {
+        item.ShopVariables.price = r.price;
+        Shop::SalesManager::currentSales[50] = r.sale;
+        EXPECT_EQ(ShopManager::ShownPrice(item), r.shown) << r.price << " at " << r.sale;
+        EXPECT_EQ(ShopManager::ChargedPrice(item), r.charged) << r.price << " at " << r.sale;
+    }
+    // Exactly the shown amount buys it, and the rounding up leaves the player at 0.
+    item.ShopVariables.price = 15;
+    Shop::SalesManager::currentSales[50] = 10;
+    PlayerInfoManager::SetMoney(13);
+    ASSERT_TRUE(ShopManager::EnoughMoneyToBuyItem(item));
+    shop->Buy(&item);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), -14);
+    EXPECT_EQ(ShopManager::GetBIValue(50, false), 1);
+}
+
+TEST_F(StoreTest, GemItemsAreChargedInGemsAndABonusPaysOut) {
+    auto& pouch = Item<GameItemBonus>(60, ItemsTypes::Bonus, 5, 0, 1, true);
+    pouch.BonusType = BonusTypes::Money;
+    pouch.BonusValue = 500;
+    pouch.ShopVariables.InstantEquip = true;
+    Start();
+    PlayerInfoManager::SetGems(7);
+    PlayerInfoManager::SetMoney(100);
+    ASSERT_TRUE(ShopManager::EnoughMoneyToBuyItem(pouch));
+    shop->Buy(&pouch);
+    EXPECT_EQ(PlayerInfoManager::Gems(), 2);
+    EXPECT_EQ(PlayerInfoManager::Money(), 600);
+    EXPECT_FALSE(ShopManager::EnoughMoneyToBuyItem(pouch));
+    // Near the money maximum the bonus cannot be bought, and the sum does not wrap.
+    PlayerInfoManager::SetMoney(PlayerInfoManager::MoneyMaxValue - 100);
+    pouch.BonusValue = 2147483000;
+    EXPECT_FALSE(pouch.CanBeBought());
+}
+
+TEST_F(StoreTest, AGiftOfAnItemOwnedOnceChangesNothing) {
+    struct Counting : GameItemHealth {
+        int bought = 0;
+        void OnBuy() override { ++bought; }
+    };
+    auto& item = Item<Counting>(70, ItemsTypes::HealthKit, 100, 1);
+    Start();
+    shop->Give(item, false);
+    shop->Give(item, false);
+    EXPECT_EQ(item.bought, 1);
+    EXPECT_EQ(ShopManager::GetBIValue(70, false), 1);
+}
+
+TEST_F(StoreTest, DuplicateIdsKeepTheFirstAndTheLaterGetsARuntimeId) {
+    auto& first = Item(80, ItemsTypes::HealthKit, 1);
+    auto& second = Item(80, ItemsTypes::HealthKit, 1);
+    auto& rifle = Item<GameItemWeapon>(81, ItemsTypes::Weapon, 1);
+    rifle.Damage = 450;
+    rifle.AttackDelay = 0.2f;
+    Start();
+    EXPECT_EQ(registry->GetItem(80), &first);
+    EXPECT_NE(second.ID, 80);
+    EXPECT_EQ(registry->GetItem(second.ID), &second);
+    EXPECT_EQ(registry->GetItem(0), nullptr);
+    EXPECT_EQ(GameItemWeapon::maxDamage, GameItemWeapon::DamageLimit);
+}

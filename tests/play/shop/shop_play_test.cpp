@@ -1,0 +1,119 @@
+// The shop on the game screen: opened by its button, buying with and without the money, and what a restart keeps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/catalogue/catalogue.h"
+#include "engine/core/time.h"
+#include "engine/ui/ui_query.h"
+#include "game/player/player_info_manager.h"
+#include "game/shop/shop_manager.h"
+#include "play/harness/play.h"
+
+using play::Play;
+namespace Ids = Content::Catalogue::Ids;
+
+namespace {
+/// A returning player with that much money.
+play::PlayOptions With(int money) {
+    play::PlayOptions o;
+    o.arrange = [money](engine::Store& prefs, engine::Store&) {
+        prefs.SetString("v1_3_PPConfirmed", R"({"$content":true,"$type":"System.Boolean"})");
+        prefs.SetString("v1_3_PerformanceDetected", R"({"$content":true,"$type":"System.Boolean"})");
+        prefs.SetString("v1_3_MoneyPlayerInfo",
+                        R"({"$content":)" + std::to_string(money) + R"(,"$type":"System.Int32"})");
+    };
+    return o;
+}
+bool Visible(const std::string& name) { return engine::ui::LocateControl(name).visible; }
+/// From the menu's play button into the city.
+void IntoCity(Play& p) {
+    ASSERT_TRUE(p.Until(10, [&] { return p.SceneIs("Menu") && Visible("PlayButton"); }));
+    ASSERT_TRUE(p.Tap("PlayButton"));
+    ASSERT_TRUE(p.Until(20, [&] { return p.SceneIs("Game"); }));
+    p.Frames(5);
+}
+std::string Entry(int id) { return "Item" + std::to_string(id); }
+
+void OpenShopAt(Play& p, const char* category, int id) {
+    ASSERT_TRUE(p.Tap("ShopButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap(std::string("Category") + category));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap(Entry(id)));
+    p.Frames(1);
+}
+
+struct Sale {
+    const char* category;
+    int id;
+    int price;
+    int units;  ///< owned count after one purchase
+};
+const Sale kSales[] = {
+    {"Weapons", Ids::Pistol, 1500, 1}, {"Powers", Ids::SuperKick, 8000, 1}, {"Kits", Ids::HealthKit, 300, 1},
+    {"Kits", Ids::BodyArmor, 500, 1},  {"Suits", Ids::HeroSuit, 30000, 1},
+};
+}  // namespace
+
+TEST(Shop, TheButtonPausesAndTheExitResumes) {
+    Play p(With(0));
+    IntoCity(p);
+    ASSERT_TRUE(p.Tap("ShopButton"));
+    p.Frames(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Game::ShopManager::IsOpen());
+    EXPECT_FALSE(Visible("Jump"));
+    ASSERT_TRUE(p.Tap("ShopExit"));
+    p.Frames(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Game::ShopManager::IsOpen());
+    EXPECT_TRUE(Visible("Jump"));
+}
+
+TEST(Shop, EachItemIsBoughtForItsPriceAndKeptAfterARestart) {
+    for (const Sale& s : kSales) {
+        SCOPED_TRACE(Entry(s.id));
+        const int start = s.price + 700;
+        Play p(With(start));
+        IntoCity(p);
+        OpenShopAt(p, s.category, s.id);
+        ASSERT_TRUE(Visible("Buy"));
+        ASSERT_TRUE(p.Tap("Buy"));
+        p.Frames(2);
+        EXPECT_EQ(Game::PlayerInfoManager::Money(), 700);
+        EXPECT_EQ(Game::ShopManager::GetBIValue(s.id, false), s.units);
+        p.Restart();
+        IntoCity(p);
+        EXPECT_EQ(Game::PlayerInfoManager::Money(), 700);
+        OpenShopAt(p, s.category, s.id);
+        EXPECT_EQ(Game::ShopManager::GetBIValue(s.id, false), s.units);
+        // Bought once: no second buy; a stack keeps selling.
+        EXPECT_EQ(Visible("Buy"), s.id == Ids::HealthKit || s.id == Ids::BodyArmor);
+    }
+}
+
+TEST(Shop, WithoutTheMoneyNothingIsBoughtAndNothingLost) {
+    Play p(With(1000));
+    IntoCity(p);
+    OpenShopAt(p, "Weapons", Ids::Pistol);
+    EXPECT_FALSE(Visible("Buy"));
+    EXPECT_TRUE(Visible("NotEnough"));
+    p.Picture("shop_not_enough");
+    p.Tap("NotEnough");
+    p.Frames(2);
+    EXPECT_EQ(Game::PlayerInfoManager::Money(), 1000);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::Pistol, false), 0);
+    ASSERT_TRUE(p.Tap("ShopExit"));
+    p.Restart();
+    IntoCity(p);
+    EXPECT_EQ(Game::PlayerInfoManager::Money(), 1000);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::Pistol, false), 0);
+}
+
+TEST(Shop, APicture) {
+    Play p(With(12000));
+    IntoCity(p);
+    OpenShopAt(p, "Powers", Ids::SuperKick);
+    p.Picture("shop_powers");
+}
