@@ -45,8 +45,8 @@ class FollowUs : public engine::Component {
 public:
     int bonus = 2000;
     engine::Ref<engine::ui::RectTransform> bonusText;  ///< an object with a text
-    std::string VkPageLink = "https://skywarden.example/community";
-    std::string FbPageLink = "https://skywarden.example/news";
+    std::string VkPageLink = "https://example.org/skywarden/community";
+    std::string FbPageLink = "https://example.org/skywarden/news";
 
     static bool BonusUsed();
     static void SetBonusUsed(bool used);

@@ -92,8 +92,8 @@ protected:
 
 class Links : public engine::Component {
 public:
-    std::string FirstStoreLink = "https://skywarden.example/games/first";
-    std::string SecondStoreLink = "https://skywarden.example/games/second";
+    std::string FirstStoreLink = "https://example.org/skywarden/games/first";
+    std::string SecondStoreLink = "https://example.org/skywarden/games/second";
     void Cricket();
     void CarStunt();
 };
