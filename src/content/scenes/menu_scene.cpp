@@ -1,3 +1,4 @@
+#include "content/screens/game_hud.h"
 #include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -15,6 +16,7 @@
 #include "game/core/sync_stored_data.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/menu_panels.h"
+#include "game/hud/ui_menu.h"
 #include "game/items/player_store_profile.h"
 
 namespace Content {
@@ -71,7 +73,7 @@ void BuildQualityControls(engine::SceneObject& parent, bool applyNow) {
     slider.OnValueChanged.AddAuthored(qualitySlider, &Game::QualitySlider::ChangeValue);
 }
 
-engine::SceneObject& BuildMainPanel(Menu& menu, engine::SceneObject& settings, engine::SceneObject& newGame) {
+engine::SceneObject& BuildMainPanel(Menu& menu, engine::SceneObject& settings, engine::SceneObject& backdrop) {
     auto& panel = S::FullPanel(*menu.canvas, "MainPanel", engine::Vec4{0, 0, 0, 0});
     panel.Add<engine::Animator>();
     S::Label(panel, "Title", "SKYWARDEN", Vec2{0, 300}, Vec2{1400, 200}, 150, engine::ui::TextAnchor::MiddleCenter,
@@ -83,10 +85,17 @@ engine::SceneObject& BuildMainPanel(Menu& menu, engine::SceneObject& settings, e
     toGame.Loader = *menu.loader;
     play.OnClick.AddAuthored(toGame, &Game::LoadSceneController::Load);
 
+    // New game and quit ask first, through the one yes/no question.
+    auto& uiMenu = panel.Add<Game::UI::UIMenu>();
+    uiMenu.PanelManager = *menu.panels;
+    auto& freshLoad = panel.AddChild("NewGameLoader").Add<Game::LoadSceneController>();
+    freshLoad.SceneToLoad = Scenes::Game;
+    freshLoad.Loader = *menu.loader;
+    uiMenu.SceneController = freshLoad;
+    uiMenu.Background1 = backdrop;
     auto& fresh = S::MakeButton(panel, "NewGameButton", "New game", Vec2{0, -120}, Vec2{520, 110}, S::Colors::Navy);
+    fresh.OnClick.AddAuthored(uiMenu, &Game::UI::UIMenu::StartNewGame);
     auto* panels = menu.panels;
-    auto* newGamePanel = newGame.Get<engine::Animator>();
-    fresh.OnClick.AddAuthored(*panels, [panels, newGamePanel] { panels->OpenPanel(newGamePanel); });
 
     auto& settingsButton =
         S::MakeButton(panel, "SettingsButton", "Settings", Vec2{0, -260}, Vec2{520, 110}, S::Colors::Navy);
@@ -94,7 +103,7 @@ engine::SceneObject& BuildMainPanel(Menu& menu, engine::SceneObject& settings, e
     settingsButton.OnClick.AddAuthored(*panels, [panels, settingsPanel] { panels->OpenPanel(settingsPanel); });
 
     auto& quit = S::MakeButton(panel, "QuitButton", "Quit", Vec2{0, -400}, Vec2{520, 100}, S::Colors::Danger);
-    quit.OnClick.AddAuthored(*panels, &Game::MenuPanelManager::ExitApplication);
+    quit.OnClick.AddAuthored(uiMenu, &Game::UI::UIMenu::CloseApplication);
     return panel;
 }
 
@@ -140,23 +149,6 @@ engine::SceneObject& BuildSettingsPanel(Menu& menu) {
     return panel;
 }
 
-engine::SceneObject& BuildNewGamePanel(Menu& menu) {
-    auto& panel = S::FullPanel(*menu.canvas, "NewGamePanel", engine::Vec4{0, 0, 0, 0.5f});
-    panel.Add<engine::Animator>();
-    auto& box = S::Panel(panel, "NewGameBox", Vec2{0, 0}, Vec2{1000, 460});
-    S::Label(box, "Header", "New Game", Vec2{0, 140}, Vec2{900, 90}, 60, engine::ui::TextAnchor::MiddleCenter, true);
-    S::Label(box, "Message", "Start a new game? All progress will be lost.", Vec2{0, 30}, Vec2{900, 110}, 40);
-    auto& yes = S::MakeButton(box, "NewGameYes", "Yes", Vec2{-210, -130}, Vec2{360, 110}, S::Colors::Danger);
-    auto& toGame = yes.Owner().Add<Game::LoadSceneController>();
-    toGame.SceneToLoad = Scenes::Game;
-    toGame.Loader = *menu.loader;
-    auto* panels = menu.panels;
-    yes.OnClick.AddAuthored(*panels, &Game::MenuPanelManager::ResetSaves);
-    yes.OnClick.AddAuthored(toGame, &Game::LoadSceneController::Load);
-    panel.SetActive(false);
-    return panel;
-}
-
 /// Older saves are converted here: a small note in the corner for a few seconds.
 void BuildSaveCheck(engine::Scene& scene, engine::SceneObject& canvas) {
     auto& note = S::Panel(canvas, "SyncPanel", Vec2{-700, -480}, Vec2{460, 80}, S::Colors::Navy, false);
@@ -191,19 +183,20 @@ void BuildMenuScene(engine::Scene& scene) {
     Menu menu;
     menu.loader = &scene.CreateRoot("SceneLoader").Add<Game::GlobalComponent::AsyncSceneLoader>();
     menu.canvas = &S::MakeCanvas(scene, "MenuCanvas");
-    S::FullPanel(*menu.canvas, "Backdrop", S::Colors::Backdrop);
+    auto& backdrop = S::FullPanel(*menu.canvas, "Backdrop", S::Colors::Backdrop);
     menu.panels = &menu.canvas->Add<Game::MenuPanelManager>();
+    menu.canvas->Add<Game::MenuPreSetter>().MenuPanelManager = *menu.panels;
+    menu.canvas->Add<Game::LocalSoundManager>();
 
     auto& settings = BuildSettingsPanel(menu);
-    auto& newGame = BuildNewGamePanel(menu);
-    auto& main = BuildMainPanel(menu, settings, newGame);
+    auto& main = BuildMainPanel(menu, settings, backdrop);
     main.SetActive(false);
     menu.panels->FirstOpen = main.Get<engine::Animator>();
     AddBack(menu, settings.Child(0), main, Vec2{0, -330}, "SettingsBack");
-    AddBack(menu, newGame.Child(0), main, Vec2{210, -130}, "NewGameNo");
 
     BuildSaveCheck(scene, *menu.canvas);
     BuildMemoryDialog(*menu.canvas);
+    Screens::BuildYesNoPanel(*menu.canvas);
 
     // Until the benchmark has settled a level, the menu hands over to it.
     auto& detecting = scene.CreateRoot("PerformanceDetectingManager");

@@ -92,8 +92,8 @@ TEST(StartFlow, SettingsSurviveARestartAndANewGameKeepsThem) {
 
     p.Tap("NewGameButton");
     p.Frames(2);
-    ASSERT_TRUE(Visible(p, "NewGameYes"));
-    p.Tap("NewGameYes");
+    ASSERT_TRUE(Visible(p, "Yes"));  // the yes/no question
+    p.Tap("Yes");
     ASSERT_TRUE(p.Until(20, [&] { return p.SceneIs("Game"); }));
     EXPECT_EQ(Game::BaseProfile::ResolveValue<int32_t>("QualityLevel", 0), 9);
     EXPECT_EQ(p.Game().Platform().Preferences().GetString("v1_3_MoneyPlayerInfo").find("900"), std::string::npos);
