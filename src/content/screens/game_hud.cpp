@@ -47,7 +47,7 @@ Game::UI::UniversalYesNoPanel& YesNo(const Ui& parent) {
     Ui root = parent.Child("YesNoPanel").Fill();
     auto& panel = root.Object().Add<Game::UI::UniversalYesNoPanel>();
     Ui content = root.Panel("Content", Rgb(0x000000, 0.55f)).Fill();
-    Ui box = content.Panel("Box", kNavy).Place(Anchor::Center, {0, 0}, {980, 520});
+    Ui box = content.Panel("Box", Rgb(0x0f1b30, 0.98f)).Place(Anchor::Center, {0, 0}, {980, 520});
     Ui header = box.Child("Header").Place(Anchor::Top, {0, -40}, {900, 90});
     Ui headerText = header.Label("HeaderText", "", 64).Fill().Align(engine::ui::TextAnchor::MiddleCenter).Bold();
     Ui message = box.Label("MessageText", "", 44).Place(Anchor::Center, {0, 30}, {860, 200});
