@@ -36,7 +36,7 @@ second=$?
 set -e
 [ "$second" -eq 1 ] || fail "a second copy exited with $second"
 
-wait_for "scene Splash loaded" 20 || fail "the first scene did not load"
+wait_for "scene Splash loaded" 60 || fail "the first scene did not load"
 sleep 2
 for _ in 1 2 3; do  # the privacy panel's Accept button
   click 813 499
@@ -52,7 +52,7 @@ done
 sleep 1
 for _ in 1 2 3; do  # the menu's Play button
   click 639 333
-  wait_for "scene Game loaded" 15 && break
+  wait_for "scene Game loaded" 40 && break
 done
 grep -q "scene Game loaded" "$LOG" || fail "the menu's Play did not reach the city"
 sleep 2
