@@ -7,6 +7,7 @@
 #include "content/kit/body/clips.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/key_poses.h"
+#include "game/combat/attack_hooks.h"
 #include "game/player/animation_controller.h"
 
 namespace Content::Characters {
@@ -63,6 +64,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto swimIdle = Loop(
         f, "SwimIdle", 2, [](float t) { return SwimPose(t * 0.25f); }, Vec3{0}, 8);
     auto punch = Once(f, "Punch", 0.45f, PunchPose);
+    auto aimGun = Kit::PoseClip("AimGun", f, Kit::KeyPoses::Aim(), 1);
 
     // Vault clips call the locomotion when the body leaves the ground and when it is over.
     auto vault = [&](const char* name, Pose (*pose)(float), float seconds) {
@@ -77,6 +79,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto g = std::make_shared<engine::AnimatorGraph>("Hero");
     AnimationController::DeclareParameters(*g);
     g->Int("IdleIndex");
+    g->Float("ShootSpeed", 1);
     auto base = g->Layer("Base");
 
     // Forward peaks at 0.8 without sprint: the run sits there and the sprint at 1.
@@ -106,6 +109,10 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto low = base.State("ClimbLow", ClipMotion(vaultLow));
     auto medium = base.State("ClimbMedium", ClipMotion(vaultMedium));
     auto melee = base.State("Melee", ClipMotion(punch));
+    melee.Hook<Game::MeleeHitAssistant>();
+    // One cycle of the shooting state lasts one shot's delay: the weapon sets the speed on entry.
+    auto shoot = base.State("Shoot", ClipMotion(aimGun));
+    shoot.SpeedParameter("ShootSpeed").Hook<Game::ShootingAssistant>();
     auto dead = base.State("Dead", ClipMotion(fall));
 
     grounded.To(airborne).IfNot("OnGround").Fade(kFade);
@@ -133,6 +140,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     low.To(grounded).ExitTime(1).Fade(kFade);
     medium.To(grounded).ExitTime(1).Fade(kFade);
     melee.To(grounded).IfNot("DoMelee").Fade(kFade);
+    shoot.To(grounded).ExitTime(1).IfNot("RangedWeaponShoot").Fade(kFade);
     dead.To(grounded).If("Reset").Fade(kFade);
 
     base.FromAny(flying).If("IsFlying").IfNot("Flying").NoSelf().Fade(0.25f);
@@ -144,6 +152,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     base.FromAny(low).If("ClimbLow").Fade(kQuickFade);
     base.FromAny(medium).If("ClimbMedium").Fade(kQuickFade);
     base.FromAny(melee).If("DoMelee").NoSelf().Fade(kQuickFade);
+    base.FromAny(shoot).If("RangedWeaponShoot").IfNot("IsFlying").NoSelf().Fade(kQuickFade);
     base.FromAny(dead).If("Die").Fade(kQuickFade);
     return g;
 }

@@ -11,6 +11,7 @@
 #include "content/kit/body/gait.h"
 #include "content/kit/body/dress.h"
 #include "content/kit/body/ragdoll.h"
+#include "content/weapons/hero_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
@@ -256,6 +257,7 @@ void BuildHeroObject(SceneObject& root) {
     player.FlySounds = WindSounds();
     AddSensors(root, player);
     root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
+    Weapons::AddHeroWeaponSet(root);
     root.Add<Game::PlayerInitializer>();
 }
 

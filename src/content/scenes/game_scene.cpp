@@ -2,6 +2,7 @@
 #include "content/catalogue/catalogue.h"
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
+#include "content/effects/combat_effects.h"
 #include "content/scenes/core_objects.h"
 #include "content/screens/control_sets.h"
 #include "content/screens/game_hud.h"
@@ -18,6 +19,7 @@ void BuildGameScene(engine::Scene& scene) {
     Screens::BuildGameHud(*hud.Find("Canvas/Game"));
     engine::SceneObject& hero = Characters::PlaceHero(scene);
     engine::SceneObject& rig = BuildCameraRig(scene, &hero);
+    Effects::BuildCombatServices(scene, hud.Find("Canvas/Game"), &hero);
     Screens::BuildMiniMap(scene, *hud.Find("Canvas/Game"), &hero, rig.Find("GameCameraView"));
     // After the camera: the sector grid takes the main camera as its viewer when it is created.
     BuildCoreObjects(scene, city);

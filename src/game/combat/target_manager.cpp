@@ -1,10 +1,21 @@
 #include "game/combat/target_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/combat/factions.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/core/base_profile.h"
+#include "game/core/game_layers.h"
+#include "game/player/hit_entity.h"
 
 namespace Game::Combat {
 
 namespace {
+constexpr float kMinDirection = 1e-5f;
 TargetManager*& Registered() {
     static TargetManager* instance = nullptr;
     static bool hooked = false;
@@ -14,20 +25,158 @@ TargetManager*& Registered() {
     }
     return instance;
 }
+
+HitEntity* EntityOf(engine::SceneObject* object) { return object ? object->GetInParent<HitEntity>() : nullptr; }
 }  // namespace
 
 TargetManager* TargetManager::Instance() { return Registered(); }
 
-void TargetManager::OnCreate() { Registered() = this; }
+void TargetManager::OnCreate() {
+    Registered() = this;
+    ropeAimPosition = crosshairImagePosition = {CrosshairStart.x, CrosshairStart.y, 0};
+}
+
+void TargetManager::OnStart() { LoadAutoAim(); }
 
 void TargetManager::OnDestroy() {
     if (Registered() == this) Registered() = nullptr;
+}
+
+engine::Camera* TargetManager::ViewCamera() const {
+    if (auto* c = Camera.TryGet()) return c;
+    return engine::Camera::Main();
+}
+
+float TargetManager::FarClip() const {
+    const engine::Camera* c = ViewCamera();
+    return c ? c->FarClip : 1000.0f;
 }
 
 engine::Vec3 TargetManager::TargetLocalOffset() const {
     const engine::SceneObject* t = AutoAimTarget.TryGet();
     if (!t) return engine::Vec3{0};
     return autoAimOffset.x * t->Right() + autoAimOffset.y * t->Up() + autoAimOffset.z * t->Forward();
+}
+
+engine::Ray TargetManager::GetCameraScreenPointToRay() const {
+    const engine::Camera* c = ViewCamera();
+    if (!c) return engine::Ray{};
+    return c->ViewportPointToRay({CrosshairStart.x, CrosshairStart.y, 0});
+}
+
+void TargetManager::FrameStep() {
+    const float glide = engine::Clamp01(autoAimPositioningSpeed * engine::Time::DeltaTime());
+    ropeAimPosition = engine::Lerp(ropeAimPosition, crosshairImagePosition, glide);
+    if (engine::Time::GameTime() >= m_nextSearch) {
+        m_nextSearch = engine::Time::GameTime() + aimingUpdateRate;
+        SearchAutoAimTarget();
+    }
+    const engine::Vec3 home{CrosshairStart.x, CrosshairStart.y, 0};
+    const engine::SceneObject* target = AutoAimTarget.TryGet();
+    const engine::Camera* c = ViewCamera();
+    if (HideCrosshair || !target || !MoveCrosshair || !c) {
+        crosshairImagePosition = home;
+        return;
+    }
+    crosshairImagePosition = c->WorldToViewportPoint(target->Position() + TargetLocalOffset());
+    crosshairImagePosition.z = 0;
+}
+
+void TargetManager::SearchAutoAimTarget() {
+    AutoAimTarget = nullptr;
+    if (!Enabled()) return;
+    const engine::Ray ray = GetCameraScreenPointToRay();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, FarClip(), AimingLayerMask,
+                                  engine::QueryTriggers::Ignore))
+        return;
+    HitEntity* entity = EntityOf(hit.Object());
+    if (!entity || entity->IsDead()) return;
+    AutoAimTarget = &entity->Owner();
+    autoAimOffset = entity->NPCShootVectorOffset();
+}
+
+void TargetManager::ChangeAutoAim() {
+    UseAutoAim = !UseAutoAim;
+    ropeAimPosition = crosshairImagePosition = {CrosshairStart.x, CrosshairStart.y, 0};
+    SaveAutoAim();
+}
+
+void TargetManager::LoadAutoAim() { UseAutoAim = BaseProfile::ResolveValue<bool>(AutoAimKey, true); }
+
+void TargetManager::SaveAutoAim() const { BaseProfile::StoreValue<bool>(UseAutoAim, AutoAimKey); }
+
+const CastResult& TargetManager::ShootFromCamera(engine::Ref<HitEntity> owner, const engine::Vec3& scatter,
+                                                 engine::Vec3& shotDirection, float maxShotDistance,
+                                                 RangedWeapon* weapon, bool humanoidShoot) {
+    const float far = FarClip();
+    if (maxShotDistance <= 0) maxShotDistance = far;
+    const engine::Camera* c = ViewCamera();
+    engine::SceneObject* muzzle = weapon ? weapon->Muzzle.TryGet() : nullptr;
+    HitEntity* shooter = owner.TryGet();
+    if (!c || !shooter) {
+        shotDirection = engine::Vec3{0};
+        return CastWithRay(owner, engine::Ray{engine::Vec3{0}, engine::Vec3{0}}, maxShotDistance);
+    }
+    const engine::Vec2 cross = CurrCrosshairPosition();
+    const engine::Ray view = c->ViewportPointToRay({cross.x, cross.y, 0});
+    engine::RaycastHit hit;
+    engine::Vec3 aimPoint = view.At(far);
+    if (engine::Physics::Raycast(view.origin, view.direction, hit, far, ShootingLayerMask,
+                                 engine::QueryTriggers::Ignore))
+        aimPoint = hit.point;
+
+    const engine::SceneObject& body = shooter->Owner();
+    engine::Vec3 origin = muzzle ? muzzle->Position() : body.Position() + HumanoidWeaponHoldPosition;
+    if (humanoidShoot) {
+        const float side = muzzle ? glm::dot(muzzle->Position() - body.Position(), body.Right()) : 0.0f;
+        origin = body.Position() + body.Right() * side + engine::Vec3{0, HumanoidWeaponHoldPosition.y, 0};
+    }
+    engine::Vec3 dir = aimPoint - origin;
+    dir = glm::length(dir) < kMinDirection ? engine::Vec3{0} : engine::Normalized(dir);
+    const bool ignoreMuzzle = weapon && weapon->IgnoreMuzzleDirection;
+    if (!ignoreMuzzle && muzzle && glm::dot(dir, muzzle->Forward()) < 0) dir = engine::Normalized(view.direction);
+    dir = engine::Normalized(dir + scatter);
+    shotDirection = dir;
+    return CastWithRay(owner, engine::Ray{origin, dir}, maxShotDistance);
+}
+
+const CastResult& TargetManager::ShootAt(engine::Ref<HitEntity> owner, const engine::Vec3& direction,
+                                         float maxDistance) {
+    const HitEntity* shooter = owner.TryGet();
+    const engine::Vec3 from = (shooter ? shooter->Owner().Position() : engine::Vec3{0}) + HumanoidWeaponHoldPosition;
+    return ShootFromAt(owner, from, direction, maxDistance);
+}
+
+const CastResult& TargetManager::ShootFromAt(engine::Ref<HitEntity> owner, const engine::Vec3& from,
+                                             const engine::Vec3& direction, float maxDistance) {
+    const engine::Vec3 dir = glm::length(direction) < kMinDirection ? engine::Vec3{0} : engine::Normalized(direction);
+    return CastWithRay(owner, engine::Ray{from, dir}, maxDistance);
+}
+
+const CastResult& TargetManager::CastWithRay(engine::Ref<HitEntity> owner, const engine::Ray& ray, float maxDistance) {
+    if (maxDistance <= 0) maxDistance = FarClip();
+    castResult = CastResult{};
+    castResult.HitVector = ray.direction;
+    castResult.RayLength = maxDistance;
+    castResult.HitPosition = ray.At(maxDistance);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, maxDistance, ShootingLayerMask,
+                                  engine::QueryTriggers::Ignore))
+        return castResult;
+    castResult.TargetObject = hit.Object();
+    castResult.TargetType = TargetType::Default;
+    castResult.HitPosition = hit.point;
+    castResult.RayLength = glm::length(hit.point - ray.origin);
+    HitEntity* entity = EntityOf(hit.Object());
+    const HitEntity* shooter = owner.TryGet();
+    if (!entity || entity == shooter) return castResult;
+    castResult.HitEntity = entity;
+    if (entity->IsDead()) return castResult;
+    const Faction ownerSide = shooter ? shooter->Faction : Faction::NoneFaction;
+    if (FactionsManager::GetRelations(ownerSide, entity->Faction) == Relations::Friendly) return castResult;
+    castResult.TargetType = TargetType::Enemy;
+    return castResult;
 }
 
 }  // namespace Game::Combat

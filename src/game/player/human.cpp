@@ -1,5 +1,7 @@
 #include "game/player/human.h"
 
+#include "game/combat/weapon_controller.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -298,7 +300,7 @@ void Human::Swim() {
 
 AttackState& Human::UpdateAttackState(bool attack) {
     attackState.Clear();
-    (void)attack;  // weapons fill the attack through their controller once it is on the body
+    if (auto* weapons = Owner().Get<WeaponController>()) weapons->FillAttackState(attackState, attack);
     return attackState;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "game/combat/weapon_controller.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -51,6 +52,10 @@ void Player::Initialization(bool setUpHealth) {
     EntityManager::Instance().RegisterPlayer(*this);
     rigidbody = Owner().Get<engine::Rigidbody>();
     UpdateOnFallImpact();
+    if (auto* weapons = Owner().Get<WeaponController>()) {
+        weapons->Initialization();
+        weapons->UpdatePlayerStats();
+    }
     state = MoveState::Default;
     // Initialising again (a player switch back) must not charge a jump twice.
     if (!m_subscribedJump) {

@@ -1,0 +1,176 @@
+#include "content/effects/combat_effects.h"
+
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/text.h"
+#include "game/combat/ammo_manager.h"
+#include "game/combat/hit_effects.h"
+#include "game/combat/target_manager.h"
+#include "game/combat/weapon_controller.h"
+#include "game/combat/weapon_manager.h"
+#include "game/core/game_layers.h"
+
+namespace Content::Effects {
+
+namespace {
+using engine::ParticleSystem;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec4;
+namespace L = Game::GameLayers;
+
+constexpr int kBloodDrops = 14;
+constexpr int kSparks = 12;
+
+/// One stack of each kind as the shop sells it; the ids are the catalogue's.
+struct AmmoStock {
+    Game::AmmoTypes type;
+    int itemId;
+    int perStack;
+};
+constexpr AmmoStock kStocks[] = {
+    {Game::AmmoTypes::mm9, 201, 36},         {Game::AmmoTypes::Magnum357, 202, 18},
+    {Game::AmmoTypes::NATO556mm, 203, 60},   {Game::AmmoTypes::mm762, 204, 60},
+    {Game::AmmoTypes::cal12, 205, 16},       {Game::AmmoTypes::Rocket, 206, 4},
+    {Game::AmmoTypes::HomingRocket, 207, 4}, {Game::AmmoTypes::Grenade, 208, 6},
+    {Game::AmmoTypes::Battery, 209, 40},     {Game::AmmoTypes::HVBattery, 210, 20},
+};
+
+/// Throws particles from a point: the blood of a body hit and the sparks of a struck machine.
+template <class Base>
+class BurstEffect : public Base {
+public:
+    int Count = 10;
+    void Emit(const engine::Vec3& position) override {
+        this->Owner().SetPosition(position);
+        if (auto* p = this->Owner().template Get<ParticleSystem>()) p->Emit(Count);
+    }
+};
+
+ParticleSystem& Particles(SceneObject& at) {
+    auto& p = at.Add<ParticleSystem>();
+    p.PlayOnEnable = false;
+    p.Looping = false;
+    p.RatePerSecond = 0;
+    return p;
+}
+
+void AddImpacts(SceneObject& root) {
+    auto& blood = root.AddChild("BloodHit");
+    ParticleSystem& drops = Particles(blood);
+    drops.Shape = engine::EmitShape::Sphere;
+    drops.Radius = 0.05f;
+    drops.Lifetime = {0.35f, 0.6f};
+    drops.Speed = {1.5f, 3.5f};
+    drops.Size = {0.05f, 0.1f};
+    drops.EndSize = 0.4f;
+    drops.StartColor = {0.62f, 0.03f, 0.05f, 1};
+    drops.EndColor = {0.35f, 0.01f, 0.02f, 0};
+    drops.GravityScale = 1.2f;
+    blood.Add<BurstEffect<Game::BloodHitEffect>>().Count = kBloodDrops;
+
+    auto& sparks = root.AddChild("SparksHit");
+    ParticleSystem& hot = Particles(sparks);
+    hot.Shape = engine::EmitShape::Sphere;
+    hot.Radius = 0.02f;
+    hot.Lifetime = {0.15f, 0.35f};
+    hot.Speed = {3, 7};
+    hot.Size = {0.03f, 0.05f};
+    hot.EndSize = 0.2f;
+    hot.StartColor = {1, 0.85f, 0.4f, 1};
+    hot.EndColor = {1, 0.4f, 0.1f, 0};
+    hot.GravityScale = 0.8f;
+    sparks.Add<BurstEffect<Game::SparksHitEffect>>().Count = kSparks;
+}
+
+/// A muzzle effect: a bright core flare and a short cone of smoke, one particle each per shot.
+Game::GunSFX& MuzzleEffect(SceneObject& root, const char* name, Vec4 core) {
+    auto& effect = root.AddChild(name);
+    ParticleSystem& flare = Particles(effect.AddChild("Flare"));
+    flare.Shape = engine::EmitShape::Point;
+    flare.Lifetime = {0.05f, 0.07f};
+    flare.Speed = {0, 0};
+    flare.Size = {0.22f, 0.3f};
+    flare.EndSize = 0.6f;
+    flare.StartColor = core;
+    flare.EndColor = {core.x, core.y * 0.6f, core.z * 0.3f, 0};
+    ParticleSystem& smoke = Particles(effect.AddChild("Smoke"));
+    smoke.Shape = engine::EmitShape::Cone;
+    smoke.ConeAngle = 10;
+    smoke.Lifetime = {0.4f, 0.6f};
+    smoke.Speed = {0.6f, 1.2f};
+    smoke.Size = {0.08f, 0.12f};
+    smoke.EndSize = 3;
+    smoke.StartColor = {0.85f, 0.85f, 0.82f, 0.45f};
+    smoke.EndColor = {0.8f, 0.8f, 0.8f, 0};
+    smoke.Drag = 1.5f;
+    return effect.Add<Game::GunSFX>();
+}
+
+void AddShotEffects(SceneObject& root) {
+    auto& manager = root.Add<Game::WeaponManager>();
+    auto& flash = root.AddChild("FlashLight").Add<engine::Light>(engine::LightType::Point);
+    flash.Color = {1.6f, 1.1f, 0.55f};
+    flash.Range = 6;
+    flash.Intensity = 0;
+    manager.FlashLight = flash;
+    manager.GunShotSfx = MuzzleEffect(root, "GunShotSfx", {1, 0.9f, 0.55f, 1});
+    manager.LaserShotSfx = MuzzleEffect(root, "LaserShotSfx", {0.5f, 0.9f, 1, 1});
+    manager.AlternativeLaserShotSfx = MuzzleEffect(root, "AlternativeLaserShotSfx", {1, 0.4f, 0.9f, 1});
+
+    // Tracers: quick bright streaks flying down the shot.
+    auto& trace = root.AddChild("TraceSFX");
+    ParticleSystem& streak = Particles(trace);
+    streak.Shape = engine::EmitShape::Point;
+    streak.Lifetime = {0.08f, 0.1f};
+    streak.Speed = {180, 220};
+    streak.Size = {0.05f, 0.06f};
+    streak.EndSize = 0.5f;
+    streak.StartColor = {1, 0.95f, 0.7f, 1};
+    streak.EndColor = {1, 0.8f, 0.4f, 0};
+    trace.Add<Game::TraceSFX>();
+}
+
+void AddAmmo(SceneObject& root) {
+    root.Add<Game::AmmoManager>();
+    for (const AmmoStock& s : kStocks) {
+        auto& c = root.AddChild(Game::AmmoTypeName(s.type)).Add<Game::JointAmmoContainer>();
+        c.GameItemAmmo = {s.itemId, s.type, s.perStack};
+        // A first game starts with three stacks of pistol rounds; the rest are bought.
+        c.ammoCount = s.type == Game::AmmoTypes::mm9 ? 3 * s.perStack : 0;
+    }
+}
+
+engine::ui::Text* AddAmmoText(SceneObject& canvas) {
+    namespace Anchor = engine::ui::Anchor;
+    engine::ui::Ui game(canvas);
+    engine::ui::Ui plate =
+        game.Panel("AmmoPlate", Vec4{0.06f, 0.1f, 0.2f, 0.75f}).Place(Anchor::Top, {0, -130}, {240, 64});
+    engine::ui::Ui text = plate.Label("AmmoText", "", 42).Fill().Bold();
+    text.Align(engine::ui::TextAnchor::MiddleCenter);
+    return text.Object().Get<engine::ui::Text>();
+}
+}  // namespace
+
+void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObject* hero) {
+    SceneObject& root = scene.CreateRoot("Combat");
+    auto& targets = root.AddChild("TargetManager").Add<Game::Combat::TargetManager>();
+    const engine::LayerMask solid = engine::LayerMask::Everything() & ~engine::LayerMask::Of(L::Player) &
+                                    ~engine::LayerMask::Of(L::CollisionSensor) & ~engine::LayerMask::Of(L::UI) &
+                                    ~engine::LayerMask::Of(L::MiniMap) & ~engine::LayerMask::Of(L::IgnoreRaycast);
+    targets.ShootingLayerMask = solid;
+    targets.AimingLayerMask = engine::LayerMask::Of(L::Character);
+    targets.HumanoidWeaponHoldPosition = {0, 1.35f, 0};
+    // The chase camera looks down on the hero: a home above the screen's middle aims down the street.
+    targets.CrosshairStart = {0.5f, 0.6f};
+    AddAmmo(root.AddChild("AmmoManager"));
+    AddShotEffects(root.AddChild("WeaponManager"));
+    AddImpacts(root.AddChild("HitEffects"));
+    engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
+    if (auto* weapons = hero ? hero->Get<Game::WeaponController>() : nullptr) weapons->AmmoText = ammoText;
+}
+
+}  // namespace Content::Effects

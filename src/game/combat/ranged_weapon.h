@@ -1,0 +1,94 @@
+#pragma once
+// A gun: a cartridge and a reserve, reloads, spread, shotgun volleys, a friendly-fire guard and crosshair shots.
+#include <string>
+
+#include "engine/scene/routine.h"
+#include "engine/scene/template.h"
+#include "game/combat/weapon.h"
+
+namespace Game {
+
+class JointAmmoContainer;
+class Player;
+
+enum class ShotSFXType : int32_t { None = -1, Gun = 0, Laser = 1, AlternativeLaser = 2 };
+
+class RangedWeapon : public Weapon {
+public:
+    static constexpr const char* MuzzleName = "Muzzle";
+
+    Game::RangedWeaponType RangedWeaponType = Game::RangedWeaponType::Pistol;
+    bool BigGun = false;
+    ShotSFXType ShotSfx = ShotSFXType::Gun;
+    engine::Template Tracer;
+    std::shared_ptr<engine::AudioClip> RechargeSound;
+    int ShotgunBulletsCount = 8;
+    float RechargeDelay = 1;  ///< s
+    float ScatterAngle = 0;   ///< degrees, the spread cone's half-angle
+    float FireKickPower = 0;  ///< degrees of camera kick per shot
+    bool IsFiniteAmmo = true;
+    float ShootAlarmRange = 10;  ///< m
+    engine::Ref<engine::SceneObject> Muzzle;
+    bool IgnoreMuzzleDirection = false;
+    bool IsRecharging = false;
+    engine::Ref<JointAmmoContainer> AmmoContainer;
+    float RangedFireDistanceNPC = 15;  ///< m
+    int AmmoCartridgeCapacity = 1;
+    int AmmoOutOfCartridgeCount = 0;
+    int ammoInCartridgeCount = 0;
+    float EnergyCost = 0;  ///< stamina per shot; above 0 the player's gun runs on stamina
+    engine::Vec3 LastHitDirectionVector{0};
+    engine::Vec3 LastHitPosition{0};
+    double rechargeStartTime = 0;
+    std::vector<AttackEvent> AmmoChangedEvent;
+    std::vector<AttackEvent> RechargeStartedEvent;
+    std::vector<AttackEvent> RechargeSuccessfullEvent;
+    std::vector<AttackEvent> AfterAttackEvent;
+
+    virtual int AmmoInCartridgeCount() const;
+    virtual void SetAmmoInCartridgeCount(int count) { ammoInCartridgeCount = count; }
+    virtual int AmmoCount() const { return Reserve() + ammoInCartridgeCount; }
+    virtual std::string AmmoCountText() const;
+    virtual RangedAttackState GetRangedAttackState();
+    virtual void ChangeAmmo(int amount);
+    bool IsCartridgeEmpty() const { return AmmoInCartridgeCount() <= 0; }
+    /// The rounds in reserve: the container's, or the weapon's own without one.
+    int Reserve() const;
+
+    void Init() override;
+    void DeInit() override;
+    void Attack(engine::Ref<HitEntity> owner) override;
+    void Attack(engine::Ref<HitEntity> owner, const engine::Vec3& direction) override;
+    void Attack(engine::Ref<HitEntity> owner, engine::Ref<HitEntity> victim) override;
+
+    void CheckRecharge();
+    void RechargeCall();
+    void RechargeFinish();
+    float GetRechargeStatus() const;
+    engine::Vec3 ScatterVector() const;
+    void SetScatterCalculateFromMuzzle() { scatterCalculateFromMuzzle = true; }
+    void PlayRechargeSound(engine::AudioSource* source) const { PlaySound(source, RechargeSound); }
+
+protected:
+    void StartUp() override;
+    /// True when the shot goes ahead: the state says Shoot, and a round is spent.
+    bool PrepareAttack();
+    void ShootAlong(engine::Ref<HitEntity> owner, const engine::Vec3& direction);
+    bool FriendlyInSight() const;
+    void SetReserve(int count);
+    void Discharge();
+    bool OwnedByDefaultPlayer() const;
+    static void Raise(std::vector<AttackEvent>& handlers, Weapon& weapon);
+
+    Player* player = nullptr;
+    float maxScatterRadius = 0;
+    bool scatterCalculateFromMuzzle = false;
+
+private:
+    engine::Routine RechargeRoutine();
+    void HandleShotResult(engine::Ref<HitEntity> owner, const engine::Vec3& direction, float rayLength,
+                          const engine::Vec3& hitPosition, engine::Ref<HitEntity> entity, bool enemy);
+    engine::RoutineHandle m_recharge;
+};
+
+}  // namespace Game

@@ -1,0 +1,134 @@
+// The hero's fists and pistol in the city, fought with the on-screen Fire control (key F).
+#include <gtest/gtest.h>
+
+#include "content/weapons/hero_weapons.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/ammo_manager.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/weapon_controller.h"
+#include "game/core/game_layers.h"
+#include "game/player/hit_entity.h"
+#include "game/player/player.h"
+#include "play/harness/play.h"
+
+namespace Key = engine::Key;
+using play::Play;
+
+namespace {
+
+constexpr float kFistDamage = 10;    ///< the fists' authored blow
+constexpr float kPistolDamage = 20;  ///< the pistol's authored shot
+constexpr float kTargetHealth = 1000;
+
+play::PlayOptions InGame() {
+    play::PlayOptions o;
+    o.development = true;
+    o.scene = "Game";
+    return o;
+}
+
+Game::Player& Hero(Play& p) {
+    auto* hero = p.Engine().FindObjectOfType<Game::Player>();
+    if (!hero) throw std::runtime_error("no hero in the game scene");
+    return *hero;
+}
+
+/// A standing dummy of a hostile side, a body's size, on the characters' layer, ahead along the given way.
+Game::HitEntity& PlaceTarget(Game::Player& hero, const engine::Vec3& ahead, float distance) {
+    const engine::SceneObject& h = hero.Owner();
+    const engine::Vec3 way = engine::Normalized(engine::Flat(ahead));
+    engine::SceneObject& dummy = h.OwnerScene().CreateRoot("TargetDummy", h.Position() + way * distance);
+    dummy.SetRotation(engine::LookRotation(-way));
+    dummy.SetLayer(Game::GameLayers::Character);
+    dummy.Add<engine::CapsuleCollider>(0.35f, 1.9f, engine::Vec3{0, 0.95f, 0});
+    dummy.Add<engine::Rigidbody>().SetKinematic(true);
+    auto& entity = dummy.Add<Game::HitEntity>();
+    entity.Faction = Game::Faction::Gang;
+    entity.Health.Setup(kTargetHealth, kTargetHealth);
+    return entity;
+}
+
+Game::WeaponController& Weapons(Game::Player& hero) { return *hero.Owner().Get<Game::WeaponController>(); }
+
+}  // namespace
+
+TEST(CombatPlay, AFistFightTakesTheBlowsDamageTimesTheMeleeStatEachPunch) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    Game::WeaponController& weapons = Weapons(hero);
+    ASSERT_NE(weapons.CurrentWeapon(), nullptr);
+    EXPECT_EQ(weapons.CurrentWeapon()->Name, "Fists");
+    Game::HitEntity& target = PlaceTarget(hero, hero.Owner().Forward(), 0.75f);
+    p.Seconds(0.2);
+
+    const float blow = kFistDamage * hero.stats.GetPlayerStat(Game::StatsList::MeleeWeaponDamage);
+    int landed = 0;
+    for (int punch = 0; punch < 4; ++punch) {
+        const float before = target.Health.Current;
+        p.KeyDown(Key::F);
+        p.Seconds(0.3);
+        if (punch == 1) p.Picture("combat_fist_fight");
+        p.KeyUp(Key::F);
+        p.Seconds(0.4);
+        const float lost = before - target.Health.Current;
+        if (lost > 0) {
+            ++landed;
+            EXPECT_FLOAT_EQ(lost, blow) << "punch " << punch << ": one window hits once";
+        }
+    }
+    EXPECT_GE(landed, 3) << p.Describe();
+    EXPECT_EQ(target.LastHitOwner.TryGet(), &hero);
+    EXPECT_EQ(target.LastDamageType, Game::DamageType::MeleeHit);
+}
+
+TEST(CombatPlay, AGunfightSpendsRoundsReloadsFromTheReserveAndRunsDry) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    Game::WeaponController& weapons = Weapons(hero);
+    // No slot buttons on the HUD yet: the pistol is taken from its slot as they would.
+    weapons.ChooseSlot(Content::Weapons::HeroSlot::Additional);
+    auto* pistol = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
+    ASSERT_NE(pistol, nullptr);
+    const int magazine = pistol->AmmoCartridgeCapacity;
+    EXPECT_EQ(pistol->AmmoInCartridgeCount(), magazine) << "taken in hand loaded";
+    const int reserve = pistol->Reserve();
+    ASSERT_GT(reserve, 0);
+
+    // Down the camera's line, where the crosshair points.
+    Game::HitEntity& target = PlaceTarget(hero, engine::Camera::Main()->Owner().Forward(), 5);
+    p.Seconds(0.3);
+    p.KeyDown(Key::F);
+    p.Seconds(0.5);
+    p.Picture("combat_gunfight");
+    ASSERT_TRUE(p.Until(8, [&] { return pistol->IsRecharging; })) << p.Describe();
+    p.KeyUp(Key::F);
+    EXPECT_EQ(pistol->ammoInCartridgeCount, 0);
+    const float lost = kTargetHealth - target.Health.Current;
+    EXPECT_GT(lost, 0) << p.Describe();
+    EXPECT_FLOAT_EQ(std::fmod(lost, kPistolDamage), 0) << "each hit deals the pistol's damage";
+    EXPECT_EQ(target.LastDamageType, Game::DamageType::Bullet);
+
+    ASSERT_TRUE(p.Until(3, [&] { return !pistol->IsRecharging; }));
+    EXPECT_EQ(pistol->ammoInCartridgeCount, magazine);
+    EXPECT_EQ(pistol->Reserve(), reserve - magazine);
+    EXPECT_EQ(pistol->AmmoCountText(), std::to_string(magazine) + " / " + std::to_string(reserve - magazine));
+
+    // Run dry: empty the reserve, shoot the cartridge out, and the gun stays idle and empty.
+    Game::AmmoManager::Instance()->GetContainer(Game::AmmoTypes::mm9)->ammoCount = 0;
+    p.KeyDown(Key::F);
+    ASSERT_TRUE(p.Until(8, [&] { return pistol->ammoInCartridgeCount == 0; })) << p.Describe();
+    p.Seconds(1.5);
+    p.KeyUp(Key::F);
+    EXPECT_FALSE(pistol->IsRecharging);
+    EXPECT_EQ(pistol->AmmoCountText(), "0 / 0");
+    EXPECT_EQ(pistol->GetRangedAttackState(), Game::RangedAttackState::Idle);
+}
