@@ -25,6 +25,19 @@ bool PlayerStoreProfile::GetOldWeapon(const std::string& weaponName) const {
     return BaseProfile::ResolveValue<bool>(weaponName, false);
 }
 
-void PlayerStoreProfile::ClearLoadout() { BaseProfile::ClearValue("Loadout"); }
+void PlayerStoreProfile::ClearLoadout() { BaseProfile::ClearValue(loadoutSavingKey); }
+
+void PlayerStoreProfile::LoadLoadout() {
+    try {
+        CurrentLoadout = BaseProfile::GetValue<Shop::Loadout>(loadoutSavingKey);
+    } catch (const BaseProfile::NullValueStoredExeption&) {
+        engine::Log::Warning("Cant find saved loadout. Creating new one.");
+        CurrentLoadout = Shop::Loadout{};
+    }
+}
+
+void PlayerStoreProfile::SaveLoadout() {
+    if (CurrentLoadout) BaseProfile::StoreValue(*CurrentLoadout, loadoutSavingKey);
+}
 
 }  // namespace Game

@@ -1,8 +1,10 @@
 #pragma once
 // The player's loadout holder. Older saves also kept one ownership flag per weapon under the weapon's name.
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/items/loadout.h"
 
 namespace Game {
 
@@ -14,6 +16,13 @@ public:
     bool GetOldWeapon(const std::string& weaponName) const;
     /// Removes the stored loadout (a new game), without a commit.
     static void ClearLoadout();
+
+    static constexpr const char* loadoutSavingKey = "Loadout";
+    /// The loadout every part of the game reads and changes in place; none before the first load.
+    static inline std::optional<Shop::Loadout> CurrentLoadout;
+    /// The stored loadout, or a new one when none is stored or it cannot be read.
+    static void LoadLoadout();
+    static void SaveLoadout();
 
 protected:
     void OnCreate() override;

@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
+#include "game/items/player_store_profile.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/shop_manager.h"
 
@@ -36,15 +38,107 @@ bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
     }
 }
 
+namespace {
+Shop::Loadout& Current() {
+    if (!PlayerStoreProfile::CurrentLoadout) PlayerStoreProfile::CurrentLoadout = Shop::Loadout{};
+    return *PlayerStoreProfile::CurrentLoadout;
+}
+
+GameItem* ItemOf(int id) {
+    auto* registry = ItemsManager::Instance();
+    return registry && id != 0 ? registry->GetItem(id) : nullptr;
+}
+}  // namespace
+
+void StuffManager::Init() {
+    g_instance = this;
+    PlayerStoreProfile::LoadLoadout();
+    EquipAll();
+}
+
+void StuffManager::EquipAll() {
+    // Copies: equipping changes the loadout under the loop.
+    const std::vector<int32_t> skins = [] {
+        std::vector<int32_t> ids;
+        for (const auto& [key, id] : Current().Skin) ids.push_back(id);
+        return ids;
+    }();
+    for (int32_t id : skins) EquipItem(ItemOf(id), true);
+}
+
 bool StuffManager::AlredyEquiped(const GameItem& item) {
-    (void)item;
+    std::string key;
+    return AlredyEquiped(item, key);
+}
+
+bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key) {
+    key.clear();
+    if (item.Type == ItemsTypes::Ability || item.Type == ItemsTypes::PowerUp || item.Type == ItemsTypes::Vehicle)
+        return false;  // their slots are kept by the super powers, the power-ups and the garage
+    for (const auto& [k, id] : Current().Weapons)
+        if (id == item.ID) {
+            key = k;
+            return true;
+        }
+    for (const auto& [k, id] : Current().Skin)
+        if (id == item.ID) {
+            key = k;
+            return true;
+        }
     return false;
 }
 
+int StuffManager::IDInSkinSlot(SkinSlot slot) {
+    const int32_t* id = Current().Skin.Find(Shop::Loadout::KeyFromSkinSlot(slot));
+    return id ? *id : 0;
+}
+
+GameItem* StuffManager::ItemInSkinSlot(SkinSlot slot) { return ItemOf(IDInSkinSlot(slot)); }
+
+void StuffManager::EquipSkin(GameItemSkin* item, bool withoutUpdate) {
+    if (!item) return;
+    for (SkinSlot slot : item->OccupiedSlots) {
+        auto* other = dynamic_cast<GameItemSkin*>(ItemInSkinSlot(slot));
+        if (other && other != item) UnequipSkin(other, true, true);
+    }
+    for (SkinSlot slot : item->OccupiedSlots) Current().Skin.Set(Shop::Loadout::KeyFromSkinSlot(slot), item->ID);
+    if (auto* clothes = dynamic_cast<GameItemClothes*>(item))
+        for (auto& accessory : clothes->RelatedAccesories) EquipSkin(accessory.TryGet(), true);
+    (void)withoutUpdate;  // the bodies are dressed from the loadout once their slot renderers exist
+    PlayerStoreProfile::SaveLoadout();
+}
+
+void StuffManager::UnequipSkin(GameItemSkin* item, bool withAbility, bool withoutUpdate) {
+    if (!item) return;
+    for (SkinSlot slot : item->OccupiedSlots) Current().Skin.Set(Shop::Loadout::KeyFromSkinSlot(slot), 0);
+    if (auto* clothes = dynamic_cast<GameItemClothes*>(item))
+        for (auto& accessory : clothes->RelatedAccesories) UnequipSkin(accessory.TryGet(), true, true);
+    (void)withoutUpdate;
+    if (withAbility)
+        for (auto& ability : item->RelatedAbilitys)
+            if (auto* a = ability.TryGet()) a->Disable();
+    PlayerStoreProfile::SaveLoadout();
+}
+
+void StuffManager::ProceedSkin(GameItem& item, bool equipOnly) {
+    auto* skin = dynamic_cast<GameItemSkin*>(&item);
+    if (!skin) {
+        engine::Log::Warning("Trying to proceed unknown item as skin.");
+        return;
+    }
+    if (!AlredyEquiped(item) || equipOnly)
+        EquipSkin(skin, false);
+    else
+        UnequipSkin(skin, true, false);
+}
+
 void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
-    (void)equipOnly;
     if (!item) return;
     switch (item->Type) {
+        case ItemsTypes::Clothes:
+        case ItemsTypes::Accessory:
+            ProceedSkin(*item, equipOnly);
+            return;  // the slot action stores
         case ItemsTypes::Pack:
             ProceedPack(*item);
             break;
@@ -59,10 +153,9 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
                 engine::Log::Warning("Trying to proceed unknown item as body armor.");
             break;
         case ItemsTypes::Weapon:
-        case ItemsTypes::PatronContainer:
-        case ItemsTypes::Clothes:
-        case ItemsTypes::Accessory:
         case ItemsTypes::Ability:
+            return;  // their slots are kept, and stored, by the weapon holder and super powers
+        case ItemsTypes::PatronContainer:
         case ItemsTypes::PowerUp:
         case ItemsTypes::Vehicle:
             break;

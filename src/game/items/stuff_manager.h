@@ -1,26 +1,47 @@
 #pragma once
 // Equipping: turns a request to equip an item into the action its kind needs.
+#include <string>
+
 #include "engine/scene/component.h"
 #include "game/items/game_item.h"
+#include "game/items/items_types.h"
 
 namespace Game::Items {
+
+class GameItemSkin;
 
 class StuffManager : public engine::Component {
 public:
     /// The registered manager, else the one in the scene; null when there is none.
     static StuffManager* Instance();
 
+    /// Reads the stored loadout and equips it (the shop's start-up, after the catalogue is assembled).
+    void Init();
+    void EquipAll();
+
     /// equipOnly: the item must end up equipped; otherwise a toggle (the shop's equip button).
     void EquipItem(GameItem* item, bool equipOnly);
     /// Whether a received item is equipped at once.
     static bool CanEquipInstantly(const GameItem& item, bool onBuy);
     static bool AlredyEquiped(const GameItem& item);
+    /// Also gives the loadout key that holds the item, empty when none does.
+    static bool AlredyEquiped(const GameItem& item, std::string& key);
+
+    /// Pushes out whatever shares its slots, then takes them all.
+    void EquipSkin(GameItemSkin* item, bool withoutUpdate);
+    /// Empties every slot the item names, whatever they held.
+    void UnequipSkin(GameItemSkin* item, bool withAbility, bool withoutUpdate);
+
+    static int IDInSkinSlot(SkinSlot slot);
+    static GameItem* ItemInSkinSlot(SkinSlot slot);
+    static bool SkinSlotIsEmpty(SkinSlot slot) { return IDInSkinSlot(slot) == 0; }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    void ProceedSkin(GameItem& item, bool equipOnly);
     void ProceedPack(GameItem& item);
     void ProceedBonus(GameItem& item);
 };

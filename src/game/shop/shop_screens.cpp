@@ -30,6 +30,7 @@ void Tint(engine::Ref<engine::ui::Image>& image, engine::Vec4 color) {
 void ShopManager::Init() {
     if (m_inited) return;
     if (auto* registry = Items::ItemsManager::Instance()) registry->Init();
+    if (auto* stuff = Items::StuffManager::Instance()) stuff->Init();
     LoadBI();
     m_inited = true;
     FillShopStuffDictionary();

@@ -111,6 +111,28 @@ TEST(Shop, WithoutTheMoneyNothingIsBoughtAndNothingLost) {
     EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::Pistol, false), 0);
 }
 
+TEST(Shop, ABoughtSuitIsWornAndItsButtonTakesItOffForGood) {
+    Play p(With(30000));
+    IntoCity(p);
+    OpenShopAt(p, "Suits", Ids::HeroSuit);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(2);
+    auto equipLabel = [&] { return Game::ShopManager::Instance()->Links.EquipButtonText->GetText(); };
+    ASSERT_TRUE(Visible("Equip"));
+    EXPECT_EQ(equipLabel(), "UNEQUIPE");
+    p.Picture("shop_suit_worn");
+    ASSERT_TRUE(p.Tap("Equip"));
+    p.Frames(1);
+    EXPECT_EQ(equipLabel(), "EQUIPE");
+    p.Restart();
+    IntoCity(p);
+    OpenShopAt(p, "Suits", Ids::HeroSuit);
+    EXPECT_EQ(equipLabel(), "EQUIPE");
+    ASSERT_TRUE(p.Tap("Equip"));
+    p.Frames(1);
+    EXPECT_EQ(equipLabel(), "UNEQUIPE");
+}
+
 TEST(Shop, APicture) {
     Play p(With(12000));
     IntoCity(p);

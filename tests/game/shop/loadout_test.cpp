@@ -1,0 +1,125 @@
+// The loadout's stored form and equipping clothes into body slots.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "game/core/app_preferences.h"
+#include "game/core/base_profile.h"
+#include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
+#include "game/items/player_store_profile.h"
+#include "game/items/stuff_manager.h"
+
+using namespace Game;
+using namespace Game::Items;
+using Game::Shop::Loadout;
+
+namespace {
+
+class LoadoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        auto dir =
+            std::filesystem::temp_directory_path() / ("skywarden-loadout-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        engine::PlatformSettings s;
+        s.mode = engine::DrawMode::None;
+        s.dataDir = dir.string();
+        platform = engine::Platform::Open(s).platform;
+        ASSERT_TRUE(platform);
+        engine = std::make_unique<engine::Engine>();
+        engine->RegisterScene("Empty", [](engine::Scene&) {});
+        engine->LoadScene("Empty");
+        engine->Frame(1.0 / 30);
+        root = &engine->CreateObject("Items");
+        registry = &root->Add<ItemsManager>();
+        stuff = &root->Add<StuffManager>();
+        PlayerStoreProfile::CurrentLoadout.reset();
+    }
+    void TearDown() override {
+        engine->Shutdown();
+        engine.reset();
+        platform.reset();
+    }
+    template <class T>
+    T& Skin(int id, std::vector<SkinSlot> slots) {
+        T& item = root->AddChild("Skin" + std::to_string(id)).Add<T>();
+        item.ID = id;
+        item.Type = std::is_base_of_v<GameItemClothes, T> ? ItemsTypes::Clothes : ItemsTypes::Accessory;
+        item.OccupiedSlots = std::move(slots);
+        return item;
+    }
+    int Slot(SkinSlot s) { return StuffManager::IDInSkinSlot(s); }
+
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
+    engine::SceneObject* root = nullptr;
+    ItemsManager* registry = nullptr;
+    StuffManager* stuff = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LoadoutTest, IsStoredAsOneCompactRecordAndReadBack) {
+    Loadout l;
+    l.Weapons.Set(Loadout::KeyFromWeaponSlot(0), 17);
+    PlayerStoreProfile::CurrentLoadout = l;
+    PlayerStoreProfile::SaveLoadout();
+    const std::string stored = AppPreferences::GetString(BaseProfile::FullKey("Loadout"));
+    EXPECT_NE(stored.find(R"("Weapons":{"WeaponSlot0":17})"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("Skin":{"HeadID":0,"FaceID":0,"BodyID":0)"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("ExternalFootsID":0})"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("ActiveSuperpowers":[0,0,0],"PasiveSuperpowers":[0,0,0,0,0])"), std::string::npos);
+    EXPECT_NE(stored.find(R"("$type":"Game.Shop.Loadout)"), std::string::npos) << stored;
+
+    PlayerStoreProfile::CurrentLoadout.reset();
+    PlayerStoreProfile::LoadLoadout();
+    ASSERT_TRUE(PlayerStoreProfile::CurrentLoadout);
+    EXPECT_EQ(*PlayerStoreProfile::CurrentLoadout->Weapons.Find("WeaponSlot0"), 17);
+
+    AppPreferences::SetString(BaseProfile::FullKey("Loadout"), "{not json");
+    PlayerStoreProfile::LoadLoadout();  // unreadable: a new, empty loadout
+    EXPECT_TRUE(PlayerStoreProfile::CurrentLoadout->Weapons.Empty());
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout->Skin.Count(), 23);
+}
+
+TEST_F(LoadoutTest, WeaponSlotKeysParseOnlyTheirOwnForm) {
+    EXPECT_EQ(Loadout::WeaponSlotFromKey("WeaponSlot12"), 12);
+    EXPECT_EQ(Loadout::WeaponSlotFromKey("WeaponSlot"), std::nullopt);
+    EXPECT_EQ(Loadout::WeaponSlotFromKey("WeaponSlot1x"), std::nullopt);
+    EXPECT_EQ(Loadout::WeaponSlotFromKey("BodyID"), std::nullopt);
+    EXPECT_EQ(Loadout::SkinSlotFromKey("UpperLegsID"), SkinSlot::Thighs);
+}
+
+TEST_F(LoadoutTest, ASuitPushesOutTheJacketAndItsAccessoryAndTogglesOff) {
+    auto& gloves = Skin<GameItemAccessory>(3, {SkinSlot::LeftPalm});
+    auto& jacket = Skin<GameItemClothes>(1, {SkinSlot::Body, SkinSlot::Arms});
+    jacket.RelatedAccesories = {engine::Ref<GameItemAccessory>(&gloves)};
+    auto& suit = Skin<GameItemClothes>(2, {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Thighs});
+    registry->Init();
+    stuff->Init();
+
+    stuff->EquipItem(&jacket, true);
+    EXPECT_EQ(Slot(SkinSlot::Body), 1);
+    EXPECT_EQ(Slot(SkinSlot::LeftPalm), 3);
+    stuff->EquipItem(&suit, true);
+    for (SkinSlot s : {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Thighs}) EXPECT_EQ(Slot(s), 2);
+    EXPECT_EQ(Slot(SkinSlot::LeftPalm), 0);
+    EXPECT_TRUE(StuffManager::AlredyEquiped(suit));
+    EXPECT_FALSE(StuffManager::AlredyEquiped(jacket));
+
+    stuff->EquipItem(&suit, false);  // the equip button again takes it off
+    EXPECT_EQ(Slot(SkinSlot::Body), 0);
+
+    stuff->EquipItem(&suit, true);
+    PlayerStoreProfile::CurrentLoadout.reset();
+    stuff->Init();  // a restart reads it back
+    EXPECT_EQ(Slot(SkinSlot::Thighs), 2);
+}
