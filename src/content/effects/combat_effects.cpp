@@ -147,9 +147,8 @@ void AddAmmo(SceneObject& root) {
 engine::ui::Text* AddAmmoText(SceneObject& canvas) {
     namespace Anchor = engine::ui::Anchor;
     engine::ui::Ui game(canvas);
-    engine::ui::Ui plate =
-        game.Panel("AmmoPlate", Vec4{0.06f, 0.1f, 0.2f, 0.75f}).Place(Anchor::Top, {0, -130}, {240, 64});
-    engine::ui::Ui text = plate.Label("AmmoText", "", 42).Fill().Bold();
+    // Bare bold figures: the holder hides the count with the fists or a blade in hand.
+    engine::ui::Ui text = game.Label("AmmoText", "", 46).Place(Anchor::Top, {0, -130}, {300, 64}).Bold();
     text.Align(engine::ui::TextAnchor::MiddleCenter);
     return text.Object().Get<engine::ui::Text>();
 }

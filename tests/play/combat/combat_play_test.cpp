@@ -1,6 +1,11 @@
 // The hero's fists and pistol in the city, fought with the on-screen Fire control (key F).
 #include <gtest/gtest.h>
 
+#include "content/characters/cast.h"
+#include "content/city/city_plan.h"
+#include "content/kit/body/dress.h"
+#include "content/kit/body/gait.h"
+#include "content/kit/body/skeleton.h"
 #include "content/weapons/hero_weapons.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -44,6 +49,12 @@ Game::HitEntity& PlaceTarget(Game::Player& hero, const engine::Vec3& ahead, floa
     const engine::Vec3 way = engine::Normalized(engine::Flat(ahead));
     engine::SceneObject& dummy = h.OwnerScene().CreateRoot("TargetDummy", h.Position() + way * distance);
     dummy.SetRotation(engine::LookRotation(-way));
+    // A gang member standing at ease, so the pictures show whom the hero fights.
+    static const Content::Kit::Figure& look = Content::Characters::Figure(Content::Characters::CastMember::Gang);
+    static const Content::Kit::Model model = Content::Kit::FigureModel(look, "Opponent");
+    const auto dressed = Content::Kit::Dress(dummy, look, model);
+    const auto solved = Content::Kit::Solve(look.body, Content::Kit::IdlePose(0));
+    Content::Kit::ApplyPose(dressed.skeleton, Content::Kit::ToBonePose(solved, look.body.Height));
     dummy.SetLayer(Game::GameLayers::Character);
     dummy.Add<engine::CapsuleCollider>(0.35f, 1.9f, engine::Vec3{0, 0.95f, 0});
     dummy.Add<engine::Rigidbody>().SetKinematic(true);
@@ -51,6 +62,12 @@ Game::HitEntity& PlaceTarget(Game::Player& hero, const engine::Vec3& ahead, floa
     entity.Faction = Game::Faction::Gang;
     entity.Health.Setup(kTargetHealth, kTargetHealth);
     return entity;
+}
+
+/// The fights take place on the open square, clear of walls, with the camera settled behind the hero.
+void OutInTheOpen(Play& p, Game::Player& hero) {
+    hero.Teleport(Content::City::Place("LandingSquare").Point + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
+    p.Seconds(1.5);
 }
 
 Game::WeaponController& Weapons(Game::Player& hero) { return *hero.Owner().Get<Game::WeaponController>(); }
@@ -62,6 +79,7 @@ TEST(CombatPlay, AFistFightTakesTheBlowsDamageTimesTheMeleeStatEachPunch) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
     Game::Player& hero = Hero(p);
+    OutInTheOpen(p, hero);
     Game::WeaponController& weapons = Weapons(hero);
     ASSERT_NE(weapons.CurrentWeapon(), nullptr);
     EXPECT_EQ(weapons.CurrentWeapon()->Name, "Fists");
@@ -93,6 +111,7 @@ TEST(CombatPlay, AGunfightSpendsRoundsReloadsFromTheReserveAndRunsDry) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
     Game::Player& hero = Hero(p);
+    OutInTheOpen(p, hero);
     Game::WeaponController& weapons = Weapons(hero);
     // No slot buttons on the HUD yet: the pistol is taken from its slot as they would.
     weapons.ChooseSlot(Content::Weapons::HeroSlot::Additional);
