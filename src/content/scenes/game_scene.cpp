@@ -3,6 +3,7 @@
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
 #include "content/effects/combat_effects.h"
+#include "content/missions/missions.h"
 #include "content/scenes/core_objects.h"
 #include "content/screens/control_sets.h"
 #include "content/screens/game_hud.h"
@@ -23,6 +24,8 @@ void BuildGameScene(engine::Scene& scene) {
     Screens::BuildMiniMap(scene, *hud.Find("Canvas/Game"), &hero, rig.Find("GameCameraView"));
     // After the camera: the sector grid takes the main camera as its viewer when it is created.
     BuildCoreObjects(scene, city);
+    // After the core objects: the quest manager places its start beacons from the pools at creation.
+    Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
 }
 
 }  // namespace Content

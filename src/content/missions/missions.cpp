@@ -1,0 +1,13 @@
+#include "content/missions/missions.h"
+
+#include "content/missions/quest_places.h"
+#include "content/missions/quest_screens.h"
+
+namespace Content::Missions {
+
+void BuildMissions(engine::Scene& scene, engine::SceneObject& canvasGame) {
+    BuildQuestScreens(canvasGame);
+    BuildQuestManager(scene);
+}
+
+}  // namespace Content::Missions

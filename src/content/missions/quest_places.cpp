@@ -1,0 +1,107 @@
+// The quest places in the world: glowing beacons at start places and task points, and their map marks.
+#include "content/missions/quest_places.h"
+
+#include "content/kit/mesh.h"
+#include "content/kit/shapes.h"
+#include "content/screens/hud_sprites.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/image.h"
+#include "game/core/game_layers.h"
+#include "game/hud/mini_map.h"
+#include "game/missions/game_event_manager.h"
+#include "game/missions/qwest_triggers.h"
+
+namespace Content::Missions {
+
+using engine::Vec3;
+using engine::Vec4;
+namespace Q = Game::GlobalComponent::Qwest;
+
+namespace {
+
+constexpr float StartTriggerRadius = 1.4f;  ///< m at scale one
+constexpr float PointTriggerRadius = 1.2f;  ///< m at scale one
+constexpr float BeaconHeight = 3.0f;        ///< m
+constexpr int MapMarkCount = 10;            ///< the catalogue's marks run 1..9
+constexpr uint32_t StartColor = 0xffa81e;   ///< the HUD's accent: somebody has work for you
+constexpr uint32_t PointColor = 0x2e8ef0;   ///< the action blue: go here
+
+std::shared_ptr<engine::Mesh> BeaconMesh(float radius) {
+    static std::map<float, std::shared_ptr<engine::Mesh>> meshes;
+    auto& mesh = meshes[radius];
+    if (!mesh) {
+        Kit::Mesh m;
+        Kit::Rod(m, Vec3{0, 0.05f, 0}, Vec3{0, BeaconHeight, 0}, radius, radius * 0.7f, Kit::Hex(0xffffff, 0, 1), 16);
+        Kit::Rod(m, Vec3{0, 0, 0}, Vec3{0, 0.08f, 0}, radius * 1.25f, radius * 1.25f, Kit::Hex(0xffffff, 0, 1), 24, {},
+                 true);
+        mesh = engine::Mesh::Create(Kit::ToMeshData(m, "QuestBeacon"));
+    }
+    return mesh;
+}
+
+std::shared_ptr<engine::Material> BeaconMaterial(uint32_t color) {
+    static std::map<uint32_t, std::shared_ptr<engine::Material>> materials;
+    auto& material = materials[color];
+    if (!material) {
+        material =
+            engine::Material::Create("QuestBeacon", engine::ShadingModel::Unlit, Kit::LinearWithAlpha(color, 0.4f));
+        material->Blend = engine::BlendMode::Additive;
+    }
+    return material;
+}
+
+/// A trigger sphere with a see-through glowing column over it.
+void Beacon(engine::SceneObject& root, float radius, uint32_t color) {
+    root.SetLayer(Game::GameLayers::IgnoreRaycast);
+    root.Add<engine::SphereCollider>(radius).SetTrigger(true);
+    engine::SceneObject& look = root.AddChild("Beacon", Vec3{0, -0.9f, 0});
+    look.Add<engine::MeshRenderer>(BeaconMesh(radius * 0.8f), BeaconMaterial(color));
+}
+
+engine::Sprite MapSprite() {
+    auto disc = Screens::DiscSprite();
+    engine::Sprite s;
+    s.texture = disc->texture;
+    return s;
+}
+
+Game::MarkForMiniMap& MapMark(engine::SceneObject& parent, const std::string& name, uint32_t color) {
+    engine::SceneObject& o = parent.AddChild(name);
+    auto& mark = o.Add<Game::MarkForMiniMap>();
+    mark.IconImage = MapSprite();
+    mark.ArrowImage = MapSprite();
+    mark.Color = engine::ui::Rgb(color);
+    mark.IconScale = 14;
+    mark.ArrowScale = 10;
+    mark.SortLayer = 2;
+    return mark;
+}
+
+}  // namespace
+
+Q::GameEventManager& BuildQuestManager(engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateRoot("QwestManager");
+    auto& manager = root.Add<Q::GameEventManager>();
+    manager.QwestStartPrefab = engine::Template("QwestStart", [](engine::SceneObject& o) {
+        Beacon(o, StartTriggerRadius, StartColor);
+        o.Add<Q::QwestStart>();
+    });
+    manager.QwestPointPrefab = engine::Template("QwestPoint", [](engine::SceneObject& o) {
+        Beacon(o, PointTriggerRadius, PointColor);
+        o.Add<Q::QwestPoint>();
+    });
+    engine::SceneObject& marks = root.AddChild("MapMarks");
+    for (int i = 0; i < MapMarkCount; ++i) MapMark(marks, "StartMark" + std::to_string(i), StartColor);
+    manager.MapMarksListTransform = marks;
+    manager.MMMark = MapMark(root, "TargetMark", PointColor);
+    return manager;
+}
+
+}  // namespace Content::Missions

@@ -1,0 +1,246 @@
+#include "game/missions/game_event_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/scene_object.h"
+#include "game/core/point_sound_manager.h"
+#include "game/core/pool_manager.h"
+#include "game/hud/in_game_log_manager.h"
+#include "game/hud/mini_map.h"
+#include "game/hud/ui_mark_manager.h"
+#include "game/missions/new_levels.h"
+#include "game/missions/qwest_profile.h"
+#include "game/missions/qwest_triggers.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+namespace {
+
+engine::Ref<GameEventManager> g_instance;
+
+void Feed(MessageType type, const std::string& text) {
+    if (auto* log = InGameLogManager::TryInstance()) log->RegisterNewMessage(type, text);
+}
+
+void TimeQuestMusic(bool on) {
+    auto* music = BackgroundMusic::Instance();
+    if (!music) return;
+    if (on)
+        music->PlayTimeQuestClip();
+    else
+        music->StopTimeQuestClip();
+}
+
+bool Contains(const std::vector<Qwest*>& list, const Qwest& q) {
+    return std::find(list.begin(), list.end(), &q) != list.end();
+}
+
+void Erase(std::vector<Qwest*>& list, const Qwest& q) { std::erase(list, &q); }
+
+}  // namespace
+
+GameEventManager& GameEventManager::Instance() {
+    if (auto* m = g_instance.TryGet()) return *m;
+    throw std::runtime_error("GameEventManager is not initialized");
+}
+
+GameEventManager* GameEventManager::TryInstance() { return g_instance.TryGet(); }
+
+bool GameEventManager::IsActive(const Qwest& qwest) const { return Contains(ActiveQwests, qwest); }
+bool GameEventManager::IsAvailable(const Qwest& qwest) const { return Contains(availableQwests, qwest); }
+
+void GameEventManager::OnCreate() {
+    if (!g_instance) g_instance = this;
+    if (auto* marks = MapMarksListTransform.TryGet())
+        for (auto* mark : marks->GetAllInChildren<MarkForMiniMap>()) mark->HideIcon();
+
+    auto catalogue = QwestCatalogue ? QwestCatalogue() : NewLevels::GetNewLevels();
+    for (auto& q : catalogue) allQwests.push_back(std::move(q));
+
+    const auto status = QwestProfile::QwestStatus();
+    for (auto& q : allQwests) {
+        if (status.ContainsKey(q->Name)) continue;
+        if (q->ParentQwest && !status.ContainsKey(q->ParentQwest->Name)) continue;
+        PlaceQuestOnMap(*q);
+    }
+}
+
+void GameEventManager::OnDestroy() {
+    if (g_instance.TryGet() == this) g_instance = nullptr;
+}
+
+void GameEventManager::PlaceQuestOnMap(Qwest& qwest) {
+    availableQwests.push_back(&qwest);
+    GenerateQwestStartPoint(qwest);
+}
+
+void GameEventManager::GenerateQwestStartPoint(Qwest& qwest) {
+    if (QwestStartPrefab) {
+        auto& pool = GlobalComponent::PoolManager::Instance();
+        engine::SceneObject& trigger = pool.GetFromPool(QwestStartPrefab, qwest.StartPosition);
+        auto* start = trigger.Get<QwestStart>();
+        pool.AddBeforeReturnEvent(&trigger, *this, [](engine::SceneObject& o) {
+            if (auto* s = o.Get<QwestStart>()) s->Qwest = nullptr;
+        });
+        start->Qwest = &qwest;
+        trigger.SetParent(&Owner(), true);
+        trigger.SetPosition(qwest.StartPosition);
+        trigger.SetLocalScale(engine::Vec3{qwest.AdditionalStartPointRadius + 1});
+    }
+    ToggleQwestMark(qwest, true);
+}
+
+void GameEventManager::ToggleQwestMark(Qwest& qwest, bool on) {
+    if (qwest.MMMarkId == -1) return;
+    if (!qwest.MarkForMiniMap) {
+        auto* list = MapMarksListTransform.TryGet();
+        if (!list || qwest.MMMarkId < 0 || qwest.MMMarkId >= list->ChildCount()) return;
+        qwest.MarkForMiniMap = list->Child(qwest.MMMarkId).Get<MarkForMiniMap>();
+    }
+    auto* mark = qwest.MarkForMiniMap.TryGet();
+    if (!mark) return;
+    if (on) {
+        mark->Owner().SetPosition(qwest.StartPosition);
+        mark->Owner().SetActive(true);
+        mark->ShowIcon();
+    } else {
+        mark->HideIcon();
+        mark->Owner().SetActive(false);
+    }
+}
+
+void GameEventManager::StartQwest(Qwest& qwest) {
+    if (CurrentTimeQwest || !IsAvailable(qwest)) return;
+    ActiveQwests.push_back(&qwest);
+    Erase(availableQwests, qwest);
+    ToggleQwestMark(qwest, false);
+    qwest.Init();
+    // A quest whose first task completes it at once has already been resolved.
+    if (!IsActive(qwest)) return;
+    MarkedQwest = &qwest;
+    RefreshQwestArrow();
+    if (qwest.IsTimeQwest()) {
+        CurrentTimeQwest = &qwest;
+        TimeQuestMusic(true);
+    }
+}
+
+void GameEventManager::MarkFirstActiveIfMarked(const Qwest& qwest) {
+    if (MarkedQwest != &qwest) return;
+    MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
+    RefreshQwestArrow();
+}
+
+void GameEventManager::EndTimeQwest(const Qwest& qwest) {
+    if (CurrentTimeQwest != &qwest) return;
+    CurrentTimeQwest = nullptr;
+    TimeQuestMusic(false);
+}
+
+void GameEventManager::QwestFailed(Qwest& qwest) {
+    if (!IsActive(qwest)) return;
+    if (auto* task = qwest.GetCurrentTask()) task->Finished();
+    Erase(ActiveQwests, qwest);
+    MarkFirstActiveIfMarked(qwest);
+    PlaceQuestOnMap(qwest);
+    Feed(MessageType::QuestFailed, qwest.QwestTitle);
+    if (auto* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(engine::Vec3{0}, "QwestFailed");
+    EndTimeQwest(qwest);
+}
+
+void GameEventManager::QwestCancel(Qwest& qwest) {
+    if (!IsActive(qwest)) return;
+    if (auto* task = qwest.GetCurrentTask()) task->Cancel();
+    Erase(ActiveQwests, qwest);
+    MarkFirstActiveIfMarked(qwest);
+    Feed(MessageType::QuestItem, qwest.QwestTitle + " canceled");
+    EndTimeQwest(qwest);
+}
+
+// Completing a quest while another's countdown runs still stores it and places its follow-ups: holding it back
+// would leave a paid quest active and payable again.
+void GameEventManager::QwestResolved(Qwest& qwest) {
+    EndTimeQwest(qwest);
+    std::vector<Qwest*> nextQuests;
+    Erase(ActiveQwests, qwest);
+    if (qwest.RepeatableQuest) {
+        nextQuests.push_back(&qwest);
+    } else {
+        auto status = QwestProfile::QwestStatus();
+        if (!status.ContainsKey(qwest.Name)) {
+            status.Set(qwest.Name, true);
+            QwestProfile::SetQwestStatus(status);
+        }
+        nextQuests = qwest.QwestTree;
+    }
+    for (auto* next : nextQuests) PlaceQuestOnMap(*next);
+    MarkFirstActiveIfMarked(qwest);
+}
+
+void GameEventManager::SetMarkedQwest(Qwest* qwest) {
+    MarkedQwest = qwest;
+    RefreshQwestArrow();
+}
+
+void GameEventManager::RefreshQwestArrow() {
+    auto* marks = UIMarkManager::Instance();
+    if (!marks) return;
+    engine::SceneObject* target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    if (target && QwestProfile::QwestArrow()) {
+        marks->SetTargetStaticMark(target);
+        marks->ActivateStaticMark(true);
+    } else {
+        marks->ActivateStaticMark(false);
+    }
+}
+
+void GameEventManager::FrameStep() {
+    auto* mark = MMMark.TryGet();
+    if (!mark) return;
+    if (!mark->Owner().ActiveSelf()) mark->Owner().SetActive(true);
+    engine::SceneObject* target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    if (target) {
+        mark->Owner().SetPosition(target->Position());
+        mark->ShowIcon();
+    } else {
+        mark->HideIcon();
+    }
+}
+
+// ---------------------------------------------------------------- the bus
+
+void GameEventManager::GameEvent::ByPass(const std::function<void(BaseTask&)>& action) {
+    const std::vector<Qwest*> snapshot = m_manager.ActiveQwests;
+    for (Qwest* q : snapshot) {
+        if (m_manager.CurrentTimeQwest && m_manager.CurrentTimeQwest != q) continue;
+        if (auto* task = q->GetCurrentTask()) action(*task);
+    }
+}
+
+void GameEventManager::GameEvent::PlayerDeadEvent(DethType) {
+    ByPass([](BaseTask& t) { t.PlayerDeadEvent(DethType::None); });
+}
+void GameEventManager::GameEvent::NpcKilledEvent(const engine::Vec3& position, Faction npcFaction, HitEntity* victim,
+                                                 HitEntity* killer) {
+    ByPass([&](BaseTask& t) { t.NpcKilledEvent(position, npcFaction, victim, killer); });
+}
+void GameEventManager::GameEvent::PickedQwestItemEvent(const engine::Vec3& position, QwestPickupType pickupType,
+                                                       BaseTask* relatedTask) {
+    ByPass([&](BaseTask& t) { t.PickedQwestItemEvent(position, pickupType, relatedTask); });
+}
+void GameEventManager::GameEvent::PointReachedEvent(const engine::Vec3& position, BaseTask* task) {
+    ByPass([&](BaseTask& t) { t.PointReachedEvent(position, task); });
+}
+void GameEventManager::GameEvent::PointReachedByVehicleEvent(const engine::Vec3& position, BaseTask* task,
+                                                             DrivableVehicle* vehicle) {
+    ByPass([&](BaseTask& t) { t.PointReachedByVehicleEvent(position, task, vehicle); });
+}
+void GameEventManager::GameEvent::GetIntoVehicleEvent(DrivableVehicle* vehicle) {
+    ByPass([&](BaseTask& t) { t.GetIntoVehicleEvent(vehicle); });
+}
+void GameEventManager::GameEvent::GetOutVehicleEvent(DrivableVehicle* vehicle) {
+    ByPass([&](BaseTask& t) { t.GetOutVehicleEvent(vehicle); });
+}
+
+}  // namespace Game::GlobalComponent::Qwest
