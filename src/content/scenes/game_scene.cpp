@@ -8,6 +8,7 @@
 #include "content/screens/control_sets.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/minimap_screen.h"
+#include "content/vehicles/car_table.h"
 #include "engine/core/engine.h"
 
 namespace Content {
@@ -26,6 +27,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildCoreObjects(scene, city);
     // After the core objects: the quest manager places its start beacons from the pools at creation.
     Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
+    Vehicles::PlaceParkedCars(root, hud);
 }
 
 }  // namespace Content

@@ -1,0 +1,39 @@
+#pragma once
+// The cars of the city: each model's shape, paint and handling, and the templates made from them.
+#include <span>
+#include <string_view>
+
+#include "content/vehicles/car_model.h"
+#include "engine/scene/template.h"
+#include "game/vehicles/vehicle_type.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Content::Vehicles {
+
+struct CarModel {
+    Game::Vehicle::VehicleList Name;
+    CarShape Shape;
+    Livery Paintwork;
+    float Mass = 1500;       ///< kg
+    float MaxSpeed = 120;    ///< km/h
+    float Acceleration = 1;  ///< share of the controller's pull
+    float Grip = 1;          ///< tyre friction stiffness
+    float PitchOffset = 0;   ///< engine note
+};
+
+std::span<const CarModel> CarModels();
+const CarModel& CarModelOf(Game::Vehicle::VehicleList name);
+
+/// The pooled template of a parked, drivable car of that model.
+const engine::Template& CarTemplate(Game::Vehicle::VehicleList name);
+/// The one driving controller every car shares.
+const engine::Template& CarControllerTemplate();
+
+/// Parks the city's cars at their kerbs, each spot keeping its car, and hands the get-in button of the HUD to the
+/// player's vehicle interactions.
+engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObject& hud);
+
+}  // namespace Content::Vehicles

@@ -1,0 +1,244 @@
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/city/city_plan.h"
+#include "content/kit/model.h"
+#include "content/kit/occlusion.h"
+#include "content/kit/sound/recipes.h"
+#include "content/kit/sound/signal.h"
+#include "content/vehicles/car_table.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
+#include "game/player/water_sensor.h"
+#include "game/vehicles/car_controller.h"
+#include "game/vehicles/drivable_car.h"
+#include "game/vehicles/vehicle_specific.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace Content::Vehicles {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+using Game::Vehicle::VehicleList;
+namespace L = Game::GameLayers;
+
+constexpr float kSuspension = 0.3f;        ///< m of wheel travel
+constexpr float kSpringPerKg = 28.0f;      ///< N/m of spring per kg of car
+constexpr float kDamperPerKg = 3.2f;       ///< N s/m per kg of car
+constexpr float kRestCompression = 0.11f;  ///< m the springs settle from full droop
+constexpr float kCentreOfMassHeight = 0.38f;
+constexpr float kGlassAlpha = 0.45f;
+constexpr float kGearCount = 6;
+/// A parked car grips like one with its handbrake on: people walking into it do not turn it.
+constexpr engine::PhysicsMaterial kParkedGrip{2.0f, 2.5f, 0, engine::MaterialCombine::Maximum,
+                                              engine::MaterialCombine::Average};
+constexpr float kCarOcclusionReach = 0.45f;  ///< m
+
+/// Drawable parts of one model, built once and shared by every copy.
+struct CarParts {
+    Kit::Model body, glass, tail, door[2], wheel[2];
+    engine::Vec3 doorHinge[2]{};
+};
+
+Kit::Model SeeThrough(const Kit::Mesh& mesh, const std::string& name) {
+    Kit::Model model = Kit::BuildModel(mesh, name);
+    for (auto& m : model.materials) {
+        m = m->Clone(name + "Glass");
+        m->SetAlpha(kGlassAlpha);
+    }
+    return model;
+}
+
+const CarParts& PartsOf(const CarModel& model) {
+    static std::map<VehicleList, CarParts> cache;
+    auto it = cache.find(model.Name);
+    if (it != cache.end()) return it->second;
+    CarMeshes meshes = BuildCar(model.Shape, model.Paintwork);
+    Kit::BakeOcclusion(meshes.body, Kit::OcclusionSettings{.Reach = kCarOcclusionReach});
+    const std::string name(Game::Vehicle::VehicleListName(model.Name));
+    CarParts parts;
+    parts.body = Kit::BuildModel(meshes.body, name + "Body");
+    parts.glass = SeeThrough(meshes.glass, name);
+    parts.tail = Kit::BuildModel(meshes.tailLights, name + "Brake");
+    for (int i = 0; i < 2; i++) {
+        parts.door[i] = Kit::BuildModel(meshes.door[i], name + "Door");
+        parts.wheel[i] = Kit::BuildModel(meshes.wheel[i], name + "Wheel");
+        parts.doorHinge[i] = meshes.doorHinge[i];
+    }
+    return cache.emplace(model.Name, std::move(parts)).first->second;
+}
+
+engine::MeshRenderer& Draw(SceneObject& o, const Kit::Model& model) {
+    return o.Add<engine::MeshRenderer>(model.mesh, model.materials);
+}
+
+/// The look of a car: body, glass, brake lamps and doors. Returns the brake lamps' object.
+SceneObject& BuildLook(SceneObject& holder, const CarParts& parts, std::vector<engine::Ref<SceneObject>>* doors) {
+    Draw(holder, parts.body);
+    Draw(holder.AddChild("Glass"), parts.glass);
+    SceneObject& tail = holder.AddChild("BrakeLights");
+    Draw(tail, parts.tail);
+    tail.SetActive(false);
+    for (int i = 0; i < 2; i++) {
+        SceneObject& door = holder.AddChild(i == 0 ? "DoorLeft" : "DoorRight", parts.doorHinge[i]);
+        Draw(door, parts.door[i]);
+        if (doors) doors->emplace_back(door);
+    }
+    return tail;
+}
+
+const std::vector<std::shared_ptr<engine::AudioClip>>& EngineLoops() {
+    static const auto loops = [] {
+        std::vector<std::shared_ptr<engine::AudioClip>> clips;
+        for (int gear = 0; gear < kGearCount; gear++)
+            clips.push_back(
+                Kit::ToClip("CarEngine" + std::to_string(gear), Kit::Sounds::Engine(gear / (kGearCount - 1))));
+        return clips;
+    }();
+    return loops;
+}
+
+/// The model data that a driving controller copies into the car: the same look, with lamps and sounds.
+engine::Template InteriorTemplate(const CarModel& model) {
+    return engine::Template(std::string(Game::Vehicle::VehicleListName(model.Name)) + "Interior",
+                            [&model](SceneObject& root) {
+                                const CarParts& parts = PartsOf(model);
+                                auto& specific = root.Add<Game::Vehicle::CarSpecific>();
+                                specific.Name = model.Name;
+                                specific.MaxLength = model.Shape.length * 2;
+                                specific.MaxWidth = model.Shape.width * 2;
+                                specific.MaxHeight = model.Shape.height;
+                                specific.PitchOffset = model.PitchOffset;
+                                specific.EngineSounds = EngineLoops();
+                                SceneObject& tail = BuildLook(root, parts, nullptr);
+                                specific.Taillights = {tail};
+                                specific.BodyRenderers = {root.Get<engine::MeshRenderer>()};
+                            });
+}
+
+void AddWheel(SceneObject& holder, const CarModel& model, const CarParts& parts, float side, float end,
+              std::vector<engine::Ref<engine::WheelCollider>>& steer) {
+    const CarShape& c = model.Shape;
+    const float compressionToHub = kSuspension - kRestCompression;
+    SceneObject& o =
+        holder.AddChild(std::string(end > 0 ? "Front" : "Rear") + (side < 0 ? "Left" : "Right"),
+                        Vec3(side * (c.width - c.wheelWidth * 0.5f + 0.02f), c.tyre + compressionToHub, end * c.axle));
+    auto& wheel = o.Add<engine::WheelCollider>();
+    wheel.Radius = c.tyre;
+    wheel.SuspensionDistance = kSuspension;
+    wheel.Spring = model.Mass * kSpringPerKg;
+    wheel.Damper = model.Mass * kDamperPerKg;
+    wheel.ForwardFriction.stiffness = model.Grip;
+    wheel.SidewaysFriction.stiffness = model.Grip;
+    SceneObject& look = o.AddChild("Model");
+    Draw(look, parts.wheel[side < 0 ? 0 : 1]);
+    auto& follower = o.Add<Game::Vehicle::SimpleWheelController>();
+    follower.Wheel = wheel;
+    follower.WheelModel = look;
+    if (end > 0) steer.emplace_back(wheel);
+}
+
+void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& interior) {
+    const CarShape& c = model.Shape;
+    const CarParts& parts = PartsOf(model);
+    root.SetLayer(L::BigDynamic);
+    auto& body = root.Add<engine::Rigidbody>();
+    body.SetMass(model.Mass);
+    body.SetAngularDrag(0.5f);
+    body.SetDrag(0.02f);
+
+    // The hull: from just above the sill (so kerbs pass under the bumpers) to the roof.
+    SceneObject& hull = root.AddChild("Status");
+    const float bottom = c.sill + 0.08f;
+    auto& box = hull.Add<engine::BoxCollider>(Vec3(c.width * 2, c.height - bottom, c.length * 2),
+                                              Vec3(0, (c.height + bottom) / 2, 0));
+    auto& status = hull.Add<Game::Vehicle::VehicleStatus>();
+    status.MainCollider = box;
+    status.Health = Game::CharacterStat{"Health", 1000, 0};
+
+    SceneObject& source = root.AddChild("Source");
+    source.Add<engine::BoxCollider>(Vec3(c.width * 2 + 0.1f, c.height, c.length * 2 + 0.1f), Vec3(0, c.height / 2, 0))
+        .SetTrigger(true);
+    source.Add<Game::Vehicle::VehicleSource>();
+
+    // Parked, the car rests on a block under its floor in place of its wheels.
+    SceneObject& substrate = root.AddChild("Substrate");
+    substrate.Add<engine::BoxCollider>(Vec3(c.width * 1.6f, bottom, c.axle * 2), Vec3(0, bottom / 2, 0))
+        .SetMaterial(kParkedGrip);
+
+    SceneObject& wheels = root.AddChild("Wheels");
+    std::vector<engine::Ref<engine::WheelCollider>> steer;
+    for (float end : {1.0f, -1.0f})
+        for (float side : {-1.0f, 1.0f}) AddWheel(wheels, model, parts, side, end, steer);
+    wheels.SetActive(false);
+
+    SceneObject& look = root.AddChild("Look");
+    std::vector<engine::Ref<SceneObject>> doors;
+    BuildLook(look, parts, &doors);
+
+    SceneObject& water = root.AddChild("WaterSensor", Vec3(0, 0.5f, 0));
+    water.Add<engine::SphereCollider>(0.3f).SetTrigger(true);
+    auto& sensor = water.Add<Game::WaterSensor>();
+
+    auto& car = root.Add<Game::Vehicle::DrivableCar>();
+    car.VehicleSubstrateColider = substrate;
+    car.Wheels = wheels;
+    car.VehicleControllerPrefab = CarControllerTemplate();
+    car.VehicleSpecificPrefab = interior;
+    car.SimpleModel = look;
+    car.MaxSpeed = model.MaxSpeed;
+    car.Acceleration = model.Acceleration;
+    car.WaterSensor = sensor;
+    car.ExitLeftMinDistance = c.width + 0.9f;
+    car.ExitRightMinDistance = c.width + 0.9f;
+    auto& points = car.VehiclePoints;
+    points.CenterOfMass = root.AddChild("CenterOfMass", Vec3(0, kCentreOfMassHeight, 0.1f));
+    points.DriverPosition = root.AddChild("DriverPosition", Vec3(-0.4f, c.sill + 0.1f, -0.3f));
+    points.TrafficDriverPosition = points.DriverPosition;
+    const float out = c.width + 0.75f;
+    for (Vec3 p : {Vec3(-out, 0, 0.1f), Vec3(out, 0, 0.1f), Vec3(-out - 0.8f, 0, -0.4f), Vec3(-out, 0, 0.6f),
+                   Vec3(-out - 0.4f, 0, -1.0f)})
+        points.EnterFromPositions.emplace_back(root.AddChild("EnterFrom", p));
+    points.JumpOutPosition = root.AddChild("JumpOut", Vec3(-out - 0.5f, 0.2f, -0.5f));
+
+    root.Add<Game::Vehicle::SteeringWheels>().Wheels = steer;
+    auto& sound = root.Add<Game::Vehicle::VehicleSound>();
+    sound.EngineSounds = EngineLoops();
+    car.SoundsPrefab = sound;
+}
+
+}  // namespace
+
+const engine::Template& CarControllerTemplate() {
+    static const engine::Template controller("CarController", [](SceneObject& root) {
+        auto& c = root.Add<Game::Vehicle::CarController>();
+        auto& engineSound = root.Add<engine::AudioSource>();
+        engineSound.Loop = true;
+        engineSound.SpatialBlend = 1;
+        c.EngineAudioSource = engineSound;
+        c.VehicleType = Game::Vehicle::VehicleType::Car;
+        c.standartFrictionMaterial = engine::PhysicsMaterial{};
+    });
+    return controller;
+}
+
+const engine::Template& CarTemplate(VehicleList name) {
+    static std::map<VehicleList, engine::Template> templates;
+    auto it = templates.find(name);
+    if (it != templates.end()) return it->second;
+    const CarModel& model = CarModelOf(name);
+    engine::Template interior = InteriorTemplate(model);
+    engine::Template car(std::string(Game::Vehicle::VehicleListName(name)),
+                         [&model, interior](SceneObject& root) { BuildCar(root, model, interior); });
+    return templates.emplace(name, std::move(car)).first->second;
+}
+
+}  // namespace Content::Vehicles

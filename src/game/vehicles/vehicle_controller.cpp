@@ -1,0 +1,122 @@
+#include "game/vehicles/vehicle_controller.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/scene_object.h"
+#include "game/camera/camera_manager.h"
+#include "game/core/pool_manager.h"
+#include "game/input/controls.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/player/water_sensor.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
+
+namespace Game::Vehicle {
+
+void VehicleController::Init(Vehicle::DrivableVehicle& vehicle) {
+    if (vehicle.VehicleSpecificPrefab) {
+        if (auto* pool = GlobalComponent::PoolManager::TryInstance()) {
+            engine::SceneObject& copy = pool->GetFromPool(vehicle.VehicleSpecificPrefab);
+            copy.SetParent(&Owner(), false);
+            copy.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+            VehicleSpecific = copy.Get<Vehicle::VehicleSpecific>();
+        }
+    }
+    MainRigidbody = vehicle.MainRigidbody();
+    if (MainRigidbody) primordialCenterOfMass = MainRigidbody->CenterOfMass();
+    DrivableVehicle = vehicle;
+    Controls::SetControlsByVehicle(GetVehicleType());
+    SetCameraFollowTarget(vehicle);
+    if (auto* manager = PlayerInteractionsManager::Instance.TryGet()) player = manager->Player;
+    vehicle.ApplyCenterOfMass(vehicle.VehiclePoints.CenterOfMass.TryGet());
+    const auto* car = vehicle.VehicleSpecificPrefab ? vehicle.VehicleSpecificPrefab.Proto<CarSpecific>() : nullptr;
+    if (EngineAudioSource && vehicle.SoundsPrefab && !vehicle.SoundsPrefab->EngineSounds.empty() &&
+        vehicle.SoundsPrefab->EngineSounds.front() && car && !car->EngineSounds.empty()) {
+        EngineAudioSource->SetClip(car->EngineSounds.front());
+        EngineAudioSource->Play();
+    }
+    IsInitialized = true;
+}
+
+void VehicleController::DeInit(std::function<void()> callback) {
+    IsInitialized = false;
+    if (EngineAudioSource) {
+        EngineAudioSource->Stop();
+        EngineAudioSource->SetClip(nullptr);
+    }
+    MainRigidbody = nullptr;
+    DrivableVehicle = nullptr;
+    if (VehicleSpecific) {
+        if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(*VehicleSpecific);
+        VehicleSpecific = nullptr;
+    }
+    if (callback) callback();
+}
+
+void VehicleController::PhysicsStep() {
+    if (player) player->stats.stamina.DoFixedUpdate(), player->Health.DoFixedUpdate();
+    auto* vehicle = DrivableVehicle.TryGet();
+    if (vehicle && vehicle->WaterSensor && vehicle->WaterSensor->InWater() && vehicle->DeepInWater) {
+        Drowning();
+        return;
+    }
+    EnableEngine();
+}
+
+void VehicleController::SetCameraFollowTarget(Vehicle::DrivableVehicle& vehicle) {
+    auto* camera = Character::CameraManager::Instance();
+    if (!camera) return;
+    camera->SetCameraTarget(&vehicle.Owner());
+    if (auto* mode = camera->SetMode(CameraModeType, false)) mode->SetCameraConfigMode(ConfigName);
+}
+
+// ------------------------------------------------------------------ wheels
+
+void SimpleWheelController::OnCreate() {
+    if (!WheelModel && !Owner().Children().empty()) WheelModel = Owner().Children().front();
+    if (!Wheel) Wheel = Owner().Get<engine::WheelCollider>();
+    if (Wheel) {
+        startWheelRadius = Wheel->Radius;
+        maxWheelRadius = startWheelRadius * MaxRadiusShare;
+    }
+    slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, GrowPeriod);
+}
+
+void SimpleWheelController::FrameStep() {
+    if (!Wheel || !WheelModel) return;
+    engine::Vec3 position;
+    engine::Quat rotation;
+    Wheel->GetWorldPose(position, rotation);
+    if (IsBikeWheel && WheelPoint) {
+        const engine::Vec3 point = WheelPoint->Position();
+        position = engine::Vec3{point.x, position.y, point.z};
+    }
+    WheelModel->SetPose(position, rotation);
+}
+
+void SimpleWheelController::PhysicsStep() { slowUpdateProc.ProceedOnFixedUpdate(); }
+
+void SimpleWheelController::SlowUpdate() {
+    if (!Wheel) return;
+    const float dt = engine::Time::FixedDeltaTime();
+    if (Wheel->IsGrounded()) {
+        if (Wheel->Radius > startWheelRadius) Wheel->Radius = std::max(startWheelRadius, Wheel->Radius - 2 * dt);
+    } else if (Wheel->Radius < maxWheelRadius) {
+        Wheel->Radius += dt;
+    }
+}
+
+void SimpleWheelController::ResetWheelCollider() {
+    if (Wheel) Wheel->Radius = startWheelRadius;
+}
+
+void ContactRerouting::OnContactBegin(const engine::Contact& collision) {
+    if (Reciever) Reciever->HandleContact(collision);
+}
+
+}  // namespace Game::Vehicle

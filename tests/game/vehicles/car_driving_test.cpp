@@ -1,0 +1,67 @@
+// Cars of the table driven on flat ground: straight, round a corner at city speed, over a kerb, braking.
+#include "car_fixture.h"
+#include "game/vehicles/car_controller.h"
+
+namespace test {
+namespace {
+
+using Game::Vehicle::VehicleList;
+
+class CarDriving : public CarFixture, public ::testing::WithParamInterface<VehicleList> {};
+
+TEST_P(CarDriving, PullsAwayStraightCornersAt40WithoutRollingAndStops) {
+    Ground();
+    auto& car = Park(GetParam());
+    Seconds(0.5f);
+    car.Drive(nullptr);
+    ASSERT_NE(car.Controller(), nullptr);
+    engine::SceneObject& body = car.Owner();
+
+    throttle->Update(1);
+    float t = 0;
+    while (KmH(car) < 40 && t < 10) Seconds(0.1f), t += 0.1f;
+    EXPECT_LT(t, 6) << "too slow to reach 40 km/h";
+    EXPECT_NEAR(body.Position().x, 0, 0.5f) << "pulls to one side";
+
+    // Hold about 40 km/h through a full-lock turn.
+    float lowestUp = 1, yaw0 = body.EulerAngles().y, turned = 0;
+    steer->Update(1);
+    for (int i = 0; i < 150; ++i) {
+        throttle->Update(KmH(car) < 40 ? 1.0f : 0.0f);
+        Steps(1);
+        lowestUp = std::min(lowestUp, body.Up().y);
+        turned = std::abs(engine::DeltaAngle(yaw0, body.EulerAngles().y));
+        if (turned > 85) break;
+    }
+    EXPECT_GT(turned, 85) << "does not turn";
+    EXPECT_GT(lowestUp, 0.85f) << "rolls over in the turn";
+
+    steer->Update(0);
+    throttle->Update(-1);
+    t = 0;
+    while (KmH(car) > 1 && t < 8) Seconds(0.1f), t += 0.1f;
+    EXPECT_LT(t, 4) << "brakes too weakly";
+    throttle->Update(0);
+}
+
+TEST_P(CarDriving, MountsAKerb) {
+    Ground();
+    auto& car = Park(GetParam());
+    // A kerb across the way 8 m ahead, and a pavement behind it.
+    Block({0, 0.08f, 28}, {30, 0.16f, 40}, Game::GameLayers::SimpleStaticObject);
+    Seconds(0.5f);
+    car.Drive(nullptr);
+    throttle->Update(0.6f);
+    Seconds(5);
+    engine::SceneObject& body = car.Owner();
+    EXPECT_GT(body.Position().z, 12) << "stopped at the kerb";
+    EXPECT_GT(body.Up().y, 0.95f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CarDriving,
+                         ::testing::Values(VehicleList::Cervo, VehicleList::Taxi, VehicleList::Police,
+                                           VehicleList::SteelSnake, VehicleList::Van, VehicleList::Jeep),
+                         [](const auto& info) { return std::string(Game::Vehicle::VehicleListName(info.param)); });
+
+}  // namespace
+}  // namespace test
