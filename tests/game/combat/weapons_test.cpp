@@ -1,0 +1,249 @@
+// The weapon holder's slots and damage, guns' cartridges and reloads, swings' windows, reserves and the shot ray.
+#include <gtest/gtest.h>
+
+#include "../player/player_fixture.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_module.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/ammo_manager.h"
+#include "game/combat/melee_weapon.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/target_manager.h"
+#include "game/combat/weapon_controller.h"
+#include "game/core/base_profile.h"
+#include "game/player/hit_entity.h"
+
+using namespace Game;
+using engine::Vec3;
+
+namespace {
+
+WeaponSlot Slot(WeaponSlotTypes type, engine::SceneObject* at = nullptr, int unlock = 0) {
+    WeaponSlot s;
+    s.WeaponSlotType = type;
+    s.Placeholder = at;
+    s.BuyToUnlock = unlock;
+    return s;
+}
+
+class CombatTest : public test::PlayerFixture {
+protected:
+    HitEntity& Entity(const std::string& name, Faction side, const Vec3& at = Vec3{0}) {
+        auto& o = Object(name);
+        o.SetPosition(at);
+        auto& e = o.Add<HitEntity>();
+        e.Faction = side;
+        e.Initialization();
+        return e;
+    }
+    /// A gun without a reserve container, as NPCs and vehicles carry them.
+    RangedWeapon& Gun(int capacity, int cartridge, int reserve) {
+        auto& o = Object("Gun");
+        o.AddChild(RangedWeapon::MuzzleName);
+        auto& g = o.Add<RangedWeapon>();
+        g.AmmoCartridgeCapacity = capacity;
+        g.AttackDelay = 0.1f;
+        g.RechargeDelay = 0.5f;
+        Frames(1);
+        g.ammoInCartridgeCount = cartridge;
+        g.AmmoOutOfCartridgeCount = reserve;
+        return g;
+    }
+};
+
+TEST(WeaponSlots, EachWeaponTypeGoesToItsSlotType) {
+    struct Row {
+        int type;
+        WeaponSlotTypes slot;
+    };
+    const Row rows[] = {{-1, WeaponSlotTypes::None},      {0, WeaponSlotTypes::Melee},
+                        {1, WeaponSlotTypes::Additional}, {2, WeaponSlotTypes::Main},
+                        {3, WeaponSlotTypes::Heavy},      {4, WeaponSlotTypes::Main},
+                        {5, WeaponSlotTypes::Additional}, {9, WeaponSlotTypes::Universal}};
+    struct Probe : MeleeWeapon {};
+    for (const Row& r : rows) {
+        Probe w;
+        w.Type = static_cast<WeaponTypes>(r.type);
+        EXPECT_EQ(WeaponController::GetTargetSlot(w), r.slot) << "type " << r.type;
+    }
+}
+
+TEST_F(CombatTest, AFreeSlotIsTheFirstOpenEmptyOneOfTheTypeOrUniversal) {
+    WeaponSet set;
+    using T = WeaponSlotTypes;
+    set.Slots = {Slot(T::None), Slot(T::Melee), Slot(T::Universal, nullptr, 555), Slot(T::Universal), Slot(T::Main)};
+    EXPECT_EQ(set.GetEmptySlotOfTypeInt(T::Main), 3) << "the unbought universal slot is skipped";
+    BaseProfile::StoreValue<int32_t>(1, "OwnedItem555");
+    EXPECT_EQ(set.GetEmptySlotOfTypeInt(T::Main), 2) << "once bought, the earlier universal slot comes first";
+    const engine::Template filled("Filled", [](engine::SceneObject&) {});
+    for (auto& s : set.Slots) s.WeaponPrefab = filled;
+    EXPECT_EQ(set.GetEmptySlotOfTypeInt(T::Main), -1);
+    EXPECT_EQ(set.WeaponInSlot(-1), nullptr);
+    EXPECT_EQ(set.WeaponInSlot(5), nullptr);
+}
+
+TEST_F(CombatTest, EquippingRefusesBadSlotsAndALockedSetAndReturnsThePreviousItem) {
+    auto& hero = Object("Holder");
+    auto& hand = hero.AddChild("Hand");
+    auto& holder = hero.Add<WeaponController>();
+    holder.WeaponSet.Slots = {Slot(WeaponSlotTypes::None, &hand), Slot(WeaponSlotTypes::Melee, &hand),
+                              Slot(WeaponSlotTypes::Additional, &hand)};
+    const engine::Template pistol("Pistol", [](engine::SceneObject& o) {
+        o.AddChild(RangedWeapon::MuzzleName);
+        o.Add<RangedWeapon>();
+    });
+    EXPECT_EQ(holder.EquipWeapon({8, pistol}, -1, false), -1) << "a negative index from a stored loadout";
+    EXPECT_EQ(holder.EquipWeapon({8, pistol}, 3, false), -1);
+    EXPECT_EQ(holder.EquipWeapon({8, pistol}, 2, true), 0);
+    auto* lent = dynamic_cast<RangedWeapon*>(holder.WeaponSet.Slots[2].WeaponInstance.TryGet());
+    ASSERT_NE(lent, nullptr);
+    EXPECT_FALSE(lent->IsFiniteAmmo) << "a lent gun never runs out";
+    EXPECT_FALSE(lent->Owner().ActiveSelf()) << "hidden until chosen";
+    EXPECT_FALSE(BaseProfile::HasKey("WeaponSlot2")) << "a temporary equip saves nothing";
+    EXPECT_EQ(holder.EquipWeapon({9, pistol}, 2, false), 8);
+    holder.LockWeponSet();
+    EXPECT_EQ(holder.EquipWeapon({10, pistol}, 2, false), -1);
+    holder.UnlockWeponSet();
+    holder.UnEquipWeapon(2);
+    EXPECT_EQ(holder.LoadoutWeapons.at("WeaponSlot2"), 0);
+    EXPECT_TRUE(holder.WeaponSlotIsEmpty(2));
+}
+
+TEST_F(CombatTest, HitsThroughAHolderWithoutAPlayerDealTheWeaponsDamageUnchanged) {
+    auto& holderObject = Object("Holder");
+    HitEntity& self = *&holderObject.Add<HitEntity>();
+    self.Faction = Faction::Gang;
+    auto& hand = holderObject.AddChild("Hand");
+    auto& holder = holderObject.Add<WeaponController>();
+    holder.meleeWeaponDamageMultipler = 3;
+    holder.WeaponSet.Slots = {Slot(WeaponSlotTypes::None, &hand)};
+    const engine::Template club("Club", [](engine::SceneObject& o) { o.Add<MeleeWeapon>().Damage = 15; });
+    holder.EquipWeapon({0, club}, 0, true);
+    holder.Initialization();
+    auto* melee = dynamic_cast<MeleeWeapon*>(holder.CurrentWeapon());
+    ASSERT_NE(melee, nullptr);
+    HitEntity& victim = Entity("Victim", Faction::Police, {0, 0, 1});
+    const float before = victim.Health.Current;
+    for (auto& h : melee->InflictDamageEvent) h(*melee, &self, &victim, Vec3{0}, Vec3{0, 0, 1}, 0);
+    EXPECT_FLOAT_EQ(before - victim.Health.Current, 15);
+}
+
+TEST_F(CombatTest, AnEmptyCartridgeReloadsFromTheReserveAfterTheDelay) {
+    RangedWeapon& g = Gun(30, 0, 10);
+    EXPECT_EQ(g.GetRangedAttackState(), RangedAttackState::Recharge);
+    EXPECT_TRUE(g.IsRecharging);
+    Frames(10);  // a third of a second: still reloading
+    EXPECT_EQ(g.GetRangedAttackState(), RangedAttackState::Recharge);
+    Frames(8);
+    EXPECT_FALSE(g.IsRecharging);
+    EXPECT_EQ(g.ammoInCartridgeCount, 10);
+    EXPECT_EQ(g.Reserve(), 0);
+    EXPECT_EQ(g.AmmoCountText(), "10 / 0");
+    EXPECT_EQ(g.GetRangedAttackState(), RangedAttackState::Shoot);
+}
+
+TEST_F(CombatTest, ADryGunStaysIdleAndALentOneFillsWithoutTouchingTheReserve) {
+    RangedWeapon& dry = Gun(30, 0, 0);
+    EXPECT_EQ(dry.GetRangedAttackState(), RangedAttackState::Idle);
+    EXPECT_FALSE(dry.IsRecharging);
+    dry.IsFiniteAmmo = false;
+    dry.RechargeFinish();
+    EXPECT_EQ(dry.ammoInCartridgeCount, 30);
+    EXPECT_EQ(dry.Reserve(), 0);
+    EXPECT_EQ(dry.AmmoCountText(), "30");
+}
+
+TEST_F(CombatTest, ADirectedShotSpendsOneRoundPerPullPacedByTheCoolDown) {
+    engine->AddModule<engine::PhysicsModule>();
+    Object("Targets").Add<Combat::TargetManager>();
+    HitEntity& shooter = Entity("Shooter", Faction::Gang);
+    HitEntity& enemy = Entity("Enemy", Faction::Police, {0, 0, 5});
+    enemy.Owner().Add<engine::SphereCollider>(0.5f);
+    RangedWeapon& g = Gun(5, 5, 0);
+    g.Damage = 7;
+    g.AttackDistance = 50;
+    g.Muzzle->SetPosition({0, 0, 1});
+    int hits = 0;
+    g.InflictDamageEvent = {[&](Weapon&, engine::Ref<HitEntity>, engine::Ref<HitEntity> v, const Vec3&, const Vec3&,
+                                float) { hits += v.TryGet() == &enemy ? 1 : 0; }};
+    Frames(1);
+    g.Attack(&shooter, Vec3{0, 0, 1});
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(g.ammoInCartridgeCount, 4);
+    g.Attack(&shooter, Vec3{0, 0, 1});
+    EXPECT_EQ(g.ammoInCartridgeCount, 4) << "the cool-down holds the second pull";
+    Frames(4);
+    g.Attack(&shooter, Vec3{0, 0, 1});
+    EXPECT_EQ(hits, 2);
+}
+
+TEST_F(CombatTest, TheShotRayTellsEnemiesFromFriendsAndTheShootersOwnBody) {
+    engine->AddModule<engine::PhysicsModule>();
+    auto& targets = Object("Targets").Add<Combat::TargetManager>();
+    HitEntity& shooter = Entity("Shooter", Faction::Police);
+    shooter.Owner().Add<engine::SphereCollider>(0.5f, Vec3{0, 0, 0.2f});
+    HitEntity& civilian = Entity("Civilian", Faction::Civilian, {0, 0, 4});
+    civilian.Owner().Add<engine::SphereCollider>(0.5f);
+    HitEntity& gang = Entity("Gang", Faction::Gang, {3, 0, 4});
+    gang.Owner().Add<engine::SphereCollider>(0.5f);
+    Frames(1);
+    const auto& friendHit = targets.ShootFromAt(&shooter, {0, 0, 2}, {0, 0, 1}, 50);
+    EXPECT_EQ(friendHit.TargetType, Combat::TargetType::Default);
+    EXPECT_EQ(friendHit.HitEntity.TryGet(), &civilian) << "the friend is struck but not hurt";
+    const auto& enemyHit = targets.ShootFromAt(&shooter, {3, 0, 2}, {0, 0, 1}, 50);
+    EXPECT_EQ(enemyHit.TargetType, Combat::TargetType::Enemy);
+    EXPECT_NEAR(enemyHit.RayLength, 1.5f, 0.05f);
+    const auto& own = targets.ShootFromAt(&shooter, {0, 0, -2}, {0, 0, 1}, 50);
+    EXPECT_EQ(own.TargetType, Combat::TargetType::Default);
+    EXPECT_EQ(own.HitEntity.TryGet(), nullptr) << "one's own body stops the shot harmlessly";
+    const auto& miss = targets.ShootFromAt(&shooter, {20, 0, 0}, {0, 0, 1}, 30);
+    EXPECT_EQ(miss.TargetType, Combat::TargetType::None);
+    EXPECT_FLOAT_EQ(miss.RayLength, 30);
+}
+
+TEST_F(CombatTest, ASwingArmsItsVolumeFromAFifthOfItsLengthToItsEnd) {
+    auto& o = Object("Bat");
+    auto& volume = o.AddChild("Volume");
+    volume.Add<engine::SphereCollider>(0.2f).SetTrigger(true);
+    auto& trigger = volume.Add<MeleeDamageTrigger>();
+    auto& bat = o.Add<MeleeWeapon>();
+    bat.MeleeAnimations = {{MeleeAttackState::DoubleArmHit1, trigger, 1.0f}};
+    Frames(1);
+    bat.Init();
+    bat.MeleeAttack(MeleeAttackState::DoubleArmHit1);
+    EXPECT_EQ(bat.GetMeleeAttackState(), MeleeAttackState::Idle) << "within the attack delay";
+    Frames(5);  // 0.17 s
+    EXPECT_FALSE(trigger.Armed());
+    Frames(3);  // 0.27 s
+    EXPECT_TRUE(trigger.Armed());
+    Frames(24);  // 1.07 s
+    EXPECT_FALSE(trigger.Armed());
+    EXPECT_EQ(bat.GetMeleeAttackState(), MeleeAttackState::DoubleArmHit1);
+}
+
+TEST_F(CombatTest, ReservesLoadFromTheStoreAndAStackAddedIsSavedAtOnce) {
+    auto& root = Object("Ammo");
+    auto add = [&](AmmoTypes type, int id, int count) {
+        auto& c = root.AddChild(AmmoTypeName(type)).Add<JointAmmoContainer>();
+        c.GameItemAmmo = {id, type, 30};
+        c.ammoCount = count;
+        return &c;
+    };
+    BaseProfile::StoreValue<int32_t>(12, "OwnedItem2");
+    JointAmmoContainer* kept = add(AmmoTypes::mm9, 1, 35);
+    JointAmmoContainer* stored = add(AmmoTypes::cal12, 2, 35);
+    JointAmmoContainer* small = add(AmmoTypes::Rocket, 3, 4);
+    auto& manager = root.Add<AmmoManager>();
+    EXPECT_EQ(manager.GetContainer(AmmoTypes::mm9), kept);
+    EXPECT_EQ(kept->ammoCount, 35) << "more than 20 rounds and nothing stored: kept";
+    EXPECT_EQ(stored->ammoCount, 12);
+    EXPECT_EQ(small->ammoCount, 0) << "20 or fewer take the stored value, even none";
+    manager.CreateContainer({9, AmmoTypes::mm9, 30});
+    EXPECT_EQ(manager.GetContainer(AmmoTypes::mm9), kept) << "an authored reserve is not made twice";
+    manager.AddAmmo(AmmoTypes::mm9);
+    manager.AddAmmo(AmmoTypes::mm9);
+    EXPECT_EQ(kept->ammoCount, 95);
+    EXPECT_EQ(JointAmmoContainer::StoredCount(1), 95) << "picked-up rounds survive quitting";
+}
+
+}  // namespace
