@@ -5,12 +5,15 @@
 
 #include "engine/core/log.h"
 #include "game/hud/in_game_log_manager.h"
+#include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
 #include "game/missions/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_screens.h"
 #include "game/missions/qwest_timer_manager.h"
 #include "game/player/level_manager.h"
 #include "game/player/player_info_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -65,14 +68,26 @@ void UniversalReward::GiveReward() const {
             info->ChangeInfoValue(PlayerInfoType::Experience, ExperienceReward, true);
         Feed(MessageType::Experience, text);
     }
-    // Items and faction relations are paid by the shop and the faction table, which this game does not have yet.
-    if (ItemRewardID != 0 || !RelationRewards.empty())
-        engine::Log::Warning("Reward: item {} and {} relation changes are not paid", ItemRewardID,
-                             RelationRewards.size());
+    if (auto* item = RewardItem()) {
+        Feed(MessageType::Item, item->ShopVariables.Name);
+        auto* shop = Game::ShopManager::Instance();
+        bool ownedWeapon = dynamic_cast<Items::GameItemWeapon*>(item) && Game::ShopManager::BoughtAlredy(*item);
+        // A weapon owned already would want a stack of its ammunition; the catalogue's weapons carry no link to
+        // it yet, so the gift is skipped rather than doubled.
+        if (shop && !ownedWeapon) shop->Give(*item, false);
+    }
+    // The player's standing with the factions is not kept yet: relation changes are announced by the panel only.
+    if (!RelationRewards.empty())
+        engine::Log::Warning("Reward: {} relation changes are not paid", RelationRewards.size());
+}
+
+Items::GameItem* UniversalReward::RewardItem() const {
+    auto* items = Items::ItemsManager::Instance();
+    return items ? items->GetItem(ItemRewardID) : nullptr;
 }
 
 bool UniversalReward::IsHaveReward() const {
-    return MoneyReward > 0 || ExperienceReward > 0 || !RelationRewards.empty();
+    return MoneyReward > 0 || ExperienceReward > 0 || RewardItem() || !RelationRewards.empty();
 }
 
 // ---------------------------------------------------------------- task

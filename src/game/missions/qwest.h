@@ -16,6 +16,9 @@ class SceneObject;
 namespace Game {
 class MarkForMiniMap;
 }
+namespace Game::Items {
+class GameItem;
+}
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -37,6 +40,8 @@ struct UniversalReward {
     /// Pays money (or gems), experience, the item and the relation changes, each with its feed line.
     void GiveReward() const;
     bool IsHaveReward() const;
+    /// The catalogue item of `ItemRewardID`, or null.
+    Items::GameItem* RewardItem() const;
     /// The VIP bonus that the player's VIP level adds to `amount` of money or experience.
     static float VipBonus(bool experience, int amount);
     /// "100", or "100 + 10" with a VIP bonus.

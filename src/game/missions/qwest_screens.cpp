@@ -8,6 +8,7 @@
 #include "game/core/gameplay_utils.h"
 #include "game/core/pool_manager.h"
 #include "game/hud/menu_panels.h"
+#include "game/items/game_item.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest.h"
 #include "game/missions/qwest_profile.h"
@@ -148,6 +149,18 @@ void QwestCompletePanel::AddTextLine(const std::string& text, const engine::Vec4
     lines.emplace_back(line);
 }
 
+void QwestCompletePanel::AddImageLine(const std::shared_ptr<engine::ui::Sprite>& icon) {
+    auto* container = ContentContainer.TryGet();
+    if (!container || !LineWithImageSample) return;
+    engine::SceneObject& line = PoolManager::Instance().GetFromPool(LineWithImageSample);
+    line.SetParent(container, false);
+    line.SetLocalScale(engine::Vec3{1});
+    line.SetSiblingIndex(container->ChildCount() - 1);
+    if (auto* content = line.Get<QwestCompleteLineContent>())
+        if (auto* image = content->ImageSample.TryGet()) image->Sprite = icon;
+    lines.emplace_back(line);
+}
+
 std::vector<std::string> QwestCompletePanel::LineTexts() const {
     std::vector<std::string> out;
     for (const auto& l : lines)
@@ -175,6 +188,7 @@ void QwestCompletePanel::ShowCompletedQwestInfo(const std::string& headerMessage
     }
     if (reward.ExperienceReward > 0)
         AddTextLine("+" + UniversalReward::AmountText(true, reward.ExperienceReward) + " EXP!", Plain);
+    if (auto* item = reward.RewardItem()) AddImageLine(item->ShopVariables.ItemIcon);
     for (const auto& relation : reward.RelationRewards) {
         if (relation.ChangeRelationValue == 0) continue;
         bool up = relation.ChangeRelationValue > 0;

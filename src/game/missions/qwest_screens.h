@@ -86,6 +86,7 @@ protected:
 
 private:
     void AddTextLine(const std::string& text, const engine::Vec4& color);
+    void AddImageLine(const std::shared_ptr<engine::ui::Sprite>& icon);
     void ClearLines();
     std::vector<engine::Ref<engine::SceneObject>> lines;
     bool timeWasFreezed = false;
