@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
+#include "game/items/kits.h"
 #include "game/items/stuff_manager.h"
 
 namespace Content::Catalogue {
@@ -93,10 +94,13 @@ void Powers(engine::SceneObject& root) {
 
 void Kits(engine::SceneObject& root) {
     auto& c = Category(root, 102, "Kits", ItemsTypes::HealthKit);
-    Add<GameItemHealth>(c, Ids::HealthKit, ItemsTypes::HealthKit,
-                        {"Health kit", "Heals you fully. Use it from the screen when hurt.", 300, 0});
-    Add<GameItemBodyArmor>(c, Ids::BodyArmor, ItemsTypes::BodyArmor,
-                           {"Body armour", "A plate vest that soaks up damage.", 500, 0});
+    auto& health = Add<GameItemHealth>(c, Ids::HealthKit, ItemsTypes::HealthKit,
+                                       {"Health kit", "Heals you fully. Use it from the screen when hurt.", 300, 0});
+    auto& armour = Add<GameItemBodyArmor>(c, Ids::BodyArmor, ItemsTypes::BodyArmor,
+                                          {"Body armour", "A plate vest that soaks up damage.", 500, 0});
+    auto& manager = root.Add<Game::PowerShield::BodyArmorManager>();
+    manager.HealthKitGameItem = &health;
+    manager.BodyArmorGameItem = &armour;
 }
 
 void Suits(engine::SceneObject& root) {

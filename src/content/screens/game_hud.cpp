@@ -16,6 +16,7 @@
 #include "game/hud/ui_game.h"
 #include "game/hud/ui_mark_manager.h"
 #include "game/hud/universal_yes_no_panel.h"
+#include "game/items/kits.h"
 #include "game/shop/shop_manager.h"
 
 namespace Content::Screens {
@@ -106,6 +107,35 @@ void BuildMarks(const Ui& controls) {
         MarkView(Ui(root), "View", false);
     });
 }
+/// The two kit buttons under the shop button: a tap uses a kit, or opens the shop at the kits when none is left.
+void AddKitButtons(const Ui& controls, engine::SceneObject& catalogue, engine::ui::Button& shopButton) {
+    auto* armour = catalogue.Get<Game::PowerShield::BodyArmorManager>();
+    if (!armour) return;
+    struct Kit {
+        const char* name;
+        char32_t symbol;
+        Game::Items::GameItem* item;
+        engine::KeyCode key;
+    };
+    const Kit kits[] = {{"HealthKitButton", 0xe3f3, armour->HealthKitGameItem.TryGet(), Key::H},
+                        {"ArmorKitButton", 0xe32a, armour->BodyArmorGameItem.TryGet(), Key::J}};
+    float y = -150;
+    for (const Kit& k : kits) {
+        Ui b = controls.Picture(k.name, DiscSprite()).Place(Anchor::Top, {-450, y}, {96, 96});
+        b.Icon("Icon", k.symbol, 48).Fill().ClickThrough();
+        b.Object().Add<engine::ui::Button>();
+        b.Key(k.key);
+        Ui count = b.Label("Count", "0", 30).Place(Anchor::BottomRight, {6, -6}, {52, 36}).Bold().ClickThrough();
+        count.Align(engine::ui::TextAnchor::MiddleCenter);
+        auto& display = b.Object().Add<Game::PlayerEquipmentItemDisplay>();
+        display.gameItem = k.item;
+        display.amountText = count.Get<engine::ui::Text>();
+        display.shopButton = shopButton;
+        b.Get<engine::ui::Button>().OnClick.AddAuthored(display, &Game::PlayerEquipmentItemDisplay::UseEquipmentItem);
+        y -= 110;
+    }
+}
+
 /// The shop's button beside the pause button: the shop pauses the game, and its exit resumes it.
 void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, Game::MenuPanelManager& screens,
                    engine::Animator& gamePanel) {
@@ -127,6 +157,7 @@ void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, G
         screens.OpenPanel(&panel);
         manager.Enable();
     });
+    AddKitButtons(controls, *catalogue, button.Get<engine::ui::Button>());
     shop.ExitButton->Get<engine::ui::Button>()->OnClick.AddAuthored(root, [&root, &screens, &gamePanel, &manager] {
         manager.Disable();
         root.Resume();

@@ -1,6 +1,8 @@
 #pragma once
 // The shop: the player's owned items (one count per item id, in a coin map and a gem map) with their stored form,
 // the rules for buying and giving, and the screens that sell them.
+#include <any>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -106,6 +108,26 @@ public:
     /// The first entry whose item has that id, with its category.
     bool GetShopItem(int id, Shop::ShopItem*& entry, Shop::ShopCategory*& category) const;
     std::vector<Shop::ShopCategory*> GetShopCategores() const;
+    /// The first entry, over the categories of that kind, whose item passes `isClass` and matches the parameters;
+    /// none (and both outs none) when nothing does.
+    Items::GameItem* GetShopItemByType(const std::function<bool(const Items::GameItem&)>& isClass,
+                                       Items::ItemsTypes kind, const std::vector<std::any>& parameters,
+                                       Shop::ShopCategory*& category, Shop::ShopItem*& entry) const;
+    template <class T>
+    T* GetShopItemByType(Items::ItemsTypes kind, const std::vector<std::any>& parameters, Shop::ShopCategory*& category,
+                         Shop::ShopItem*& entry) const {
+        auto isClass = [](const Items::GameItem& item) { return dynamic_cast<const T*>(&item) != nullptr; };
+        return static_cast<T*>(GetShopItemByType(isClass, kind, parameters, category, entry));
+    }
+    /// Opens the category holding the first item of that class and selects it; nothing when there is none.
+    template <class T>
+    void JumpToCategory(Items::ItemsTypes kind) {
+        Shop::ShopCategory* category = nullptr;
+        Shop::ShopItem* entry = nullptr;
+        if (!GetShopItemByType<T>(kind, {}, category, entry)) return;
+        ChangeCategory(category);
+        SelectItem(entry);
+    }
     Shop::ShopItem* CurrentItem() const { return m_currentItem.TryGet(); }
     Shop::ShopCategory* ActiveCategory() const { return m_activeCategory.TryGet(); }
 

@@ -95,6 +95,25 @@ bool ShopManager::GetShopItem(int id, ShopItem*& entry, ShopCategory*& category)
     return false;
 }
 
+GameItem* ShopManager::GetShopItemByType(const std::function<bool(const GameItem&)>& isClass, Items::ItemsTypes kind,
+                                         const std::vector<std::any>& parameters, ShopCategory*& category,
+                                         ShopItem*& entry) const {
+    category = nullptr;
+    entry = nullptr;
+    auto found = m_shopStuff.find(kind);
+    if (found == m_shopStuff.end()) return nullptr;
+    for (const auto& [c, entries] : found->second)
+        for (const auto& e : entries) {
+            GameItem* item = e ? e->GameItem.TryGet() : nullptr;
+            if (item && isClass(*item) && item->SameParametrWithOther(parameters)) {
+                category = c.TryGet();
+                entry = e.TryGet();
+                return item;
+            }
+        }
+    return nullptr;
+}
+
 void ShopManager::ChangeCategory(ShopCategory* category) {
     if (!category) return;
     if (auto* open = m_activeCategory.TryGet()) {

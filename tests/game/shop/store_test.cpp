@@ -11,6 +11,7 @@
 #include "game/core/base_profile.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
+#include "game/items/kits.h"
 #include "game/items/stuff_manager.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/sales_manager.h"
@@ -204,4 +205,33 @@ TEST_F(StoreTest, DuplicateIdsKeepTheFirstAndTheLaterGetsARuntimeId) {
     EXPECT_EQ(registry->GetItem(second.ID), &second);
     EXPECT_EQ(registry->GetItem(0), nullptr);
     EXPECT_EQ(GameItemWeapon::maxDamage, GameItemWeapon::DamageLimit);
+}
+
+TEST_F(StoreTest, AnEmptiedArmourIsRefilledFromAKitAndAFullOneKeepsIt) {
+    auto& kit = Item<GameItemBodyArmor>(31, ItemsTypes::BodyArmor, 500, 0);
+    Start();
+    auto& armour = engine->CreateObject("Armour").Add<PowerShield::BodyArmorManager>();
+    armour.BodyArmorGameItem = &kit;
+    auto& display = engine->CreateObject("ArmorKitButton").Add<PlayerEquipmentItemDisplay>();
+    display.gameItem = &kit;
+    ShopManager::SetBIValue(31, 2, false);
+
+    armour.BodyArmor.Setup(30, 100);
+    armour.Change(-50);  // the hit empties it; a kit refills it at once
+    EXPECT_EQ(armour.BodyArmor.Current, 100);
+    EXPECT_EQ(ShopManager::GetBIValue(31, false), 1);
+
+    // Back from a panel at full armour: the kit stays.
+    display.Owner().SetActive(false);
+    display.Owner().SetActive(true);
+    EXPECT_EQ(ShopManager::GetBIValue(31, false), 1);
+    armour.BodyArmor.Setup(45, 100);
+    display.Owner().SetActive(false);
+    display.Owner().SetActive(true);
+    EXPECT_EQ(armour.BodyArmor.Current, 100);
+    EXPECT_EQ(ShopManager::GetBIValue(31, false), 0);
+
+    armour.BodyArmor.Setup(45, 100);
+    armour.Owner().SetActive(false);  // the scene ends: the armour is stored
+    EXPECT_EQ(BaseProfile::ResolveValue<float>("BodyArmor", 0), 45);
 }

@@ -6,7 +6,9 @@
 #include "content/catalogue/catalogue.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
+#include "game/player/player.h"
 #include "game/player/player_info_manager.h"
+#include "game/player/player_manager.h"
 #include "game/shop/shop_manager.h"
 #include "play/harness/play.h"
 
@@ -131,6 +133,35 @@ TEST(Shop, ABoughtSuitIsWornAndItsButtonTakesItOffForGood) {
     ASSERT_TRUE(p.Tap("Equip"));
     p.Frames(1);
     EXPECT_EQ(equipLabel(), "UNEQUIPE");
+}
+
+TEST(Shop, AKitButtonWithoutKitsOpensTheShopAtThatKit) {
+    Play p(With(0));
+    IntoCity(p);
+    ASSERT_TRUE(p.Tap("ArmorKitButton"));
+    p.Frames(2);
+    EXPECT_TRUE(Game::ShopManager::IsOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(Game::ShopManager::Instance()->Links.ItemName->GetText(), "Body armour");
+}
+
+TEST(Shop, AHealthKitHealsTheHurtHeroAndIsKeptWhileHeIsWell) {
+    Play p(With(1000));
+    IntoCity(p);
+    OpenShopAt(p, "Kits", Ids::HealthKit);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap("ShopExit"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("HealthKitButton"));  // at full health: nothing is used
+    p.Frames(1);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::HealthKit, false), 1);
+    Game::Player& hero = *Game::PlayerManager::Instance->Player;
+    hero.Health.Current = 40;  // arranged: a hurt hero
+    ASSERT_TRUE(p.Tap("HealthKitButton"));
+    p.Frames(1);
+    EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::HealthKit, false), 0);
 }
 
 TEST(Shop, APicture) {
