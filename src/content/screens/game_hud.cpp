@@ -118,10 +118,10 @@ void AddKitButtons(const Ui& controls, engine::SceneObject& catalogue, engine::u
         engine::KeyCode key;
     };
     const Kit kits[] = {{"HealthKitButton", 0xe3f3, armour->HealthKitGameItem.TryGet(), Key::H},
-                        {"ArmorKitButton", 0xe32a, armour->BodyArmorGameItem.TryGet(), Key::J}};
+                        {"ArmorKitButton", 0xe32a, armour->BodyArmorGameItem.TryGet(), Key::K}};
     float y = -150;
     for (const Kit& k : kits) {
-        Ui b = controls.Picture(k.name, DiscSprite()).Place(Anchor::Top, {-450, y}, {96, 96});
+        Ui b = controls.Picture(k.name, DiscSprite()).Place(Anchor::Top, {-570, y}, {96, 96});
         b.Icon("Icon", k.symbol, 48).Fill().ClickThrough();
         b.Object().Add<engine::ui::Button>();
         b.Key(k.key);
@@ -144,7 +144,7 @@ void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, G
         if (r->Name() == "Items") catalogue = r;
     if (!catalogue) return;  // a scene without a catalogue has no shop
     ShopScreen shop = BuildShopScreen(game.Object(), *catalogue);
-    Ui button = controls.Picture("ShopButton", DiscSprite()).Place(Anchor::Top, {-450, -40}, {96, 96});
+    Ui button = controls.Picture("ShopButton", DiscSprite()).Place(Anchor::Top, {-570, -40}, {96, 96});
     button.Icon("Icon", 0xe8cc, 52).Fill().ClickThrough();
     button.Object().Add<engine::ui::Button>();
     button.Key(Key::P);
