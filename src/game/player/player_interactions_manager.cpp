@@ -111,12 +111,39 @@ void PlayerInteractionsManager::SeatPlayer(bool seated) {
     }
     if (auto* controller = body.Get<AnimationController>()) controller->SetEnabled(!seated);
     Player->SetEnabled(!seated);
+    if (auto* animator = body.Get<engine::Animator>()) animator->SetEnabled(!seated);
+    if (seated) PoseSeated(body);
     if (seated && vehicle) {
         engine::SceneObject* seat = vehicle->VehiclePoints.DriverPosition.TryGet();
         body.SetParent(seat ? seat : &vehicle->Owner(), false);
         body.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
     } else {
         body.SetParent(nullptr, true);
+    }
+}
+
+namespace {
+
+/// Bone turns of a driver at the wheel, from the standing bind pose (degrees about the bone's own axes).
+struct SeatedBone {
+    const char* name;
+    engine::Vec3 turn;
+};
+constexpr SeatedBone kSeated[] = {
+    {"thigh.L", {-85, 0, -4}},  {"thigh.R", {-85, 0, 4}},     {"shin.L", {75, 0, 0}},
+    {"shin.R", {75, 0, 0}},     {"upper_arm.L", {-55, 0, 8}}, {"upper_arm.R", {-55, 0, -8}},
+    {"forearm.L", {-35, 0, 0}}, {"forearm.R", {-35, 0, 0}},   {"spine", {8, 0, 0}},
+};
+constexpr float kSeatedHipsDrop = 0.68f;  ///< m the hips sink from standing to the seat
+
+}  // namespace
+
+void PlayerInteractionsManager::PoseSeated(engine::SceneObject& body) {
+    for (const auto& bone : kSeated)
+        if (auto* b = body.FindDeep(bone.name)) b->SetLocalRotation(engine::Euler(bone.turn));
+    if (auto* hips = body.FindDeep("hips")) {
+        if (!m_standingHips) m_standingHips = hips->LocalPosition();
+        hips->SetLocalPosition(*m_standingHips - engine::Vec3{0, kSeatedHipsDrop, 0});
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The player's dealings with vehicles and teleports, and the way to the current player.
+#include <optional>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -51,6 +53,9 @@ protected:
 private:
     void ChooseCandidate();
     void SeatPlayer(bool seated);
+    void PoseSeated(engine::SceneObject& body);
+
+    std::optional<engine::Vec3> m_standingHips;
 
     GlobalComponent::SlowUpdateProc slowUpdateProc;
 };
