@@ -7,11 +7,13 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/text.h"
 #include "game/combat/ammo_manager.h"
+#include "game/combat/explosion.h"
 #include "game/combat/hit_effects.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/combat/weapon_manager.h"
 #include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
 
 namespace Content::Effects {
 
@@ -134,6 +136,50 @@ void AddShotEffects(SceneObject& root) {
     trace.Add<Game::TraceSFX>();
 }
 
+/// The blast's look: a hot core flung outwards, then a slow grey cloud; its sound comes from the point sounds.
+class BlastEffect : public Game::ExplosionSFX {
+public:
+    engine::Ref<ParticleSystem> Fire, Smoke;
+    void Emit(const engine::Vec3& position, const engine::Template&) override {
+        Owner().SetPosition(position);
+        if (auto* f = Fire.TryGet()) f->Emit(kFireBits);
+        if (auto* s = Smoke.TryGet()) s->Emit(kSmokePuffs);
+        if (auto* sounds = Game::PointSoundManager::Instance())
+            sounds->PlaySoundAtPoint(position, Game::TypeOfSound::Explosion);
+    }
+
+private:
+    static constexpr int kFireBits = 40;
+    static constexpr int kSmokePuffs = 16;
+};
+
+void AddBlast(SceneObject& root) {
+    ParticleSystem& fire = Particles(root.AddChild("Fire"));
+    fire.Shape = engine::EmitShape::Sphere;
+    fire.Radius = 0.4f;
+    fire.Lifetime = {0.3f, 0.6f};
+    fire.Speed = {3, 7};
+    fire.Size = {1.2f, 2.0f};
+    fire.EndSize = 1.6f;
+    fire.StartColor = {1, 0.85f, 0.35f, 1};
+    fire.EndColor = {0.9f, 0.25f, 0.05f, 0};
+    fire.Drag = 3;
+    ParticleSystem& smoke = Particles(root.AddChild("Smoke"));
+    smoke.Shape = engine::EmitShape::Sphere;
+    smoke.Radius = 0.6f;
+    smoke.Lifetime = {1.2f, 2};
+    smoke.Speed = {1, 2.5f};
+    smoke.Size = {1.6f, 2.4f};
+    smoke.EndSize = 2.5f;
+    smoke.StartColor = {0.35f, 0.33f, 0.32f, 0.8f};
+    smoke.EndColor = {0.6f, 0.6f, 0.6f, 0};
+    smoke.GravityScale = -0.05f;
+    smoke.Drag = 1;
+    auto& effect = root.Add<BlastEffect>();
+    effect.Fire = fire;
+    effect.Smoke = smoke;
+}
+
 void AddAmmo(SceneObject& root) {
     root.Add<Game::AmmoManager>();
     for (const AmmoStock& s : kStocks) {
@@ -154,6 +200,24 @@ engine::ui::Text* AddAmmoText(SceneObject& canvas) {
 }
 }  // namespace
 
+const engine::Template& RocketExplosionTemplate() {
+    static const engine::Template t("RocketExplosion", [](SceneObject& root) {
+        auto& blast = root.Add<Game::Explosion>();
+        blast.AffectedLayerMask = engine::LayerMask::Of(L::Character) | engine::LayerMask::Of(L::Player) |
+                                  engine::LayerMask::Of(L::Ragdoll) | engine::LayerMask::Of(L::BigDynamic) |
+                                  engine::LayerMask::Of(L::SmallDynamic);
+        // Only what stands still shields: walls, terrain and static props.
+        blast.ExplosionBlockerLayerMask = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
+                                          engine::LayerMask::Of(L::SimpleStaticObject) |
+                                          engine::LayerMask::Of(L::ComplexStaticObject);
+        blast.ExplosionRange = 10;
+        blast.MaxDamage = 100;
+        blast.MaxForce = 1000;
+        blast.ChangeHumanOnRagdoll = true;
+    });
+    return t;
+}
+
 void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObject* hero) {
     SceneObject& root = scene.CreateRoot("Combat");
     auto& targets = root.AddChild("TargetManager").Add<Game::Combat::TargetManager>();
@@ -168,6 +232,7 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     AddAmmo(root.AddChild("AmmoManager"));
     AddShotEffects(root.AddChild("WeaponManager"));
     AddImpacts(root.AddChild("HitEffects"));
+    AddBlast(root.AddChild("ExplosionSFX"));
     engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
     if (auto* weapons = hero ? hero->Get<Game::WeaponController>() : nullptr) weapons->AmmoText = ammoText;
 }

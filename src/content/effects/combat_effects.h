@@ -1,6 +1,8 @@
 #pragma once
 // The scene's combat services and the shared looks of a fight: aiming, reserves, muzzle flash, tracers,
 // blood and sparks, and the HUD's ammunition count.
+#include "engine/scene/template.h"
+
 namespace engine {
 class Scene;
 class SceneObject;
@@ -9,6 +11,9 @@ class SceneObject;
 namespace Content::Effects {
 
 /// Places the aiming, ammunition and shot-effect services; the hero's ammunition count goes on the game canvas.
+/// A rocket's or a grenade's blast: 10 m, 100 at the centre, characters thrown, walls and ground shield.
+const engine::Template& RocketExplosionTemplate();
+
 void BuildCombatServices(engine::Scene& scene, engine::SceneObject* gameCanvas, engine::SceneObject* hero);
 
 }  // namespace Content::Effects

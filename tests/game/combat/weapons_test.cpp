@@ -6,6 +6,7 @@
 #include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/ammo_manager.h"
+#include "game/combat/explosion.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
@@ -244,6 +245,29 @@ TEST_F(CombatTest, ReservesLoadFromTheStoreAndAStackAddedIsSavedAtOnce) {
     manager.AddAmmo(AmmoTypes::mm9);
     EXPECT_EQ(kept->ammoCount, 95);
     EXPECT_EQ(JointAmmoContainer::StoredCount(1), 95) << "picked-up rounds survive quitting";
+}
+
+TEST_F(CombatTest, ABlastFallsOffWithDistanceHitsEachEntityOnceAndAWallShields) {
+    engine->AddModule<engine::PhysicsModule>();
+    constexpr int kWallLayer = 14;
+    HitEntity& near = Entity("Near", Faction::Gang, {0, 0, 5});
+    for (float x : {-0.2f, 0.0f, 0.2f}) near.Owner().Add<engine::SphereCollider>(0.1f, Vec3{x, 0, 0});
+    HitEntity& hidden = Entity("Hidden", Faction::Gang, {5, 0, 0});
+    hidden.Owner().Add<engine::SphereCollider>(0.1f);
+    auto& wall = Object("Wall");
+    wall.SetPosition({2.5f, 0, 0});
+    wall.SetLayer(kWallLayer);
+    wall.Add<engine::BoxCollider>(Vec3{0.2f, 3, 3});
+    Frames(1);
+
+    auto& blast = Object("Blast").Add<Explosion>();
+    blast.ExplosionBlockerLayerMask = engine::LayerMask::Of(kWallLayer);
+    const float nearBefore = near.Health.Current, hiddenBefore = hidden.Health.Current;
+    blast.Init(nullptr, 60, 10);
+    // The nearest of its colliders is 4.9 m away: 51 % of the blast, once for all three.
+    EXPECT_NEAR(nearBefore - near.Health.Current, 60 * (1 - 4.9f / 10), 0.05f);
+    EXPECT_EQ(near.LastDamageType, DamageType::Explosion);
+    EXPECT_FLOAT_EQ(hidden.Health.Current, hiddenBefore) << "the wall shields it";
 }
 
 }  // namespace

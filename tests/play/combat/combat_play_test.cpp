@@ -3,6 +3,7 @@
 
 #include "content/characters/cast.h"
 #include "content/city/city_plan.h"
+#include "content/effects/combat_effects.h"
 #include "content/kit/body/dress.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/skeleton.h"
@@ -14,9 +15,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/ammo_manager.h"
+#include "game/combat/explosion.h"
+#include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
+#include "game/core/pool_manager.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "play/harness/play.h"
@@ -150,4 +154,44 @@ TEST(CombatPlay, AGunfightSpendsRoundsReloadsFromTheReserveAndRunsDry) {
     EXPECT_FALSE(pistol->IsRecharging);
     EXPECT_EQ(pistol->AmmoCountText(), "0 / 0");
     EXPECT_EQ(pistol->GetRangedAttackState(), Game::RangedAttackState::Idle);
+}
+
+TEST(CombatPlay, TheBatHitsHarderThanAFistAndABlastHurtsLessFartherOut) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    OutInTheOpen(p, hero);
+    Game::WeaponController& weapons = Weapons(hero);
+    weapons.ChooseSlot(Content::Weapons::HeroSlot::Melee);
+    auto* bat = dynamic_cast<Game::MeleeWeapon*>(weapons.CurrentWeapon());
+    ASSERT_NE(bat, nullptr);
+    Game::HitEntity& target = PlaceTarget(hero, hero.Owner().Forward(), 0.8f);
+    p.Seconds(0.2);
+    const float blow = bat->Damage * hero.stats.GetPlayerStat(Game::StatsList::MeleeWeaponDamage);
+    float lost = 0;
+    for (int swing = 0; swing < 3 && lost == 0; ++swing) {
+        p.KeyDown(Key::F);
+        p.Seconds(0.4);
+        p.KeyUp(Key::F);
+        p.Seconds(0.6);
+        lost = kTargetHealth - target.Health.Current;
+    }
+    EXPECT_FLOAT_EQ(lost, blow) << p.Describe();
+
+    // No launcher yet: a rocket's blast is set off beside two opponents, one near and one farther out.
+    const engine::Vec3 at = hero.Owner().Position() + hero.Owner().Forward() * 8.0f;
+    Game::HitEntity& near = PlaceTarget(hero, hero.Owner().Forward(), 10);
+    Game::HitEntity& far = PlaceTarget(hero, hero.Owner().Forward(), 14);
+    p.Seconds(0.2);
+    auto& blast = Game::GlobalComponent::PoolManager::Instance().GetFromPool<Game::Explosion>(
+        Content::Effects::RocketExplosionTemplate(), at);
+    blast.Init(&hero);
+    p.Frames(4);
+    p.Picture("combat_explosion");
+    const float nearLost = kTargetHealth - near.Health.Current;
+    const float farLost = kTargetHealth - far.Health.Current;
+    EXPECT_GT(nearLost, farLost) << p.Describe();
+    EXPECT_GT(farLost, 0);
+    EXPECT_LT(nearLost, 100);
 }
