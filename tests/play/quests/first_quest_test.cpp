@@ -1,4 +1,5 @@
 // A new player walks to the mentor's roof, takes the first quest, reaches its point and is paid once.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "content/city/city_plan.h"
@@ -64,6 +65,7 @@ public:
             }
             Vec3 at = Hero(m_play).Owner().Position();
             Vec3 d = engine::Flat(to - at);
+            m_last = at;
             if (glm::length(d) < near) {
                 Release();
                 return true;
@@ -72,6 +74,8 @@ public:
             return false;
         });
     }
+    /// Where the hero was last seen, for a failed walk.
+    std::string Where() const { return fmt::format("hero at ({:.1f}, {:.1f}, {:.1f})", m_last.x, m_last.y, m_last.z); }
     void Release() {
         for (auto& [key, down] : m_down)
             if (down) m_play.KeyUp(key), down = false;
@@ -97,6 +101,7 @@ private:
         Set(Key::A, side < -kBand);
     }
     Play& m_play;
+    Vec3 m_last{0};
     std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};
 };
 
@@ -133,12 +138,12 @@ TEST(QuestPlay, ANewPlayerWalksToTheMentorTakesTheFirstQuestAndIsPaidOnce) {
         // Up the outside stair on the mentor's south wall, onto the roof and to the golden beacon.
         Walker walk(p);
         // Round the tall brick house south of it, then up the gap between the houses to the stair's foot.
-        ASSERT_TRUE(walk.To({-305, 0, -62}, 25)) << p.Describe();
-        ASSERT_TRUE(walk.To({-325, 0, -62}, 20)) << p.Describe();
-        ASSERT_TRUE(walk.To({-325, 0, -43.3f}, 20)) << p.Describe();
-        ASSERT_TRUE(walk.To({-349, 0, -43.3f}, 20)) << p.Describe();
-        ASSERT_TRUE(walk.To({-349, 0, -39}, 10)) << p.Describe();
-        ASSERT_TRUE(walk.To(start->StartPosition, 10, 7)) << p.Describe();
+        ASSERT_TRUE(walk.To({-291, 0, -66}, 25)) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To({-325, 0, -66}, 25)) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To({-325, 0, -43.3f}, 20)) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To({-349, 0, -43.3f}, 20)) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To({-349, 0, -39}, 10)) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To(start->StartPosition, 10, 7)) << walk.Where() << p.Describe();
         p.Picture("quests_start_beacon");
         ASSERT_TRUE(walk.To(start->StartPosition, 15, 0.1f, [&] { return manager.IsActive(*start); })) << p.Describe();
         EXPECT_EQ(manager.MarkedQwest, start);
