@@ -8,6 +8,8 @@
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
 #include "content/vehicles/car_table.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -40,6 +42,7 @@ constexpr float kGearCount = 6;
 /// A parked car grips like one with its handbrake on: people walking into it do not turn it.
 constexpr engine::PhysicsMaterial kParkedGrip{2.0f, 2.5f, 0, engine::MaterialCombine::Maximum,
                                               engine::MaterialCombine::Average};
+constexpr float kDoorOpenDegrees = 62;
 constexpr float kCarOcclusionReach = 0.45f;  ///< m
 
 /// Drawable parts of one model, built once and shared by every copy.
@@ -106,6 +109,32 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& EngineLoops() {
     return loops;
 }
 
+/// The doors' animator: each door trigger swings its door open and shut again within the interior's time.
+engine::AnimatorGraphRef DoorGraph(float seconds) {
+    static std::map<float, engine::AnimatorGraphRef> graphs;
+    if (auto it = graphs.find(seconds); it != graphs.end()) return it->second;
+    auto graph = std::make_shared<engine::AnimatorGraph>("CarDoors");
+    graph->Bool(Game::Vehicle::CarSpecific::EnterInCarAnimatorBool)
+        .Trigger(Game::Vehicle::CarSpecific::LeftDoorOpenTrigger)
+        .Trigger(Game::Vehicle::CarSpecific::RightDoorOpenTrigger);
+    auto base = graph->Layer("Base");
+    auto closed = base.State("Closed");
+    for (int i = 0; i < 2; i++) {
+        const char* door = i == 0 ? "DoorLeft" : "DoorRight";
+        const float open = i == 0 ? kDoorOpenDegrees : -kDoorOpenDegrees;
+        auto clip = std::make_shared<engine::Clip>(std::string(door) + "Swing", seconds, false);
+        clip->Rotate(door, 0, engine::Vec3{0})
+            .Rotate(door, seconds * 0.15f, engine::Vec3{0, open, 0})
+            .Rotate(door, seconds * 0.7f, engine::Vec3{0, open, 0})
+            .Rotate(door, seconds * 0.9f, engine::Vec3{0});
+        auto swing = base.State(std::string(door) + "Swing", engine::ClipMotion(clip));
+        closed.To(swing).If(i == 0 ? Game::Vehicle::CarSpecific::LeftDoorOpenTrigger
+                                   : Game::Vehicle::CarSpecific::RightDoorOpenTrigger);
+        swing.To(closed).ExitTime(1);
+    }
+    return graphs.emplace(seconds, graph).first->second;
+}
+
 /// The model data that a driving controller copies into the car: the same look, with lamps and sounds.
 engine::Template InteriorTemplate(const CarModel& model) {
     return engine::Template(std::string(Game::Vehicle::VehicleListName(model.Name)) + "Interior",
@@ -121,6 +150,9 @@ engine::Template InteriorTemplate(const CarModel& model) {
                                 SceneObject& tail = BuildLook(root, parts, nullptr);
                                 specific.Taillights = {tail};
                                 specific.BodyRenderers = {root.Get<engine::MeshRenderer>()};
+                                auto& doors = root.Add<engine::Animator>();
+                                doors.SetGraph(DoorGraph(specific.GetOutAnimationTime));
+                                specific.CarAnimator = doors;
                             });
 }
 

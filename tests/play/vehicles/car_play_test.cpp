@@ -112,7 +112,7 @@ TEST(CarPlay, HeroWalksUpGetsInDrivesTurnsStopsAndGetsOut) {
 
     p.Press(Key::E);
     ASSERT_TRUE(p.Until(2, [&] { return interactions->inVehicle && car->Controller() != nullptr; })) << p.Describe();
-    p.Seconds(0.5);
+    p.Seconds(1);
     p.Picture("car_seated");
 
     // Drive down the street for 100 m at about 40 km/h, the throttle pulsed by the key.
