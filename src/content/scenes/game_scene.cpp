@@ -2,8 +2,10 @@
 #include "content/catalogue/catalogue.h"
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
+#include "content/city/city_plan.h"
 #include "content/effects/combat_effects.h"
 #include "content/missions/missions.h"
+#include "content/people/pedestrians.h"
 #include "content/scenes/core_objects.h"
 #include "content/screens/control_sets.h"
 #include "content/screens/game_hud.h"
@@ -12,6 +14,10 @@
 #include "engine/core/engine.h"
 
 namespace Content {
+
+namespace {
+constexpr int kPedestriansAtStart = 8;  ///< passers-by on the sidewalks round the start
+}
 
 void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& root = scene.CreateRoot("GameRoot");
@@ -28,6 +34,7 @@ void BuildGameScene(engine::Scene& scene) {
     // After the core objects: the quest manager places its start beacons from the pools at creation.
     Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
     Vehicles::PlaceParkedCars(root, hud);
+    People::PlacePedestrians(scene, City::Place("HeroStart").Point, kPedestriansAtStart);
 }
 
 }  // namespace Content
