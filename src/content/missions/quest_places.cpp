@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "game/core/game_layers.h"
 #include "game/hud/mini_map.h"
+#include "game/missions/direction_arrow.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_triggers.h"
 
@@ -84,6 +85,20 @@ Game::MarkForMiniMap& MapMark(engine::SceneObject& parent, const std::string& na
     return mark;
 }
 
+engine::SceneObject& Arrow(engine::SceneObject& parent) {
+    Kit::Mesh m;
+    const auto paint = Kit::Hex(StartColor, 0.2f, 0.6f);
+    Kit::Rod(m, Vec3{0, 0, -0.45f}, Vec3{0, 0, 0.1f}, 0.07f, 0.07f, paint, 8, {}, true);
+    Kit::Rod(m, Vec3{0, 0, 0.1f}, Vec3{0, 0, 0.5f}, 0.2f, 0.0f, paint, 12, {}, true);
+    static auto mesh = engine::Mesh::Create(Kit::ToMeshData(m, "QuestArrow"));
+    static auto material = engine::Material::Create("QuestArrow", engine::ShadingModel::Lit);
+    engine::SceneObject& arrow = parent.AddChild("DirectionArrow");
+    arrow.Add<engine::MeshRenderer>(mesh, material);
+    arrow.Add<Q::DirectionArrow>();
+    arrow.SetActive(false);  // a marked quest switches it on
+    return arrow;
+}
+
 }  // namespace
 
 Q::GameEventManager& BuildQuestManager(engine::Scene& scene) {
@@ -101,6 +116,7 @@ Q::GameEventManager& BuildQuestManager(engine::Scene& scene) {
     for (int i = 0; i < MapMarkCount; ++i) MapMark(marks, "StartMark" + std::to_string(i), StartColor);
     manager.MapMarksListTransform = marks;
     manager.MMMark = MapMark(root, "TargetMark", PointColor);
+    manager.DirectionArrow = Arrow(root);
     return manager;
 }
 

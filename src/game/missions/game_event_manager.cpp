@@ -187,7 +187,10 @@ void GameEventManager::RefreshQwestArrow() {
     auto* marks = UIMarkManager::Instance();
     if (!marks) return;
     engine::SceneObject* target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
-    if (target && QwestProfile::QwestArrow()) {
+    const bool show = target && QwestProfile::QwestArrow();
+    // The arrow switches itself off when nothing is marked; only showing the mark brings it back.
+    if (auto* arrow = DirectionArrow.TryGet()) arrow->SetActive(show);
+    if (show) {
         marks->SetTargetStaticMark(target);
         marks->ActivateStaticMark(true);
     } else {

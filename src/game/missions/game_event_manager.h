@@ -45,6 +45,7 @@ public:
     engine::Template QwestStartPrefab;
     engine::Template QwestPointPrefab;
     engine::Template QwestVehiclePointPrefab;
+    engine::Ref<engine::SceneObject> DirectionArrow;  ///< the floating arrow, shown with the quest mark
     /// The quests to offer; the built-in catalogue unless a scene sets its own.
     Catalogue QwestCatalogue;
 

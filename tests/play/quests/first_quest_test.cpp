@@ -147,7 +147,12 @@ TEST(QuestPlay, ANewPlayerWalksToTheMentorTakesTheFirstQuestAndIsPaidOnce) {
         p.Picture("quests_start_beacon");
         ASSERT_TRUE(walk.To(start->StartPosition, 15, 0.1f, [&] { return manager.IsActive(*start); })) << p.Describe();
         EXPECT_EQ(manager.MarkedQwest, start);
+        p.Frames(20);
+        p.Picture("quests_conversation");
         ASSERT_TRUE(TalkThrough(p)) << p.Describe();
+        p.Seconds(0.5);
+        EXPECT_TRUE(manager.DirectionArrow->ActiveSelf());  // pointing along the roof to the mentor
+        p.Picture("quests_arrow");
 
         // The quest panel lists it with its task.
         ASSERT_TRUE(p.Tap("QuestsButton"));

@@ -1,0 +1,24 @@
+#pragma once
+// The floating arrow beside the player that points at the marked quest's target. It switches itself off when
+// nothing is marked; the quest manager switches it on again when it shows the quest mark.
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace Game::GlobalComponent::Qwest {
+
+class DirectionArrow : public engine::Component {
+public:
+    engine::Vec3 Shift{0, 2.3f, 0};  ///< m from the player's feet
+    float AnimSpeed = 0.4f;          ///< swing phase added per physics step
+    float SwingDistance = 0.3f;      ///< m along the arrow
+
+protected:
+    void OnStart() override { currShift = Shift; }
+    void PhysicsStep() override;
+
+private:
+    float animValue = 0;
+    engine::Vec3 currShift{0};
+};
+
+}  // namespace Game::GlobalComponent::Qwest
