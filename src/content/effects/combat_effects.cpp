@@ -1,15 +1,19 @@
 #include "content/effects/combat_effects.h"
 
+#include "content/screens/hud_sprites.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/explosion.h"
 #include "game/combat/hit_effects.h"
 #include "game/combat/target_manager.h"
+#include "game/combat/weapon_choice.h"
 #include "game/combat/weapon_controller.h"
 #include "game/combat/weapon_manager.h"
 #include "game/core/game_layers.h"
@@ -198,6 +202,18 @@ engine::ui::Text* AddAmmoText(SceneObject& canvas) {
     text.Align(engine::ui::TextAnchor::MiddleCenter);
     return text.Object().Get<engine::ui::Text>();
 }
+/// A round button showing the weapon in hand; a press (or Z) takes the next one.
+engine::ui::Image* AddWeaponButton(SceneObject& canvas) {
+    namespace Anchor = engine::ui::Anchor;
+    engine::ui::Ui game(canvas);
+    engine::ui::Ui button = game.Picture("WeaponButton", Screens::DiscSprite(), Vec4{0.06f, 0.1f, 0.2f, 0.8f})
+                                .Place(Anchor::Top, {230, -130}, {96, 96});
+    engine::ui::Ui icon = button.Picture("WeaponIcon", nullptr).Place(Anchor::Center, {0, 0}, {72, 72}).ClickThrough();
+    auto& choice = button.Object().Add<Game::WeaponChoiceButton>();
+    button.Object().Add<engine::ui::Button>().OnClick.AddAuthored(choice, &Game::WeaponChoiceButton::Next);
+    button.Key(engine::Key::Z);
+    return icon.Object().Get<engine::ui::Image>();
+}
 }  // namespace
 
 const engine::Template& RocketExplosionTemplate() {
@@ -234,7 +250,11 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     AddImpacts(root.AddChild("HitEffects"));
     AddBlast(root.AddChild("ExplosionSFX"));
     engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
-    if (auto* weapons = hero ? hero->Get<Game::WeaponController>() : nullptr) weapons->AmmoText = ammoText;
+    engine::ui::Image* weaponIcon = gameCanvas ? AddWeaponButton(*gameCanvas) : nullptr;
+    if (auto* weapons = hero ? hero->Get<Game::WeaponController>() : nullptr) {
+        weapons->AmmoText = ammoText;
+        weapons->WeaponImage = weaponIcon;
+    }
 }
 
 }  // namespace Content::Effects

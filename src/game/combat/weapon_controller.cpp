@@ -13,6 +13,7 @@
 #include "game/core/base_profile.h"
 #include "game/core/pool_manager.h"
 #include "game/hud/ui_game.h"
+#include "game/items/player_store_profile.h"
 #include "game/player/attack_state.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
@@ -271,9 +272,10 @@ int WeaponController::EquipWeapon(const GameItemWeapon& weaponItem, int slotInde
     if (WeaponSet.Locked || slotIndex < 0 || slotIndex >= static_cast<int>(WeaponSet.Slots.size())) return -1;
     const std::string key = KeyFromWeaponSlot(slotIndex);
     if (slotIndex == currentSlotIndex) ActivateFists();
-    const auto found = LoadoutWeapons.find(key);
-    const int previous = found == LoadoutWeapons.end() ? 0 : found->second;
-    LoadoutWeapons[key] = weaponItem.ID;
+    Shop::Loadout& loadout = CurrentLoadout();
+    const int32_t* found = loadout.Weapons.Find(key);
+    const int previous = found ? *found : 0;
+    loadout.Weapons.Set(key, weaponItem.ID);
 
     WeaponSlot& slot = WeaponSet.Slots[static_cast<size_t>(slotIndex)];
     slot.WeaponPrefab = weaponItem.Weapon;
@@ -297,7 +299,7 @@ int WeaponController::EquipWeapon(const GameItemWeapon& weaponItem, int slotInde
 void WeaponController::UnEquipWeapon(int slotIndex) {
     if (WeaponSet.Locked || slotIndex < 0 || slotIndex >= static_cast<int>(WeaponSet.Slots.size())) return;
     if (slotIndex == currentSlotIndex) ActivateFists();
-    LoadoutWeapons[KeyFromWeaponSlot(slotIndex)] = 0;
+    CurrentLoadout().Weapons.Set(KeyFromWeaponSlot(slotIndex), 0);
     WeaponSlot& slot = WeaponSet.Slots[static_cast<size_t>(slotIndex)];
     slot.WeaponPrefab = engine::Template{};
     if (Weapon* old = slot.WeaponInstance.TryGet()) GiveBack(old->Owner());
@@ -305,9 +307,12 @@ void WeaponController::UnEquipWeapon(int slotIndex) {
     SaveLoadout();
 }
 
-void WeaponController::SaveLoadout() const {
-    for (const auto& [key, id] : LoadoutWeapons) BaseProfile::StoreValue<int32_t>(id, key);
+Shop::Loadout& WeaponController::CurrentLoadout() {
+    if (!PlayerStoreProfile::CurrentLoadout) PlayerStoreProfile::LoadLoadout();
+    return *PlayerStoreProfile::CurrentLoadout;
 }
+
+void WeaponController::SaveLoadout() const { PlayerStoreProfile::SaveLoadout(); }
 
 // ---------------------------------------------------------------- list-based selection
 

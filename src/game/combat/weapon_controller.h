@@ -1,7 +1,6 @@
 #pragma once
 // A character's weapon holder: its slots, the current weapon, the pending attack request, and the turn of every
 // hit into damage on the victim.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/combat/weapon.h"
+#include "game/items/loadout.h"
 
 namespace engine {
 class AudioSource;
@@ -75,12 +75,12 @@ public:
     int currentWeaponIndex = 0;
     AttackTargetParameters attackTargetParameters;
     float meleeWeaponDamageMultipler = 1;
-    /// The loadout: the catalogue item in each slot, stored under "WeaponSlot" and the slot's index.
-    std::map<std::string, int> LoadoutWeapons;
 
     /// The current player's holder, or null.
     static WeaponController* PlayerController();
-    static std::string KeyFromWeaponSlot(int slotIndex) { return "WeaponSlot" + std::to_string(slotIndex); }
+    static std::string KeyFromWeaponSlot(int slotIndex) { return Shop::Loadout::KeyFromWeaponSlot(slotIndex); }
+    /// The player's loadout, loaded on first use: the catalogue item in each slot.
+    static Shop::Loadout& CurrentLoadout();
     static WeaponSlotTypes GetTargetSlot(const Weapon& weapon);
 
     void Initialization();

@@ -12,6 +12,7 @@
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/base_profile.h"
+#include "game/items/player_store_profile.h"
 #include "game/player/hit_entity.h"
 
 using namespace Game;
@@ -100,13 +101,18 @@ TEST_F(CombatTest, EquippingRefusesBadSlotsAndALockedSetAndReturnsThePreviousIte
     ASSERT_NE(lent, nullptr);
     EXPECT_FALSE(lent->IsFiniteAmmo) << "a lent gun never runs out";
     EXPECT_FALSE(lent->Owner().ActiveSelf()) << "hidden until chosen";
-    EXPECT_FALSE(BaseProfile::HasKey("WeaponSlot2")) << "a temporary equip saves nothing";
-    EXPECT_EQ(holder.EquipWeapon({9, pistol}, 2, false), 8);
+    EXPECT_EQ(*WeaponController::CurrentLoadout().Weapons.Find("WeaponSlot2"), 8) << "held in memory";
+    PlayerStoreProfile::LoadLoadout();
+    const int32_t* stored = WeaponController::CurrentLoadout().Weapons.Find("WeaponSlot2");
+    EXPECT_TRUE(!stored || *stored == 0) << "a temporary equip saves nothing";
+    EXPECT_EQ(holder.EquipWeapon({9, pistol}, 2, false), 0);
+    EXPECT_EQ(holder.EquipWeapon({11, pistol}, 2, false), 9);
     holder.LockWeponSet();
     EXPECT_EQ(holder.EquipWeapon({10, pistol}, 2, false), -1);
     holder.UnlockWeponSet();
     holder.UnEquipWeapon(2);
-    EXPECT_EQ(holder.LoadoutWeapons.at("WeaponSlot2"), 0);
+    PlayerStoreProfile::LoadLoadout();
+    EXPECT_EQ(*WeaponController::CurrentLoadout().Weapons.Find("WeaponSlot2"), 0) << "the key stays, holding 0";
     EXPECT_TRUE(holder.WeaponSlotIsEmpty(2));
 }
 

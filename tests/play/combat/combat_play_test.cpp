@@ -117,8 +117,12 @@ TEST(CombatPlay, AGunfightSpendsRoundsReloadsFromTheReserveAndRunsDry) {
     Game::Player& hero = Hero(p);
     OutInTheOpen(p, hero);
     Game::WeaponController& weapons = Weapons(hero);
-    // No slot buttons on the HUD yet: the pistol is taken from its slot as they would.
-    weapons.ChooseSlot(Content::Weapons::HeroSlot::Additional);
+    // The weapon button steps fists, bat, pistol.
+    for (int press = 0; press < 2; ++press) {
+        p.Press(Key::Z);
+        p.Frames(2);
+    }
+    EXPECT_EQ(weapons.currentSlotIndex, Content::Weapons::HeroSlot::Additional);
     auto* pistol = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
     ASSERT_NE(pistol, nullptr);
     const int magazine = pistol->AmmoCartridgeCapacity;
@@ -163,7 +167,8 @@ TEST(CombatPlay, TheBatHitsHarderThanAFistAndABlastHurtsLessFartherOut) {
     Game::Player& hero = Hero(p);
     OutInTheOpen(p, hero);
     Game::WeaponController& weapons = Weapons(hero);
-    weapons.ChooseSlot(Content::Weapons::HeroSlot::Melee);
+    p.Press(Key::Z);
+    p.Frames(2);
     auto* bat = dynamic_cast<Game::MeleeWeapon*>(weapons.CurrentWeapon());
     ASSERT_NE(bat, nullptr);
     Game::HitEntity& target = PlaceTarget(hero, hero.Owner().Forward(), 0.8f);
