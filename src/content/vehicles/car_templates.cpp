@@ -156,8 +156,9 @@ engine::Template InteriorTemplate(const CarModel& model) {
                             });
 }
 
-void AddWheel(SceneObject& holder, const CarModel& model, const CarParts& parts, float side, float end,
-              std::vector<engine::Ref<engine::WheelCollider>>& steer) {
+/// The wheels' models hang outside the wheel holder, which sleeps while the car is parked, so they always show.
+void AddWheel(SceneObject& holder, SceneObject& models, const CarModel& model, const CarParts& parts, float side,
+              float end, std::vector<engine::Ref<engine::WheelCollider>>& steer) {
     const CarShape& c = model.Shape;
     const float compressionToHub = kSuspension - kRestCompression;
     SceneObject& o =
@@ -170,7 +171,7 @@ void AddWheel(SceneObject& holder, const CarModel& model, const CarParts& parts,
     wheel.Damper = model.Mass * kDamperPerKg;
     wheel.ForwardFriction.stiffness = model.Grip;
     wheel.SidewaysFriction.stiffness = model.Grip;
-    SceneObject& look = o.AddChild("Model");
+    SceneObject& look = models.AddChild(o.Name(), Vec3(o.LocalPosition().x, c.tyre, o.LocalPosition().z));
     Draw(look, parts.wheel[side < 0 ? 0 : 1]);
     auto& follower = o.Add<Game::Vehicle::SimpleWheelController>();
     follower.Wheel = wheel;
@@ -207,9 +208,10 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
         .SetMaterial(kParkedGrip);
 
     SceneObject& wheels = root.AddChild("Wheels");
+    SceneObject& wheelModels = root.AddChild("WheelModels");
     std::vector<engine::Ref<engine::WheelCollider>> steer;
     for (float end : {1.0f, -1.0f})
-        for (float side : {-1.0f, 1.0f}) AddWheel(wheels, model, parts, side, end, steer);
+        for (float side : {-1.0f, 1.0f}) AddWheel(wheels, wheelModels, model, parts, side, end, steer);
     wheels.SetActive(false);
 
     SceneObject& look = root.AddChild("Look");

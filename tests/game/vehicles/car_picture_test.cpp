@@ -1,0 +1,107 @@
+// The city's cars side by side, parked and lit as in the game; drawn when SKYWARDEN_PICTURES names a folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "content/kit/model.h"
+#include "content/kit/shapes.h"
+#include "content/vehicles/car_table.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_module.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_module.h"
+#include "engine/render/render_settings.h"
+#include "game/core/game_layers.h"
+#include "game/core/pool_manager.h"
+#include "game/vehicles/drivable_car.h"
+
+namespace test {
+namespace {
+
+using engine::Vec3;
+namespace Kit = Content::Kit;
+
+const char* PictureDir() {
+    const char* dir = std::getenv("SKYWARDEN_PICTURES");
+    return dir && *dir ? dir : nullptr;
+}
+
+TEST(CarPicture, EveryModelOfTheTableIsItsOwnCarWithWheelsAndDoors) {
+    const auto dir = std::filesystem::temp_directory_path() / ("skywarden-cars-" + std::to_string(::getpid()));
+    engine::PlatformSettings settings;
+    settings.mode = PictureDir() ? engine::DrawMode::Offscreen : engine::DrawMode::None;
+    settings.size = {1280, 720};
+    settings.dataDir = dir.string();
+    auto opened = engine::Platform::Open(settings);
+    ASSERT_TRUE(opened.platform) << opened.error;
+    auto engine = std::make_unique<engine::Engine>();
+    Game::GameLayers::DefineLayers();
+    if (PictureDir()) engine->AddModule<engine::RenderModule>(*opened.platform);
+    engine->AddModule<engine::PhysicsModule>();
+    engine->RegisterScene(
+        "Lot", [](engine::Scene& scene) { scene.CreateRoot("PoolManager").Add<Game::GlobalComponent::PoolManager>(); });
+    engine->LoadScene("Lot");
+    engine->Frame(1.0 / 30);
+
+    auto& ground = engine->CreateObject("Ground", {0, -0.5f, 0});
+    ground.SetLayer(Game::GameLayers::Terrain);
+    ground.Add<engine::BoxCollider>(Vec3{200, 1, 200});
+    Kit::Model paving;
+    if (PictureDir()) {
+        engine::RenderSettings::Fog().enabled = false;
+        engine->CreateObject("Sun")
+            .Add<engine::Light>(engine::LightType::Directional)
+            .Owner()
+            .SetEulerAngles({35, 140, 0});
+        Kit::Mesh tiles;
+        for (int i = -10; i < 10; i++)
+            for (int j = -6; j < 8; j++)
+                Kit::BevelBox(tiles, {(i + 0.5f) * 1.6f, -0.05f, (j + 0.5f) * 1.6f}, {0.8f, 0.05f, 0.8f}, 0,
+                              Kit::Shade(Kit::Hex(Kit::Palette::Paving), (i + j) % 2 ? 1.0f : 0.92f));
+        paving = Kit::BuildModel(tiles, "paving");
+        engine->CreateObject("Paving").Add<engine::MeshRenderer>(paving.mesh, paving.materials);
+        auto& cam = engine->CreateObject("Camera", {-11, 9, -13});
+        cam.SetTag("MainCamera");
+        cam.Add<engine::Camera>().FieldOfView = 40;
+        cam.LookAt({0.5f, 0.6f, 0.5f});
+    }
+
+    // Two rows of three, turned three-quarters to the camera.
+    std::set<Game::Vehicle::VehicleList> names;
+    auto& pool = Game::GlobalComponent::PoolManager::Instance();
+    int i = 0;
+    for (const auto& model : Content::Vehicles::CarModels()) {
+        names.insert(model.Name);
+        const Vec3 at{(i % 3 - 1) * 5.5f + (i / 3) * 1.5f, 0.02f, (i / 3 - 0.5f) * 6.5f};
+        auto& copy = pool.GetFromPool(Content::Vehicles::CarTemplate(model.Name), at, engine::Euler({0, -125, 0}));
+        auto* car = copy.Get<Game::Vehicle::DrivableCar>();
+        ASSERT_NE(car, nullptr);
+        EXPECT_EQ(copy.GetAllInChildren<engine::WheelCollider>(true).size(), 4u);
+        EXPECT_NE(copy.FindDeep("DoorLeft"), nullptr);
+        EXPECT_NE(copy.FindDeep("Glass"), nullptr);
+        ++i;
+    }
+    EXPECT_EQ(names.size(), Content::Vehicles::CarModels().size()) << "two entries of one model";
+    for (int f = 0; f < 20; f++) engine->Frame(1.0 / 30);
+    if (const char* out = PictureDir())
+        opened.platform->WritePng((std::filesystem::path(out) / "cars_lineup.png").string());
+    engine->Shutdown();
+    EXPECT_EQ(engine->CaughtExceptions(), 0);
+    engine.reset();
+    opened.platform.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+}  // namespace
+}  // namespace test
