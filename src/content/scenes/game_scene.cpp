@@ -1,3 +1,4 @@
+#include "content/arcade/arcade_machines.h"
 #include "content/camera/camera_rig.h"
 #include "content/catalogue/catalogue.h"
 #include "content/characters/hero_template.h"
@@ -35,6 +36,7 @@ void BuildGameScene(engine::Scene& scene) {
     Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
     Vehicles::PlaceParkedCars(root, hud);
     People::PlacePedestrians(scene, City::Place("HeroStart").Point, kPedestriansAtStart);
+    Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig});
 }
 
 }  // namespace Content
