@@ -112,6 +112,10 @@ Q::GameEventManager& BuildQuestManager(engine::Scene& scene) {
         Beacon(o, PointTriggerRadius, PointColor);
         o.Add<Q::QwestPoint>();
     });
+    manager.QwestVehiclePointPrefab = engine::Template("QwestVehiclePoint", [](engine::SceneObject& o) {
+        Beacon(o, PointTriggerRadius, PointColor);
+        o.Add<Q::QwestVehiclePoint>();
+    });
     engine::SceneObject& marks = root.AddChild("MapMarks");
     for (int i = 0; i < MapMarkCount; ++i) MapMark(marks, "StartMark" + std::to_string(i), StartColor);
     manager.MapMarksListTransform = marks;

@@ -9,11 +9,14 @@
 
 namespace Game {
 class HitEntity;
+}
+namespace Game::Vehicle {
 class DrivableVehicle;
-}  // namespace Game
+}
 
 namespace Game::GlobalComponent::Qwest {
 
+using Vehicle::DrivableVehicle;
 class BaseTask;
 
 /// How the player died; quest tasks always hear None.

@@ -7,7 +7,9 @@
 #include "game/core/pool_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
 #include "game/player/player_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -43,6 +45,22 @@ void QwestPoint::OnTriggerEnter(engine::Collider& other) {
     const engine::Vec3 at = Owner().Position();
     ReturnSelf(*this);
     if (auto* manager = GameEventManager::TryInstance()) manager->Event().PointReachedEvent(at, task);
+}
+
+void QwestVehiclePoint::SetRadius(float triggerRadius) {
+    if (auto* sphere = Owner().Get<engine::SphereCollider>()) sphere->SetRadius(triggerRadius);
+}
+
+void QwestVehiclePoint::OnTriggerEnter(engine::Collider& other) {
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (!interactions || !interactions->IsDrivingAVehicle()) return;
+    auto* vehicle = interactions->LastDrivableVehicle.TryGet();
+    // The driven vehicle's own body, whatever part of it touched.
+    auto* body = other.AttachedRigidbody();
+    engine::SceneObject& touched = body ? body->Owner() : other.Owner();
+    if (!vehicle || !touched.IsChildOf(vehicle->Owner())) return;
+    if (auto* manager = GameEventManager::TryInstance())
+        manager->Event().PointReachedByVehicleEvent(Owner().Position(), Task, vehicle);
 }
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -1,5 +1,5 @@
 #pragma once
-// The pooled trigger volumes of quests: a start place and a point reached on foot.
+// The pooled trigger volumes of quests: a start place, a point reached on foot and one reached by vehicle.
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -25,6 +25,16 @@ protected:
 class QwestPoint : public engine::Component {
 public:
     BaseTask* Task = nullptr;
+
+protected:
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+/// Reports every entry of the player's driven vehicle; it stays until its task gives it back.
+class QwestVehiclePoint : public engine::Component {
+public:
+    BaseTask* Task = nullptr;
+    void SetRadius(float triggerRadius);
 
 protected:
     void OnTriggerEnter(engine::Collider& other) override;

@@ -1,7 +1,12 @@
 #pragma once
-// The task kinds that need nothing but the player on foot.
+// The task kinds: points on foot, stolen vehicles driven to points and left there, and a loop counter.
+#include <functional>
+#include <string>
+
 #include "engine/math/math.h"
+#include "engine/scene/routine.h"
 #include "game/missions/qwest.h"
+#include "game/vehicles/vehicle_type.h"
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -20,6 +25,64 @@ public:
 
 private:
     engine::Ref<QwestPoint> point;
+};
+
+class QwestVehiclePoint;
+
+/// None and Any match every vehicle.
+bool VehicleMatches(const DrivableVehicle* vehicle, Vehicle::VehicleList name, Vehicle::VehicleType type);
+bool PlayerDrives();
+
+/// Succeeds when the player gets into a matching vehicle.
+class StealAVehicleTask : public BaseTask {
+public:
+    Vehicle::VehicleList SpecificVehicleName = Vehicle::VehicleList::None;
+    Vehicle::VehicleType VehicleType = Vehicle::VehicleType::Car;
+
+    void GetIntoVehicleEvent(DrivableVehicle* vehicle) override;
+};
+
+/// A vehicle point the task owns while it is current.
+class VehiclePointHolder {
+protected:
+    void Place(BaseTask& task, const engine::Vec3& at, float radius);
+    void Release();
+    engine::Ref<QwestVehiclePoint> point;
+};
+
+/// Succeeds when the player drives a matching vehicle into its point; falls back when he is not driving.
+class DriveToPointTask : public BaseTask, protected VehiclePointHolder {
+public:
+    engine::Vec3 PointPosition{0};
+    Vehicle::VehicleList SpecificVehicleName = Vehicle::VehicleList::None;
+    float PointRadius = 4;  ///< m
+    Vehicle::VehicleType VehicleType = Vehicle::VehicleType::Car;
+
+    void TaskStart() override;
+    void Finished() override;
+    void PointReachedByVehicleEvent(const engine::Vec3& position, BaseTask* task, DrivableVehicle* vehicle) override;
+    void PlayerDeadEvent(DethType) override { FallBack(); }
+    void GetOutVehicleEvent(DrivableVehicle*) override { FallBack(); }
+};
+
+/// Succeeds when the player leaves a matching vehicle within `Range` of its point; the vehicle is taken away.
+class LeaveACarAtPointTask : public BaseTask, protected VehiclePointHolder {
+public:
+    engine::Vec3 PointPosition{0};
+    Vehicle::VehicleList SpecificVehicleName = Vehicle::VehicleList::None;
+    Vehicle::VehicleType VehicleType = Vehicle::VehicleType::Car;
+    float Range = 10;       ///< m
+    float PointRadius = 4;  ///< m
+    std::string AtPointDialog;
+
+    void TaskStart() override;
+    void Finished() override;
+    void PointReachedByVehicleEvent(const engine::Vec3& position, BaseTask* task, DrivableVehicle* vehicle) override;
+    void PlayerDeadEvent(DethType) override { FallBack(); }
+    void GetOutVehicleEvent(DrivableVehicle* vehicle) override;
+
+private:
+    static engine::Routine LeaveWhenOut(engine::Ref<DrivableVehicle> vehicle, std::function<void()> done);
 };
 
 /// Loops the quest back to `ReturnTask` until it has started `TaskChecksCount` times.

@@ -170,3 +170,36 @@ TEST_F(QuestManagerTest, TheRewardPanelListsThePayoutAndHoldsTimeUntilClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Driving tasks need the player at the wheel: started on foot they hand the quest straight back.
+TEST_F(QuestScene, DrivingTasksStartedOnFootFallBackToTheTaskBefore) {
+    Load([] {
+        Quests list;
+        auto& q = Add(list, "Delivery");
+        q.ShowQwestCompletePanel = false;
+        auto drive = std::make_shared<Q::DriveToPointTask>();
+        auto leave = std::make_shared<Q::LeaveACarAtPointTask>();
+        q.TasksList[0]->NextTask = drive.get();
+        drive->PrevTask = q.TasksList[0].get();
+        drive->NextTask = leave.get();
+        leave->PrevTask = drive.get();
+        q.TasksList.push_back(drive);
+        q.TasksList.push_back(leave);
+        return list;
+    });
+    Q::Qwest& q = Quest("Delivery");
+    Manager().StartQwest(q);
+    Q::BaseTask* first = q.GetCurrentTask();
+    ReachCurrentPoint(q);
+    EXPECT_EQ(q.GetCurrentTask(), first);  // back on foot, with a fresh point to walk to
+    EXPECT_TRUE(static_cast<Q::ReachPointTask*>(first)->HasPoint());
+    EXPECT_TRUE(Manager().IsActive(q));
+
+    q.MoveToTask(q.TasksList[2].get());  // leaving a car while on foot unwinds the whole chain
+    EXPECT_EQ(q.GetCurrentTask(), first);
+    EXPECT_FALSE(Q::VehicleMatches(nullptr, Game::Vehicle::VehicleList::None, Game::Vehicle::VehicleType::Any));
+}
+
+}  // namespace
