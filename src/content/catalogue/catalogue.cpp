@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/weapons/hero_weapons.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/item_kinds.h"
@@ -56,20 +57,31 @@ engine::SceneObject& Category(engine::SceneObject& root, int id, const char* nam
 // so a kit is always in reach, a first gun after the early jobs and flight after a few more.
 void Weapons(engine::SceneObject& root) {
     auto& c = Category(root, 100, "Weapons", ItemsTypes::Weapon);
+    // The hero starts with these two: free, so a new player owns them on a look.
+    auto& bat =
+        Add<GameItemWeapon>(c, Ids::Bat, ItemsTypes::Weapon, {"Bat", "A heavy swing that knocks people down.", 0});
+    bat.Weapon = Game::WeaponNameList::Bat;
+    bat.WeaponPrefab = Weapons::BatTemplate();
+    bat.SlotType = Game::WeaponSlotTypes::Melee;
+    bat.Damage = 25;
+    bat.AttackDelay = 0.7f;
     auto& pistol = Add<GameItemWeapon>(c, Ids::Pistol, ItemsTypes::Weapon,
-                                       {"Pistol", "A light sidearm. Quick to draw, quick to fire.", 1500});
+                                       {"Pistol", "A light sidearm. Quick to draw, quick to fire.", 0});
     pistol.Weapon = Game::WeaponNameList::Glock;
-    pistol.Damage = 18;
+    pistol.WeaponPrefab = Weapons::PistolTemplate();
+    pistol.SlotType = Game::WeaponSlotTypes::Additional;
+    pistol.Damage = 20;
     pistol.AttackDelay = 0.3f;
-    auto& rifle =
-        Add<GameItemWeapon>(c, Ids::AssaultRifle, ItemsTypes::Weapon,
-                            {"Assault rifle", "Automatic fire for the streets' worst days.", 25000, 1, 1, false, 3});
+    auto& rifle = Add<GameItemWeapon>(c, Ids::AssaultRifle, ItemsTypes::Weapon,
+                                      {"Assault rifle", "Automatic fire for the streets' worst days.", 25000});
     rifle.Weapon = Game::WeaponNameList::Ak74;
+    rifle.SlotType = Game::WeaponSlotTypes::Main;
     rifle.Damage = 24;
     rifle.AttackDelay = 0.1f;
     auto& laser = Add<GameItemWeapon>(c, Ids::LaserGun, ItemsTypes::Weapon,
                                       {"Laser gun", "A beam that cuts through armour.", 90000, 1, 1, false, 8});
     laser.Weapon = Game::WeaponNameList::Lasergun;
+    laser.SlotType = Game::WeaponSlotTypes::Main;
     laser.Damage = 60;
     laser.AttackDelay = 0.25f;
     laser.DefenceIgnorence = 0.5f;

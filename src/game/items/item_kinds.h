@@ -4,6 +4,8 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "game/combat/weapon_controller.h"
 #include "game/items/game_item.h"
 #include "game/items/weapon_name_list.h"
 
@@ -19,6 +21,8 @@ public:
     static inline float minAttackDelay = 0;  ///< s, shortest in the catalogue
 
     WeaponNameList Weapon = WeaponNameList::None;
+    engine::Template WeaponPrefab;  ///< what the hero holds; empty: the item can be owned but not held yet
+    WeaponSlotTypes SlotType = WeaponSlotTypes::Universal;
     float Damage = 0;
     float AttackDelay = 0;       ///< s between attacks
     float DefenceIgnorence = 0;  ///< 0 to 1

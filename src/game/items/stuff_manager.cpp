@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/combat/weapon_controller.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/items/player_store_profile.h"
@@ -40,8 +41,15 @@ bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
 
 namespace {
 Shop::Loadout& Current() {
-    if (!PlayerStoreProfile::CurrentLoadout) PlayerStoreProfile::CurrentLoadout = Shop::Loadout{};
+    if (!PlayerStoreProfile::CurrentLoadout) PlayerStoreProfile::LoadLoadout();
     return *PlayerStoreProfile::CurrentLoadout;
+}
+
+/// The weapon slot whose loadout entry holds the item, or -1.
+int HeldSlot(const GameItem& item) {
+    for (const auto& [key, id] : Current().Weapons)
+        if (id == item.ID) return Shop::Loadout::WeaponSlotFromKey(key).value_or(-1);
+    return -1;
 }
 
 GameItem* ItemOf(int id) {
@@ -120,6 +128,23 @@ void StuffManager::UnequipSkin(GameItemSkin* item, bool withAbility, bool withou
     PlayerStoreProfile::SaveLoadout();
 }
 
+void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {
+    auto* weapon = dynamic_cast<GameItemWeapon*>(&item);
+    if (!weapon) {
+        engine::Log::Warning("Trying to proceed unknown item as weapon.");
+        return;
+    }
+    auto* holder = WeaponController::PlayerController();
+    if (!holder || !weapon->WeaponPrefab) return;
+    if (const int held = HeldSlot(item); held >= 0) {
+        if (!equipOnly) holder->UnEquipWeapon(held);
+        return;
+    }
+    // Until the slot dialogs exist the weapon goes to the first free slot of its kind.
+    const int slot = holder->WeaponSet.GetEmptySlotOfTypeInt(weapon->SlotType);
+    if (slot >= 0) holder->EquipWeapon(Game::GameItemWeapon{weapon->ID, weapon->WeaponPrefab}, slot, false);
+}
+
 void StuffManager::ProceedSkin(GameItem& item, bool equipOnly) {
     auto* skin = dynamic_cast<GameItemSkin*>(&item);
     if (!skin) {
@@ -153,8 +178,10 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
                 engine::Log::Warning("Trying to proceed unknown item as body armor.");
             break;
         case ItemsTypes::Weapon:
+            ProceedWeapon(*item, equipOnly);
+            return;  // the weapon holder stores its slots
         case ItemsTypes::Ability:
-            return;  // their slots are kept, and stored, by the weapon holder and super powers
+            return;  // the super powers keep and store their slots
         case ItemsTypes::PatronContainer:
         case ItemsTypes::PowerUp:
         case ItemsTypes::Vehicle:

@@ -42,6 +42,7 @@ protected:
 
 private:
     void ProceedSkin(GameItem& item, bool equipOnly);
+    void ProceedWeapon(GameItem& item, bool equipOnly);
     void ProceedPack(GameItem& item);
     void ProceedBonus(GameItem& item);
 };

@@ -196,7 +196,7 @@ TEST_F(StoreTest, AGiftOfAnItemOwnedOnceChangesNothing) {
 TEST_F(StoreTest, DuplicateIdsKeepTheFirstAndTheLaterGetsARuntimeId) {
     auto& first = Item(80, ItemsTypes::HealthKit, 1);
     auto& second = Item(80, ItemsTypes::HealthKit, 1);
-    auto& rifle = Item<GameItemWeapon>(81, ItemsTypes::Weapon, 1);
+    auto& rifle = Item<Items::GameItemWeapon>(81, ItemsTypes::Weapon, 1);
     rifle.Damage = 450;
     rifle.AttackDelay = 0.2f;
     Start();
@@ -204,7 +204,7 @@ TEST_F(StoreTest, DuplicateIdsKeepTheFirstAndTheLaterGetsARuntimeId) {
     EXPECT_NE(second.ID, 80);
     EXPECT_EQ(registry->GetItem(second.ID), &second);
     EXPECT_EQ(registry->GetItem(0), nullptr);
-    EXPECT_EQ(GameItemWeapon::maxDamage, GameItemWeapon::DamageLimit);
+    EXPECT_EQ(Items::GameItemWeapon::maxDamage, Items::GameItemWeapon::DamageLimit);
 }
 
 TEST_F(StoreTest, AnEmptiedArmourIsRefilledFromAKitAndAFullOneKeepsIt) {

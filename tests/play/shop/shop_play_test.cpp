@@ -6,6 +6,8 @@
 #include "content/catalogue/catalogue.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
+#include "game/combat/weapon_controller.h"
+#include "game/items/player_store_profile.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "game/player/player_manager.h"
@@ -53,8 +55,8 @@ struct Sale {
     int units;  ///< owned count after one purchase
 };
 const Sale kSales[] = {
-    {"Weapons", Ids::Pistol, 1500, 1}, {"Powers", Ids::SuperKick, 8000, 1}, {"Kits", Ids::HealthKit, 300, 1},
-    {"Kits", Ids::BodyArmor, 500, 1},  {"Suits", Ids::HeroSuit, 30000, 1},
+    {"Weapons", Ids::AssaultRifle, 25000, 1}, {"Powers", Ids::SuperKick, 8000, 1}, {"Kits", Ids::HealthKit, 300, 1},
+    {"Kits", Ids::BodyArmor, 500, 1},         {"Suits", Ids::HeroSuit, 30000, 1},
 };
 }  // namespace
 
@@ -98,19 +100,19 @@ TEST(Shop, EachItemIsBoughtForItsPriceAndKeptAfterARestart) {
 TEST(Shop, WithoutTheMoneyNothingIsBoughtAndNothingLost) {
     Play p(With(1000));
     IntoCity(p);
-    OpenShopAt(p, "Weapons", Ids::Pistol);
+    OpenShopAt(p, "Weapons", Ids::AssaultRifle);
     EXPECT_FALSE(Visible("Buy"));
     EXPECT_TRUE(Visible("NotEnough"));
     p.Picture("shop_not_enough");
     p.Tap("NotEnough");
     p.Frames(2);
     EXPECT_EQ(Game::PlayerInfoManager::Money(), 1000);
-    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::Pistol, false), 0);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::AssaultRifle, false), 0);
     ASSERT_TRUE(p.Tap("ShopExit"));
     p.Restart();
     IntoCity(p);
     EXPECT_EQ(Game::PlayerInfoManager::Money(), 1000);
-    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::Pistol, false), 0);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::AssaultRifle, false), 0);
 }
 
 TEST(Shop, ABoughtSuitIsWornAndItsButtonTakesItOffForGood) {
@@ -162,6 +164,23 @@ TEST(Shop, AHealthKitHealsTheHurtHeroAndIsKeptWhileHeIsWell) {
     p.Frames(1);
     EXPECT_EQ(hero.Health.Current, hero.Health.Max);
     EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::HealthKit, false), 0);
+}
+
+TEST(Shop, TheStartingPistolIsOwnedOnALookAndItsButtonTakesItFromTheHolster) {
+    Play p(With(0));
+    IntoCity(p);
+    OpenShopAt(p, "Weapons", Ids::Pistol);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::Pistol, false), 1);  // free: given on selection
+    auto* holder = Game::WeaponController::PlayerController();
+    ASSERT_NE(holder, nullptr);
+    auto held = [&] { return *Game::PlayerStoreProfile::CurrentLoadout->Weapons.Find("WeaponSlot2"); };
+    EXPECT_EQ(held(), Ids::Pistol);
+    ASSERT_TRUE(p.Tap("Equip"));
+    p.Frames(1);
+    EXPECT_EQ(held(), 0);
+    ASSERT_TRUE(p.Tap("Equip"));
+    p.Frames(1);
+    EXPECT_EQ(held(), Ids::Pistol);
 }
 
 TEST(Shop, APicture) {
