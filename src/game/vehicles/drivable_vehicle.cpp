@@ -20,6 +20,7 @@
 #include "game/core/point_sound_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/core/sector_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
@@ -170,18 +171,26 @@ void DrivableVehicle::Drive(HitEntity* driver) {
     if (controller) controller->Init(*this);
     if (SimpleModel) SimpleModel->SetActive(false);
     AnimateGetInOut = true;
+    if (dynamic_cast<Player*>(driver) && controller)
+        if (auto* quests = GlobalComponent::Qwest::GameEventManager::TryInstance())
+            quests->Event().GetIntoVehicleEvent(this);
 }
 
 void DrivableVehicle::GetOut() {
+    const bool playerDrove = dynamic_cast<Player*>(CurrentDriver.TryGet()) != nullptr;
     CurrentDriver = nullptr;
     if (controller) {
         oldController = controller;
         controller = nullptr;
-        oldController->DeInit([this] {
+        oldController->DeInit([this, playerDrove] {
             ChangeSubstrate(true);
             if (oldController)
                 if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(*oldController);
             oldController = nullptr;
+            // Quests hear it once the controller is back in its pool.
+            if (playerDrove)
+                if (auto* quests = GlobalComponent::Qwest::GameEventManager::TryInstance())
+                    quests->Event().GetOutVehicleEvent(this);
         });
     }
     if (auto* status = GetVehicleStatus()) {
