@@ -16,7 +16,7 @@ using Kit::View;
 Kit::Paint Lacquer(uint32_t hex) { return Hex(hex, 0.7f); }
 
 CarModel Sedan() {
-    CarModel m{VehicleList::Cervo, {.paint = Lacquer(0x2b7fc4)}, {}};
+    CarModel m{VehicleList::Cervo, {.paint = Lacquer(0x2b7fc4)}, {}, {}};
     m.Shape.pillars = {-0.25f};
     m.MaxSpeed = 125;
     return m;
@@ -32,6 +32,10 @@ CarModel Taxi() {
                            View::Right,
                            Rect(i * 0.14f - 0.84f, 0.52f + (i % 2) * 0.07f, i * 0.14f - 0.7f, 0.59f + (i % 2) * 0.07f),
                            Hex(Kit::Palette::Black));
+               },
+               [](Kit::Mesh& body) {
+                   // The lit sign on the roof.
+                   Kit::Block(body, {0, 1.53f, -0.25f}, {0.3f, 0.08f, 0.12f}, Hex(0xfff0c0, 0, 0.4f), {}, {}, 0.75f);
                }};
     m.MaxSpeed = 115;
     return m;
@@ -43,6 +47,17 @@ CarModel Police() {
                [](Kit::Stencil& s) {
                    s.Pair(View::Right, Rect(-0.95f, 0.36f, 0.95f, 0.93f), Lacquer(0xf2f0ea));
                    s.Pair(View::Right, Kit::Oval({0.4f, 0.62f}, {0.12f, 0.13f}, 8), Hex(Kit::Palette::Gold, 0.4f));
+               },
+               [](Kit::Mesh& body) {
+                   // The light bar, red and blue halves, and a push bar at the nose.
+                   for (float side : {-1.0f, 1.0f})
+                       Kit::Block(
+                           body, {side * 0.29f, 1.51f, -0.25f}, {0.27f, 0.06f, 0.11f},
+                           side < 0 ? Hex(Kit::Palette::BlueLamp, 0.5f, 0.8f) : Hex(Kit::Palette::RedLamp, 0.5f, 0.8f),
+                           {}, {}, 0.85f);
+                   for (float side : {-1.0f, 1.0f})
+                       Kit::Block(body, {side * 0.3f, 0.55f, 2.45f}, {0.03f, 0.25f, 0.04f}, Hex(Kit::Palette::Black));
+                   Kit::Rod(body, {-0.3f, 0.72f, 2.46f}, {0.3f, 0.72f, 2.46f}, 0.03f, 0.03f, Hex(Kit::Palette::Black));
                }};
     m.MaxSpeed = 150;
     m.Acceleration = 1.15f;
@@ -71,6 +86,13 @@ CarModel Sports() {
                    // Twin bands over the bonnet, roof and boot.
                    s.Pair(View::Top, Rect(0.08f, -2.3f, 0.2f, 2.3f), Lacquer(0x1d2027));
                    s.Pair(View::Right, {{-0.9f, 0.3f}, {-0.2f, 0.36f}, {-0.9f, 0.58f}}, Hex(Kit::Palette::Black));
+               },
+               [](Kit::Mesh& body) {
+                   // The rear wing on two struts.
+                   Kit::Block(body, {0, 1.13f, -2.02f}, {0.9f, 0.018f, 0.17f}, Hex(Kit::Palette::Black), {}, {8, 0, 0});
+                   for (float side : {-1.0f, 1.0f})
+                       Kit::Block(body, {side * 0.55f, 1.0f, -1.98f}, {0.015f, 0.13f, 0.08f}, Hex(Kit::Palette::Black),
+                                  {}, {-20, 0, 0});
                }};
     m.MaxSpeed = 180;
     m.Acceleration = 1.35f;
@@ -99,7 +121,8 @@ CarModel Van() {
                 .lean = 0.09f},
                [](Kit::Stencil& s) {
                    s.Pair(View::Right, {{-2.2f, 0.86f}, {1.0f, 0.86f}, {1.2f, 1.0f}, {-2.2f, 1.0f}}, Lacquer(0x2a9d8f));
-               }};
+               },
+               {}};
     m.MaxSpeed = 100;
     m.Acceleration = 0.8f;
     m.Mass = 1900;
@@ -126,7 +149,14 @@ CarModel OffRoader() {
                 .rearPillar = 0.16f,
                 .lean = 0.1f,
                 .wheelWidth = 0.32f},
-               {}};
+               {},
+               [](Kit::Mesh& body) {
+                   // Roof rails, a luggage box and a lamp bar.
+                   for (float side : {-1.0f, 1.0f})
+                       Kit::Block(body, {side * 0.6f, 1.95f, -0.8f}, {0.025f, 0.04f, 0.9f}, Hex(Kit::Palette::Black));
+                   Kit::Block(body, {0, 2.02f, -1.0f}, {0.45f, 0.11f, 0.45f}, Hex(0xd9863a), {}, {}, 0.92f);
+                   Kit::Block(body, {0, 1.95f, 0.35f}, {0.5f, 0.04f, 0.04f}, Hex(Kit::Palette::Lamp, 0.5f, 0.8f));
+               }};
     m.MaxSpeed = 110;
     m.Mass = 1800;
     m.Grip = 1.05f;

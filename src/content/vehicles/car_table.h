@@ -1,5 +1,6 @@
 #pragma once
 // The cars of the city: each model's shape, paint and handling, and the templates made from them.
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -17,11 +18,12 @@ struct CarModel {
     Game::Vehicle::VehicleList Name;
     CarShape Shape;
     Livery Paintwork;
-    float Mass = 1500;       ///< kg
-    float MaxSpeed = 120;    ///< km/h
-    float Acceleration = 1;  ///< share of the controller's pull
-    float Grip = 1;          ///< tyre friction stiffness
-    float PitchOffset = 0;   ///< engine note
+    std::function<void(Kit::Mesh&)> Extras;  ///< roof signs, lamps, racks added to the body
+    float Mass = 1500;                       ///< kg
+    float MaxSpeed = 120;                    ///< km/h
+    float Acceleration = 1;                  ///< share of the controller's pull
+    float Grip = 1;                          ///< tyre friction stiffness
+    float PitchOffset = 0;                   ///< engine note
 };
 
 std::span<const CarModel> CarModels();

@@ -65,6 +65,7 @@ const CarParts& PartsOf(const CarModel& model) {
     auto it = cache.find(model.Name);
     if (it != cache.end()) return it->second;
     CarMeshes meshes = BuildCar(model.Shape, model.Paintwork);
+    if (model.Extras) model.Extras(meshes.body);
     Kit::BakeOcclusion(meshes.body, Kit::OcclusionSettings{.Reach = kCarOcclusionReach});
     const std::string name(Game::Vehicle::VehicleListName(model.Name));
     CarParts parts;
