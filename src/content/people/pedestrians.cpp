@@ -15,6 +15,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
@@ -46,6 +47,8 @@ constexpr float kSpawnSpacing = 6;       ///< m at least between two passers-by 
 constexpr float kDrop = 0.05f;           ///< m above the sidewalk they are put down
 constexpr float kFade = 0.2f;            ///< s between standing and walking
 constexpr uint32_t kFirstCitizenSeed = 41;
+constexpr float kAheadOfViewer = 15;  ///< m
+constexpr float kSettleSeconds = 0.5f;
 
 /// Two of the cast and four passers-by drawn from seeds.
 const Kit::Figure& LookFigure(int look) {
@@ -186,15 +189,23 @@ namespace {
 /// Hands the passers-by out once the scene runs, when the pools are up.
 class PedestrianPlacement : public engine::Component {
 public:
-    Vec3 Around{0};
+    engine::Ref<SceneObject> Viewer;
     int Count = 0;
 
 protected:
-    void OnStart() override {
+    void OnStart() override { StartRoutine(Place()); }
+
+private:
+    engine::Routine Place() {
+        // The hero is put at his start point in the first steps: the street is the one he stands in after them.
+        co_await engine::Seconds(kSettleSeconds);
         auto* lanes = Game::SidewalkLanes::TryInstance();
         auto* pool = Game::GlobalComponent::PoolManager::TryInstance();
-        if (!lanes || !pool) return;
-        const std::vector<int> spots = SpawnPoints(*lanes, Around, Count);
+        auto* viewer = Viewer.TryGet();
+        if (!lanes || !pool || !viewer) co_return;
+        // Round the place the player looks at first, so the street he sees is not empty.
+        const Vec3 around = viewer->Position() + engine::Flat(viewer->Forward()) * kAheadOfViewer;
+        const std::vector<int> spots = SpawnPoints(*lanes, around, Count);
         for (size_t i = 0; i < spots.size(); ++i) {
             const Game::SidewalkPoint& at = *lanes->At(spots[i]);
             const Vec3 ahead = engine::Flat(lanes->At(at.Links.front())->Point - at.Point);
@@ -207,13 +218,13 @@ protected:
 
 }  // namespace
 
-void PlacePedestrians(engine::Scene& scene, const Vec3& around, int count) {
+void PlacePedestrians(engine::Scene& scene, SceneObject& viewer, int count) {
     auto& root = scene.CreateRoot("Sidewalks");
     auto& lanes = root.Add<Game::SidewalkLanes>();
     lanes.LaneSpacing = City::SidewalkSpacer;
     lanes.SetPoints(SidewalkPoints());
     auto& placement = root.Add<PedestrianPlacement>();
-    placement.Around = around;
+    placement.Viewer = viewer;
     placement.Count = count;
 }
 

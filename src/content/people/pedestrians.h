@@ -5,7 +5,8 @@
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace Content::People {
 
@@ -19,8 +20,8 @@ const engine::Template& PedestrianControllerTemplate();
 /// The standing brain.
 const engine::Template& SimpleControllerTemplate();
 
-/// Gives the scene its sidewalk graph and hands out `count` passers-by on the sidewalks nearest to `around`.
-/// Call after the core objects, whose pools it uses.
-void PlacePedestrians(engine::Scene& scene, const engine::Vec3& around, int count);
+/// Gives the scene its sidewalk graph and, once it runs, hands out `count` passers-by on the sidewalks the viewer
+/// (the hero) looks at. Call after the core objects, whose pools it uses.
+void PlacePedestrians(engine::Scene& scene, engine::SceneObject& viewer, int count);
 
 }  // namespace Content::People

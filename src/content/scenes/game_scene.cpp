@@ -3,7 +3,6 @@
 #include "content/catalogue/catalogue.h"
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
-#include "content/city/city_plan.h"
 #include "content/effects/combat_effects.h"
 #include "content/missions/missions.h"
 #include "content/people/pedestrians.h"
@@ -35,7 +34,7 @@ void BuildGameScene(engine::Scene& scene) {
     // After the core objects: the quest manager places its start beacons from the pools at creation.
     Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
     Vehicles::PlaceParkedCars(root, hud);
-    People::PlacePedestrians(scene, City::Place("HeroStart").Point, kPedestriansAtStart);
+    People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig});
 }
 

@@ -1,0 +1,183 @@
+// The NPC root's controller swapping and the quiet controllers' walking rules, on a small square of sidewalk.
+#include <stdexcept>
+
+#include "core_fixture.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/pool_manager.h"
+#include "game/npc/base_npc.h"
+#include "game/npc/base_status_npc.h"
+#include "game/npc/dummy_npc_sensor.h"
+#include "game/npc/sidewalk_lanes.h"
+#include "game/npc/simple_humanoid_controller.h"
+
+using Game::BaseNPC;
+using Game::GlobalComponent::PoolManager;
+using Type = Game::BaseNPC::NPCControllerType;
+using engine::Vec3;
+
+namespace {
+
+/// Counts its set-ups, so a test sees whether a switch re-initialised it.
+class CountingController : public Game::BaseControllerNPC {
+public:
+    int inits = 0;
+    void Init(BaseNPC& npc) override {
+        BaseControllerNPC::Init(npc);
+        ++inits;
+    }
+};
+
+/// A feeler a test can fill by hand.
+class HandFeeler : public Game::DummyNPCSensor {
+public:
+    using DummyNPCSensor::OnTriggerEnter;
+};
+
+class NpcFixture : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        pools = &engine->CreateObject("PoolManager").Add<PoolManager>();
+        // A 10 m square with a dead-end spur off its first corner.
+        auto& lanesObject = engine->CreateObject("Sidewalks");
+        lanes = &lanesObject.Add<Game::SidewalkLanes>();
+        lanes->SetPoints({{{0, 0, 0}, 1, {1, 3, 4}},
+                          {{10, 0, 0}, 1, {0, 2}},
+                          {{10, 0, 10}, 1, {1, 3}},
+                          {{0, 0, 10}, 1, {2, 0}},
+                          {{-10, 0, 0}, 1, {0}}});
+        Frames(1);
+    }
+    BaseNPC& HandOut(const engine::Template& npc, const Vec3& at = Vec3{0}) {
+        return pools->GetFromPool<BaseNPC>(npc, at);
+    }
+    void Run(double seconds) {
+        const double end = engine::Time::GameTime() + seconds;
+        while (engine::Time::GameTime() < end) Frames(1);
+    }
+
+    engine::Template simpleBrain{"SimpleBrain", [](engine::SceneObject& r) { r.Add<CountingController>(); }};
+    engine::Template walkerBrain{"WalkerBrain",
+                                 [](engine::SceneObject& r) { r.Add<Game::PedestrianHumanoidController>(); }};
+    engine::Template person{"Person", [this](engine::SceneObject& r) {
+                                auto& status = r.Add<Game::HumanoidStatusNPC>();
+                                auto& npc = r.Add<Game::HumanoidNPC>();
+                                npc.StatusNpc = status;
+                                npc.QuietControllerType = Type::Simple;
+                                npc.Controllers = {{Type::Simple, simpleBrain}, {Type::Pedestrian, walkerBrain}};
+                            }};
+    PoolManager* pools = nullptr;
+    Game::SidewalkLanes* lanes = nullptr;
+};
+
+TEST_F(NpcFixture, SwitchingKeepsTheSameTypeAndHandsBackTheOld) {
+    BaseNPC& npc = HandOut(person);
+    auto* quiet = dynamic_cast<CountingController*>(npc.CurrentController());
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_EQ(npc.CurrentControllerType(), Type::Simple);
+    EXPECT_EQ(npc.ChangeController(Type::Simple), quiet);
+    EXPECT_EQ(quiet->inits, 1) << "the same type neither returns nor re-initialises its brain";
+    EXPECT_TRUE(quiet->Owner().IsChildOf(npc.Owner()));
+
+    auto* walker = npc.ChangeController(Type::Pedestrian);
+    ASSERT_NE(dynamic_cast<Game::PedestrianHumanoidController*>(walker), nullptr);
+    EXPECT_FALSE(quiet->IsInited());
+    EXPECT_FALSE(pools->InUse(quiet->Owner())) << "the old brain went back to its pool";
+    EXPECT_EQ(walker->CurrentControlledNpc(), &npc);
+}
+
+TEST_F(NpcFixture, AnUnlistedTypeThrowsAfterTheOldBrainIsGone) {
+    BaseNPC& npc = HandOut(person);
+    auto* quiet = npc.CurrentController();
+    try {
+        npc.ChangeController(Type::Smart);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Controller type 'Smart' for NPC '" + npc.Owner().Name() + "' not assigned!");
+    }
+    EXPECT_EQ(npc.CurrentControllerType(), Type::None);
+    EXPECT_EQ(npc.CurrentController(), nullptr);
+    EXPECT_FALSE(pools->InUse(quiet->Owner()));
+}
+
+TEST_F(NpcFixture, AReturnedNpcComesBackWithAFreshQuietBrain) {
+    BaseNPC& npc = HandOut(person);
+    npc.ChangeController(Type::Pedestrian);
+    npc.QuietControllerType = Type::Pedestrian;
+    pools->ReturnToPool(npc);
+    EXPECT_EQ(npc.CurrentControllerType(), Type::None);
+    BaseNPC& again = HandOut(person, {10, 0, 0});
+    ASSERT_EQ(&again, &npc);
+    auto* walker = dynamic_cast<Game::PedestrianHumanoidController*>(again.CurrentController());
+    ASSERT_NE(walker, nullptr);
+    EXPECT_TRUE(walker->IsInited());
+    EXPECT_EQ(walker->CurrentFromPoint(), 1) << "it starts from the sidewalk point where it stands now";
+}
+
+TEST_F(NpcFixture, APedestrianTakesTheNextSegmentOnArrival) {
+    BaseNPC& npc = HandOut(person);
+    auto& walker = *dynamic_cast<Game::PedestrianHumanoidController*>(npc.ChangeController(Type::Pedestrian));
+    walker.InitPedestrianPath(0, 1, 1);
+    // Lane 1 lies on the walker's right: heading +x, that is -z.
+    EXPECT_NEAR(walker.MovePoint.x, 10, 1e-4f);
+    EXPECT_NEAR(walker.MovePoint.z, -lanes->LaneSpacing, 1e-4f);
+
+    // Standing short of the end with nothing in the way means still walking: no new segment.
+    Run(1);
+    EXPECT_EQ(walker.CurrentToPoint(), 1);
+
+    // Put at the end, it has arrived and goes on round the corner, never straight back.
+    npc.Owner().SetPosition(walker.MovePoint);
+    Run(1);
+    EXPECT_EQ(walker.CurrentFromPoint(), 1);
+    EXPECT_EQ(walker.CurrentToPoint(), 2);
+}
+
+TEST_F(NpcFixture, ABlockedPedestrianStandsAndTurnsBackAfterFourSeconds) {
+    BaseNPC& npc = HandOut(person);
+    auto& walker = *dynamic_cast<Game::PedestrianHumanoidController*>(npc.ChangeController(Type::Pedestrian));
+    auto& feeler = walker.Owner().AddChild("Feeler").Add<HandFeeler>();
+    walker.ObstacleSensor = feeler;
+    auto& wall = engine->CreateObject("Wall").Add<engine::BoxCollider>(Vec3{1, 1, 1});
+    feeler.OnTriggerEnter(wall);
+    walker.InitPedestrianPath(0, 1, 1);
+
+    Run(3.9);
+    EXPECT_FALSE(walker.IsMoving());
+    EXPECT_EQ(walker.CurrentFromPoint(), 0) << "a blocked walker waits";
+    Run(1.2);
+    EXPECT_EQ(walker.CurrentFromPoint(), 1) << "after more than 4 s it turns back along its segment";
+    EXPECT_EQ(walker.CurrentToPoint(), 0);
+
+    // A blocker that is switched off stops counting without ever leaving the feeler.
+    wall.Owner().SetActive(false);
+    EXPECT_TRUE(feeler.CanMove());
+}
+
+TEST(SidewalkLanes, NextRouteGoesOnExceptAtADeadEnd) {
+    Game::SidewalkLanes lanes;
+    lanes.SetPoints({{{0, 0, 0}, 2, {1, 2}}, {{10, 0, 0}, 1, {0}}, {{0, 0, 10}, 1, {0}}});
+    engine::Random random(3);
+    struct Case {
+        int from, to, line;
+        int wantFrom, wantTo, wantLine;
+    };
+    const Case cases[] = {
+        {1, 0, 2, 0, 2, 2},  // through the junction to the only other way, lane kept
+        {2, 0, 1, 0, 1, 1},
+        {0, 1, 2, 1, 0, 1},  // a dead end turns back, onto a lane that exists there
+    };
+    for (const Case& c : cases) {
+        int from = c.from, to = c.to, line = c.line;
+        lanes.GetNextRoute(from, to, line, random);
+        EXPECT_EQ(from, c.wantFrom);
+        EXPECT_EQ(to, c.wantTo) << "from " << c.from << " to " << c.to;
+        EXPECT_EQ(line, c.wantLine);
+    }
+    EXPECT_EQ(lanes.FindClosestPedestrianPoint({9, 0, 1}), 1);
+    EXPECT_EQ(Game::SidewalkLanes().FindClosestPedestrianPoint({0, 0, 0}), -1);
+}
+
+}  // namespace
