@@ -1,6 +1,8 @@
 // Cars of the table driven on flat ground: straight, round a corner at city speed, over a kerb, braking.
 #include "car_fixture.h"
+#include "engine/physics/wheel_collider.h"
 #include "game/vehicles/car_controller.h"
+#include "game/vehicles/vehicle_specific.h"
 
 namespace test {
 namespace {
@@ -56,6 +58,40 @@ TEST_P(CarDriving, MountsAKerb) {
     engine::SceneObject& body = car.Owner();
     EXPECT_GT(body.Position().z, 12) << "stopped at the kerb";
     EXPECT_GT(body.Up().y, 0.95f);
+}
+
+class CarControls : public CarFixture {};
+
+TEST_F(CarControls, ThrottleAgainstTheMotionBrakesAndLightsTheTailLampsWhileGearsClimbWithSpeed) {
+    Ground();
+    auto& car = Park(VehicleList::Cervo);
+    Seconds(0.5f);
+    car.Drive(nullptr);
+    auto* controller = dynamic_cast<Game::Vehicle::CarController*>(car.Controller());
+    ASSERT_NE(controller, nullptr);
+    auto* interior = controller->Owner().GetInChildren<Game::Vehicle::CarSpecific>();
+    ASSERT_NE(interior, nullptr);
+    ASSERT_FALSE(interior->Taillights.empty());
+
+    throttle->Update(1);
+    Seconds(3);
+    EXPECT_GT(KmH(car), 50);
+    EXPECT_GE(controller->CurrentGear(), 2) << "no upshift on the way to " << KmH(car) << " km/h";
+    EXPECT_FALSE(controller->IsBraking());
+    EXPECT_FALSE(interior->Taillights.front()->ActiveSelf());
+
+    throttle->Update(-1);
+    Steps(2);
+    EXPECT_TRUE(controller->IsBraking());
+    EXPECT_TRUE(interior->Taillights.front()->ActiveSelf()) << "brake lamps stay dark";
+    for (auto* wheel : car.Owner().GetAllInChildren<engine::WheelCollider>())
+        EXPECT_EQ(wheel->BrakeTorque(), Game::Vehicle::CarController::PullForce);
+
+    // Pulled back from a standstill, it reverses instead.
+    Seconds(4);
+    EXPECT_LT(KmH(car), -1);
+    EXPECT_FALSE(controller->IsBraking());
+    throttle->Update(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CarDriving,
