@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/explosion.h"
+#include "game/combat/factions.h"
 #include "game/combat/hit_effects.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_choice.h"
@@ -202,6 +203,24 @@ engine::ui::Text* AddAmmoText(SceneObject& canvas) {
     text.Align(engine::ui::TextAnchor::MiddleCenter);
     return text.Object().Get<engine::ui::Text>();
 }
+void AddFactions(SceneObject& root) {
+    using F = Game::Faction;
+    using R = Game::Relations;
+    auto& m = root.Add<Game::FactionsManager>();
+    // Gangs, rednecks, the undead and the bosses start out against the hero; the rest wait and see.
+    m.PlayerDefaultRelations = {{F::Civilian, 0},   {F::Police, 0},  {F::Military, 0}, {F::Gang, -10},
+                                {F::Rednecks, -10}, {F::Mafia, 0},   {F::Yakuza, 0},   {F::Transformer, 0},
+                                {F::Boss, -10},     {F::Zombie, -10}};
+    // Pedestrians stand with the police, so hurting one is a crime.
+    m.NpcRelationsList = {{F::Civilian, F::Police, R::Friendly},   {F::Military, F::Police, R::Friendly},
+                          {F::Civilian, F::Military, R::Friendly}, {F::Gang, F::Police, R::Hostile},
+                          {F::Rednecks, F::Police, R::Hostile},    {F::Mafia, F::Police, R::Hostile},
+                          {F::Yakuza, F::Police, R::Hostile},      {F::Gang, F::Mafia, R::Hostile},
+                          {F::Mafia, F::Yakuza, R::Hostile},       {F::Boss, F::Police, R::Hostile}};
+    for (F side : {F::Civilian, F::Police, F::Military, F::Gang, F::Rednecks, F::Mafia, F::Yakuza, F::Boss})
+        m.NpcRelationsList.push_back({F::Zombie, side, R::Hostile});
+}
+
 /// A round button showing the weapon in hand; a press (or Z) takes the next one.
 engine::ui::Image* AddWeaponButton(SceneObject& canvas) {
     namespace Anchor = engine::ui::Anchor;
@@ -248,6 +267,7 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     AddAmmo(root.AddChild("AmmoManager"));
     AddShotEffects(root.AddChild("WeaponManager"));
     AddImpacts(root.AddChild("HitEffects"));
+    AddFactions(root.AddChild("FactionsManager"));
     AddBlast(root.AddChild("ExplosionSFX"));
     engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
     engine::ui::Image* weaponIcon = gameCanvas ? AddWeaponButton(*gameCanvas) : nullptr;

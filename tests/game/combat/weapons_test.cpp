@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/explosion.h"
+#include "game/combat/factions.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
@@ -186,6 +187,8 @@ TEST_F(CombatTest, ADirectedShotSpendsOneRoundPerPullPacedByTheCoolDown) {
 
 TEST_F(CombatTest, TheShotRayTellsEnemiesFromFriendsAndTheShootersOwnBody) {
     engine->AddModule<engine::PhysicsModule>();
+    Object("Factions").Add<FactionsManager>().NpcRelationsList = {
+        {Faction::Civilian, Faction::Police, Relations::Friendly}};
     auto& targets = Object("Targets").Add<Combat::TargetManager>();
     HitEntity& shooter = Entity("Shooter", Faction::Police);
     shooter.Owner().Add<engine::SphereCollider>(0.5f, Vec3{0, 0, 0.2f});
@@ -274,6 +277,68 @@ TEST_F(CombatTest, ABlastFallsOffWithDistanceHitsEachEntityOnceAndAWallShields) 
     EXPECT_NEAR(nearBefore - near.Health.Current, 60 * (1 - 4.9f / 10), 0.05f);
     EXPECT_EQ(near.LastDamageType, DamageType::Explosion);
     EXPECT_FLOAT_EQ(hidden.Health.Current, hiddenBefore) << "the wall shields it";
+}
+
+class FactionsTest : public CombatTest {
+protected:
+    FactionsManager& Manager() {
+        auto& m = Object("Factions").Add<FactionsManager>();
+        m.NpcRelationsList = {{Faction::Civilian, Faction::Police, Relations::Friendly}};
+        m.PlayerDefaultRelations = {{Faction::Gang, -10}};
+        Frames(1);
+        return m;
+    }
+};
+
+TEST_F(FactionsTest, RelationsFollowTheTableThePlayersStandingAndItsThresholds) {
+    FactionsManager& m = Manager();
+    EXPECT_EQ(m.Relation(Faction::Police, Faction::NoneFaction), Relations::Neutral);
+    EXPECT_EQ(m.Relation(Faction::Gang, Faction::Gang), Relations::Friendly);
+    EXPECT_EQ(m.Relation(Faction::Player, Faction::Gang), Relations::Hostile) << "-10 is already hostile";
+    EXPECT_EQ(m.Relation(Faction::Police, Faction::Civilian), Relations::Friendly) << "a row holds both ways";
+    const size_t rows = m.NpcRelationsList.size();
+    EXPECT_EQ(m.Relation(Faction::Mafia, Faction::Yakuza), Relations::Neutral);
+    EXPECT_EQ(m.NpcRelationsList.size(), rows + 1) << "an unlisted pair is added as neutral";
+    m.ChangePlayerRelations(Faction::Mafia, 9.99f);
+    EXPECT_EQ(m.GetPlayerRelations(Faction::Mafia), Relations::Neutral);
+    m.ChangePlayerRelations(Faction::Mafia, Relations::Friendly);
+    EXPECT_FLOAT_EQ(m.GetPlayerRelationsValue(Faction::Mafia), 10);
+}
+
+TEST_F(FactionsTest, HittingAPedestrianIsOneCrimeAndThePoliceCalmDownAfterTwentyQuietSeconds) {
+    FactionsManager& m = Manager();
+    HitEntity& walker = Entity("Walker", Faction::Civilian);
+    HitEntity& thug = Entity("Thug", Faction::Gang);
+    for (int hit = 0; hit < 5; ++hit) m.PlayerAttackHuman(walker);
+    m.PlayerAttackHuman(thug);
+    EXPECT_FLOAT_EQ(m.GetPlayerRelationsValue(Faction::Police), -1) << "charged once, and a gang member not at all";
+    EXPECT_FLOAT_EQ(m.GetPlayerRelationsValue(Faction::Civilian), -1) << "the police's friends think less of him";
+    m.CommitedACrime();
+    EXPECT_FLOAT_EQ(FactionsManager::StarsFor(m.GetPlayerRelationsValue(Faction::Police)), 1);
+    Frames(30 * 19);
+    EXPECT_FLOAT_EQ(m.GetPlayerRelationsValue(Faction::Police), -2) << "still within the police's attention";
+    Frames(30 * 6);
+    EXPECT_FLOAT_EQ(m.GetPlayerRelationsValue(Faction::Police), 0);
+    EXPECT_FLOAT_EQ(FactionsManager::StarsFor(4), 0) << "a good standing shows no stars";
+    EXPECT_FLOAT_EQ(FactionsManager::StarsFor(-10), 5);
+}
+
+TEST_F(FactionsTest, SavingSkipsThePoliceAndPedestriansAndATornStoreLosesOnlyItsTail) {
+    FactionsManager& m = Manager();
+    m.ChangePlayerRelations(Faction::Police, -4.0f);
+    m.ChangePlayerRelations(Faction::Mafia, 3.0f);
+    m.SavePlayerRelations();
+    const auto factions = BaseProfile::ResolveArray<int32_t>(FactionsManager::PlayerRelationsFactionsArrayName);
+    ASSERT_TRUE(factions);
+    for (int32_t f : *factions) EXPECT_NE(static_cast<Faction>(f), Faction::Police);
+    BaseProfile::StoreArray(std::vector<int32_t>{int32_t(Faction::Mafia), int32_t(Faction::Yakuza)},
+                            FactionsManager::PlayerRelationsFactionsArrayName);
+    BaseProfile::StoreArray(std::vector<float>{5}, FactionsManager::PlayerRelationsValuesArrayName);
+    m.Owner().SetActive(false);
+    auto& again = Object("Again").Add<FactionsManager>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(again.GetPlayerRelationsValue(Faction::Mafia), 5);
+    EXPECT_FLOAT_EQ(again.GetPlayerRelationsValue(Faction::Yakuza), 0) << "no stored value: left at 0";
 }
 
 }  // namespace
