@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/catalogue/catalogue.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
@@ -103,8 +104,8 @@ void Card(const Ui& panel, Game::ShopManager& shop) {
     Ui price = buy.Label("Price", "", 64).Place(Anchor::Top, {60, -14}, {300, 80}).Bold();
     price.Align(engine::ui::TextAnchor::MiddleLeft);
     Ui buyButton = buy.Button("Buy", "Buy").Place(Anchor::Bottom, {0, 10}, {440, 120}).Color(kBuy).Key(Key::B);
-    Ui poor = buy.Panel("NotEnough", Rgb(0x3a2a2a)).Place(Anchor::Bottom, {0, 10}, {440, 120});
-    poor.Label("Label", "Not enough money", 40).Fill(8).Align(engine::ui::TextAnchor::MiddleCenter);
+    Ui poor = buy.Button("NotEnough", "Get coins").Place(Anchor::Bottom, {0, 10}, {440, 120}).Color(Rgb(0x7a4fd0));
+    poor.Get<engine::ui::Button>().OnClick.AddAuthored(shop, &Game::ShopManager::OpenExchangePanel);
 
     Ui equip = card.Button("Equip", "EQUIPE").Place(Anchor::Bottom, {0, 50}, {440, 120}).Color(Rgb(0x3aa76d));
 
@@ -123,6 +124,37 @@ void Card(const Ui& panel, Game::ShopManager& shop) {
     equip.Get<engine::ui::Button>().OnClick.AddAuthored(shop, [&shop] { shop.Equip(); });
     buy.Object().SetActive(false);
     equip.Object().SetActive(false);
+}
+
+/// The gems-for-coins offer over the card.
+void ExchangePanel(const Ui& panel, Game::ShopManager& shop) {
+    Ui cover = panel.Panel("ExchangePanel", Rgb(0x000000, 0.6f)).Fill();
+    Ui box = cover.Panel("Box", Rgb(0x14223a)).Place(Anchor::Center, {0, 0}, {900, 520});
+    Ui need = box.Label("Need", "", 44).Place(Anchor::Top, {0, -40}, {820, 120});
+    need.Align(engine::ui::TextAnchor::MiddleCenter);
+    Ui gems = box.Label("Gems", "", 64).Place(Anchor::Center, {-200, 20}, {160, 90}).Bold();
+    gems.Align(engine::ui::TextAnchor::MiddleRight);
+    box.Picture("GemIcon", GemSprite()).Place(Anchor::Center, {-70, 20}, {72, 72});
+    box.Label("For", "for", 44).Place(Anchor::Center, {20, 20}, {90, 80}).Align(engine::ui::TextAnchor::MiddleCenter);
+    Ui coins = box.Label("Coins", "", 64).Place(Anchor::Center, {170, 20}, {200, 90}).Bold();
+    coins.Align(engine::ui::TextAnchor::MiddleRight);
+    box.Picture("CoinIcon", CoinSprite()).Place(Anchor::Center, {320, 20}, {72, 72});
+    Ui yes = box.Button("ExchangeYes", "Exchange").Place(Anchor::Bottom, {-200, 40}, {340, 110}).Color(kBuy);
+    Ui no = box.Button("ExchangeClose", "Close").Place(Anchor::Bottom, {200, 40}, {340, 110});
+    yes.Key(Key::Return);
+    shop.Links.ExchangePanel = cover.Object();
+    shop.NeedMoneyText = need.Get<engine::ui::Text>();
+    shop.GemText = gems.Get<engine::ui::Text>();
+    shop.MoneyText = coins.Get<engine::ui::Text>();
+    yes.Get<engine::ui::Button>().OnClick.AddAuthored(shop, &Game::ShopManager::Exchange);
+    no.Get<engine::ui::Button>().OnClick.AddAuthored(shop, &Game::ShopManager::CloseExchangePanel);
+    cover.Object().SetActive(false);
+}
+
+Game::Items::GameItem* ExchangeItemOf(engine::SceneObject& catalogue) {
+    for (auto* item : catalogue.GetAllInChildren<GameItem>(true))
+        if (item->ID == Catalogue::Ids::Exchange) return item;
+    return nullptr;
 }
 }  // namespace
 
@@ -154,6 +186,8 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvasGame, engine::SceneObject&
             if (item->ShopVariables.isDivision && !item->ShopVariables.HideInShop)
                 Category(column, elements, *item, shop);
     Card(panel, shop);
+    ExchangePanel(panel, shop);
+    shop.ExchangeItem = ExchangeItemOf(catalogue);
 
     panel.Object().SetActive(false);
     return {&animator, &shop, &exit.Object(), &holder.Object()};

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/core/base_profile.h"
+#include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/items/stuff_manager.h"
 #include "game/player/player_info_manager.h"
@@ -198,6 +199,42 @@ void ShopManager::Equip(GameItem* item, bool equipOnly) {
 void ShopManager::SavePlayerInfo() {
     if (ShowDebug) engine::Log::Info("Saving player info");
     SaveBI();
+}
+
+}  // namespace Game
+
+namespace Game {
+
+// ---------------------------------------------------------------- exchange
+
+void ShopManager::OpenExchangePanel() {
+    auto* entry = m_currentItem.TryGet();
+    GameItem* item = entry ? entry->GameItem.TryGet() : nullptr;
+    if (!item || item->ShopVariables.gemPrice) return;
+    const int need = ChargedPrice(*item) - PlayerInfoManager::Money();
+    if (need <= 0) return;
+    const int gems = static_cast<int>(std::ceil(static_cast<float>(need) / CoinsPerGem));
+    if (PlayerInfoManager::Gems() < gems) return;
+    m_gems = gems;
+    m_money = gems * CoinsPerGem;
+    if (auto* t = NeedMoneyText.TryGet())
+        t->SetText("To buy this product you need " + std::to_string(need) + " money more");
+    if (auto* t = MoneyText.TryGet()) t->SetText(std::to_string(m_money));
+    if (auto* t = GemText.TryGet()) t->SetText(std::to_string(m_gems));
+    if (auto* panel = Links.ExchangePanel.TryGet()) panel->SetActive(true);
+}
+
+void ShopManager::Exchange() {
+    auto* bonus = dynamic_cast<Items::GameItemBonus*>(ExchangeItem.TryGet());
+    if (!bonus || PlayerInfoManager::Gems() < m_gems) return;
+    bonus->ShopVariables.price = m_gems;
+    bonus->BonusValue = m_money;
+    Buy(bonus);
+    CloseExchangePanel();  // back to the item, now affordable
+}
+
+void ShopManager::CloseExchangePanel() {
+    if (auto* panel = Links.ExchangePanel.TryGet()) panel->SetActive(false);
 }
 
 }  // namespace Game

@@ -54,6 +54,9 @@ public:
     Shop::ShopIcons ShopIcons;
     engine::Event<> ShopOpeningEvent;
     engine::Event<> ShopCloseningEvent;
+    engine::Ref<engine::ui::Text> NeedMoneyText, MoneyText, GemText;
+    /// The gem-priced money bonus an exchange is bought through; its price and value are set per exchange.
+    engine::Ref<Items::GameItem> ExchangeItem;
 
     static ShopManager* Instance();
     static bool HasInstance();
@@ -92,6 +95,13 @@ public:
     void Equip(Items::GameItem* item, bool equipOnly);
     void Equip() { Equip(nullptr, false); }
     void SavePlayerInfo();
+
+    // --- gems for coins, when the money is short of a coin-priced item
+    void OpenExchangePanel();
+    void Exchange();
+    void CloseExchangePanel();
+    int PendingGems() const { return m_gems; }
+    int PendingMoney() const { return m_money; }
 
     // --- screens
     void Init();
@@ -140,6 +150,8 @@ private:
     void FillShopStuffDictionary();
 
     bool m_inited = false;
+    int m_gems = 0;   ///< the pending exchange: gems to pay
+    int m_money = 0;  ///< and coins to get
     engine::Ref<Shop::ShopCategory> m_activeCategory;
     engine::Ref<Shop::ShopItem> m_currentItem;
     std::map<Items::ItemsTypes,

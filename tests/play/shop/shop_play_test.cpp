@@ -18,10 +18,13 @@ using play::Play;
 namespace Ids = Content::Catalogue::Ids;
 
 namespace {
-/// A returning player with that much money.
-play::PlayOptions With(int money) {
+/// A returning player with that much money and those gems.
+play::PlayOptions With(int money, int gems = 0) {
     play::PlayOptions o;
-    o.arrange = [money](engine::Store& prefs, engine::Store&) {
+    o.arrange = [money, gems](engine::Store& prefs, engine::Store&) {
+        const std::string storedGems = R"({"$content":)" + std::to_string(gems) + R"(,"$type":"System.Int32"})";
+        prefs.SetString("v1_3_GemsPlayerInfo", storedGems);
+        prefs.SetString("v1_3_AllReceivedGemsPlayerInfo", storedGems);
         prefs.SetString("v1_3_PPConfirmed", R"({"$content":true,"$type":"System.Boolean"})");
         prefs.SetString("v1_3_PerformanceDetected", R"({"$content":true,"$type":"System.Boolean"})");
         prefs.SetString("v1_3_MoneyPlayerInfo",
@@ -181,6 +184,35 @@ TEST(Shop, TheStartingPistolIsOwnedOnALookAndItsButtonTakesItFromTheHolster) {
     ASSERT_TRUE(p.Tap("Equip"));
     p.Frames(1);
     EXPECT_EQ(held(), Ids::Pistol);
+}
+
+TEST(Shop, GemsMakeUpTheMissingCoinsThenTheItemIsBought) {
+    Play p(With(7750, 5));
+    IntoCity(p);
+    OpenShopAt(p, "Powers", Ids::SuperKick);
+    ASSERT_TRUE(p.Tap("NotEnough"));
+    p.Frames(1);
+    ASSERT_TRUE(Visible("ExchangeYes"));
+    p.Picture("shop_exchange");
+    ASSERT_TRUE(p.Tap("ExchangeYes"));  // 250 short: 3 gems for 300 coins
+    p.Frames(1);
+    EXPECT_EQ(Game::PlayerInfoManager::Gems(), 2);
+    EXPECT_EQ(Game::PlayerInfoManager::Money(), 8050);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    EXPECT_EQ(Game::PlayerInfoManager::Money(), 50);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Ids::SuperKick, false), 1);
+}
+
+TEST(Shop, TooFewGemsOfferNoExchange) {
+    Play p(With(7750, 2));
+    IntoCity(p);
+    OpenShopAt(p, "Powers", Ids::SuperKick);
+    ASSERT_TRUE(p.Tap("NotEnough"));
+    p.Frames(1);
+    EXPECT_FALSE(Visible("ExchangeYes"));
+    EXPECT_EQ(Game::PlayerInfoManager::Gems(), 2);
+    EXPECT_EQ(Game::PlayerInfoManager::Money(), 7750);
 }
 
 TEST(Shop, APicture) {
