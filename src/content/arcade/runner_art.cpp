@@ -61,6 +61,7 @@ public:
     engine::Sprite ToSprite(const char* name, float metresHigh, Vec2 pivot = {0.5f, 0}) const {
         engine::TextureOptions o;
         o.wrap = engine::TextureWrap::Clamp;
+        o.srgb = true;
         engine::Sprite s;
         s.texture = engine::Texture::FromPixels(name, m_w, m_h, m_px, o);
         s.size = Vec2{metresHigh * float(m_w) / float(m_h), metresHigh};
@@ -68,7 +69,9 @@ public:
         return s;
     }
     std::shared_ptr<engine::Texture> ToTexture(const char* name) const {
-        return engine::Texture::FromPixels(name, m_w, m_h, m_px);
+        engine::TextureOptions o;
+        o.srgb = true;
+        return engine::Texture::FromPixels(name, m_w, m_h, m_px, o);
     }
 
 private:
@@ -85,7 +88,8 @@ engine::Sprite Courier(float phase, bool airborne) {
     const float swing = std::sin(phase * 6.2831853f);
     const Vec2 hip{30, 24}, shoulder{33, 40};
     // Cape behind, flapping with the stride.
-    p.Triangle(Pal::HeroCape, shoulder + Vec2{-2, 2}, shoulder + Vec2{-3, -6}, Vec2{12 - 3 * swing, 20 + 4 * swing});
+    p.Triangle(Pal::HeroCape, shoulder + Vec2{-1, 4}, shoulder + Vec2{2, -8}, Vec2{10 - 3 * swing, 16 + 5 * swing});
+    p.Triangle(Pal::HeroCape, shoulder + Vec2{-1, 4}, Vec2{10 - 3 * swing, 16 + 5 * swing}, Vec2{8, 30});
     auto leg = [&](float s, uint32_t tone) {
         const Vec2 knee = airborne ? hip + Vec2{8, -5} : hip + Vec2{7 * s, -9};
         const Vec2 foot = airborne ? knee + Vec2{-6, -6} : knee + Vec2{-3 + 4 * s, -10 + std::max(0.0f, s) * 3};

@@ -38,6 +38,7 @@ engine::SceneObject* WalkIntoTheMachine(Play& p) {
     if (!hero) return nullptr;
     hero->Teleport(machine + engine::Vec3{0, 0.05f, -7}, engine::LookRotation(engine::Vec3{0, 0, 1}));
     p.Seconds(1.5);  // the camera settles behind him
+    p.Picture("arcade_machine");
     EXPECT_FALSE(Visible("RunnerPlay"));
     p.KeyDown(Key::W);
     const bool inside = p.Until(6, [&] { return Visible("RunnerPlay"); });
@@ -56,6 +57,7 @@ TEST(ArcadePlay, RunScoreCrashRetryLeaveAndTheBestIsKept) {
     EXPECT_FALSE(Visible("Jump"));
     EXPECT_EQ(engine::Camera::Main(), nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    p.Picture("arcade_start");
 
     ASSERT_TRUE(p.Tap("RunnerPlay"));
     p.Seconds(0.5);
