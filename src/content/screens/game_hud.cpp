@@ -125,7 +125,9 @@ void AddKitButtons(const Ui& controls, engine::SceneObject& catalogue, engine::u
         b.Icon("Icon", k.symbol, 48).Fill().ClickThrough();
         b.Object().Add<engine::ui::Button>();
         b.Key(k.key);
-        Ui count = b.Label("Count", "0", 30).Place(Anchor::BottomRight, {6, -6}, {52, 36}).Bold().ClickThrough();
+        // The count sits top right in a badge, clear of the key hint below the button.
+        Ui badge = b.Panel("Badge", kAccent).Place(Anchor::TopRight, {14, 8}, {46, 40}).Round(20).ClickThrough();
+        Ui count = badge.Label("Count", "0", 28).Fill().Bold().ClickThrough().TextColor(Rgb(0x0f1b30));
         count.Align(engine::ui::TextAnchor::MiddleCenter);
         auto& display = b.Object().Add<Game::PlayerEquipmentItemDisplay>();
         display.gameItem = k.item;

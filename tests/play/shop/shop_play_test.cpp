@@ -218,6 +218,7 @@ TEST(Shop, TooFewGemsOfferNoExchange) {
 TEST(Shop, APicture) {
     Play p(With(12000));
     IntoCity(p);
+    p.Picture("hud_shop_and_kits");
     OpenShopAt(p, "Powers", Ids::SuperKick);
     p.Picture("shop_powers");
 }
