@@ -1,10 +1,76 @@
 #include "game/npc/base_status_npc.h"
 
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/contact.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
+#include "game/core/pool_manager.h"
+#include "game/npc/base_npc.h"
+
 namespace Game {
+
+namespace {
+constexpr float kFrontHalf = 0.2f;  ///< dot of forward and the closing direction above which the blow is in front
+}
+
+void BaseStatusNPC::OnCreate() {
+    m_slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { VelocityCheck(); }, 1);
+}
 
 void BaseStatusNPC::Init() {
     DiedEventClear();
     Initialization();
+}
+
+void BaseStatusNPC::OnEnable() {
+    m_checkSpeedTimer = CheckSpeedTime;
+    m_lastPosition = Owner().Position();
+}
+
+void BaseStatusNPC::PhysicsStep() { m_slowUpdateProc.ProceedOnFixedUpdate(); }
+
+void BaseStatusNPC::OnStatusAlarm(engine::Ref<HitEntity> disturber) {
+    if (auto* npc = Owner().Get<BaseNPC>()) npc->OnAlarm(disturber);
+}
+
+float BaseStatusNPC::CollisionDamage(const engine::Contact& collision) const {
+    if (collision.points.empty()) return 0;
+    float d = glm::dot(collision.relativeVelocity, collision.points.front().normal);
+    if (const auto* other = collision.collider.TryGet(); other && other->Owner().Layer() == GameLayers::BigDynamic)
+        d *= OnBigDynamicCollisionForceCounter;
+    const float speed = glm::length(collision.relativeVelocity);
+    if (speed > 0 && glm::dot(Owner().Forward(), collision.relativeVelocity / speed) > kFrontHalf)
+        d *= OnBackCollisionRelativeForceCouter;
+    return std::abs(d) >= OnCollisionKnockingTreshold ? std::abs(d) : 0;
+}
+
+void BaseStatusNPC::OnContactBegin(const engine::Contact& collision) {
+    const float damage = CollisionDamage(collision);
+    if (damage <= 0) return;
+    const auto& first = collision.points.front();
+    OnHit(DamageType::Collision, nullptr, damage, first.point, glm::normalize(first.normal), 0);
+    // A hit that killed has already handed the NPC back: no second body at the pool's origin.
+    if (!Dead) OnCollisionSpecific(&collision);
+}
+
+void BaseStatusNPC::VelocityCheck() {
+    const engine::Vec3 previous = engine::Flat(m_lastPosition);
+    m_lastPosition = Owner().Position();
+    if (m_checkSpeedTimer > 0) {
+        m_checkSpeedTimer -= m_slowUpdateProc.DeltaTime();
+        return;
+    }
+    const float elapsed = m_slowUpdateProc.DeltaTime();
+    if (elapsed > 0 && glm::length(engine::Flat(m_lastPosition) - previous) / elapsed > MinVelocityToFall)
+        OnCollisionSpecific(nullptr);
+}
+
+void BaseStatusNPC::OnDie() {
+    if (Dead) return;
+    HitEntity::OnDie();
+    if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(&Owner());
 }
 
 }  // namespace Game

@@ -4,7 +4,9 @@
 #include "core_fixture.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/contact.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
@@ -154,6 +156,42 @@ TEST_F(NpcFixture, ABlockedPedestrianStandsAndTurnsBackAfterFourSeconds) {
     // A blocker that is switched off stops counting without ever leaving the feeler.
     wall.Owner().SetActive(false);
     EXPECT_TRUE(feeler.CanMove());
+}
+
+TEST_F(NpcFixture, ContactsHurtByTheirClosingSpeedAndADeadNpcGoesBackToItsPool) {
+    BaseNPC& npc = HandOut(person);
+    auto& status = *npc.StatusNpc.TryGet();
+    auto& car = engine->CreateObject("Car");
+    car.SetLayer(Game::GameLayers::BigDynamic);
+    auto& carBody = car.Add<engine::BoxCollider>(Vec3{2, 1, 4});
+    auto& wall = engine->CreateObject("Wall").Add<engine::BoxCollider>(Vec3{1, 1, 1});
+    auto contact = [](engine::Collider& other, Vec3 relative) {
+        engine::Contact c;
+        c.collider = other;
+        c.relativeVelocity = relative;
+        engine::ContactPoint first;
+        first.normal = Vec3{0, 0, 1};
+        c.points.push_back(first);
+        return c;
+    };
+    struct Case {
+        engine::Collider* other;
+        Vec3 relative;  ///< m/s, other minus own; the normal is +z, the NPC faces +z
+        float damage;
+    };
+    const Case cases[] = {
+        {&carBody, {0, 0, 7}, 7 * 1.8f * 2},  // a car into its front half
+        {&wall, {0, 0, -6}, 0},               // below the threshold with neither factor
+        {&wall, {0, 0, -13}, 13},             // moving apart hurts by the magnitude, never heals
+        {&wall, {0, 0, 12}, 24},              // the front half doubles it
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(status.CollisionDamage(contact(*c.other, c.relative)), c.damage, 1e-4f) << c.relative.z;
+
+    status.OnHit(Game::DamageType::Instant, nullptr, status.Health.Current * 2, Vec3{0}, Vec3{0, 0, 1});
+    EXPECT_TRUE(status.IsDead());
+    EXPECT_FALSE(pools->InUse(npc.Owner()));
+    EXPECT_EQ(npc.CurrentControllerType(), Type::None) << "its brain went back with it";
 }
 
 TEST(SidewalkLanes, NextRouteGoesOnExceptAtADeadEnd) {
