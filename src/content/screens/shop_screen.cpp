@@ -65,6 +65,7 @@ void Entry(const Ui& list, GameItem& item, Game::ShopManager& shop) {
         .Place(Anchor::Right, {-18, 0}, {44, 44})
         .ClickThrough();
     Ui badge = row.Panel("Sale", Rgb(0xdc4a3d)).Place(Anchor::TopRight, {-4, -4}, {70, 34}).ClickThrough();
+    badge.Label("Text", "SALE", 24).Fill().Bold().Align(engine::ui::TextAnchor::MiddleCenter).ClickThrough();
     badge.Object().SetActive(false);
     auto& entry = row.Object().Add<Game::Shop::ShopItem>();
     entry.GameItem = &item;

@@ -1,18 +1,33 @@
 #pragma once
-// The day's sales: a few items at a cut price, by item id.
+// The day's sales: a few items at a cut price, drawn at the first start on a new local day and kept for that day.
+#include <cstdint>
 #include <map>
+#include <vector>
 
 namespace Game::Shop {
 
 class SalesManager {
 public:
-    static inline std::map<int, int> currentSales;  ///< item id -> sale percent
+    static constexpr const char* lastSalesUpdateKey = "SalesUpdateTime";
+    static constexpr const char* currentSalesKey = "CurrentSales";
+    static constexpr int MaxDraws = 10000;  ///< accepted and rejected alike
 
+    static inline int SalesCount = 2;
+    static inline std::vector<int> SalesValues{10, 20, 30};  ///< percents
+    static inline std::map<int, int> currentSales;           ///< item id -> sale percent
+
+    /// At each start of the shop: today's sales, drawn anew on a later local day than the stored one.
+    static void Init();
+    static void UpdateSales();
     /// The item's sale percent, 0 when it is not on sale.
     static float GetSale(int itemId) {
         auto it = currentSales.find(itemId);
         return it == currentSales.end() ? 0.0f : static_cast<float>(it->second);
     }
+
+private:
+    static void Draw();
+    static inline int64_t lastSalesUpdateTime = 0;
 };
 
 }  // namespace Game::Shop

@@ -32,6 +32,7 @@ void ShopManager::Init() {
     if (auto* registry = Items::ItemsManager::Instance()) registry->Init();
     if (auto* stuff = Items::StuffManager::Instance()) stuff->Init();
     LoadBI();
+    Shop::SalesManager::Init();
     m_inited = true;
     FillShopStuffDictionary();
 }

@@ -70,6 +70,7 @@ protected:
     void Start() {
         registry->Init();
         shop->Init();
+        Shop::SalesManager::currentSales.clear();  // each test sets its own sales
     }
 
     std::filesystem::path dir;
@@ -234,4 +235,25 @@ TEST_F(StoreTest, AnEmptiedArmourIsRefilledFromAKitAndAFullOneKeepsIt) {
     armour.BodyArmor.Setup(45, 100);
     armour.Owner().SetActive(false);  // the scene ends: the armour is stored
     EXPECT_EQ(BaseProfile::ResolveValue<float>("BodyArmor", 0), 45);
+}
+
+TEST_F(StoreTest, TheFirstStartDrawsSalesAmongPricedUnownedItemsAndTheSameDayKeepsThem) {
+    Item(90, ItemsTypes::HealthKit, 0, 0);  // first in the registry: never on sale
+    for (int id = 91; id <= 96; ++id) Item(id, ItemsTypes::HealthKit, 100, 0);
+    Item(97, ItemsTypes::HealthKit, 0, 0);  // free
+    auto& owned = Item(98, ItemsTypes::HealthKit, 100, 0);
+    BaseProfile::StoreArray(std::vector<int32_t>{98}, "BoughtItemsKeys");
+    BaseProfile::StoreArray(std::vector<int32_t>{1}, "BoughtItemsValues");
+    registry->Init();
+    shop->Init();
+    const auto drawn = Shop::SalesManager::currentSales;
+    ASSERT_EQ(drawn.size(), 2u);
+    for (const auto& [id, percent] : drawn) {
+        EXPECT_TRUE(id >= 91 && id <= 96) << id;
+        EXPECT_TRUE(percent == 10 || percent == 20 || percent == 30) << percent;
+    }
+    (void)owned;
+    Shop::SalesManager::currentSales.clear();
+    Shop::SalesManager::Init();  // a later start on the same day reads them back
+    EXPECT_EQ(Shop::SalesManager::currentSales, drawn);
 }

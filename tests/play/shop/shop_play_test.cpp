@@ -1,12 +1,14 @@
 // The shop on the game screen: opened by its button, buying with and without the money, and what a restart keeps.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "content/catalogue/catalogue.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
 #include "game/combat/weapon_controller.h"
+#include "game/core/time_manager.h"
 #include "game/items/player_store_profile.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
@@ -25,6 +27,12 @@ play::PlayOptions With(int money, int gems = 0) {
         const std::string storedGems = R"({"$content":)" + std::to_string(gems) + R"(,"$type":"System.Int32"})";
         prefs.SetString("v1_3_GemsPlayerInfo", storedGems);
         prefs.SetString("v1_3_AllReceivedGemsPlayerInfo", storedGems);
+        // Today's sales already drawn, and none: prices stay as listed.
+        const int64_t now = Game::TimeManager::FromUnixMillis(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        prefs.SetString("v1_3_SalesUpdateTime",
+                        R"({"$content":)" + std::to_string(now) + R"(,"$type":"System.Int64"})");
         prefs.SetString("v1_3_PPConfirmed", R"({"$content":true,"$type":"System.Boolean"})");
         prefs.SetString("v1_3_PerformanceDetected", R"({"$content":true,"$type":"System.Boolean"})");
         prefs.SetString("v1_3_MoneyPlayerInfo",
