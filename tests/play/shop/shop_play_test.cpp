@@ -13,6 +13,7 @@
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "game/player/player_manager.h"
+#include "game/shop/sales_manager.h"
 #include "game/shop/shop_manager.h"
 #include "play/harness/play.h"
 
@@ -21,9 +22,9 @@ namespace Ids = Content::Catalogue::Ids;
 
 namespace {
 /// A returning player with that much money and those gems.
-play::PlayOptions With(int money, int gems = 0) {
+play::PlayOptions With(int money, int gems = 0, bool salesDrawn = true) {
     play::PlayOptions o;
-    o.arrange = [money, gems](engine::Store& prefs, engine::Store&) {
+    o.arrange = [money, gems, salesDrawn](engine::Store& prefs, engine::Store&) {
         const std::string storedGems = R"({"$content":)" + std::to_string(gems) + R"(,"$type":"System.Int32"})";
         prefs.SetString("v1_3_GemsPlayerInfo", storedGems);
         prefs.SetString("v1_3_AllReceivedGemsPlayerInfo", storedGems);
@@ -31,8 +32,9 @@ play::PlayOptions With(int money, int gems = 0) {
         const int64_t now = Game::TimeManager::FromUnixMillis(
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count());
-        prefs.SetString("v1_3_SalesUpdateTime",
-                        R"({"$content":)" + std::to_string(now) + R"(,"$type":"System.Int64"})");
+        if (salesDrawn)
+            prefs.SetString("v1_3_SalesUpdateTime",
+                            R"({"$content":)" + std::to_string(now) + R"(,"$type":"System.Int64"})");
         prefs.SetString("v1_3_PPConfirmed", R"({"$content":true,"$type":"System.Boolean"})");
         prefs.SetString("v1_3_PerformanceDetected", R"({"$content":true,"$type":"System.Boolean"})");
         prefs.SetString("v1_3_MoneyPlayerInfo",
@@ -221,6 +223,29 @@ TEST(Shop, TooFewGemsOfferNoExchange) {
     EXPECT_FALSE(Visible("ExchangeYes"));
     EXPECT_EQ(Game::PlayerInfoManager::Gems(), 2);
     EXPECT_EQ(Game::PlayerInfoManager::Money(), 7750);
+}
+
+TEST(Shop, TheFirstDaysSalesShowABadgeAndTheCutPrice) {
+    Play p(With(0, 0, false));
+    IntoCity(p);
+    const auto sales = Game::Shop::SalesManager::currentSales;
+    ASSERT_EQ(sales.size(), 2u);
+    ASSERT_TRUE(p.Tap("ShopButton"));
+    p.Frames(2);
+    auto* shop = Game::ShopManager::Instance();
+    for (const auto& [id, percent] : sales) {
+        Game::Shop::ShopItem* entry = nullptr;
+        Game::Shop::ShopCategory* category = nullptr;
+        ASSERT_TRUE(shop->GetShopItem(id, entry, category));
+        ASSERT_TRUE(p.Tap("Category" + category->GameItem->ShopVariables.Name));
+        p.Frames(1);
+        ASSERT_TRUE(p.Tap(Entry(id)));
+        p.Frames(1);
+        EXPECT_TRUE(entry->SaleImage->Owner().ActiveInHierarchy());
+        const int price = entry->GameItem->ShopVariables.price;
+        EXPECT_EQ(shop->Links.Price->GetText(), std::to_string(static_cast<int>(price - percent * price / 100.0f)));
+        p.Picture("shop_sale");
+    }
 }
 
 TEST(Shop, APicture) {
