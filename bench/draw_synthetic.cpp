@@ -107,7 +107,9 @@ void DrawSynthetic(benchmark::State& state) {
             renderer.Finish();
         }
         if (const char* pictures = std::getenv("SKYWARDEN_PICTURES"); pictures && *pictures)
-            opened.platform->WritePng((std::filesystem::path(pictures) / ("draw_synthetic_" + std::to_string(state.range(0)) + ".png")).string());
+            opened.platform->WritePng(
+                (std::filesystem::path(pictures) / ("draw_synthetic_" + std::to_string(state.range(0)) + ".png"))
+                    .string());
         state.counters["triangles"] = static_cast<double>(view.LastStats().triangles);
         state.counters["draw_calls"] = view.LastStats().drawCalls;
     }

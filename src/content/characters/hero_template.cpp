@@ -8,8 +8,8 @@
 #include "content/city/city_plan.h"
 #include "content/kit/body/cape.h"
 #include "content/kit/body/clips.h"
-#include "content/kit/body/gait.h"
 #include "content/kit/body/dress.h"
+#include "content/kit/body/gait.h"
 #include "content/kit/body/ragdoll.h"
 #include "content/weapons/hero_weapons.h"
 #include "engine/animation/animator.h"
@@ -20,10 +20,10 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
 #include "game/core/game_layers.h"
 #include "game/npc/ragdoll_status.h"
@@ -54,8 +54,8 @@ constexpr float kSensorRaise = 0.3f;    ///< m above the feet the ground ray sta
 constexpr float kSensorReach = 0.42f;   ///< m: ends just under the feet, so any hit means standing
 constexpr float kJumpPower = 9;         ///< m/s up
 constexpr float kGravityMultiplier = 1.6f;
-constexpr int kDeathScreenOrder = 50;       ///< over the game's canvas
-constexpr float kDeathMessageSize = 120;    ///< canvas units
+constexpr int kDeathScreenOrder = 50;     ///< over the game's canvas
+constexpr float kDeathMessageSize = 120;  ///< canvas units
 
 const Kit::Figure& HeroFigure() { return Figure(CastMember::Hero); }
 
@@ -114,8 +114,9 @@ std::shared_ptr<engine::AudioClip> StepSound(const char* name, uint32_t seed, fl
 }
 
 const std::vector<std::shared_ptr<engine::AudioClip>>& Steps() {
-    static const std::vector<std::shared_ptr<engine::AudioClip>> steps{
-        StepSound("Step1", 11, 0.18f, 0.06f), StepSound("Step2", 23, 0.22f, 0.05f), StepSound("Step3", 37, 0.16f, 0.07f)};
+    static const std::vector<std::shared_ptr<engine::AudioClip>> steps{StepSound("Step1", 11, 0.18f, 0.06f),
+                                                                       StepSound("Step2", 23, 0.22f, 0.05f),
+                                                                       StepSound("Step3", 37, 0.16f, 0.07f)};
     return steps;
 }
 
@@ -141,7 +142,8 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& WindSounds() {
             const float t = float(i) / float(samples.size());
             samples[i] = lower * 2.2f * (0.6f + 0.4f * std::sin(t * 6.2831853f * 2));
         }
-        return std::vector<std::shared_ptr<engine::AudioClip>>{engine::AudioClip::Create("Wind", std::move(samples), kRate)};
+        return std::vector<std::shared_ptr<engine::AudioClip>>{
+            engine::AudioClip::Create("Wind", std::move(samples), kRate)};
     }();
     return wind;
 }

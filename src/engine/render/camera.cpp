@@ -76,9 +76,12 @@ Vec2i Camera::TargetSize() const {
 
 Vec4 Camera::PixelRect() const {
     Vec4 area;
-    if (TargetTexture) area = {0, 0, float(TargetTexture->Width()), float(TargetTexture->Height())};
-    else if (Platform* p = Platform::TryCurrent()) area = p->PictureRect();
-    else area = {0, 0, float(kDefaultTargetSize.x), float(kDefaultTargetSize.y)};
+    if (TargetTexture)
+        area = {0, 0, float(TargetTexture->Width()), float(TargetTexture->Height())};
+    else if (Platform* p = Platform::TryCurrent())
+        area = p->PictureRect();
+    else
+        area = {0, 0, float(kDefaultTargetSize.x), float(kDefaultTargetSize.y)};
     const Vec4 v{Clamp01(Viewport.x), Clamp01(Viewport.y), Clamp01(Viewport.z), Clamp01(Viewport.w)};
     return {area.x + std::round(v.x * area.z), area.y + std::round(v.y * area.w),
             std::max(1.0f, std::round(std::min(v.z, 1.0f - v.x) * area.z)),
@@ -131,7 +134,9 @@ Vec3 Camera::ViewportToScreenPoint(const Vec3& v) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vec3& v) const {
     const Vec3 nearPoint = ViewportToWorldPoint({v.x, v.y, NearClip});
@@ -160,6 +165,8 @@ void Camera::AddPass(FullScreenPass& pass) {
     if (std::find(m_passes.begin(), m_passes.end(), &pass) == m_passes.end()) m_passes.push_back(&pass);
 }
 
-void Camera::RemovePass(FullScreenPass& pass) { m_passes.erase(std::remove(m_passes.begin(), m_passes.end(), &pass), m_passes.end()); }
+void Camera::RemovePass(FullScreenPass& pass) {
+    m_passes.erase(std::remove(m_passes.begin(), m_passes.end(), &pass), m_passes.end());
+}
 
 }  // namespace engine

@@ -18,9 +18,9 @@
 namespace engine {
 
 enum class CameraClear {
-    Sky,      ///< the sky (or the fog colour where fog hides the horizon)
-    Color,    ///< BackgroundColor
-    Depth,    ///< keeps the picture below, clears depth: a camera drawn over another
+    Sky,    ///< the sky (or the fog colour where fog hides the horizon)
+    Color,  ///< BackgroundColor
+    Depth,  ///< keeps the picture below, clears depth: a camera drawn over another
     Nothing,
 };
 
@@ -28,18 +28,18 @@ class FullScreenPass;
 
 class Camera : public Component {
 public:
-    float FieldOfView = 60.0f;     ///< vertical, degrees
-    float NearClip = 0.3f;         ///< metres
-    float FarClip = 1000.0f;       ///< metres
+    float FieldOfView = 60.0f;  ///< vertical, degrees
+    float NearClip = 0.3f;      ///< metres
+    float FarClip = 1000.0f;    ///< metres
     bool Orthographic = false;
-    float OrthographicSize = 5.0f; ///< half the view's height, metres
-    float Depth = 0.0f;            ///< drawing order: lower first
+    float OrthographicSize = 5.0f;  ///< half the view's height, metres
+    float Depth = 0.0f;             ///< drawing order: lower first
     LayerMask CullingMask = LayerMask::Everything();
     CameraClear Clear = CameraClear::Sky;
     Vec4 BackgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-    Vec4 Viewport{0, 0, 1, 1};     ///< x, y, width, height as fractions of the target
+    Vec4 Viewport{0, 0, 1, 1};  ///< x, y, width, height as fractions of the target
     std::shared_ptr<RenderTexture> TargetTexture;
-    bool DrawShadows = true;       ///< false for map and interface cameras
+    bool DrawShadows = true;  ///< false for map and interface cameras
 
     /// The enabled camera tagged "MainCamera", else null.
     static Camera* Main();

@@ -84,8 +84,9 @@ private:
         io.MouseWheel = input.wheel;
     }
     static bool HasDown(const FrameInput& input) {
-        return std::any_of(input.pointers.begin(), input.pointers.end(),
-                           [](const PointerEvent& e) { return e.id == kMousePointer && e.phase == PointerPhase::Down; });
+        return std::any_of(input.pointers.begin(), input.pointers.end(), [](const PointerEvent& e) {
+            return e.id == kMousePointer && e.phase == PointerPhase::Down;
+        });
     }
 
     void Draw(const ImDrawData& data, UiBatch& batch, float height) {
@@ -143,8 +144,9 @@ int DebugGui::AddWindow(std::string title, std::function<void()> body) {
 
 void DebugGui::RemoveWindow(int id) {
     if (auto& p = Painter())
-        p->windows.erase(std::remove_if(p->windows.begin(), p->windows.end(), [id](const Window& w) { return w.id == id; }),
-                         p->windows.end());
+        p->windows.erase(
+            std::remove_if(p->windows.begin(), p->windows.end(), [id](const Window& w) { return w.id == id; }),
+            p->windows.end());
 }
 
 void DebugGui::SetVisible(bool visible) { Ensure().visible = visible; }
@@ -153,7 +155,9 @@ bool DebugGui::WantsPointer() { return Painter() && Painter()->visible && Painte
 
 void DebugGui::Text(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
 bool DebugGui::Button(std::string_view label) { return ImGui::Button(std::string(label).c_str()); }
-bool DebugGui::Checkbox(std::string_view label, bool& value) { return ImGui::Checkbox(std::string(label).c_str(), &value); }
+bool DebugGui::Checkbox(std::string_view label, bool& value) {
+    return ImGui::Checkbox(std::string(label).c_str(), &value);
+}
 bool DebugGui::Slider(std::string_view label, float& value, float min, float max) {
     return ImGui::SliderFloat(std::string(label).c_str(), &value, min, max);
 }

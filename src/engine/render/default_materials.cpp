@@ -46,7 +46,8 @@ const std::shared_ptr<Texture>& SoftDisc() {
                 p[0] = p[1] = p[2] = 255;
                 p[3] = static_cast<uint8_t>(a * a * (3 - 2 * a) * 255.0f);
             }
-        return Texture::FromPixels("SoftDisc", kSize, kSize, std::move(px), {TextureFilter::Linear, TextureWrap::Clamp, 0});
+        return Texture::FromPixels("SoftDisc", kSize, kSize, std::move(px),
+                                   {TextureFilter::Linear, TextureWrap::Clamp, 0});
     }();
     return t;
 }

@@ -17,7 +17,8 @@ precision highp sampler2DShadow;
 )";
 
 GLuint Compile(const std::string& name, GLenum type, std::string_view defines, std::string_view body) {
-    const std::string source = std::string("#version 300 es\n") + std::string(kPrelude) + std::string(defines) + std::string(body);
+    const std::string source =
+        std::string("#version 300 es\n") + std::string(kPrelude) + std::string(defines) + std::string(body);
     const char* text = source.c_str();
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &text, nullptr);
@@ -27,7 +28,8 @@ GLuint Compile(const std::string& name, GLenum type, std::string_view defines, s
     if (!ok) {
         char log[4096] = "";
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("shader '{}' ({}) does not compile: {}", name, type == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
+        Log::Error("shader '{}' ({}) does not compile: {}", name, type == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                   log);
         glDeleteShader(shader);
         return 0;
     }
@@ -36,7 +38,8 @@ GLuint Compile(const std::string& name, GLenum type, std::string_view defines, s
 
 }  // namespace
 
-GlProgram::GlProgram(std::string name, std::string_view vertexBody, std::string_view fragmentBody, std::string_view defines)
+GlProgram::GlProgram(std::string name, std::string_view vertexBody, std::string_view fragmentBody,
+                     std::string_view defines)
     : m_name(std::move(name)) {
     GLuint vs = Compile(m_name, GL_VERTEX_SHADER, defines, vertexBody);
     GLuint fs = Compile(m_name, GL_FRAGMENT_SHADER, defines, fragmentBody);

@@ -11,7 +11,8 @@ namespace engine {
 class GlProgram {
 public:
     /// Compiles `#version 300 es`, the shared precisions, `defines`, then each body; logs and stays invalid on failure.
-    GlProgram(std::string name, std::string_view vertexBody, std::string_view fragmentBody, std::string_view defines = {});
+    GlProgram(std::string name, std::string_view vertexBody, std::string_view fragmentBody,
+              std::string_view defines = {});
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -11,7 +11,10 @@ namespace engine {
 
 // ---------------------------------------------------------------- lines
 
-LineRenderer::LineRenderer() { SetSharedMaterial(DefaultMaterials::Ribbon()); CastShadows = false; }
+LineRenderer::LineRenderer() {
+    SetSharedMaterial(DefaultMaterials::Ribbon());
+    CastShadows = false;
+}
 
 std::vector<Vec3> LineRenderer::WorldPositions() const {
     if (UseWorldSpace) return Positions;
@@ -40,7 +43,10 @@ void LineRenderer::BuildGeometry(const Camera& camera, DynamicGeometry& out) {
 
 // ---------------------------------------------------------------- trails
 
-TrailRenderer::TrailRenderer() { SetSharedMaterial(DefaultMaterials::Ribbon()); CastShadows = false; }
+TrailRenderer::TrailRenderer() {
+    SetSharedMaterial(DefaultMaterials::Ribbon());
+    CastShadows = false;
+}
 
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
@@ -49,8 +55,9 @@ void TrailRenderer::OnEnable() {
 
 void TrailRenderer::LateFrameStep() {
     const double now = Time::GameTime();
-    m_points.erase(std::remove_if(m_points.begin(), m_points.end(), [&](const Point& p) { return now - p.born > Time; }),
-                   m_points.end());
+    m_points.erase(
+        std::remove_if(m_points.begin(), m_points.end(), [&](const Point& p) { return now - p.born > Time; }),
+        m_points.end());
     if (!Emitting) return;
     const Vec3 here = Owner().Position();
     if (m_points.empty() || glm::length(here - m_points.back().position) >= MinVertexDistance)
@@ -65,8 +72,7 @@ std::vector<RibbonPoint> TrailRenderer::Points() const {
         out.push_back({p.position, Lerp(StartWidth, EndWidth, age), Lerp(StartColor, EndColor, age) * Tint, age});
     }
     // The newest point follows the object between recorded points.
-    if (Emitting && !m_points.empty())
-        out.push_back({Owner().Position(), StartWidth, StartColor * Tint, 0.0f});
+    if (Emitting && !m_points.empty()) out.push_back({Owner().Position(), StartWidth, StartColor * Tint, 0.0f});
     return out;
 }
 

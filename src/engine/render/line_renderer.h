@@ -34,13 +34,13 @@ private:
 class TrailRenderer : public Renderer {
 public:
     TrailRenderer();
-    float Time = 0.5f;              ///< seconds a point stays
-    float StartWidth = 0.3f;        ///< metres, at the object
-    float EndWidth = 0.0f;          ///< at the oldest point
+    float Time = 0.5f;        ///< seconds a point stays
+    float StartWidth = 0.3f;  ///< metres, at the object
+    float EndWidth = 0.0f;    ///< at the oldest point
     Vec4 StartColor{1};
     Vec4 EndColor{1, 1, 1, 0};
-    float MinVertexDistance = 0.1f; ///< metres between recorded points
-    bool Emitting = true;           ///< false: the trail stops growing and fades away
+    float MinVertexDistance = 0.1f;  ///< metres between recorded points
+    bool Emitting = true;            ///< false: the trail stops growing and fades away
 
     void Clear() { m_points.clear(); }
     int PointCount() const { return static_cast<int>(m_points.size()); }

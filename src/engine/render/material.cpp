@@ -23,8 +23,10 @@ void Material::SetAlpha(float alpha) {
 }
 
 void Material::SetFloat(std::string_view slot, float value) {
-    if (auto it = m_floats.find(slot); it != m_floats.end()) it->second = value;
-    else m_floats.emplace(std::string(slot), value);
+    if (auto it = m_floats.find(slot); it != m_floats.end())
+        it->second = value;
+    else
+        m_floats.emplace(std::string(slot), value);
 }
 
 float Material::GetFloat(std::string_view slot, float fallback) const {
@@ -35,8 +37,10 @@ float Material::GetFloat(std::string_view slot, float fallback) const {
 bool Material::HasFloat(std::string_view slot) const { return m_floats.find(slot) != m_floats.end(); }
 
 void Material::SetVector(std::string_view slot, const Vec4& value) {
-    if (auto it = m_vectors.find(slot); it != m_vectors.end()) it->second = value;
-    else m_vectors.emplace(std::string(slot), value);
+    if (auto it = m_vectors.find(slot); it != m_vectors.end())
+        it->second = value;
+    else
+        m_vectors.emplace(std::string(slot), value);
 }
 
 Vec4 Material::GetVector(std::string_view slot, const Vec4& fallback) const {
@@ -51,8 +55,10 @@ void Material::SetTexture(std::string_view slot, std::shared_ptr<Texture> textur
         if (auto it = m_textures.find(slot); it != m_textures.end()) m_textures.erase(it);
         return;
     }
-    if (auto it = m_textures.find(slot); it != m_textures.end()) it->second = std::move(texture);
-    else m_textures.emplace(std::string(slot), std::move(texture));
+    if (auto it = m_textures.find(slot); it != m_textures.end())
+        it->second = std::move(texture);
+    else
+        m_textures.emplace(std::string(slot), std::move(texture));
 }
 
 const std::shared_ptr<Texture>& Material::GetTexture(std::string_view slot) const {

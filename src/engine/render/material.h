@@ -37,7 +37,8 @@ inline constexpr std::string_view Emission = "_Emission";    ///< vec4: added li
 inline constexpr std::string_view Gloss = "_Glossiness";     ///< float 0..1: sky reflection and highlight
 inline constexpr std::string_view Rotation = "_Rotation";    ///< float degrees: sky turn about the vertical
 inline constexpr std::string_view Cutoff = "_Cutoff";        ///< float: alpha below it is discarded (leaves)
-inline constexpr std::string_view Layers = "_Layers";        ///< array texture: facade weights (r wall, g trim, b glass, a accent)
+inline constexpr std::string_view Layers =
+    "_Layers";  ///< array texture: facade weights (r wall, g trim, b glass, a accent)
 inline constexpr std::string_view Layer = "_Layer";          ///< float: which facade layer
 inline constexpr std::string_view Trim = "_Trim";            ///< vec4: facade trim colour (cream by default)
 inline constexpr std::string_view Accent = "_Accent";        ///< vec4: facade accent colour (blinds, shutters)
@@ -83,9 +84,9 @@ public:
 
     // --- drawing state
     BlendMode Blend = BlendMode::Opaque;
-    bool DoubleSided = false;     ///< draws back faces too (leaves, flags, sprites)
-    bool CastsShadows = true;     ///< renderers with this material throw shadows
-    int RenderQueueOffset = 0;    ///< later within its group (opaque or blended) for higher values
+    bool DoubleSided = false;              ///< draws back faces too (leaves, flags, sprites)
+    bool CastsShadows = true;              ///< renderers with this material throw shadows
+    int RenderQueueOffset = 0;             ///< later within its group (opaque or blended) for higher values
     std::shared_ptr<Shader> CustomShader;  ///< for ShadingModel::Custom
 
     /// Alpha blend or additive: drawn after the opaque world, back to front, without depth writes.

@@ -39,8 +39,9 @@ std::shared_ptr<Mesh> Mesh::Create(MeshData data) { return std::make_shared<Mesh
 
 Mesh::Mesh(MeshData data) : m_data(std::move(data)) {
     const size_t n = m_data.positions.size();
-    m_data.indices.erase(std::remove_if(m_data.indices.begin(), m_data.indices.end(), [n](uint32_t i) { return i >= n; }),
-                         m_data.indices.end());
+    m_data.indices.erase(
+        std::remove_if(m_data.indices.begin(), m_data.indices.end(), [n](uint32_t i) { return i >= n; }),
+        m_data.indices.end());
     m_data.indices.resize(m_data.indices.size() - m_data.indices.size() % 3);
     for (const Vec3& p : m_data.positions) m_bounds.Encapsulate(p);
 }
@@ -67,9 +68,9 @@ void Mesh::BuildDetailLevels(const std::vector<DetailLevel>& levels) {
             const Range r = IndexRange(0, s);
             std::vector<uint32_t> out(r.count);
             const size_t target = static_cast<size_t>(r.count * std::clamp(level.fraction, 0.0f, 1.0f)) / 3 * 3;
-            const size_t kept = meshopt_simplify(out.data(), m_data.indices.data() + r.first, r.count,
-                                                 &m_data.positions[0].x, m_data.positions.size(), sizeof(Vec3), target,
-                                                 0.05f, 0, nullptr);
+            const size_t kept =
+                meshopt_simplify(out.data(), m_data.indices.data() + r.first, r.count, &m_data.positions[0].x,
+                                 m_data.positions.size(), sizeof(Vec3), target, 0.05f, 0, nullptr);
             lod.submeshes.push_back({static_cast<uint32_t>(lod.indices.size()), static_cast<uint32_t>(kept)});
             lod.indices.insert(lod.indices.end(), out.begin(), out.begin() + kept);
         }

@@ -26,7 +26,8 @@ struct MeshData {
     std::vector<Vec4> weights;       ///< one per position when bones is not empty
     std::vector<uint32_t> indices;   ///< triangles, clockwise seen from the front (left-handed)
     std::vector<SubMesh> submeshes;  ///< empty: one submesh of all indices
-    std::vector<Mat4> bindPoses;     ///< per bone: mesh space to bone space at rest; empty takes the bones' pose when bound
+    std::vector<Mat4>
+        bindPoses;  ///< per bone: mesh space to bone space at rest; empty takes the bones' pose when bound
 
     size_t VertexCount() const { return positions.size(); }
     size_t TriangleCount() const { return indices.size() / 3; }

@@ -29,8 +29,10 @@ const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    if (m_materials.empty()) m_materials.push_back(std::move(material));
-    else m_materials.front() = std::move(material);
+    if (m_materials.empty())
+        m_materials.push_back(std::move(material));
+    else
+        m_materials.front() = std::move(material);
 }
 
 Material* Renderer::MaterialFor(int submesh) const {
@@ -70,7 +72,8 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(std::shared_ptr<engine::Mesh> mesh, std
                                          std::vector<Ref<SceneObject>> bones)
     : m_mesh(std::move(mesh)), m_bones(std::move(bones)) {
     m_materials.push_back(std::move(material));
-    if (m_bones.size() > kMaxBones) Log::Error("skinned mesh with {} bones; only {} are used", m_bones.size(), kMaxBones);
+    if (m_bones.size() > kMaxBones)
+        Log::Error("skinned mesh with {} bones; only {} are used", m_bones.size(), kMaxBones);
 }
 
 void SkinnedMeshRenderer::SetMesh(std::shared_ptr<engine::Mesh> mesh) {

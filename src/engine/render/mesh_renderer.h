@@ -21,10 +21,10 @@ class Renderer : public Component {
 public:
     bool CastShadows = true;
     bool ReceiveShadows = true;
-    bool IsStatic = false;     ///< never moves: cached shadows, sector batches
-    Vec2 TextureOffset{0};     ///< added to the materials' offset for this renderer alone
-    int SortingOrder = 0;      ///< among blended renderers, higher draws later
-    Vec4 Tint{1};              ///< multiplies the material colour for this renderer alone
+    bool IsStatic = false;  ///< never moves: cached shadows, sector batches
+    Vec2 TextureOffset{0};  ///< added to the materials' offset for this renderer alone
+    int SortingOrder = 0;   ///< among blended renderers, higher draws later
+    Vec4 Tint{1};           ///< multiplies the material colour for this renderer alone
 
     const std::shared_ptr<Material>& SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);

@@ -63,7 +63,9 @@ void ParticleSystem::Spawn() {
     const float scale = Scale();
     Vec3 offset{0}, direction = o.Forward();
     switch (Shape) {
-        case EmitShape::Point: direction = m_random.OnUnitSphere(); break;
+        case EmitShape::Point:
+            direction = m_random.OnUnitSphere();
+            break;
         case EmitShape::Sphere: {
             const Vec3 d = m_random.InsideUnitSphere();
             offset = d * Radius * scale;
@@ -101,9 +103,9 @@ void ParticleSystem::FrameStep() {
         p.position += p.velocity * dt;
         p.angle += p.spin * dt;
     }
-    m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
-                                     [](const Particle& p) { return p.age >= p.lifetime; }),
-                      m_particles.end());
+    m_particles.erase(
+        std::remove_if(m_particles.begin(), m_particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        m_particles.end());
     if (!m_playing) return;
     m_playTime += dt;
     if (!Looping && m_playTime >= Duration) {

@@ -24,24 +24,24 @@ public:
     // --- emission
     bool PlayOnEnable = true;
     bool Looping = true;
-    float Duration = 1.0f;          ///< seconds of one cycle of emission
+    float Duration = 1.0f;  ///< seconds of one cycle of emission
     float RatePerSecond = 10.0f;
-    int BurstCount = 0;             ///< particles thrown at once when play starts
+    int BurstCount = 0;  ///< particles thrown at once when play starts
     int MaxParticles = 256;
     EmitShape Shape = EmitShape::Cone;
-    float Radius = 0.1f;            ///< metres, times the object's scale
-    float ConeAngle = 25.0f;        ///< degrees from the forward
+    float Radius = 0.1f;      ///< metres, times the object's scale
+    float ConeAngle = 25.0f;  ///< degrees from the forward
 
     // --- each particle
-    Vec2 Lifetime{0.8f, 1.2f};      ///< seconds, drawn between the two
-    Vec2 Speed{1.0f, 2.0f};         ///< m/s
-    Vec2 Size{0.2f, 0.3f};          ///< metres, times the object's scale
-    float EndSize = 1.0f;           ///< share of the start size at the end of life
+    Vec2 Lifetime{0.8f, 1.2f};  ///< seconds, drawn between the two
+    Vec2 Speed{1.0f, 2.0f};     ///< m/s
+    Vec2 Size{0.2f, 0.3f};      ///< metres, times the object's scale
+    float EndSize = 1.0f;       ///< share of the start size at the end of life
     Vec4 StartColor{1};
     Vec4 EndColor{1, 1, 1, 0};
-    float GravityScale = 0.0f;      ///< share of 9.81 m/s² pulling down
-    float Drag = 0.0f;              ///< share of speed lost per second
-    Vec2 Spin{0, 0};                ///< degrees per second, drawn between the two
+    float GravityScale = 0.0f;  ///< share of 9.81 m/s² pulling down
+    float Drag = 0.0f;          ///< share of speed lost per second
+    Vec2 Spin{0, 0};            ///< degrees per second, drawn between the two
 
     void Play();
     /// Stops emitting; living particles fly on unless `clear`.

@@ -26,7 +26,7 @@ Mat4 Projector::ViewProjection() const {
     const Mat4 view = glm::inverse(TRS(Owner().Position(), Owner().Rotation(), Vec3{1}));
     const float nearClip = std::max(NearClip, 1e-3f), farClip = std::max(FarClip, nearClip + 1e-3f);
     const Mat4 proj = Orthographic ? glm::orthoLH_NO(-OrthographicSize, OrthographicSize, -OrthographicSize,
-                                                    OrthographicSize, nearClip, farClip)
+                                                     OrthographicSize, nearClip, farClip)
                                    : glm::perspectiveLH_NO(FieldOfView * kDeg2Rad, 1.0f, nearClip, farClip);
     return proj * view;
 }

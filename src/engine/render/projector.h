@@ -14,8 +14,8 @@ class Projector : public Component {
 public:
     std::shared_ptr<Texture> Picture;
     Vec3 Color{1};
-    float Strength = 1.0f;        ///< 0..1 share of the surface colour replaced
-    float FieldOfView = 30.0f;    ///< degrees
+    float Strength = 1.0f;      ///< 0..1 share of the surface colour replaced
+    float FieldOfView = 30.0f;  ///< degrees
     bool Orthographic = false;
     float OrthographicSize = 2.0f;  ///< half height, metres
     float NearClip = 0.1f;

@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/platform/platform.h"
-#include "engine/render/gpu.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
 #include "engine/render/ui_painters.h"
 #include "engine/render/ui_pass.h"
 #include "engine/render/world_pass.h"

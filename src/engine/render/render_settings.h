@@ -20,11 +20,11 @@ struct FogSettings {
 /// What a quality preset (6 to 9) draws.
 struct QualityPreset {
     int level = 6;
-    int staticShadowSize = 2048;  ///< pixels of the cached map of the still world
-    int moverShadowSize = 512;    ///< pixels of the map redrawn each frame around the camera
-    float shadowDistance = 70.0f; ///< metres: half the side of the still world's map, centred ahead of the camera
-    float detailScale = 1.0f;     ///< multiplies the distances at which far detail levels take over
-    bool edgeSmoothing = false;   ///< a screen-space pass that softens stair-stepped edges
+    int staticShadowSize = 2048;   ///< pixels of the cached map of the still world
+    int moverShadowSize = 512;     ///< pixels of the map redrawn each frame around the camera
+    float shadowDistance = 70.0f;  ///< metres: half the side of the still world's map, centred ahead of the camera
+    float detailScale = 1.0f;      ///< multiplies the distances at which far detail levels take over
+    bool edgeSmoothing = false;    ///< a screen-space pass that softens stair-stepped edges
 };
 
 class RenderSettings {

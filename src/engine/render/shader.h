@@ -16,7 +16,8 @@ public:
     /// Null when no program has that name.
     static std::shared_ptr<Shader> Find(std::string_view name);
 
-    Shader(std::string name, std::string fragmentSource) : m_name(std::move(name)), m_source(std::move(fragmentSource)) {}
+    Shader(std::string name, std::string fragmentSource)
+        : m_name(std::move(name)), m_source(std::move(fragmentSource)) {}
     const std::string& Name() const { return m_name; }
     const std::string& Source() const { return m_source; }
 

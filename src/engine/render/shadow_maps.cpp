@@ -30,15 +30,18 @@ size_t StillCasterCount() {
 }
 
 int64_t Triangles(Renderer& r) {
-    if (auto* m = dynamic_cast<MeshRenderer*>(&r)) return m->Mesh() ? static_cast<int64_t>(m->Mesh()->TriangleCount()) : 0;
-    if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(&r)) return s->Mesh() ? static_cast<int64_t>(s->Mesh()->TriangleCount()) : 0;
+    if (auto* m = dynamic_cast<MeshRenderer*>(&r))
+        return m->Mesh() ? static_cast<int64_t>(m->Mesh()->TriangleCount()) : 0;
+    if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(&r))
+        return s->Mesh() ? static_cast<int64_t>(s->Mesh()->TriangleCount()) : 0;
     return 0;
 }
 
 }  // namespace
 
 ShadowMaps::ShadowMaps()
-    : m_rigid(std::make_unique<GlProgram>("shadow", shaders::kWorldVertex, shaders::kDepthFragment, shaders::kWorldCommon)),
+    : m_rigid(
+          std::make_unique<GlProgram>("shadow", shaders::kWorldVertex, shaders::kDepthFragment, shaders::kWorldCommon)),
       m_skinned(std::make_unique<GlProgram>("shadow skinned", shaders::kWorldVertex, shaders::kDepthFragment,
                                             std::string("#define SKINNED\n") + std::string(shaders::kWorldCommon))) {}
 

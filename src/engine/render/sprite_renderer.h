@@ -50,7 +50,7 @@ struct TextGlyph {
 struct TextLayout {
     std::shared_ptr<Texture> atlas;
     std::vector<TextGlyph> glyphs;
-    Vec2 min{0}, max{0};       ///< the whole text's box, em units
+    Vec2 min{0}, max{0};         ///< the whole text's box, em units
     bool distanceField = false;  ///< atlas alpha is a distance field
 };
 /// The interface toolkit lays out text for the world through this hook.

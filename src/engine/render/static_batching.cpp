@@ -24,8 +24,8 @@ struct Group {
 };
 
 bool Batchable(const MeshRenderer& r) {
-    return r.IsStatic && r.IsActiveAndEnabled() && r.Mesh() && !r.Mesh()->Data().Empty() &&
-           r.Tint == Vec4{1} && r.TextureOffset == Vec2{0};
+    return r.IsStatic && r.IsActiveAndEnabled() && r.Mesh() && !r.Mesh()->Data().Empty() && r.Tint == Vec4{1} &&
+           r.TextureOffset == Vec2{0};
 }
 
 void AppendSubmesh(MeshData& out, const MeshData& in, const Mesh::Range& range, const Mat4& toBatch) {
@@ -36,7 +36,8 @@ void AppendSubmesh(MeshData& out, const MeshData& in, const Mesh::Range& range, 
         auto [it, fresh] = remap.try_emplace(source, static_cast<uint32_t>(out.positions.size()));
         if (fresh) {
             out.positions.push_back(Vec3(toBatch * Vec4(in.positions[source], 1.0f)));
-            out.normals.push_back(Normalized(normalMatrix * (source < in.normals.size() ? in.normals[source] : Vec3{0, 1, 0})));
+            out.normals.push_back(
+                Normalized(normalMatrix * (source < in.normals.size() ? in.normals[source] : Vec3{0, 1, 0})));
             out.colors.push_back(source < in.colors.size() ? in.colors[source] : Vec4{1});
             out.uvs.push_back(source < in.uvs.size() ? in.uvs[source] : Vec2{0});
         }
@@ -59,8 +60,12 @@ std::vector<MeshRenderer*> CombineStaticMeshes(SceneObject& root, const StaticBa
         for (int s = 0; s < mesh.SubmeshCount(); ++s) {
             Material* m = r->MaterialFor(s);
             if (!m) continue;
-            const Key key{static_cast<int>(std::floor(c.x / sector)), static_cast<int>(std::floor(c.z / sector)),
-                          r->Owner().Layer(), m, r->CastShadows, r->ReceiveShadows};
+            const Key key{static_cast<int>(std::floor(c.x / sector)),
+                          static_cast<int>(std::floor(c.z / sector)),
+                          r->Owner().Layer(),
+                          m,
+                          r->CastShadows,
+                          r->ReceiveShadows};
             Group& g = groups[key];
             if (!g.material) g.material = r->SharedMaterials()[std::min<size_t>(s, r->SharedMaterials().size() - 1)];
             AppendSubmesh(g.data, mesh.Data(), mesh.IndexRange(0, s), toBatch);

@@ -11,7 +11,7 @@ class MeshRenderer;
 class SceneObject;
 
 struct StaticBatchOptions {
-    float sectorSize = 64.0f;                   ///< metres of a square sector on the ground
+    float sectorSize = 64.0f;                     ///< metres of a square sector on the ground
     std::vector<Mesh::DetailLevel> detailLevels;  ///< simplified versions of each batch, from these distances
 };
 

@@ -16,8 +16,10 @@ GLint InternalFormat(const TextureOptions& o) { return o.srgb ? GL_SRGB8_ALPHA8 
 
 void ApplySampling(GLenum target, const TextureOptions& o, bool mipmapped) {
     GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
-    if (o.filter == TextureFilter::Nearest) minFilter = magFilter = GL_NEAREST;
-    else if (o.filter == TextureFilter::Trilinear && mipmapped) minFilter = GL_LINEAR_MIPMAP_LINEAR;
+    if (o.filter == TextureFilter::Nearest)
+        minFilter = magFilter = GL_NEAREST;
+    else if (o.filter == TextureFilter::Trilinear && mipmapped)
+        minFilter = GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magFilter);
     const GLint wrap = o.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -29,8 +31,7 @@ void ApplySampling(GLenum target, const TextureOptions& o, bool mipmapped) {
 std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& rgba, int width, int rows) {
     const size_t stride = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> out(rgba.size());
-    for (int y = 0; y < rows; ++y)
-        std::memcpy(out.data() + (rows - 1 - y) * stride, rgba.data() + y * stride, stride);
+    for (int y = 0; y < rows; ++y) std::memcpy(out.data() + (rows - 1 - y) * stride, rgba.data() + y * stride, stride);
     return out;
 }
 
@@ -79,7 +80,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::SetPixels(int x, int y, int width, int height, const uint8_t* rgba) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > m_width || y + height > m_height * m_layers) {
-        Log::Error("texture '{}': block {},{} {}x{} lies outside {}x{}", m_name, x, y, width, height, m_width, m_height);
+        Log::Error("texture '{}': block {},{} {}x{} lies outside {}x{}", m_name, x, y, width, height, m_width,
+                   m_height);
         return;
     }
     for (int row = 0; row < height; ++row)
@@ -126,10 +128,12 @@ void Texture::Upload() {
             auto f = FlipRows(one, m_width, m_height);
             std::memcpy(flipped.data() + l * layerBytes, f.data(), layerBytes);
         }
-        glTexImage3D(target, 0, InternalFormat(m_options), m_width, m_height, m_layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexImage3D(target, 0, InternalFormat(m_options), m_width, m_height, m_layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.data());
     } else {
         auto flipped = FlipRows(m_pixels, m_width, m_height);
-        glTexImage2D(target, 0, InternalFormat(m_options), m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexImage2D(target, 0, InternalFormat(m_options), m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.data());
     }
     if (mipmapped) glGenerateMipmap(target);
     ApplySampling(target, m_options, mipmapped);

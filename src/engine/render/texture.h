@@ -61,7 +61,10 @@ public:
 protected:
     Texture(std::string name, int width, int height, int layers, TextureOptions options);
     virtual void Upload();
-    void MarkDirty() { m_dirty = true; ++m_version; }
+    void MarkDirty() {
+        m_dirty = true;
+        ++m_version;
+    }
     /// True when this object's GL names belong to the live context.
     bool OwnsLiveHandles() const;
     /// Drops names left by an ended context; true when some were dropped.

@@ -82,8 +82,8 @@ const bool g_resetRegistered = [] {
 void AddUiPainter(UiPainter& painter, int order) {
     RemoveUiPainter(painter);
     auto& list = Painters();
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int o, const UiPainterEntry& e) { return o < e.order; });
+    auto at =
+        std::upper_bound(list.begin(), list.end(), order, [](int o, const UiPainterEntry& e) { return o < e.order; });
     list.insert(at, {&painter, order});
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 struct GpuVertex {
     Vec3 position;
     Vec3 normal;
-    glm::u8vec4 color;    ///< colour and, in alpha, baked occlusion
+    glm::u8vec4 color;  ///< colour and, in alpha, baked occlusion
     Vec2 uv;
     glm::u8vec4 bones{0};
     glm::u8vec4 weights{0};

@@ -34,10 +34,14 @@ out vec4 o_color;
 
 std::string FragmentFor(ShadingModel model) {
     switch (model) {
-        case ShadingModel::Lit: return std::string(shaders::kLighting) + std::string(shaders::kLitFragment);
-        case ShadingModel::Facade: return std::string(shaders::kLighting) + std::string(shaders::kFacadeFragment);
-        case ShadingModel::Water: return std::string(shaders::kWaterFragment);
-        default: return std::string(shaders::kUnlitFragment);
+        case ShadingModel::Lit:
+            return std::string(shaders::kLighting) + std::string(shaders::kLitFragment);
+        case ShadingModel::Facade:
+            return std::string(shaders::kLighting) + std::string(shaders::kFacadeFragment);
+        case ShadingModel::Water:
+            return std::string(shaders::kWaterFragment);
+        default:
+            return std::string(shaders::kUnlitFragment);
     }
 }
 
@@ -142,8 +146,11 @@ void WorldPass::Render(Camera& camera, uint32_t target) {
             break;
         }
         case CameraClear::Sky:
-        case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClear::Nothing: break;
+        case CameraClear::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
     }
 
     std::vector<Item> opaque, blended;
@@ -196,7 +203,8 @@ void WorldPass::Gather(Camera& camera, std::vector<Item>& opaque, std::vector<It
     }
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
-        if (a.renderer->SortingOrder != b.renderer->SortingOrder) return a.renderer->SortingOrder < b.renderer->SortingOrder;
+        if (a.renderer->SortingOrder != b.renderer->SortingOrder)
+            return a.renderer->SortingOrder < b.renderer->SortingOrder;
         if (a.material->RenderQueueOffset != b.material->RenderQueueOffset)
             return a.material->RenderQueueOffset < b.material->RenderQueueOffset;
         return a.distance > b.distance;
@@ -309,8 +317,10 @@ void WorldPass::ApplyState(const Material& m, bool blended) {
     }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    if (m.Blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (m.Blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void WorldPass::DrawItems(Camera& camera, std::vector<Item>& items, bool blended) {
@@ -388,9 +398,11 @@ void WorldPass::DrawDebugLines(Camera& camera) {
     glDepthMask(GL_FALSE);
     glBindVertexArray(m_dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
-    glBufferData(GL_ARRAY_BUFFER, m_geometry.vertices.size() * sizeof(GpuVertex), m_geometry.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, m_geometry.vertices.size() * sizeof(GpuVertex), m_geometry.vertices.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_geometry.indices.size() * sizeof(uint32_t), m_geometry.indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_geometry.indices.size() * sizeof(uint32_t), m_geometry.indices.data(),
+                 GL_STREAM_DRAW);
     glDrawElements(GL_LINES, static_cast<GLsizei>(m_geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++camera.MutableStats().drawCalls;
 }

@@ -89,7 +89,8 @@ void Rope::FrameStep() {
             m_extent -= dt / kRetractTime;
             if (m_extent <= 0) Disable();
             break;
-        default: break;
+        default:
+            break;
     }
     Draw();
 }

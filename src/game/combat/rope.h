@@ -31,7 +31,7 @@ protected:
     void FrameStep() override;
 
 private:
-    static constexpr float kMinLength = 1;     ///< m; nearer targets get no line
+    static constexpr float kMinLength = 1;       ///< m; nearer targets get no line
     static constexpr float kRetractTime = 0.2f;  ///< s
     static constexpr int kLinePoints = 14;
     static constexpr float kCoilRadius = 0.35f;  ///< m of the coil while the line flies out

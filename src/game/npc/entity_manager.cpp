@@ -48,7 +48,8 @@ void EntityManager::OnDeath(HitEntity& entity) {
     // Relations between sides belong to the faction table; until it is placed, only the player's own side is
     // friendly to him.
     if (byPlayer && entity.Faction != Faction::Player) {
-        if (auto* levels = LevelManager::Instance.TryGet()) levels->AddExperience(static_cast<int>(entity.ExperienceForAKill), true);
+        if (auto* levels = LevelManager::Instance.TryGet())
+            levels->AddExperience(static_cast<int>(entity.ExperienceForAKill), true);
     }
     if (byPlayer) PlayerKillEvent.Raise(entity);
     Erase(m_live, entity);

@@ -15,22 +15,20 @@
 namespace Game {
 
 namespace {
-constexpr float kStickProbeLength = 0.7f;   ///< m ahead that keeps a body from being pulled down a step
-constexpr float kStickMinSpeed = 0.1f;      ///< m/s
-constexpr float kStickHeightGap = 0.2f;     ///< m off the ground before sticking is forced
-constexpr float kCeilingProbeDrop = 0.2f;   ///< m below the top of the bounds
-constexpr float kCeilingProbeLength = 0.7f; ///< m
+constexpr float kStickProbeLength = 0.7f;    ///< m ahead that keeps a body from being pulled down a step
+constexpr float kStickMinSpeed = 0.1f;       ///< m/s
+constexpr float kStickHeightGap = 0.2f;      ///< m off the ground before sticking is forced
+constexpr float kCeilingProbeDrop = 0.2f;    ///< m below the top of the bounds
+constexpr float kCeilingProbeLength = 0.7f;  ///< m
 constexpr float kAutoTurnScale = 0.001f;
-constexpr float kCapsuleResize = 4;   ///< m/s
-constexpr float kCapsuleRecentre = 2; ///< m/s
+constexpr float kCapsuleResize = 4;    ///< m/s
+constexpr float kCapsuleRecentre = 2;  ///< m/s
 constexpr int kFallSampleSteps = 5;
-constexpr float kGroundWindow = 18;   ///< s the own step keeps watching after a ground change
-constexpr float kAirNudge = 0.1f;     ///< m/s forward in the air
+constexpr float kGroundWindow = 18;  ///< s the own step keeps watching after a ground change
+constexpr float kAirNudge = 0.1f;    ///< m/s forward in the air
 constexpr float kStillEpsilon = 0.01f;
 
-engine::Quat YawOnly(const engine::Quat& q) {
-    return engine::Euler(0, engine::EulerAngles(q).y, 0);
-}
+engine::Quat YawOnly(const engine::Quat& q) { return engine::Euler(0, engine::EulerAngles(q).y, 0); }
 }  // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -96,8 +94,10 @@ void AnimationController::Move(const LocomotionInput& record) {
 
     const bool playerFlying = isPlayer && isSuperFlying;
     if (!playerFlying) {
-        if (!animOnGround && !IsSwimming()) HandleAirborneVelocities();
-        else if (ShouldStickToTheGround()) HandleGroundedVelocities();
+        if (!animOnGround && !IsSwimming())
+            HandleAirborneVelocities();
+        else if (ShouldStickToTheGround())
+            HandleGroundedVelocities();
     }
     if (isPlayer) {
         if (enableClimbWalls && !isSuperFlying) WallClimbCheck();
@@ -116,10 +116,14 @@ void AnimationController::UpdateAnimState() {
         case AnimState::Fly:
         case AnimState::FlyAim: {
             const bool flying = animState == AnimState::Fly || animState == AnimState::FlyAim;
-            if (input.die) animState = AnimState::Death;
-            else if (!flying && input.crouch) animState = AnimState::Crouch;
-            else if (input.attackState->Aim) animState = flying ? AnimState::FlyAim : AnimState::MoveAim;
-            else animState = defAnimState;
+            if (input.die)
+                animState = AnimState::Death;
+            else if (!flying && input.crouch)
+                animState = AnimState::Crouch;
+            else if (input.attackState->Aim)
+                animState = flying ? AnimState::FlyAim : AnimState::MoveAim;
+            else
+                animState = defAnimState;
             break;
         }
         case AnimState::Death:
@@ -128,7 +132,8 @@ void AnimationController::UpdateAnimState() {
         case AnimState::Jump:
             if (isSuperFlying) animState = AnimState::Fly;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -161,8 +166,10 @@ void AnimationController::ScaleCapsule() {
     auto* c = capsule.TryGet();
     if (!c) return;
     float factor = 1;
-    if (animState == AnimState::Crouch && animOnGround) factor = advancedSettings.crouchHeightFactor;
-    else if (animState == AnimState::Fly || animState == AnimState::FlyAim) factor = advancedSettings.FlyHeightFactor;
+    if (animState == AnimState::Crouch && animOnGround)
+        factor = advancedSettings.crouchHeightFactor;
+    else if (animState == AnimState::Fly || animState == AnimState::FlyAim)
+        factor = advancedSettings.FlyHeightFactor;
     const float targetHeight = factor * originalHeight;
     const float dt = StepTime();
     if (std::fabs(c->Height() - targetHeight) > 0.01f)
@@ -175,7 +182,8 @@ void AnimationController::ScaleCapsule() {
 void AnimationController::ApplyExtraTurnRotation() {
     if (animState != AnimState::Move && animState != AnimState::Crouch && animState != AnimState::Fly) return;
     const auto& s = advancedSettings;
-    const float rate = s.stationaryTurnSpeed + (s.movingTurnSpeed - s.stationaryTurnSpeed) * engine::Clamp01(forwardAmount);
+    const float rate =
+        s.stationaryTurnSpeed + (s.movingTurnSpeed - s.stationaryTurnSpeed) * engine::Clamp01(forwardAmount);
     Owner().Rotate({0, turnAmount * rate * StepTime(), 0});
 }
 
@@ -231,9 +239,8 @@ void AnimationController::StickToGround() {
     const engine::Vec3 position = Owner().Position();
     const engine::Vec3 groundPoint{position.x, sensor->CurrGroundSurfaceHeight(), position.z};
     const engine::Vec3 forward = body.Rotation() * engine::Axis::Forward;
-    if (velocity.y <= 0 &&
-        !engine::Physics::Raycast(position, Owner().Forward(), kStickProbeLength, advancedSettings.GroundLayerMask,
-                                  engine::QueryTriggers::Ignore)) {
+    if (velocity.y <= 0 && !engine::Physics::Raycast(position, Owner().Forward(), kStickProbeLength,
+                                                     advancedSettings.GroundLayerMask, engine::QueryTriggers::Ignore)) {
         const float sticky = advancedSettings.groundStickyEffect;
         float speed = std::max(glm::dot(velocity, forward), kStickMinSpeed);
         if (std::fabs(groundPoint.y - position.y) > kStickHeightGap) speed = std::max(speed, sticky);
@@ -255,7 +262,8 @@ void AnimationController::SetFriction() {
         return;
     }
     c->SetMaterial(advancedSettings.zeroFrictionMaterial);
-    rbody->SetConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ);
+    rbody->SetConstraints(engine::RigidbodyConstraints::FreezeRotationX |
+                          engine::RigidbodyConstraints::FreezeRotationZ);
 }
 
 void AnimationController::HandleGroundedVelocities() {
@@ -282,8 +290,10 @@ bool AnimationController::CanJump() const {
         case AnimState::Death:
         case AnimState::Obstacle:
         case AnimState::Fly:
-        case AnimState::FlyAim: return false;
-        default: break;
+        case AnimState::FlyAim:
+            return false;
+        default:
+            break;
     }
     if (auto* c = coll.TryGet()) {
         const engine::Vec3 up = Owner().Up();
@@ -326,8 +336,10 @@ void AnimationController::HandleAirborneVelocities() {
 void AnimationController::PhysicsStep() {
     ++fuCounts;
     const double now = engine::Time::GameTime();
-    if (animOnGround != prevGroundState) lastGroundStateChangeTime = now + kGroundWindow;
-    else if (now > lastGroundStateChangeTime) return;
+    if (animOnGround != prevGroundState)
+        lastGroundStateChangeTime = now + kGroundWindow;
+    else if (now > lastGroundStateChangeTime)
+        return;
     prevGroundState = animOnGround;
     if (useSuperFly) AutoResetButtonsState();
     if (animOnGround && !previousIsAnimOnGround) {

@@ -28,9 +28,7 @@ class SurfaceSensor;
 
 enum class RopeShootState : int32_t { FlyStarting = 0, DragStarting = 1, Flying = 2, Default = 3 };
 
-class AnimationController : public engine::Component,
-                            public engine::RootMotionHandler,
-                            public engine::IKHandler {
+class AnimationController : public engine::Component, public engine::RootMotionHandler, public engine::IKHandler {
 public:
     static constexpr float MaxmaxHeightObstacle = 3;  ///< m, vault search distance and height
     static constexpr float ExitTimeMultipler = 0.7f;
@@ -38,9 +36,9 @@ public:
     static constexpr float Half = 0.5f;
 
     // --- ground and air
-    float jumpPower = 12;              ///< m/s up
-    float airSpeed = 6;                ///< m/s across at full stick
-    float airControl = 2;              ///< 1/s
+    float jumpPower = 12;  ///< m/s up
+    float airSpeed = 6;    ///< m/s across at full stick
+    float airControl = 2;  ///< 1/s
     float gravityMultiplier = 1;
     bool useGravityMults = false;
     float jumpGravityMultiplier = 1;
@@ -48,8 +46,8 @@ public:
     float moveToSprintMultiplier = 0.8f;
     float moveSpeedMultiplier = 1;
     float animSpeedMultiplier = 1;
-    float maxFallSpeed = 110;  ///< m/s
-    float jumpToFallSpeed = 3; ///< m/s down at which a jump becomes a fall
+    float maxFallSpeed = 110;   ///< m/s
+    float jumpToFallSpeed = 3;  ///< m/s down at which a jump becomes a fall
     AdvancedSettings advancedSettings;
     engine::Ref<engine::SceneObject> characterModel;
     engine::Ref<SurfaceSensor> surfaceSensor;
@@ -81,7 +79,7 @@ public:
     engine::Vec3 targetOffset{0, 1, 0};
     float flyStartDelay = 0.4f;  ///< s
     float dragDelay = 0.5f;      ///< s
-    engine::Ref<Rope> rope;  ///< the line from the hand
+    engine::Ref<Rope> rope;      ///< the line from the hand
     float ropeExpandTime = 0.2f;
     float ropeStraighteningTime = 0.2f;
     float dragVerticalSpeedComponent = 5;  ///< m/s up of a dragged body
@@ -108,8 +106,8 @@ public:
     float fallToGlideSpeed = 10;  ///< m/s down
     float minHeightForGlide = 5;  ///< m free below
     bool enableClimbWalls = false;
-    float climbingForwardSpeed = 3;  ///< m/s into the wall
-    float jumpOffTheWallForce = 500; ///< N s
+    float climbingForwardSpeed = 3;   ///< m/s into the wall
+    float jumpOffTheWallForce = 500;  ///< N s
     float climbDotParameter = 0.5f;
     bool UseSuperheroLandings = false;
 

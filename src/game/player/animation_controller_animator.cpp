@@ -12,29 +12,62 @@
 namespace Game {
 
 namespace {
-constexpr float kDampTime = 0.1f;   ///< s of parameter smoothing
+constexpr float kDampTime = 0.1f;  ///< s of parameter smoothing
 constexpr float kMovingForward = 0.1f;
 constexpr float kAimTurnRate = 10;  ///< share of the aim turn per second when smoothed
 }  // namespace
 
 void AnimationController::GenerateAnimatorHashes() {
     auto h = [](const char* name) { return engine::Animator::StringToHash(name); };
-    hash = {h("Forward"), h("Turn"), h("Crouch"), h("OnGround"), h("Jump"), h("JumpLeg"), h("Strafe"), h("StrafeDir"),
-            h("Sprint"), h("Reset"), h("Die"), h("ClimbLow"), h("ClimbMedium"), h("ClimbHigh"), h("DoMelee"),
-            h("Melee"), h("RangedWeaponType"), h("RangedWeaponShoot"), h("RangedWeaponRecharge"), h("GetIn"),
-            h("GetOut"), h("JumpOut"), h("ForceGet"), h("MeleeWeaponType"), h("IsMoving"),
-            h("MeleeWeaponAttackSpeed"), h("StartInCar"), h("DeadInCar"), h("VehicleType"),
-            h("CharacterLeftFromVehicle"), h("NearWall"), h("IsOnWater"), h("ShootRopeFly"), h("ShootRopeDrag"),
-            h("UseSuperheroLandings"), h("Flying"), h("RopeFail"), h("Gliding"), h("IsFlying"),
+    hash = {h("Forward"),
+            h("Turn"),
+            h("Crouch"),
+            h("OnGround"),
+            h("Jump"),
+            h("JumpLeg"),
+            h("Strafe"),
+            h("StrafeDir"),
+            h("Sprint"),
+            h("Reset"),
+            h("Die"),
+            h("ClimbLow"),
+            h("ClimbMedium"),
+            h("ClimbHigh"),
+            h("DoMelee"),
+            h("Melee"),
+            h("RangedWeaponType"),
+            h("RangedWeaponShoot"),
+            h("RangedWeaponRecharge"),
+            h("GetIn"),
+            h("GetOut"),
+            h("JumpOut"),
+            h("ForceGet"),
+            h("MeleeWeaponType"),
+            h("IsMoving"),
+            h("MeleeWeaponAttackSpeed"),
+            h("StartInCar"),
+            h("DeadInCar"),
+            h("VehicleType"),
+            h("CharacterLeftFromVehicle"),
+            h("NearWall"),
+            h("IsOnWater"),
+            h("ShootRopeFly"),
+            h("ShootRopeDrag"),
+            h("UseSuperheroLandings"),
+            h("Flying"),
+            h("RopeFail"),
+            h("Gliding"),
+            h("IsFlying"),
             h("GroundedSpeedMultiplier")};
 }
 
 void AnimationController::DeclareParameters(engine::AnimatorGraph& g) {
-    for (const char* f : {"Forward", "Turn", "Jump", "JumpLeg", "StrafeDir", "MeleeWeaponAttackSpeed", "GroundedSpeedMultiplier"})
+    for (const char* f :
+         {"Forward", "Turn", "Jump", "JumpLeg", "StrafeDir", "MeleeWeaponAttackSpeed", "GroundedSpeedMultiplier"})
         g.Float(f);
-    for (const char* b : {"Crouch", "Strafe", "Sprint", "DoMelee", "RangedWeaponShoot", "RangedWeaponRecharge", "JumpOut",
-                          "ForceGet", "IsMoving", "DeadInCar", "CharacterLeftFromVehicle", "NearWall", "IsOnWater",
-                          "UseSuperheroLandings", "Flying", "Gliding", "IsFlying", "DoSmash"})
+    for (const char* b : {"Crouch", "Strafe", "Sprint", "DoMelee", "RangedWeaponShoot", "RangedWeaponRecharge",
+                          "JumpOut", "ForceGet", "IsMoving", "DeadInCar", "CharacterLeftFromVehicle", "NearWall",
+                          "IsOnWater", "UseSuperheroLandings", "Flying", "Gliding", "IsFlying", "DoSmash"})
         g.Bool(b);
     g.Bool("OnGround", true);
     for (const char* i : {"Melee", "MeleeWeaponType", "VehicleType"}) g.Int(i);
@@ -172,7 +205,9 @@ void AnimationController::OnAnimatorMove(engine::Animator& animator) {
             body.SetVelocity(body.Rotation() * v);
             break;
         }
-        case AnimState::Obstacle: ObstacleMotion(); break;
+        case AnimState::Obstacle:
+            ObstacleMotion();
+            break;
         case AnimState::MoveAim: {
             float yaw = glm::degrees(std::atan2(look.x, look.z));
             if (input.smoothAimRotation) yaw *= dt * kAimTurnRate;
@@ -180,7 +215,8 @@ void AnimationController::OnAnimatorMove(engine::Animator& animator) {
             body.MoveRotation(Owner().Rotation());
             break;
         }
-        default: break;
+        default:
+            break;
     }
     if (isSuperFlying) {
         SuperFlyMovement(look);
@@ -201,8 +237,9 @@ void AnimationController::OnAnimatorIK(engine::Animator& animator, int) {
     if (!useIkLook || !input.attackState) return;
     const AttackState& attack = *input.attackState;
     const bool aiming = attack.Aim || attack.CanAttack;
-    const LookAtWeights& w = aiming ? (isSuperFlying ? advancedSettings.FlyAimlookAtWeights : advancedSettings.AimlookAtWeights)
-                                    : advancedSettings.IdlelookAtWeights;
+    const LookAtWeights& w =
+        aiming ? (isSuperFlying ? advancedSettings.FlyAimlookAtWeights : advancedSettings.AimlookAtWeights)
+               : advancedSettings.IdlelookAtWeights;
     animator.SetLookAtWeight(w.weight, w.bodyWeight, w.headWeight, w.eyesWeight, w.clampWeight);
     if (lookTarget) lookPos = lookTarget->Position();
     // The weapon's aim offset shifts the look while aiming once weapons are in hand.

@@ -16,7 +16,7 @@
 namespace Game {
 
 namespace {
-constexpr float kFlyDrag = 1;             ///< 1/s while super-flying
+constexpr float kFlyDrag = 1;  ///< 1/s while super-flying
 constexpr float kStickDeadZone = 0.1f;
 constexpr float kTurnSmoothing = 10;      ///< share per second of a smoothed turn
 constexpr float kWaterPull = 2;           ///< share per second towards the water surface
@@ -44,8 +44,10 @@ void AnimationController::ManageSuperFlying() {
     auto* p = player.TryGet();
     const bool wantsFly = p && p->IsFlying();
     if (wantsFly && gliding) SetGliding(false);
-    if (wantsFly && !isSuperFlying) StartSuperFlying();
-    else if (!wantsFly && isSuperFlying) StopSuperFlying();
+    if (wantsFly && !isSuperFlying)
+        StartSuperFlying();
+    else if (!wantsFly && isSuperFlying)
+        StopSuperFlying();
 }
 
 void AnimationController::StartSuperFlying() {
@@ -137,8 +139,10 @@ void AnimationController::SuperFlyMovement(const engine::Vec3& look) {
     }
     const bool stick = std::fabs(input.inputMove.y) >= kStickDeadZone || std::fabs(input.inputMove.x) >= kStickDeadZone;
     float yaw = 0, pitch = 0;
-    if (input.sprint) pitch = -glm::degrees(std::atan2(look.y, look.z));
-    else if (stick || input.attackState->Aim) yaw = glm::degrees(std::atan2(look.x, look.z));
+    if (input.sprint)
+        pitch = -glm::degrees(std::atan2(look.y, look.z));
+    else if (stick || input.attackState->Aim)
+        yaw = glm::degrees(std::atan2(look.x, look.z));
     if (input.smoothAimRotation) {
         yaw *= dt * kTurnSmoothing;
         pitch *= dt * kTurnSmoothing;
@@ -163,7 +167,8 @@ void AnimationController::SuperFlyMovement(const engine::Vec3& look) {
     engine::Quat targetRotation;
     if (flyNearWalls) {
         turnAnimMult = -1;
-        if (glm::dot(c, collisionNormal) < 0 && input.inputMove.y > 0) c = engine::Normalized(c - engine::Project(c, collisionNormal));
+        if (glm::dot(c, collisionNormal) < 0 && input.inputMove.y > 0)
+            c = engine::Normalized(c - engine::Project(c, collisionNormal));
         targetRotation = Owner().Rotation();
     } else {
         turnAnimMult = 1;
@@ -228,14 +233,18 @@ bool AnimationController::IsClimbAngle(const engine::Vec3& normal) const {
 }
 
 void AnimationController::SetHasWall(bool wall) {
-    if (!hasWall && wall) CameraRequests::SetCameraConfigMode(kConfigWallClimb);
-    else if (hasWall && !wall) CameraRequests::SetCameraConfigMode(kConfigDefault);
+    if (!hasWall && wall)
+        CameraRequests::SetCameraConfigMode(kConfigWallClimb);
+    else if (hasWall && !wall)
+        CameraRequests::SetCameraConfigMode(kConfigDefault);
     hasWall = wall;
 }
 
 void AnimationController::WallClimbCheck() {
-    if (animOnGround) SetHasWall(false);
-    else CheckClimbSensors();
+    if (animOnGround)
+        SetHasWall(false);
+    else
+        CheckClimbSensors();
     if (animState != AnimState::WallClimb) return;
     if (input.jump && engine::SqrMagnitude(wallNormal) > 0) {
         JumpOffTheWall();
@@ -278,7 +287,8 @@ void AnimationController::FaceWall(const engine::Contact& contact) {
     reverseTurn = false;
     engine::Vec3 sum{0};
     for (const auto& point : contact.points) {
-        if (!reverseTurn && engine::SqrMagnitude(sum) > 0 && glm::dot(sum, point.normal) < kCornerDot) reverseTurn = true;
+        if (!reverseTurn && engine::SqrMagnitude(sum) > 0 && glm::dot(sum, point.normal) < kCornerDot)
+            reverseTurn = true;
         if (IsClimbAngle(point.normal)) sum += point.normal;
     }
     if (engine::SqrMagnitude(sum) > 0 && hasWall) {
@@ -305,7 +315,8 @@ void AnimationController::OnContactStay(const engine::Contact& contact) {
 void AnimationController::OnContactEnd(const engine::Contact& contact) {
     if (!isSuperFlying || !contact.object) return;
     const int layer = contact.object->Layer();
-    if (layer == GameLayers::SimpleStaticObject || layer == GameLayers::ComplexStaticObject) collisionNormal = engine::Vec3{0};
+    if (layer == GameLayers::SimpleStaticObject || layer == GameLayers::ComplexStaticObject)
+        collisionNormal = engine::Vec3{0};
 }
 
 }  // namespace Game

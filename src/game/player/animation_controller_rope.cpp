@@ -7,8 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
-#include "game/core/point_sound_manager.h"
 #include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "game/player/human.h"
@@ -19,11 +19,11 @@
 namespace Game {
 
 namespace {
-constexpr float kButtonDelay = 0.5f;      ///< s before a hidden rope button shows again
-constexpr float kRopeTakeOffSpeed = 10;   ///< m/s up from the ground
-constexpr float kMinTargetDistance = 1;   ///< m; nearer hits are skipped
-constexpr float kArrivalSteps = 10;       ///< steps of travel that count as arrived
-constexpr float kWallStandOff = 0.5f;     ///< m off the wall at a flight's end
+constexpr float kButtonDelay = 0.5f;     ///< s before a hidden rope button shows again
+constexpr float kRopeTakeOffSpeed = 10;  ///< m/s up from the ground
+constexpr float kMinTargetDistance = 1;  ///< m; nearer hits are skipped
+constexpr float kArrivalSteps = 10;      ///< steps of travel that count as arrived
+constexpr float kWallStandOff = 0.5f;    ///< m off the wall at a flight's end
 constexpr float kBodyDragFactor = 6;
 constexpr float kBodyUpFactor = 6;
 constexpr float kCarDragFactor = 1.5f;
@@ -76,9 +76,15 @@ void AnimationController::HandleRopeStage() {
     }
     if (!wanted && !ropeIsActive) return;
     switch (ropeState) {
-        case RopeShootState::FlyStarting: RopeFlyStart(); break;
-        case RopeShootState::DragStarting: Drag(); break;
-        case RopeShootState::Flying: RopeFlying(); break;
+        case RopeShootState::FlyStarting:
+            RopeFlyStart();
+            break;
+        case RopeShootState::DragStarting:
+            Drag();
+            break;
+        case RopeShootState::Flying:
+            RopeFlying();
+            break;
         case RopeShootState::Default:
             if (animState == AnimState::WallClimb) RopeFlyCancel();
             if (input.shootRope) ShootRope();
@@ -139,7 +145,8 @@ void AnimationController::ShootRope() {
     }
     auto* line = rope.TryGet();
     auto ropeSound = [this] {
-        if (auto* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(Owner().Position(), TypeOfSound::RopeShoot);
+        if (auto* sounds = PointSoundManager::Instance())
+            sounds->PlaySoundAtPoint(Owner().Position(), TypeOfSound::RopeShoot);
     };
     for (const auto& hit : m_hits) {
         auto* object = hit.Object();
@@ -158,7 +165,8 @@ void AnimationController::ShootRope() {
         if (dragLayerMask.Contains(layer) && animState != AnimState::WallClimb && !gliding) {
             target = hit;
             movingTargetOffset = hit.point - object->Position();
-            if (line) line->ShootMovingTarget(*object, movingTargetOffset, ropeExpandTime, ropeStraighteningTime, false);
+            if (line)
+                line->ShootMovingTarget(*object, movingTargetOffset, ropeExpandTime, ropeStraighteningTime, false);
             ropeSound();
             BeginDragStage();
             return;
@@ -255,8 +263,10 @@ void AnimationController::RopeCollision(const engine::Contact& contact) {
     if (!wallsLayerMask.Contains(contact.object->Layer())) return;
     target.point = contact.points[0].point;
     target.normal = contact.points[0].normal;
-    if (IsClimbAngle(target.normal)) RopeFlyFinish();
-    else RopeFlyCancel();
+    if (IsClimbAngle(target.normal))
+        RopeFlyFinish();
+    else
+        RopeFlyCancel();
 }
 
 // ---------------------------------------------------------------- drags
@@ -275,14 +285,16 @@ void AnimationController::Drag() {
     if (auto* human = object.GetInParent<Human>(); human && !human->Dead) {
         human->ReplaceOnRagdoll(true, false);
         if (auto* ragdoll = human->CurrentRagdoll()) {
-            if (auto* body = ragdoll->GetInChildren<engine::Rigidbody>()) Push(*body, kBodyDragFactor, kBodyUpFactor, {});
+            if (auto* body = ragdoll->GetInChildren<engine::Rigidbody>())
+                Push(*body, kBodyDragFactor, kBodyUpFactor, {});
         }
         return;
     }
     auto* own = object.Get<engine::Rigidbody>();
     if (own && object.Layer() == GameLayers::SmallDynamic) {
         engine::SceneObject* reached = &object;
-        for (int i = 0; i < kHipsSearchDepth && reached->Name() != "hips" && reached->Parent(); ++i) reached = reached->Parent();
+        for (int i = 0; i < kHipsSearchDepth && reached->Name() != "hips" && reached->Parent(); ++i)
+            reached = reached->Parent();
         engine::Rigidbody* body = own;
         if (auto* hipsBody = reached->Get<engine::Rigidbody>()) {
             body = hipsBody;
@@ -306,8 +318,8 @@ void AnimationController::Drag() {
 void AnimationController::Push(engine::Rigidbody& body, float directionFactor, float upFactor,
                                const engine::Vec3& offset) {
     body.SetVelocity(engine::Vec3{0});
-    const engine::Vec3 change =
-        engine::Vec3{0, 1, 0} * dragVerticalSpeedComponent * upFactor - TargetDirection() * DragStrength() * directionFactor;
+    const engine::Vec3 change = engine::Vec3{0, 1, 0} * dragVerticalSpeedComponent * upFactor -
+                                TargetDirection() * DragStrength() * directionFactor;
     body.AddForceAtPosition(change, body.Position() + offset, engine::ForceMode::VelocityChange);
 }
 
@@ -315,7 +327,8 @@ void AnimationController::Push(engine::Rigidbody& body, float directionFactor, f
 
 void AnimationController::CheckForObstacles() {
     if (!input.jump || ropeIsActive || !animOnGround) return;
-    if (animState != AnimState::Move && animState != AnimState::MoveAim && animState != AnimState::GetInOutVehicle) return;
+    if (animState != AnimState::Move && animState != AnimState::MoveAim && animState != AnimState::GetInOutVehicle)
+        return;
     obstacle = ObstacleHelper::FindObstacle(Owner().Position(), Owner().Forward(), MaxmaxHeightObstacle,
                                             MaxmaxHeightObstacle, obstaclesLayerMask);
     if (obstacle.Type != ObstacleType::ObstacleLow && obstacle.Type != ObstacleType::ObstacleMedium) return;

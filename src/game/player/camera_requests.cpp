@@ -41,8 +41,10 @@ void CameraRequests::SprintShake(bool on) {
     if (!effects) return;
     auto& shake = effects->Create<Character::CameraEffects::SprintShake>();
     shake.Loop = on;
-    if (on) shake.Play();
-    else shake.Stop();
+    if (on)
+        shake.Play();
+    else
+        shake.Stop();
 }
 
 void CameraRequests::FallEffect(float speed) {

@@ -20,7 +20,8 @@ void DontGoThroughThings::PhysicsStep() {
     engine::RaycastHit hit;
     auto* body = Owner().Get<engine::Rigidbody>();
     if (length > SkinWidth &&
-        engine::Physics::Raycast(m_previous + raise, step / length, hit, length, LayerMask, engine::QueryTriggers::Ignore) &&
+        engine::Physics::Raycast(m_previous + raise, step / length, hit, length, LayerMask,
+                                 engine::QueryTriggers::Ignore) &&
         !(body && hit.collider && hit.collider->AttachedRigidbody() == body)) {
         Owner().SetPosition(hit.point - raise - step / length * SkinWidth);
         m_previous = Owner().Position();

@@ -62,8 +62,10 @@ void HitEntity::OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float
 
 void HitEntity::SpecifficEffect(const engine::Vec3& hitPos) {
     ImpactEffect* effect = nullptr;
-    if (HitEffect == HitEffectType::Blood) effect = BloodHitEffect::Instance.TryGet();
-    else if (HitEffect == HitEffectType::Sparks) effect = SparksHitEffect::Instance.TryGet();
+    if (HitEffect == HitEffectType::Blood)
+        effect = BloodHitEffect::Instance.TryGet();
+    else if (HitEffect == HitEffectType::Sparks)
+        effect = SparksHitEffect::Instance.TryGet();
     if (effect) effect->Emit(hitPos);
 }
 

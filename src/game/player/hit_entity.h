@@ -4,10 +4,10 @@
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "game/items/weapon_name_list.h"
 #include "game/player/character_stat.h"
 #include "game/player/damage_types.h"
 #include "game/player/defence.h"
-#include "game/items/weapon_name_list.h"
 
 namespace engine {
 class Collider;
@@ -31,7 +31,7 @@ public:
     WeaponNameList KilledByAbillity = WeaponNameList::None;
     Game::Defence Defence;
     float ExperienceForAKill = 100;
-    engine::Event<engine::Ref<HitEntity>> OnHitEvent;      ///< the hit's owner
+    engine::Event<engine::Ref<HitEntity>> OnHitEvent;          ///< the hit's owner
     engine::Event<float, engine::Ref<HitEntity>> DamageEvent;  ///< damage after defence, owner
     engine::Event<> DiedEvent;
     engine::Event<> ResurrectedEvent;

@@ -41,9 +41,9 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> SwimSplashes;  ///< instead of steps while in water
     bool IsSwiming = false;
     bool IsDrowning = false;
-    float SwimOffset = -1.6f;   ///< m below the water surface while swimming
-    float SwimLerpMult = 5;     ///< 1/s swim height blending
-    float DamagePerDrow = 10;   ///< per second
+    float SwimOffset = -1.6f;          ///< m below the water surface while swimming
+    float SwimLerpMult = 5;            ///< 1/s swim height blending
+    float DamagePerDrow = 10;          ///< per second
     engine::Template RagdollWakeUper;  ///< without it the body is never knocked over by collisions
     engine::Template Ragdoll;          ///< the body's own ragdoll; the shared player ragdoll otherwise
     float DestroyTime = 0;             ///< s a dead body's ragdoll stays; 0 keeps it

@@ -18,7 +18,8 @@ void LevelManager::OnDestroy() {
 
 int LevelManager::CalculateExpForLvl(int lvl, int exp) const {
     int v = exp;
-    for (int i = 0; i < lvl; ++i) v = static_cast<int>(PercenOfExpForNextLevel * static_cast<float>(v) + static_cast<float>(v));
+    for (int i = 0; i < lvl; ++i)
+        v = static_cast<int>(PercenOfExpForNextLevel * static_cast<float>(v) + static_cast<float>(v));
     return v;
 }
 

@@ -11,7 +11,7 @@ public:
 
     int ExpForFirstLevel = 1000;
     float PercenOfExpForNextLevel = 0.1f;  ///< growth of the need per level
-    int ExpForNextLevel = 0;  ///< experience needed to leave the current level
+    int ExpForNextLevel = 0;               ///< experience needed to leave the current level
     engine::Event<> OnLevelUpAction;
     /// Raised with the new level; the game-event bus forwards it to quests and achievements.
     engine::Event<int> LevelEvent;

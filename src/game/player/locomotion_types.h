@@ -68,7 +68,7 @@ struct AdvancedSettings {
     LookAtWeights FlyAimlookAtWeights;
     float DefaultSpeedMult = 1;
     float UnderWaterSpeedMult = 0.5f;
-    float lowObstacleSpeed = 1;     ///< vault speeds
+    float lowObstacleSpeed = 1;  ///< vault speeds
     float mediumObstacleSpeed = 1;
 };
 

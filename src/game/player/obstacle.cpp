@@ -6,15 +6,15 @@ namespace Game {
 
 namespace {
 const engine::LayerMask kDefaultCastLayers = ~engine::LayerMask::Of(engine::kIgnoreRaycastLayer);
-constexpr float kFaceRaise = 0.5f;  ///< m above the feet
+constexpr float kFaceRaise = 0.5f;       ///< m above the feet
 constexpr float kTopProbeDepth = 0.25f;  ///< m past the face
 }  // namespace
 
 Obstacle ObstacleHelper::FindObstacle(const engine::Vec3& position, const engine::Vec3& direction, float maxDistance,
                                       float maxHeight, engine::LayerMask layerMask) {
     const engine::Vec3 up{0, 1, 0};
-    auto hits = engine::Physics::RaycastAll(position + up * kFaceRaise, engine::Normalized(direction), maxDistance,
-                                            layerMask);
+    auto hits =
+        engine::Physics::RaycastAll(position + up * kFaceRaise, engine::Normalized(direction), maxDistance, layerMask);
     const engine::RaycastHit* face = nullptr;
     for (const auto& h : hits) {
         if (!h.collider || h.collider->IsTrigger() || glm::dot(h.normal, up) >= SteepFaceDot) continue;

@@ -19,10 +19,10 @@ struct Obstacle {
 
 class ObstacleHelper {
 public:
-    static constexpr float LowLimit = 1;       ///< m; below is a low obstacle
-    static constexpr float MediumLimit = 1.5f;  ///< m; below is medium
-    static constexpr float HighLimit = 3;       ///< m; below is high, above nothing
-    static constexpr float HeadroomNeeded = 2;  ///< m free above the top
+    static constexpr float LowLimit = 1;         ///< m; below is a low obstacle
+    static constexpr float MediumLimit = 1.5f;   ///< m; below is medium
+    static constexpr float HighLimit = 3;        ///< m; below is high, above nothing
+    static constexpr float HeadroomNeeded = 2;   ///< m free above the top
     static constexpr float SteepFaceDot = 0.2f;  ///< a face's normal must be below this against up
 
     static Obstacle FindObstacle(const engine::Vec3& position, const engine::Vec3& direction, float maxDistance,

@@ -5,11 +5,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "game/combat/weapon_controller.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/core/sound_manager.h"
 #include "game/hud/player_info_displays.h"
@@ -80,9 +80,13 @@ void Player::UpdateOnFallImpact() {
     if (!c) return;
     engine::Ref<Player> self(this);
     if (c->UseSuperheroLandings)
-        c->OnFallImpactCallback = [self](const engine::Vec3& v) { if (self) self->OnFallImpactSuperhero(v); };
+        c->OnFallImpactCallback = [self](const engine::Vec3& v) {
+            if (self) self->OnFallImpactSuperhero(v);
+        };
     else
-        c->OnFallImpactCallback = [self](const engine::Vec3& v) { if (self) self->OnFallImpact(v); };
+        c->OnFallImpactCallback = [self](const engine::Vec3& v) {
+            if (self) self->OnFallImpact(v);
+        };
 }
 
 void Player::ChangeStaminaForJump() {
@@ -208,8 +212,8 @@ void Player::ProceedStamina() {
     const float dt = engine::Time::DeltaTime();
     const float amount = defMoveState == MoveState::Fly ? StaminaPerFlySprint : StaminaPerSprint;
     StaminaRefillDelay -= dt;
-    if (StaminaRefillDelay <= 0 && !inputs.sprint && !inputs.jump && controller->GetForwardAmount() < kSprintForwardGate &&
-        !IsSwiming)
+    if (StaminaRefillDelay <= 0 && !inputs.sprint && !inputs.jump &&
+        controller->GetForwardAmount() < kSprintForwardGate && !IsSwiming)
         stamina.DoFixedUpdate();
     if (IsSwiming) stamina.SetAmount(-StaminaPerSwim * dt);
     if (inputs.sprint && stamina.Current < amount) {
@@ -230,7 +234,9 @@ void Player::ChooseMoveState(const AttackState& attack, bool aimRequest) {
     auto* controller = animController.TryGet();
     const bool onGround = controller->AnimOnGround();
     if (inputs.sprint && !inputs.fly && !needToSwitchDefMoveState) {
-        state = defMoveState == MoveState::Fly ? MoveState::FlySprint : onGround ? MoveState::Sprint : MoveState::Default;
+        state = defMoveState == MoveState::Fly ? MoveState::FlySprint
+                : onGround                     ? MoveState::Sprint
+                                               : MoveState::Default;
     } else if ((attack.Aim || aimRequest) && !needToSwitchDefMoveState) {
         state = IsFlying() ? MoveState::FlyAim : MoveState::Aim;
     } else if (inputs.crouch && !needToSwitchDefMoveState) {
@@ -238,8 +244,10 @@ void Player::ChooseMoveState(const AttackState& attack, bool aimRequest) {
     } else if (controller->useSuperFly && inputs.fly && controller->CanStartSuperFly()) {
         const double now = engine::Time::GameTime();
         if (now - moveStateSwitchTime > FlyToggleInterval) {
-            if (defMoveState == MoveState::Fly) ResetMoveState();
-            else if (defMoveState == MoveState::Default) defMoveState = MoveState::Fly;
+            if (defMoveState == MoveState::Fly)
+                ResetMoveState();
+            else if (defMoveState == MoveState::Default)
+                defMoveState = MoveState::Fly;
             needToSwitchDefMoveState = true;
             moveStateSwitchTime = now;
         }
@@ -252,29 +260,43 @@ void Player::ChooseMoveState(const AttackState& attack, bool aimRequest) {
 void Player::OnMoveStateChanged(MoveState previous, const AttackState& attack) {
     if (previous == MoveState::Sprint) CameraRequests::SprintShake(false);
     switch (state) {
-        case MoveState::Default: CameraRequests::SetCameraConfigMode("Default"); break;
-        case MoveState::Crouch: CameraRequests::SetCameraConfigMode("Crouch"); break;
+        case MoveState::Default:
+            CameraRequests::SetCameraConfigMode("Default");
+            break;
+        case MoveState::Crouch:
+            CameraRequests::SetCameraConfigMode("Crouch");
+            break;
         case MoveState::Sprint:
             CameraRequests::SetCameraConfigMode("Sprint");
             CameraRequests::SprintShake(true);
             break;
-        case MoveState::Fly: CameraRequests::SetCameraConfigMode("SuperFly"); break;
-        case MoveState::FlySprint: CameraRequests::SetCameraConfigMode("SuperFlySprint"); break;
+        case MoveState::Fly:
+            CameraRequests::SetCameraConfigMode("SuperFly");
+            break;
+        case MoveState::FlySprint:
+            CameraRequests::SetCameraConfigMode("SuperFlySprint");
+            break;
         case MoveState::Aim:
         case MoveState::FlyAim:
-            if (attack.RangedAttackState != RangedAttackState::None) CameraRequests::SetCameraConfigMode("Aim");
-            else if (attack.MeleeAttackState != MeleeAttackState::None) CameraRequests::SetCameraConfigMode("MeleeAim");
+            if (attack.RangedAttackState != RangedAttackState::None)
+                CameraRequests::SetCameraConfigMode("Aim");
+            else if (attack.MeleeAttackState != MeleeAttackState::None)
+                CameraRequests::SetCameraConfigMode("MeleeAim");
             break;
     }
-    if (state == MoveState::Fly) ControlsSubPanelRequested.Raise(1);
-    else if (state == MoveState::Default) ControlsSubPanelRequested.Raise(0);
+    if (state == MoveState::Fly)
+        ControlsSubPanelRequested.Raise(1);
+    else if (state == MoveState::Default)
+        ControlsSubPanelRequested.Raise(0);
 }
 
 void Player::FollowNearWalls() {
     auto* controller = animController.TryGet();
     const bool near = controller->FlyNearWalls();
-    if (near && !nearWalls) CameraRequests::SetCameraConfigMode("SuperFlyNearWalls");
-    else if (!near && nearWalls) CameraRequests::SetCameraConfigMode(state == MoveState::FlySprint ? "SuperFlySprint" : "SuperFly");
+    if (near && !nearWalls)
+        CameraRequests::SetCameraConfigMode("SuperFlyNearWalls");
+    else if (!near && nearWalls)
+        CameraRequests::SetCameraConfigMode(state == MoveState::FlySprint ? "SuperFlySprint" : "SuperFly");
     nearWalls = near;
 }
 
@@ -336,7 +358,8 @@ void Player::OnFallImpact(const engine::Vec3& velocity) {
     if (v > FallVelocityTreshhold && !IsInWater) {
         const float mass = rigidbody ? rigidbody->Mass() : 1.0f;
         const float excess = v - FallVelocityTreshhold;
-        OnHit(DamageType::Collision, nullptr, excess * excess * mass / FallDamageDivisor, Owner().Position(), Owner().Up());
+        OnHit(DamageType::Collision, nullptr, excess * excess * mass / FallDamageDivisor, Owner().Position(),
+              Owner().Up());
         // A landing that killed leaves the body to the death, not to a get-up.
         if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(true, false);
     }
@@ -392,8 +415,10 @@ engine::SceneObject* Player::ReplaceOnRagdollFull(bool canWakeUp, bool isDrownin
 
 void Player::OnBecameRagdoll(bool canWakeUp) {
     if (auto* hips = GetRagdollHips()) CameraRequests::SetCameraTarget(*hips);
-    if (!canWakeUp) CameraRequests::SetMode(CameraModeType::Dead);
-    else CameraRequests::SetCameraConfigMode("Ragdoll");
+    if (!canWakeUp)
+        CameraRequests::SetMode(CameraModeType::Dead);
+    else
+        CameraRequests::SetCameraConfigMode("Ragdoll");
 }
 
 void Player::OnGotUp() {

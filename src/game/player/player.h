@@ -62,7 +62,7 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;  ///< the wind of super-fly
     engine::Event<> PlayerDisableEvent;
     engine::Event<> PlayerEnableEvent;
-    engine::Event<> LandingExplosionEvent;  ///< a superhero landing's blast, for the explosions to answer
+    engine::Event<> LandingExplosionEvent;         ///< a superhero landing's blast, for the explosions to answer
     engine::Event<int> ControlsSubPanelRequested;  ///< the character controls' sub-panel: 0 on foot, 1 flying
 
     // --- queries
@@ -138,9 +138,9 @@ private:
     bool needToSwitchDefMoveState = false;
     double moveStateSwitchTime = -1000;
     bool nearWalls = false;
-    bool m_subscribedJump = false;   ///< the jump's stamina cost is subscribed once for the body's life
-    bool m_captured = false;         ///< the body's own capsule and drag were read once
-    bool FlyingSound = false;        ///< a fly sound is playing
+    bool m_subscribedJump = false;  ///< the jump's stamina cost is subscribed once for the body's life
+    bool m_captured = false;        ///< the body's own capsule and drag were read once
+    bool FlyingSound = false;       ///< a fly sound is playing
     LocomotionInput charInput;
     engine::Ref<engine::Rigidbody> rigidbody;
 };

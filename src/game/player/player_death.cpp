@@ -27,15 +27,18 @@ void Player::OnDieSpecific() {
         ReplaceOnRagdoll(false, IsSwiming);
         return;
     }
-    if (auto* wake = currentRagdoll->GetInChildren<Game::RagdollWakeUper>(true)) wake->DeInitRagdoll(true, false, false);
+    if (auto* wake = currentRagdoll->GetInChildren<Game::RagdollWakeUper>(true))
+        wake->DeInitRagdoll(true, false, false);
 }
 
 void Player::ResetRagdoll() {
     auto* ragdoll = currentRagdoll.TryGet();
     if (!ragdoll) return;
     // A death ragdoll has no wake-up component: it is simply put away.
-    if (auto* wake = ragdoll->GetInChildren<Game::RagdollWakeUper>(true)) wake->DeInitRagdoll(Dead, false, true);
-    else ClearCurrentRagdoll();
+    if (auto* wake = ragdoll->GetInChildren<Game::RagdollWakeUper>(true))
+        wake->DeInitRagdoll(Dead, false, true);
+    else
+        ClearCurrentRagdoll();
 }
 
 void Player::Teleport(const engine::Vec3& position, const engine::Quat& rotation) {

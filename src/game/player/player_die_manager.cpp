@@ -65,11 +65,16 @@ void PlayerDieManager::OnPlayerDie() {
 DethType PlayerDieManager::DeathKind(bool inCar, DamageType lastDamage) {
     if (inCar) return DethType::CarAccident;
     switch (lastDamage) {
-        case DamageType::Water: return DethType::Drowing;
-        case DamageType::Explosion: return DethType::Explosion;
-        case DamageType::Collision: return DethType::Falling;
-        case DamageType::Bullet: return DethType::Shooting;
-        default: return DethType::None;
+        case DamageType::Water:
+            return DethType::Drowing;
+        case DamageType::Explosion:
+            return DethType::Explosion;
+        case DamageType::Collision:
+            return DethType::Falling;
+        case DamageType::Bullet:
+            return DethType::Shooting;
+        default:
+            return DethType::None;
     }
 }
 

@@ -29,7 +29,7 @@ enum class DethType : int32_t { None = 0, Drowing = 1, Falling = 2, Explosion = 
 
 class PlayerDieManager : public engine::Component {
 public:
-    static constexpr float DeadEventDelay = 2;      ///< s of game time after the fade-out
+    static constexpr float DeadEventDelay = 2;       ///< s of game time after the fade-out
     static constexpr float ClearAroundRadius = 160;  ///< m
 
     struct RagdolChanger {
@@ -48,11 +48,11 @@ public:
 
     UILinks Links;
 
-    float BlackScreenLevel = 1;     ///< opacity the screen fades up to
-    float FadeSpeed = 0.1f;         ///< opacity per frame fading in; twice that fading out
+    float BlackScreenLevel = 1;  ///< opacity the screen fades up to
+    float FadeSpeed = 0.1f;      ///< opacity per frame fading in; twice that fading out
     std::string DeadMessage = "LIGHTS OUT";
-    float TextTypingDelay = 0.2f;   ///< real s per typed character
-    float WaitingTime = 1;          ///< real s between typing and erasing
+    float TextTypingDelay = 0.2f;  ///< real s per typed character
+    float WaitingTime = 1;         ///< real s between typing and erasing
     bool LostWeaponAfterDead = true;
     engine::Ref<engine::SceneObject> HospitalRessurectPoint;
     engine::Ref<engine::SceneObject> PoliceRessurectPoint;

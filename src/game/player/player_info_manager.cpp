@@ -20,16 +20,26 @@ constexpr const char* kMenuScene = "Menu";
 
 const char* ToString(PlayerInfoType type) {
     switch (type) {
-        case PlayerInfoType::Money: return "Money";
-        case PlayerInfoType::Gems: return "Gems";
-        case PlayerInfoType::Experience: return "Experience";
-        case PlayerInfoType::LvL: return "LvL";
-        case PlayerInfoType::VipLvL: return "VipLvL";
-        case PlayerInfoType::UpgradePoints: return "UpgradePoints";
-        case PlayerInfoType::AllReceivedGems: return "AllReceivedGems";
-        case PlayerInfoType::TotalReceivedMoney: return "TotalReceivedMoney";
-        case PlayerInfoType::TotalSpentMoney: return "TotalSpentMoney";
-        case PlayerInfoType::TotalTimeInGame: return "TotalTimeInGame";
+        case PlayerInfoType::Money:
+            return "Money";
+        case PlayerInfoType::Gems:
+            return "Gems";
+        case PlayerInfoType::Experience:
+            return "Experience";
+        case PlayerInfoType::LvL:
+            return "LvL";
+        case PlayerInfoType::VipLvL:
+            return "VipLvL";
+        case PlayerInfoType::UpgradePoints:
+            return "UpgradePoints";
+        case PlayerInfoType::AllReceivedGems:
+            return "AllReceivedGems";
+        case PlayerInfoType::TotalReceivedMoney:
+            return "TotalReceivedMoney";
+        case PlayerInfoType::TotalSpentMoney:
+            return "TotalSpentMoney";
+        case PlayerInfoType::TotalTimeInGame:
+            return "TotalTimeInGame";
     }
     return "";
 }
@@ -37,12 +47,20 @@ const char* ToString(PlayerInfoType type) {
 // ---------------------------------------------------------------- one counter
 
 PlayerInfoManager::InfoItem::InfoItem(int startValue, int minValue, int maxValue, float vipMultipler, int changeToSave)
-    : minValue(minValue), maxValue(maxValue), vipMultipler(vipMultipler), changeToSave(changeToSave),
-      currentValue(startValue), lastSavedValue(startValue) {}
+    : minValue(minValue),
+      maxValue(maxValue),
+      vipMultipler(vipMultipler),
+      changeToSave(changeToSave),
+      currentValue(startValue),
+      lastSavedValue(startValue) {}
 
 PlayerInfoManager::InfoItem::InfoItem(const InfoItem& o)
-    : minValue(o.minValue), maxValue(o.maxValue), vipMultipler(o.vipMultipler), changeToSave(o.changeToSave),
-      currentValue(o.currentValue), lastSavedValue(o.currentValue) {}
+    : minValue(o.minValue),
+      maxValue(o.maxValue),
+      vipMultipler(o.vipMultipler),
+      changeToSave(o.changeToSave),
+      currentValue(o.currentValue),
+      lastSavedValue(o.currentValue) {}
 
 float PlayerInfoManager::InfoItem::GetVipMult() const {
     return vipMultipler * static_cast<float>(Instance ? Instance->GetInfoValue(PlayerInfoType::VipLvL) : 0);
@@ -132,9 +150,7 @@ void PlayerInfoManager::OnMoneyChanged(int) {
 
 // ---------------------------------------------------------------- values
 
-int PlayerInfoManager::Get(PlayerInfoType type) {
-    return Instance ? Instance->GetInfoValue(type) : 0;
-}
+int PlayerInfoManager::Get(PlayerInfoType type) { return Instance ? Instance->GetInfoValue(type) : 0; }
 
 void PlayerInfoManager::Set(PlayerInfoType type, int value) {
     if (Instance) Instance->SetInfoValue(type, value);
@@ -209,7 +225,7 @@ void PlayerInfoManager::ClearPlayerInfo() {
     }
     // A new game starts with every gem ever received.
     BaseProfile::StoreValue<int32_t>(BaseProfile::ResolveValue<int32_t>(SaveKey(PlayerInfoType::AllReceivedGems), 0),
-                            SaveKey(PlayerInfoType::Gems));
+                                     SaveKey(PlayerInfoType::Gems));
     if (Instance) Instance->InitInfoDictionary();
 }
 

@@ -70,15 +70,19 @@ void PlayerManager::SwitchPlayer(const engine::Template& newPlayerPrefab) {
     old->ResetRagdoll();
     const engine::Vec3 position = old->Owner().Position();
     const engine::Quat rotation = old->Owner().Rotation();
-    if (IsOriginalPlayer()) old->Owner().SetActive(false);
-    else engine::Engine::Current().Destroy(old->Owner());
+    if (IsOriginalPlayer())
+        old->Owner().SetActive(false);
+    else
+        engine::Engine::Current().Destroy(old->Owner());
 
     auto& made = engine::Instantiate(newPlayerPrefab, position, rotation);
     auto* player = made.Get<Game::Player>();
     if (!player) return;
     if (auto* ragdoll = playerRagdollInstance.TryGet()) {
-        if (ragdoll != defaultRagdollInstance.TryGet()) engine::Engine::Current().Destroy(*ragdoll);
-        else ragdoll->SetActive(false);
+        if (ragdoll != defaultRagdollInstance.TryGet())
+            engine::Engine::Current().Destroy(*ragdoll);
+        else
+            ragdoll->SetActive(false);
     }
     playerRagdollInstance = nullptr;
     TakeCurrent(*player);

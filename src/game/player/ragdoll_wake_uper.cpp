@@ -104,14 +104,17 @@ void RagdollWakeUper::OnHealthChange(float amount) {
 void RagdollWakeUper::TryWakeup() {
     if (!mainHuman || engine::Time::GameTime() - knockdownTime <= ForceWakeupTime) return;
     const engine::Vec3 here = Owner().Position();
-    for (auto* c : engine::Physics::OverlapSphere(here, PushRigidbodiesRadius, engine::LayerMask::Of(GameLayers::BigDynamic))) {
-        if (auto* body = c->Owner().GetInParent<engine::Rigidbody>()) body->AddExplosionForce(PushForce, here, PushRigidbodiesRadius);
+    for (auto* c :
+         engine::Physics::OverlapSphere(here, PushRigidbodiesRadius, engine::LayerMask::Of(GameLayers::BigDynamic))) {
+        if (auto* body = c->Owner().GetInParent<engine::Rigidbody>())
+            body->AddExplosionForce(PushForce, here, PushRigidbodiesRadius);
     }
     if (auto* s = rdStatus.TryGet()) s->OnHit(DamageType::Instant, nullptr, PeriodicDamage, here, engine::Vec3{0}, 0);
     if (engine::Time::GameTime() - resistTime > ResistTimeout) {
         for (auto& part : bodyParts) {
             auto* t = part.Transform.TryGet();
-            if (t && t->Has<engine::Rigidbody>()) t->SetLocalRotation(engine::Slerp(t->LocalRotation(), engine::kIdentity, kLoosen));
+            if (t && t->Has<engine::Rigidbody>())
+                t->SetLocalRotation(engine::Slerp(t->LocalRotation(), engine::kIdentity, kLoosen));
         }
         resistTime = engine::Time::GameTime();
     }
@@ -130,9 +133,9 @@ void RagdollWakeUper::PlaceRootOnGround() {
     const engine::Vec3 candidate = root->Position() + (rdHipPosition - hips->Position());
     float ground = NoGroundHeight;
     bool found = false;
-    for (const auto& hit : engine::Physics::RaycastAll(candidate + engine::Vec3{0, kGroundProbeRaise, 0},
-                                                       engine::Vec3{0, -1, 0}, engine::kInfiniteDistance, RayLayerMask,
-                                                       engine::QueryTriggers::Ignore)) {
+    for (const auto& hit :
+         engine::Physics::RaycastAll(candidate + engine::Vec3{0, kGroundProbeRaise, 0}, engine::Vec3{0, -1, 0},
+                                     engine::kInfiniteDistance, RayLayerMask, engine::QueryTriggers::Ignore)) {
         auto* o = hit.Object();
         if (!o || o->IsChildOf(*root)) continue;
         if (!found || hit.point.y > ground) ground = hit.point.y;

@@ -21,8 +21,8 @@ enum class RagdollState : int32_t { Animated = 0, Ragdolled = 1, BlendToAnim = 2
 
 class RagdollWakeUper : public engine::Component {
 public:
-    static constexpr float getUpTransTime = 0.05f;   ///< s in which the root is re-placed
-    static constexpr float ForceWakeupTime = 8;      ///< s before a stuck player gets help
+    static constexpr float getUpTransTime = 0.05f;  ///< s in which the root is re-placed
+    static constexpr float ForceWakeupTime = 8;     ///< s before a stuck player gets help
     static constexpr float PushRigidbodiesRadius = 10;
     static constexpr float PushForce = 500;
     static constexpr float PeriodicDamage = 10;
@@ -32,7 +32,7 @@ public:
     float BlendTime = 0.5f;  ///< s from the ragdoll pose into the get-up clip
     engine::LayerMask RayLayerMask = engine::LayerMask::Everything();
     engine::AnimatorGraphRef WakeUpAnimController;
-    float WakeUpFromChestAnimLength = 1.5f;  ///< s
+    float WakeUpFromChestAnimLength = 1.5f;      ///< s
     float WakeUpFromBackAnimationLength = 1.8f;  ///< s
     RagdollState CurrentState = RagdollState::Ragdolled;
     engine::Event<> OnDeInit;

@@ -47,8 +47,10 @@ void StatBar::OnCreate() {
                 break;
             }
     }
-    if (!BlinkingAnimator) engine::Log::Error("Can't find blinkingAnimator");
-    else if (!(m_blinkingImage = BlinkingAnimator->Owner().Get<engine::ui::Image>())) engine::Log::Error("Can't find blinkingImage");
+    if (!BlinkingAnimator)
+        engine::Log::Error("Can't find blinkingAnimator");
+    else if (!(m_blinkingImage = BlinkingAnimator->Owner().Get<engine::ui::Image>()))
+        engine::Log::Error("Can't find blinkingImage");
     CharacterStatDisplay::OnCreate();
 }
 
@@ -74,8 +76,10 @@ void StatBar::Blink(const engine::Vec4& colour) {
     auto* image = m_blinkingImage.TryGet();
     if (!animator || !image) return;
     if (DoSetColor) image->Color = engine::Vec4{colour.x, colour.y, colour.z, 0};
-    if (IsActiveAndEnabled()) animator->SetTrigger("Blink");
-    else m_delayedBlink = true;
+    if (IsActiveAndEnabled())
+        animator->SetTrigger("Blink");
+    else
+        m_delayedBlink = true;
 }
 
 // ---------------------------------------------------------------- number

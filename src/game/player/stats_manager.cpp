@@ -11,31 +11,56 @@ StatsManager* StatsManager::Instance = nullptr;
 
 const char* ToString(StatsList stat) {
     switch (stat) {
-        case StatsList::none: return "none";
-        case StatsList::Health: return "Health";
-        case StatsList::HealthRegeneration: return "HealthRegeneration";
-        case StatsList::Stamina: return "Stamina";
-        case StatsList::StaminaRegeneration: return "StaminaRegeneration";
-        case StatsList::DrivingMaxSpeed: return "DrivingMaxSpeed";
-        case StatsList::CarAcceleration: return "CarAcceleration";
-        case StatsList::MeleeWeaponDamage: return "MeleeWeaponDamage";
-        case StatsList::MeleeWeaponAttackSpeed: return "MeleeWeaponAttackSpeed";
-        case StatsList::ScatterBullets: return "ScatterBullets";
-        case StatsList::SpecialWeaponDamage: return "SpecialWeaponDamage";
-        case StatsList::SpecialWeaponStaminaCost: return "SpecialWeaponStaminaCost";
-        case StatsList::SuperFlySpeedMult: return "SuperFlySpeedMult";
-        case StatsList::SuperFlySprintStaminaCost: return "SuperFlySprintStaminaCost";
-        case StatsList::ExplosionDamageMult: return "ExplosionDamageMult";
-        case StatsList::ExplosionForceMult: return "ExplosionForceMult";
-        case StatsList::BulletsDefence: return "BulletsDefence";
-        case StatsList::EnergyDefence: return "EnergyDefence";
-        case StatsList::ExplosionsDefence: return "ExplosionsDefence";
-        case StatsList::SpecialStat1: return "SpecialStat1";
-        case StatsList::SpecialStat2: return "SpecialStat2";
-        case StatsList::SpecialStat3: return "SpecialStat3";
-        case StatsList::CarHealth: return "CarHealth";
-        case StatsList::HealthPickupChance: return "HealthPickupChance";
-        case StatsList::BodyArmorPickupChance: return "BodyArmorPickupChance";
+        case StatsList::none:
+            return "none";
+        case StatsList::Health:
+            return "Health";
+        case StatsList::HealthRegeneration:
+            return "HealthRegeneration";
+        case StatsList::Stamina:
+            return "Stamina";
+        case StatsList::StaminaRegeneration:
+            return "StaminaRegeneration";
+        case StatsList::DrivingMaxSpeed:
+            return "DrivingMaxSpeed";
+        case StatsList::CarAcceleration:
+            return "CarAcceleration";
+        case StatsList::MeleeWeaponDamage:
+            return "MeleeWeaponDamage";
+        case StatsList::MeleeWeaponAttackSpeed:
+            return "MeleeWeaponAttackSpeed";
+        case StatsList::ScatterBullets:
+            return "ScatterBullets";
+        case StatsList::SpecialWeaponDamage:
+            return "SpecialWeaponDamage";
+        case StatsList::SpecialWeaponStaminaCost:
+            return "SpecialWeaponStaminaCost";
+        case StatsList::SuperFlySpeedMult:
+            return "SuperFlySpeedMult";
+        case StatsList::SuperFlySprintStaminaCost:
+            return "SuperFlySprintStaminaCost";
+        case StatsList::ExplosionDamageMult:
+            return "ExplosionDamageMult";
+        case StatsList::ExplosionForceMult:
+            return "ExplosionForceMult";
+        case StatsList::BulletsDefence:
+            return "BulletsDefence";
+        case StatsList::EnergyDefence:
+            return "EnergyDefence";
+        case StatsList::ExplosionsDefence:
+            return "ExplosionsDefence";
+        case StatsList::SpecialStat1:
+            return "SpecialStat1";
+        case StatsList::SpecialStat2:
+            return "SpecialStat2";
+        case StatsList::SpecialStat3:
+            return "SpecialStat3";
+        case StatsList::CarHealth:
+            return "CarHealth";
+        case StatsList::HealthPickupChance:
+            return "HealthPickupChance";
+        case StatsList::BodyArmorPickupChance:
+            return "BodyArmorPickupChance";
     }
     return "";
 }
@@ -49,7 +74,8 @@ float StatsMas::ActualValue() const {
 
 // A copy is a new record: only Init makes it the current one.
 StatsManager::StatsManager(const StatsManager& o)
-    : TimeForFullStaminaRegeneration(o.TimeForFullStaminaRegeneration), stamina(o.stamina),
+    : TimeForFullStaminaRegeneration(o.TimeForFullStaminaRegeneration),
+      stamina(o.stamina),
       upgradeValues(o.upgradeValues) {}
 
 StatsManager& StatsManager::operator=(const StatsManager& o) {

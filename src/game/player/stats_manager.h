@@ -15,7 +15,7 @@ struct StatsMas {
     std::string name;
     StatsList stat = StatsList::none;
     std::vector<float> values = std::vector<float>(MaxLevel + 1, 0.0f);  ///< the value at levels 0 to 5
-    int SpentPoints = 0;  ///< the stat's level as last read
+    int SpentPoints = 0;                                                 ///< the stat's level as last read
 
     float ActualValue() const;
 };

@@ -15,7 +15,8 @@ Tweener& Tweener::Instance() {
 
 void Tweener::TweenPos::Update(float step) {
     Timeout += step;
-    if (auto* t = Transform.TryGet()) t->SetPosition(StartPos + (TargetPos - StartPos) * engine::Clamp01(Timeout / Time));
+    if (auto* t = Transform.TryGet())
+        t->SetPosition(StartPos + (TargetPos - StartPos) * engine::Clamp01(Timeout / Time));
 }
 
 void Tweener::TweenRot::Update(float step) {
@@ -23,7 +24,8 @@ void Tweener::TweenRot::Update(float step) {
     if (auto* t = Transform.TryGet()) t->SetRotation(engine::Slerp(StartRot, TargetRot, Time > 0 ? Timeout / Time : 1));
 }
 
-void Tweener::MoveTo(engine::SceneObject& transform, const engine::Vec3& targetPosition, float time, OnFinish onFinish) {
+void Tweener::MoveTo(engine::SceneObject& transform, const engine::Vec3& targetPosition, float time,
+                     OnFinish onFinish) {
     auto t = std::make_unique<TweenPos>();
     t->Transform = transform;
     t->Time = time;

@@ -37,7 +37,8 @@ bool UpgradeManager::EnoughLevelForStatUping(const UpgradeElement& element) cons
     const int level = PlayerInfoManager::Level();
     if (level >= LevelPerStatLevel.back()) return true;
     // A short table repeats its last entry for the levels past its end.
-    const size_t step = std::min(static_cast<size_t>(StatsManager::GetStat(element.stat)), LevelPerStatLevel.size() - 1);
+    const size_t step =
+        std::min(static_cast<size_t>(StatsManager::GetStat(element.stat)), LevelPerStatLevel.size() - 1);
     return level >= LevelPerStatLevel[step];
 }
 
@@ -98,11 +99,13 @@ void UpgradeElement::SwitchButton() {
 
 void OnLevelUpEffectEnabler::OnCreate() {
     if (auto* effect = Effect.TryGet()) effect->SetActive(false);
-    if (auto* levels = LevelManager::Instance.TryGet()) levels->OnLevelUpAction.Add(*this, &OnLevelUpEffectEnabler::OnLevelUp);
+    if (auto* levels = LevelManager::Instance.TryGet())
+        levels->OnLevelUpAction.Add(*this, &OnLevelUpEffectEnabler::OnLevelUp);
 }
 
 void OnLevelUpEffectEnabler::OnDestroy() {
-    if (auto* levels = LevelManager::Instance.TryGet()) levels->OnLevelUpAction.Remove(*this, &OnLevelUpEffectEnabler::OnLevelUp);
+    if (auto* levels = LevelManager::Instance.TryGet())
+        levels->OnLevelUpAction.Remove(*this, &OnLevelUpEffectEnabler::OnLevelUp);
 }
 
 void OnLevelUpEffectEnabler::OnLevelUp() {

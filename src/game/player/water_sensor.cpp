@@ -103,8 +103,10 @@ void CharacterWaterSensor::Tick() {
     auto* entity = currentHitEntity.TryGet();
     if (!entity) return;
     const float bodyY = entity->Owner().Position().y;
-    if (waterHeight >= bodyY + DepthForDrowning) entity->Drowning(waterHeight - DepthForDrowning, 1);
-    else entity->IsInWater = false;
+    if (waterHeight >= bodyY + DepthForDrowning)
+        entity->Drowning(waterHeight - DepthForDrowning, 1);
+    else
+        entity->IsInWater = false;
 }
 
 }  // namespace Game

@@ -35,8 +35,9 @@ namespace Kit = Content::Kit;
 class HeroStage : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() / ("skywarden-hero-" + std::to_string(::getpid()) + "-" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir =
+            std::filesystem::temp_directory_path() / ("skywarden-hero-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_dir);
         engine::PlatformSettings settings;
         settings.mode = Pictures() ? engine::DrawMode::Offscreen : engine::DrawMode::None;
@@ -84,8 +85,8 @@ protected:
         Kit::Mesh paving;
         for (int i = -12; i < 12; i++)
             for (int j = -6; j < 30; j++)
-                Kit::BevelBox(paving, {(float(i) + 0.5f) * 1.2f, -0.05f, (float(j) + 0.5f) * 1.2f}, {0.6f, 0.05f, 0.6f}, 0,
-                              Kit::Shade(Kit::Hex(Kit::Palette::Paving), (i + j) % 2 ? 1.0f : 0.92f));
+                Kit::BevelBox(paving, {(float(i) + 0.5f) * 1.2f, -0.05f, (float(j) + 0.5f) * 1.2f}, {0.6f, 0.05f, 0.6f},
+                              0, Kit::Shade(Kit::Hex(Kit::Palette::Paving), (i + j) % 2 ? 1.0f : 0.92f));
         m_ground = Kit::BuildModel(paving, "paving");
         engine->CreateObject("Paving").Add<engine::MeshRenderer>(m_ground.mesh, m_ground.materials);
         auto& cam = engine->CreateObject("Camera");

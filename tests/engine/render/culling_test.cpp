@@ -23,12 +23,9 @@ TEST(Culling, OnlyBoxesInViewOnSeenLayersAndInsideTheFogAreDrawn) {
         bool drawn;
     };
     const Case cases[] = {
-        {"ahead", {0, 0, 10}, 0, true},
-        {"behind", {0, 0, -10}, 0, false},
-        {"far left", {-40, 0, 10}, 0, false},
-        {"beyond the fog", {0, 0, 70}, 0, false},
-        {"inside the fog", {0, 0, 45}, 0, true},
-        {"hidden layer", {2, 0, 10}, 7, false},
+        {"ahead", {0, 0, 10}, 0, true},          {"behind", {0, 0, -10}, 0, false},
+        {"far left", {-40, 0, 10}, 0, false},    {"beyond the fog", {0, 0, 70}, 0, false},
+        {"inside the fog", {0, 0, 45}, 0, true}, {"hidden layer", {2, 0, 10}, 7, false},
     };
     std::vector<MeshRenderer*> boxes;
     for (const Case& c : cases) {
@@ -51,7 +48,8 @@ TEST(Culling, ALayerMaskKeepsAnObjectOutOfThePicture) {
     Camera& camera = world.AddCamera({0, 0, -5}, {0, 0, 0});
     camera.Clear = CameraClear::Color;
     camera.BackgroundColor = {0, 0, 0, 1};
-    auto& box = world.AddMesh("Box", test_render::BoxData(Vec3{2}), Material::Create("white", ShadingModel::Unlit), {0, 0, 0});
+    auto& box =
+        world.AddMesh("Box", test_render::BoxData(Vec3{2}), Material::Create("white", ShadingModel::Unlit), {0, 0, 0});
     const Vec2i centre = world.PixelOf(camera, {0, 0, -1});
     world.Frame();
     EXPECT_GT(world.Pixel(centre.x, centre.y).x, 0.9f);
@@ -72,7 +70,8 @@ TEST(Culling, CamerasDrawInDepthOrderAndAnOverlayKeepsThePictureBelow) {
     front.Depth = 1;
     front.CullingMask = LayerMask::Of(4);
     back.CullingMask = LayerMask::Of(0);
-    auto& box = world.AddMesh("Box", test_render::BoxData(Vec3{1}), Material::Create("red", ShadingModel::Unlit, Vec4{1, 0, 0, 1}), {0, 0, 0});
+    auto& box = world.AddMesh("Box", test_render::BoxData(Vec3{1}),
+                              Material::Create("red", ShadingModel::Unlit, Vec4{1, 0, 0, 1}), {0, 0, 0});
     box.Owner().SetLayer(4);
     world.Frame();
     const Vec2i centre = world.PixelOf(front, {0, 0, -0.5f});
@@ -109,7 +108,8 @@ TEST(Batching, StillBoxesMergePerSectorAndLookTheSame) {
     EXPECT_EQ(camera.LastStats().triangles, before.triangles);
     size_t i = 0;
     for (int y = 10; y < 180; y += 20)
-        for (int x = 10; x < 320; x += 20) EXPECT_LT(glm::length(world.Pixel(x, y) - pixels[i++]), 0.05f) << x << "," << y;
+        for (int x = 10; x < 320; x += 20)
+            EXPECT_LT(glm::length(world.Pixel(x, y) - pixels[i++]), 0.05f) << x << "," << y;
 }
 
 TEST(Batching, FarDetailLevelsDrawFewerTrianglesAndQualityMovesThem) {

@@ -24,10 +24,10 @@ struct StreetCorner {
     StreetCorner() {
         camera = &world.AddCamera({0, 4, -10}, {0, 0, 2});
         sun = &world.AddSun(kSunAngles);
-        world.AddMesh("Ground", test_render::PlaneData(400), Material::Create("ground", ShadingModel::Lit, Vec4{0.3f, 0.3f, 0.3f, 1}),
-                      {0, 0, 0});
-        box = &world.AddMesh("Box", test_render::BoxData({2, 2, 2}), Material::Create("box", ShadingModel::Lit, Vec4{0.7f, 0.1f, 0.05f, 1}),
-                      {0, 1, 0});
+        world.AddMesh("Ground", test_render::PlaneData(400),
+                      Material::Create("ground", ShadingModel::Lit, Vec4{0.3f, 0.3f, 0.3f, 1}), {0, 0, 0});
+        box = &world.AddMesh("Box", test_render::BoxData({2, 2, 2}),
+                             Material::Create("box", ShadingModel::Lit, Vec4{0.7f, 0.1f, 0.05f, 1}), {0, 1, 0});
         box->IsStatic = true;  // its shadow comes from the cached map of the still world
     }
 };
@@ -108,7 +108,8 @@ TEST(Picture, TextStandsWhereItsObjectIs) {
     EXPECT_GT(c.y, 0.9f);
     EXPECT_LT(c.x, 0.1f);
     const Vec2i beside = s.world.PixelOf(*s.camera, {-3, 3.5f, 0});
-    EXPECT_LT(s.world.Pixel(beside.x, beside.y).y - s.world.Pixel(beside.x, beside.y).x, 0.5f) << "nothing green above it";
+    EXPECT_LT(s.world.Pixel(beside.x, beside.y).y - s.world.Pixel(beside.x, beside.y).x, 0.5f)
+        << "nothing green above it";
 }
 
 }  // namespace
@@ -123,8 +124,12 @@ TEST(Picture, ADebugLineShowsForItsTimeOnly) {
     DebugLines::Line({-5, 0, 0}, {5, 0, 0}, {1, 0, 0, 1});
     DebugLines::Line({0, -5, 0}, {0, 5, 0}, {0, 1, 0, 1}, 0.1f);
     const Vec2i right = world.PixelOf(camera, {1, 0, 0}), up = world.PixelOf(camera, {0, 1, 0});
-    auto redAt = [&](Vec2i p) { return std::max({world.Pixel(p.x, p.y).x, world.Pixel(p.x, p.y + 1).x, world.Pixel(p.x, p.y - 1).x}); };
-    auto greenAt = [&](Vec2i p) { return std::max({world.Pixel(p.x, p.y).y, world.Pixel(p.x + 1, p.y).y, world.Pixel(p.x - 1, p.y).y}); };
+    auto redAt = [&](Vec2i p) {
+        return std::max({world.Pixel(p.x, p.y).x, world.Pixel(p.x, p.y + 1).x, world.Pixel(p.x, p.y - 1).x});
+    };
+    auto greenAt = [&](Vec2i p) {
+        return std::max({world.Pixel(p.x, p.y).y, world.Pixel(p.x + 1, p.y).y, world.Pixel(p.x - 1, p.y).y});
+    };
     world.Frame();
     EXPECT_GT(redAt(right), 0.9f);
     EXPECT_GT(greenAt(up), 0.9f);
@@ -144,7 +149,8 @@ TEST(Picture, LoweringAlphaBlendsWithWhatIsBehind) {
     Camera& camera = world.AddCamera({0, 0, -6}, {0, 0, 0});
     camera.Clear = CameraClear::Color;
     camera.BackgroundColor = {0, 0, 0, 1};
-    world.AddMesh("Back", test_render::BoxData(Vec3{3}), Material::Create("red", ShadingModel::Unlit, Vec4{1, 0, 0, 1}), {0, 0, 3});
+    world.AddMesh("Back", test_render::BoxData(Vec3{3}), Material::Create("red", ShadingModel::Unlit, Vec4{1, 0, 0, 1}),
+                  {0, 0, 3});
     auto glass = Material::Create("glass", ShadingModel::Unlit, Vec4{0, 0, 1, 1});
     world.AddMesh("Front", test_render::BoxData({2, 2, 0.1f}), glass, {0, 0, 0});
     const Vec2i centre = world.PixelOf(camera, {0, 0, 0});
@@ -162,7 +168,8 @@ TEST(Picture, APointLightBrightensOnlyWhatIsNearIt) {
     Camera& camera = world.AddCamera({0, 6, -6}, {0, 0, 0});
     RenderSettings::SkyColor() = Vec3{0};
     RenderSettings::BounceColor() = Vec3{0};
-    world.AddMesh("Ground", test_render::PlaneData(40), Material::Create("ground", ShadingModel::Lit, Vec4{0.8f, 0.8f, 0.8f, 1}), {0, 0, 0});
+    world.AddMesh("Ground", test_render::PlaneData(40),
+                  Material::Create("ground", ShadingModel::Lit, Vec4{0.8f, 0.8f, 0.8f, 1}), {0, 0, 0});
     auto& lamp = world.Engine().CreateObject("Lamp", {-3, 1, 0}).Add<Light>(LightType::Point);
     lamp.Color = {1.0f, 0.6f, 0.2f};
     lamp.Range = 4;

@@ -23,7 +23,8 @@ TEST(Targets, AnOnDemandCameraKeepsItsPictureUntilAskedAgain) {
     map.TargetTexture = RenderTexture::Create("map", 64, 64);
     map.Clear = CameraClear::Color;
     map.BackgroundColor = {0, 0, 1, 1};
-    auto& box = world.AddMesh("Box", test_render::BoxData(Vec3{2}), Material::Create("red", ShadingModel::Unlit, Vec4{1, 0, 0, 1}), {0, 0, 0});
+    auto& box = world.AddMesh("Box", test_render::BoxData(Vec3{2}),
+                              Material::Create("red", ShadingModel::Unlit, Vec4{1, 0, 0, 1}), {0, 0, 0});
 
     ASSERT_TRUE(map.Render());
     Vec2i size;
@@ -43,7 +44,9 @@ TEST(Targets, AnOnDemandCameraKeepsItsPictureUntilAskedAgain) {
 }
 
 struct Invert : FullScreenPass {
-    void BeforePass(Vec2i size) override { PassMaterial->SetVector("_ScreenResolution", Vec4{float(size.x), float(size.y), 0, 0}); }
+    void BeforePass(Vec2i size) override {
+        PassMaterial->SetVector("_ScreenResolution", Vec4{float(size.x), float(size.y), 0, 0});
+    }
 };
 
 TEST(Targets, AFullScreenPassRunsThePictureThroughItsShaderOrCopiesIt) {

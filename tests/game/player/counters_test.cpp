@@ -1,9 +1,9 @@
 // Saved counters, the level curve, stat tables and upgrades.
 #include <gtest/gtest.h>
 
+#include "game/core/base_profile.h"
 #include "game/player/level_manager.h"
 #include "game/player/player_info_manager.h"
-#include "game/core/base_profile.h"
 #include "game/player/stats_manager.h"
 #include "game/player/upgrade_manager.h"
 #include "player_fixture.h"
@@ -54,8 +54,8 @@ TEST_F(CountersTest, TheVipBonusAddsItsPercentPerLevel) {
         int vip, amount, added;
     };
     const Row rows[] = {
-        {Info::Money, 3, 100, 130}, {Info::Money, 0, 100, 100}, {Info::Experience, 3, 100, 160},
-        {Info::Money, 1, 7, 7},  // the bonus is cut toward zero
+        {Info::Money, 3, 100, 130},      {Info::Money, 0, 100, 100},
+        {Info::Experience, 3, 100, 160}, {Info::Money, 1, 7, 7},  // the bonus is cut toward zero
         {Info::Money, 2, -50, -60},
     };
     for (const Row& r : rows) {
@@ -132,8 +132,8 @@ TEST_F(CountersTest, ASecondManagerRemovesItselfAndStoredValuesAreClampedOnLoad)
 
 TEST_F(CountersTest, TheLevelCurveGrowsATenthPerLevelInWholeNumbers) {
     auto& levels = Object("Levels").Add<LevelManager>();
-    const std::pair<int, int> rows[] = {{0, 1000},   {1, 1100},   {2, 1210},   {3, 1331},   {4, 1464},   {5, 1610},
-                                        {10, 2591},  {20, 6715},  {30, 17409}, {40, 45145}, {50, 117087}};
+    const std::pair<int, int> rows[] = {{0, 1000},  {1, 1100},  {2, 1210},   {3, 1331},   {4, 1464},   {5, 1610},
+                                        {10, 2591}, {20, 6715}, {30, 17409}, {40, 45145}, {50, 117087}};
     for (auto [level, need] : rows) EXPECT_EQ(levels.CalculateExpForLvl(level, 1000), need) << level;
 }
 
@@ -143,8 +143,11 @@ TEST_F(CountersTest, ExperienceLevelsUpAsOftenAsItSuffices) {
         bool useVip;
         int levels, leftover;
     };
-    const Row rows[] = {{0, 1099, false, 0, 1099}, {0, 1100, false, 1, 0}, {0, 2310, false, 2, 0},
-                        {2, 1000, true, 1, 300},   {0, 2400, false, 2, 90}};
+    const Row rows[] = {{0, 1099, false, 0, 1099},
+                        {0, 1100, false, 1, 0},
+                        {0, 2310, false, 2, 0},
+                        {2, 1000, true, 1, 300},
+                        {0, 2400, false, 2, 90}};
     for (const Row& r : rows) {
         PlayerInfoManager::SetLevel(1);
         PlayerInfoManager::SetExperience(0);

@@ -1,9 +1,9 @@
 // Damage entry, resistance, death, healing and regeneration.
 #include <gtest/gtest.h>
 
-#include "game/npc/entity_manager.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/npc/entity_manager.h"
 #include "game/player/hit_entity.h"
 #include "game/player/stat_displays.h"
 #include "player_fixture.h"
@@ -72,11 +72,11 @@ TEST_F(DamageTest, ResistanceLessTheAttackersReductionScalesTheHit) {
         float multiplier, reduction, damage, expectedLoss;
     };
     const Row rows[] = {
-        {0, 0, 30, 30},       // no record resists nothing
-        {0.5f, 0, 30, 15},    // half
-        {0.5f, 0.2f, 30, 21}, // r = 0.3
-        {0.3f, 0.5f, 30, 30}, // a reduction above the multiplier does full damage, never more
-        {1, 0, 30, 0},        // a multiplier of 1 stops the type
+        {0, 0, 30, 30},        // no record resists nothing
+        {0.5f, 0, 30, 15},     // half
+        {0.5f, 0.2f, 30, 21},  // r = 0.3
+        {0.3f, 0.5f, 30, 30},  // a reduction above the multiplier does full damage, never more
+        {1, 0, 30, 0},         // a multiplier of 1 stops the type
     };
     for (const Row& r : rows) {
         HitEntity& e = Entity();

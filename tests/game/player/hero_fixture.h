@@ -55,8 +55,9 @@ protected:
         auto g = std::make_shared<engine::AnimatorGraph>("TestHero");
         Game::AnimationController::DeclareParameters(*g);
         auto base = g->Layer("Base");
-        auto grounded = base.State("Grounded", engine::Blend1D("Forward", {{0.0f, engine::ClipMotion(idle)},
-                                                                             {1.0f, engine::ClipMotion(run)}}));
+        auto grounded =
+            base.State("Grounded",
+                       engine::Blend1D("Forward", {{0.0f, engine::ClipMotion(idle)}, {1.0f, engine::ClipMotion(run)}}));
         auto air = base.State("Airborne", engine::ClipMotion(fall));
         grounded.To(air).IfNot("OnGround").Fade(0.1f);
         air.To(grounded).If("OnGround").Fade(0.1f);
@@ -99,9 +100,8 @@ protected:
         return t;
     }
     static const engine::Template& WakeUpTemplate() {
-        static const engine::Template t("TestWakeUp", [](engine::SceneObject& root) {
-            root.Add<Game::RagdollWakeUper>();
-        });
+        static const engine::Template t("TestWakeUp",
+                                        [](engine::SceneObject& root) { root.Add<Game::RagdollWakeUper>(); });
         return t;
     }
 

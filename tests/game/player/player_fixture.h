@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("skywarden-hero-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        auto dir = std::filesystem::temp_directory_path() / ("skywarden-hero-" + std::to_string(::getpid()) + "-" +
+                                                             info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dir);
         engine::PlatformSettings s;
         s.mode = engine::DrawMode::None;
