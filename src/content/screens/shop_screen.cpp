@@ -58,12 +58,11 @@ void Entry(const Ui& list, GameItem& item, Game::ShopManager& shop) {
     row.Cell(kEntrySize);
     row.Label("Name", item.ShopVariables.Name, 42).Place(Anchor::Left, {30, 0}, {420, 80}).ClickThrough();
     row.Find("Name").Align(engine::ui::TextAnchor::MiddleLeft);
-    const std::string price = item.ShopVariables.price == 0 ? "Free" : std::to_string(item.ShopVariables.price);
-    Ui cost = row.Label("Price", price, 38).Place(Anchor::Right, {-70, 0}, {170, 80}).ClickThrough();
+    Ui cost = row.Label("Price", "", 38).Place(Anchor::Right, {-70, 0}, {170, 80}).ClickThrough();
     cost.Align(engine::ui::TextAnchor::MiddleRight);
-    row.Picture("Currency", item.ShopVariables.gemPrice ? GemSprite() : CoinSprite())
-        .Place(Anchor::Right, {-18, 0}, {44, 44})
-        .ClickThrough();
+    Ui currency = row.Picture("Currency", item.ShopVariables.gemPrice ? GemSprite() : CoinSprite())
+                      .Place(Anchor::Right, {-18, 0}, {44, 44})
+                      .ClickThrough();
     Ui badge = row.Panel("Sale", Rgb(0xdc4a3d)).Place(Anchor::TopRight, {-4, -4}, {70, 34}).ClickThrough();
     badge.Label("Text", "SALE", 24).Fill().Bold().Align(engine::ui::TextAnchor::MiddleCenter).ClickThrough();
     badge.Object().SetActive(false);
@@ -71,6 +70,8 @@ void Entry(const Ui& list, GameItem& item, Game::ShopManager& shop) {
     entry.GameItem = &item;
     entry.Back = row.Get<engine::ui::Image>();
     entry.SaleImage = badge.Get<engine::ui::Image>();
+    entry.PriceText = cost.Get<engine::ui::Text>();
+    entry.CurrencyImage = currency.Get<engine::ui::Image>();
     entry.SetUP();
     row.Get<engine::ui::Button>().OnClick.AddAuthored(entry, [&entry] { entry.OnClick(); });
     (void)shop;

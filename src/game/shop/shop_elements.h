@@ -2,6 +2,7 @@
 // The shop's interface pieces: a category button with its list, and one entry in a list.
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/items/game_item.h"
 
 namespace Game::Shop {
@@ -29,11 +30,15 @@ public:
 class ShopItem : public ShopElement {
 public:
     engine::Ref<engine::ui::Image> SaleImage;
+    engine::Ref<engine::ui::Text> PriceText;
+    engine::Ref<engine::ui::Image> CurrencyImage;
 
     void OnClick() override;
+    /// "Owned" once a single-copy item is bought, else its price ("Free" at 0) with the currency.
+    void ShowPrice();
 
 protected:
-    /// The sale badge is checked once, when the list is first shown.
+    /// The sale badge is checked once, when the list is first shown; the price every time.
     void OnEnable() override;
 
 private:

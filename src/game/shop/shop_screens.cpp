@@ -161,6 +161,7 @@ void ShopManager::UpdateInfo() {
     if (!BoughtAlredy(*item) && PlayerInfoManager::Level() < v.playerLvl)
         ownedText = "Needs level " + std::to_string(v.playerLvl);
     Write(Links.Owned, ownedText);
+    entry->ShowPrice();
 }
 
 void ShopManager::ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney) {
@@ -205,9 +206,20 @@ void ShopItem::OnClick() {
 }
 
 void ShopItem::OnEnable() {
-    if (m_saleChecked || !GameItem) return;
+    if (!GameItem) return;
+    ShowPrice();
+    if (m_saleChecked) return;
     m_saleChecked = true;
     if (auto* badge = SaleImage.TryGet()) badge->Owner().SetActive(SalesManager::GetSale(GameItem->ID) >= 1);
+}
+
+void ShopItem::ShowPrice() {
+    const Items::GameItem* item = GameItem.TryGet();
+    if (!item) return;
+    const bool owned = item->ShopVariables.MaxAmount == 1 && ShopManager::BoughtAlredy(*item);
+    const int price = ShopManager::ShownPrice(*item);
+    if (auto* text = PriceText.TryGet()) text->SetText(owned ? "Owned" : price == 0 ? "Free" : std::to_string(price));
+    if (auto* currency = CurrencyImage.TryGet()) currency->Owner().SetActive(!owned && price != 0);
 }
 
 }  // namespace Game::Shop

@@ -96,17 +96,22 @@ TEST(Shop, EachItemIsBoughtForItsPriceAndKeptAfterARestart) {
         IntoCity(p);
         OpenShopAt(p, s.category, s.id);
         ASSERT_TRUE(Visible("Buy"));
+        const bool stacks = s.id == Ids::HealthKit || s.id == Ids::BodyArmor;
         ASSERT_TRUE(p.Tap("Buy"));
         p.Frames(2);
         EXPECT_EQ(Game::PlayerInfoManager::Money(), 700);
         EXPECT_EQ(Game::ShopManager::GetBIValue(s.id, false), s.units);
+        // The list says so at once: a single copy reads "Owned", a stack keeps its price.
+        const auto* entry = Game::ShopManager::Instance()->CurrentItem();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->PriceText->GetText(), stacks ? std::to_string(s.price) : "Owned");
         p.Restart();
         IntoCity(p);
         EXPECT_EQ(Game::PlayerInfoManager::Money(), 700);
         OpenShopAt(p, s.category, s.id);
         EXPECT_EQ(Game::ShopManager::GetBIValue(s.id, false), s.units);
         // Bought once: no second buy; a stack keeps selling.
-        EXPECT_EQ(Visible("Buy"), s.id == Ids::HealthKit || s.id == Ids::BodyArmor);
+        EXPECT_EQ(Visible("Buy"), stacks);
     }
 }
 
