@@ -343,7 +343,7 @@ void Engine::Resume(const std::shared_ptr<RoutineState>& r) {
 }
 
 bool Engine::Ready(const RoutineState& r, WaitKind phase) const {
-    const WaitSpec& w = r.wait;
+    const WaitRequest& w = r.wait;
     switch (w.kind) {
         case WaitKind::Frame:
             return phase == WaitKind::Frame && m_time.frame > w.sinceFrame;

@@ -8,11 +8,11 @@ namespace detail {
 void WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineState* s = h.promise().state;
     if (!s) return;
-    s->wait = spec;
+    s->wait = request;
     s->wait.sinceFrame = Time::FrameCount();
     s->wait.sincePhysicsStep = Engine::Current().PhysicsStepCount();
-    if (spec.kind == WaitKind::GameSeconds) s->wait.until = Time::GameTime() + spec.until;
-    if (spec.kind == WaitKind::RealSeconds) s->wait.until = Time::UnscaledTime() + spec.until;
+    if (request.kind == WaitKind::GameSeconds) s->wait.until = Time::GameTime() + request.until;
+    if (request.kind == WaitKind::RealSeconds) s->wait.until = Time::UnscaledTime() + request.until;
 }
 }  // namespace detail
 
@@ -27,20 +27,20 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     Engine& e = Engine::Current();
     e.StartChild(*ps->owner, childState);
     if (childState->done) return false;  // ended before its first wait
-    ps->wait = WaitSpec{};
+    ps->wait = WaitRequest{};
     ps->wait.kind = WaitKind::Child;
     ps->wait.child = childState;
     started = childState;
     return true;
 }
 
-detail::WaitAwaiter Seconds(float seconds) { return {WaitSpec{WaitKind::GameSeconds, seconds, {}, {}, 0, 0}}; }
-detail::WaitAwaiter RealSeconds(float seconds) { return {WaitSpec{WaitKind::RealSeconds, seconds, {}, {}, 0, 0}}; }
-detail::WaitAwaiter NextFrame() { return {WaitSpec{WaitKind::Frame, 0, {}, {}, 0, 0}}; }
-detail::WaitAwaiter FrameEnd() { return {WaitSpec{WaitKind::FrameEnd, 0, {}, {}, 0, 0}}; }
-detail::WaitAwaiter NextPhysicsStep() { return {WaitSpec{WaitKind::PhysicsStep, 0, {}, {}, 0, 0}}; }
+detail::WaitAwaiter Seconds(float seconds) { return {WaitRequest{WaitKind::GameSeconds, seconds, {}, {}, 0, 0}}; }
+detail::WaitAwaiter RealSeconds(float seconds) { return {WaitRequest{WaitKind::RealSeconds, seconds, {}, {}, 0, 0}}; }
+detail::WaitAwaiter NextFrame() { return {WaitRequest{WaitKind::Frame, 0, {}, {}, 0, 0}}; }
+detail::WaitAwaiter FrameEnd() { return {WaitRequest{WaitKind::FrameEnd, 0, {}, {}, 0, 0}}; }
+detail::WaitAwaiter NextPhysicsStep() { return {WaitRequest{WaitKind::PhysicsStep, 0, {}, {}, 0, 0}}; }
 detail::WaitAwaiter Until(std::function<bool()> predicate) {
-    return {WaitSpec{WaitKind::Until, 0, std::move(predicate), {}, 0, 0}};
+    return {WaitRequest{WaitKind::Until, 0, std::move(predicate), {}, 0, 0}};
 }
 detail::WaitAwaiter While(std::function<bool()> predicate) {
     return Until([p = std::move(predicate)] { return !p(); });

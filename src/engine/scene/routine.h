@@ -25,7 +25,7 @@ enum class WaitKind : uint8_t {
     Child,        ///< another routine ends
 };
 
-struct WaitSpec {
+struct WaitRequest {
     WaitKind kind = WaitKind::Frame;
     double until = 0;
     std::function<bool()> predicate;
@@ -81,7 +81,7 @@ private:
 struct RoutineState {
     Routine::Handle handle;
     Component* owner = nullptr;
-    WaitSpec wait;
+    WaitRequest wait;
     std::weak_ptr<RoutineState> parent;  ///< resumed as soon as this one ends
     bool scheduled = false;
     bool running = false;
@@ -109,7 +109,7 @@ private:
 
 namespace detail {
 struct WaitAwaiter {
-    WaitSpec spec;
+    WaitRequest request;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}

@@ -62,26 +62,26 @@ std::vector<std::string> AllPaths() {
 }  // namespace
 
 engine::ClipRef LoopClip(std::string name, const Figure& figure, const std::function<Pose(float)>& pose,
-                         const LoopSpec& spec) {
-    auto clip = std::make_shared<engine::Clip>(std::move(name), spec.seconds, true);
+                         const LoopShape& loop) {
+    auto clip = std::make_shared<engine::Clip>(std::move(name), loop.seconds, true);
     auto paths = AllPaths();
-    int frames = std::max(spec.frames, 1);
+    int frames = std::max(loop.frames, 1);
     for (int i = 0; i <= frames; i++) {
-        float phase = float(i % frames) / float(frames), time = spec.seconds * float(i) / float(frames);
+        float phase = float(i % frames) / float(frames), time = loop.seconds * float(i) / float(frames);
         Key(*clip, paths, time, ToBonePose(Solve(figure.body, pose(phase)), figure.body.Height));
     }
-    if (spec.travel != engine::Vec3{0}) {
+    if (loop.travel != engine::Vec3{0}) {
         clip->RootMove(0, engine::Vec3{0});
-        clip->RootMove(spec.seconds, spec.travel);
+        clip->RootMove(loop.seconds, loop.travel);
     }
     return clip;
 }
 
 engine::ClipRef GaitClip(std::string name, const Figure& figure, const Gait& gait, int frames, float heading) {
     float h = figure.body.Height;
-    LoopSpec spec{CycleSeconds(gait, h), frames, GaitTravel(gait, heading) * h};  // same cadence every way
+    LoopShape loop{CycleSeconds(gait, h), frames, GaitTravel(gait, heading) * h};  // same cadence every way
     return LoopClip(
-        std::move(name), figure, [&gait, heading](float phase) { return GaitPose(gait, phase, heading); }, spec);
+        std::move(name), figure, [&gait, heading](float phase) { return GaitPose(gait, phase, heading); }, loop);
 }
 
 engine::ClipRef IdleClip(std::string name, const Figure& figure, float seconds) {

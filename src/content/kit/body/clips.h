@@ -15,14 +15,14 @@ engine::SkeletonRef RigSkeleton(const Figure& figure);
 /// "metarig/hips/spine/chest": a bone's path from the object that holds the animator.
 std::string BonePath(Bone b);
 
-struct LoopSpec {
+struct LoopShape {
     float seconds = 1;       ///< length of one cycle
     int frames = 16;         ///< keys a cycle; the first is repeated at the end so the loop closes
     engine::Vec3 travel{0};  ///< root motion a cycle, metres in the body's frame
 };
 /// A looping clip sampled from a pose function of phase in [0, 1).
 engine::ClipRef LoopClip(std::string name, const Figure& figure, const std::function<Pose(float)>& pose,
-                         const LoopSpec& spec);
+                         const LoopShape& loop);
 /// A locomotion cycle at the gait's speed, travelling its cycle length along the heading (degrees, 0 ahead).
 engine::ClipRef GaitClip(std::string name, const Figure& figure, const Gait& gait, int frames = 16, float heading = 0);
 /// Standing and crouched breathing loops (their own period, seconds).
