@@ -15,15 +15,10 @@
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
+using play::InGame;
 using play::Play;
 
 namespace {
-play::PlayOptions InGame() {
-    play::PlayOptions o;
-    o.development = true;
-    o.scene = "Game";
-    return o;
-}
 bool Visible(const std::string& name) { return engine::ui::LocateControl(name).visible; }
 Game::RunnerGameManager& Runner() { return *Game::RunnerGameManager::Instance; }
 float Best() { return float(engine::Platform::Current().Settings().GetFloat(Game::RunnerGameManager::kHiscoreKey, 0)); }

@@ -6,16 +6,10 @@
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
+using play::InGame;
 using play::Play;
 
 namespace {
-play::PlayOptions InGame() {
-    play::PlayOptions o;
-    o.development = true;
-    o.scene = "Game";
-    return o;
-}
-
 engine::SceneObject* Hero(Play& p) { return p.Engine().FindWithTag("Player"); }
 
 /// The hero's chest is inside the picture, in front of the camera and not hidden by the near plane.

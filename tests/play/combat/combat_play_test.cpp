@@ -26,26 +26,14 @@
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
+using play::Hero;
+using play::InGame;
 using play::Play;
 
 namespace {
-
 constexpr float kFistDamage = 10;    ///< the fists' authored blow
 constexpr float kPistolDamage = 20;  ///< the pistol's authored shot
 constexpr float kTargetHealth = 1000;
-
-play::PlayOptions InGame() {
-    play::PlayOptions o;
-    o.development = true;
-    o.scene = "Game";
-    return o;
-}
-
-Game::Player& Hero(Play& p) {
-    auto* hero = p.Engine().FindObjectOfType<Game::Player>();
-    if (!hero) throw std::runtime_error("no hero in the game scene");
-    return *hero;
-}
 
 /// A standing dummy of a hostile side, a body's size, on the characters' layer, ahead along the given way.
 Game::HitEntity& PlaceTarget(Game::Player& hero, const engine::Vec3& ahead, float distance) {
@@ -75,7 +63,6 @@ void OutInTheOpen(Play& p, Game::Player& hero) {
 }
 
 Game::WeaponController& Weapons(Game::Player& hero) { return *hero.Owner().Get<Game::WeaponController>(); }
-
 }  // namespace
 
 TEST(CombatPlay, AFistFightTakesTheBlowsDamageTimesTheMeleeStatEachPunch) {

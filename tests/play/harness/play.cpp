@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/log.h"
+#include "game/player/player.h"
 
 namespace play {
 
@@ -198,6 +200,19 @@ std::string Play::Describe() const {
     out << "last log lines:\n";
     for (auto& line : engine::Log::RecentLines(25)) out << "  " << line << "\n";
     return out.str();
+}
+
+PlayOptions InGame() {
+    PlayOptions o;
+    o.development = true;
+    o.scene = "Game";
+    return o;
+}
+
+Game::Player& Hero(Play& p) {
+    auto* hero = p.Engine().FindObjectOfType<Game::Player>();
+    if (!hero) throw std::runtime_error("no hero in the game scene");
+    return *hero;
 }
 
 }  // namespace play

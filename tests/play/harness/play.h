@@ -16,6 +16,10 @@
 #include "app/game_app.h"
 #include "engine/platform/input_events.h"
 
+namespace Game {
+class Player;
+}
+
 namespace play {
 
 struct PlayOptions {
@@ -87,5 +91,10 @@ private:
     bool m_ownsDataDir = false;
     int m_exceptionsSoFar = 0;
 };
+
+/// A development start straight into the city, past the privacy panel, the tuning and the menu.
+PlayOptions InGame();
+/// The hero of the running game scene; throws when there is none.
+Game::Player& Hero(Play& p);
 
 }  // namespace play

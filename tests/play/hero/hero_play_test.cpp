@@ -10,24 +10,9 @@
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
+using play::Hero;
+using play::InGame;
 using play::Play;
-
-namespace {
-
-play::PlayOptions InGame() {
-    play::PlayOptions o;
-    o.development = true;
-    o.scene = "Game";
-    return o;
-}
-
-Game::Player& Hero(Play& p) {
-    auto* hero = p.Engine().FindObjectOfType<Game::Player>();
-    if (!hero) throw std::runtime_error("no hero in the game scene");
-    return *hero;
-}
-
-}  // namespace
 
 TEST(HeroPlay, HeRunsDownTheStreetSprintsAndJumpsByKeys) {
     Play p(InGame());

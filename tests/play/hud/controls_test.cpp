@@ -8,16 +8,8 @@
 
 namespace Key = engine::Key;
 using Game::Controls;
+using play::InGame;
 using play::Play;
-
-namespace {
-play::PlayOptions InGame() {
-    play::PlayOptions o;
-    o.development = true;
-    o.scene = "Game";
-    return o;
-}
-}  // namespace
 
 TEST(Controls, KeysPushTheMoveStickAndHoldTheButtons) {
     Play p(InGame());

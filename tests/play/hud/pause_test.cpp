@@ -6,15 +6,10 @@
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
+using play::InGame;
 using play::Play;
 
 namespace {
-play::PlayOptions InGame() {
-    play::PlayOptions o;
-    o.development = true;
-    o.scene = "Game";
-    return o;
-}
 bool Visible(const char* name) { return engine::ui::LocateControl(name).visible; }
 }  // namespace
 

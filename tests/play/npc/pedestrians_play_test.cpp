@@ -14,18 +14,11 @@
 #include "game/npc/simple_humanoid_controller.h"
 #include "play/harness/play.h"
 
+using play::InGame;
 using play::Play;
 
 namespace {
-
 constexpr float kSidewalkHalf = Content::City::SidewalkWidth / 2;  ///< m either side of a sidewalk's centre line
-
-play::PlayOptions InGame() {
-    play::PlayOptions o;
-    o.development = true;
-    o.scene = "Game";
-    return o;
-}
 
 float SegmentDistance(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
     p = engine::Flat(p), a = engine::Flat(a), b = engine::Flat(b);
@@ -51,7 +44,6 @@ std::vector<Game::BaseNPC*> Pedestrians(Play& p) {
         if (npc->CurrentControllerType() == Game::BaseNPC::NPCControllerType::Pedestrian) out.push_back(npc);
     return out;
 }
-
 }  // namespace
 
 TEST(PedestriansPlay, TheyWalkTheSidewalksForTwentySeconds) {

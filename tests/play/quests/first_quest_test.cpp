@@ -20,10 +20,10 @@
 namespace Key = engine::Key;
 namespace Q = Game::GlobalComponent::Qwest;
 using engine::Vec3;
+using play::Hero;
 using play::Play;
 
 namespace {
-
 /// A new player who has accepted the privacy terms and sat through the first-run benchmark.
 play::PlayOptions NewPlayer() {
     play::PlayOptions o;
@@ -42,12 +42,6 @@ bool EnterCity(Play& p) {
     if (!p.Until(20, [&] { return p.SceneIs("Game"); })) return false;
     p.Seconds(1);
     return true;
-}
-
-Game::Player& Hero(Play& p) {
-    auto* hero = p.Engine().FindObjectOfType<Game::Player>();
-    if (!hero) throw std::runtime_error("no hero in the game scene");
-    return *hero;
 }
 
 /// Steers with W A S D, relative to the camera, as a player does.
@@ -120,7 +114,6 @@ bool TalkThrough(Play& p) {
         return false;
     });
 }
-
 }  // namespace
 
 TEST(QuestPlay, ANewPlayerWalksToTheMentorTakesTheFirstQuestAndIsPaidOnce) {

@@ -16,23 +16,11 @@
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
+using play::Hero;
+using play::InGame;
 using play::Play;
 
 namespace {
-
-play::PlayOptions InGame() {
-    play::PlayOptions o;
-    o.development = true;
-    o.scene = "Game";
-    return o;
-}
-
-Game::Player& Hero(Play& p) {
-    auto* hero = p.Engine().FindObjectOfType<Game::Player>();
-    if (!hero) throw std::runtime_error("no hero in the game scene");
-    return *hero;
-}
-
 Game::Vehicle::DrivableCar* NearestCar(Play& p, const engine::Vec3& to) {
     Game::Vehicle::DrivableCar* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
@@ -79,7 +67,6 @@ constexpr float kCitySpeed = 40;  ///< km/h
 constexpr float kTurnIn = 15;     ///< m before a crossing's centre where the turn starts
 
 float KmH(Game::Vehicle::DrivableCar& car) { return car.Speed(); }
-
 }  // namespace
 
 TEST(CarPlay, HeroWalksUpGetsInDrivesTurnsStopsAndGetsOut) {
