@@ -10,12 +10,12 @@ using play::InGame;
 using play::Play;
 
 namespace {
-engine::SceneObject* Hero(Play& p) { return p.Engine().FindWithTag("Player"); }
+engine::SceneObject* HeroObject(Play& p) { return p.Engine().FindWithTag("Player"); }
 
 /// The hero's chest is inside the picture, in front of the camera and not hidden by the near plane.
 ::testing::AssertionResult InView(Play& p) {
     auto* manager = Game::Character::CameraManager::Instance();
-    engine::SceneObject* hero = Hero(p);
+    engine::SceneObject* hero = HeroObject(p);
     if (!manager || !manager->ViewCamera || !hero) return ::testing::AssertionFailure() << "no camera or hero";
     engine::Camera& cam = *manager->ViewCamera;
     engine::Vec3 chest = hero->Position() + engine::Vec3{0, 1.2f, 0};
