@@ -12,6 +12,7 @@
 #include "game/missions/new_levels.h"
 #include "game/missions/qwest_profile.h"
 #include "game/missions/qwest_triggers.h"
+#include "game/player/player_die_manager.h"
 
 namespace Game::GlobalComponent::Qwest {
 

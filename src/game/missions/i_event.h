@@ -9,7 +9,9 @@
 
 namespace Game {
 class HitEntity;
-}
+/// How the player died (declared with his death routine); quest tasks always hear None.
+enum class DethType : int32_t;
+}  // namespace Game
 namespace Game::Vehicle {
 class DrivableVehicle;
 }
@@ -19,8 +21,7 @@ namespace Game::GlobalComponent::Qwest {
 using Vehicle::DrivableVehicle;
 class BaseTask;
 
-/// How the player died; quest tasks always hear None.
-enum class DethType : int32_t { None = 0, Drowing = 1, Falling = 2, Explosion = 3, CarAccident = 4, Shooting = 5 };
+using Game::DethType;
 
 enum class QwestPickupType : int32_t {
     Phone = 0,

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/combat/hit_effects.h"
+#include "game/missions/game_event_manager.h"
 #include "game/npc/entity_manager.h"
 
 namespace Game {
@@ -79,7 +80,10 @@ void HitEntity::OnDie() {
     Dead = true;
     EntityManager::Instance().OnDeath(*this);
     DiedEvent.Raise();
-    // The quest hub's kill event is sent from here once the quest subsystem is in place.
+    // The player's own death reaches quests as PlayerDeadEvent, from his death routine.
+    if (auto* quests = GlobalComponent::Qwest::GameEventManager::TryInstance();
+        quests && !EntityManager::Instance().IsPlayer(*this))
+        quests->Event().NpcKilledEvent(Owner().Position(), Faction, this, LastHitOwner.TryGet());
 }
 
 }  // namespace Game

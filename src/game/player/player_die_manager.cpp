@@ -1,4 +1,5 @@
 #include "game/player/player_die_manager.h"
+#include "game/missions/game_event_manager.h"
 
 #include <limits>
 
@@ -115,6 +116,7 @@ engine::Routine PlayerDieManager::DefaultDeathRoutine() {
     const DethType kind = DeathKind(dieInCar, player ? player->LastDamageType : DamageType::Instant);
     dieInCar = false;
     PlayerDeadEvent.Raise(kind);
+    if (auto* quests = GlobalComponent::Qwest::GameEventManager::TryInstance()) quests->Event().PlayerDeadEvent(kind);
     m_defaultRunning = false;
     // A death while the guard was still up started nothing: take it up now rather than leave him dead.
     if (player && player->Dead) OnPlayerDie();

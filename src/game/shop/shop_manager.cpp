@@ -10,6 +10,7 @@
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/items/stuff_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/sales_manager.h"
 
@@ -169,6 +170,7 @@ void ShopManager::Buy(GameItem* item) {
         PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - charged);
         if (auto* info = PlayerInfoManager::Instance.TryGet()) info->AddSpendMoney(-charged);
     }
+    if (auto* quests = GlobalComponent::Qwest::GameEventManager::TryInstance()) quests->Event().GetShopEvent();
     Give(*item, true);
 }
 

@@ -129,6 +129,23 @@ TEST_F(QuestManagerTest, TheCountdownRunsOutFailsTheQuestAndPutsItBack) {
     EXPECT_EQ(Manager().CurrentTimeQwest, nullptr);
 }
 
+TEST_F(QuestManagerTest, TheCountdownKeepsToGameTimeWhateverTheFrameLength) {
+    // Slow frames are clamped by the engine, but what game time does pass must all come off the clock.
+    for (double frame : {1.0 / 30, 0.1, 1.0 / 3, 0.5, 2.0}) {
+        Load(Story);
+        Q::Qwest& clock = Quest("Clock");
+        Manager().StartQwest(clock);
+        auto& timer = Q::QwestTimerManager::Instance();
+        double before = engine::Time::GameTime();
+        float left = timer.TimeLeft();
+        for (int i = 0; i < 12; ++i) engine->Frame(frame);
+        double passed = engine::Time::GameTime() - before;
+        EXPECT_NEAR(left - timer.TimeLeft(), passed, 0.021) << frame;
+        Manager().QwestFailed(clock);
+        timer.EndCountdown();
+    }
+}
+
 TEST(QuestTimer, TheDisplayIsMinutesAndSecondsAndStopsAtZero) {
     struct Case {
         float seconds;
