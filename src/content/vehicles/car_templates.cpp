@@ -3,11 +3,13 @@
 #include <string>
 
 #include "content/city/city_plan.h"
+#include "content/effects/combat_effects.h"
 #include "content/kit/model.h"
 #include "content/kit/occlusion.h"
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/wrecks.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/audio/audio_source.h"
@@ -44,6 +46,7 @@ constexpr engine::PhysicsMaterial kParkedGrip{2.0f, 2.5f, 0, engine::MaterialCom
                                               engine::MaterialCombine::Average};
 constexpr float kDoorOpenDegrees = 62;
 constexpr float kCarOcclusionReach = 0.45f;  ///< m
+constexpr float kWreckMass = 800;            ///< kg
 
 /// Drawable parts of one model, built once and shared by every copy.
 struct CarParts {
@@ -197,6 +200,13 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
     auto& status = hull.Add<Game::Vehicle::VehicleStatus>();
     status.MainCollider = box;
     status.Health = Game::CharacterStat{"Health", 1000, 0};
+    status.HitEffect = Game::HitEffectType::Sparks;
+    // The engine smokes from under the bonnet.
+    status.SmokePoint = root.AddChild("SmokePoint", Vec3(0, c.belt, c.length - c.nose * 0.5f));
+    status.CarSmokes = CarSmokes();
+    status.DestroyReplace = WreckTemplate(std::string(Game::Vehicle::VehicleListName(model.Name)), c, kWreckMass);
+    status.DestroyOffset = Vec3(0, 0.3f, 0);
+    status.Explosion = Effects::RocketExplosionTemplate();
 
     SceneObject& source = root.AddChild("Source");
     source.Add<engine::BoxCollider>(Vec3(c.width * 2 + 0.1f, c.height, c.length * 2 + 0.1f), Vec3(0, c.height / 2, 0))
