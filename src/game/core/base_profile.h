@@ -103,10 +103,7 @@ public:
     static bool SkipTraining();
     static void SetSkipTraining(bool skip);
 
-private:
-    static std::optional<GlobalComponent::JsonValue> Parse(const std::string& key);
-    static int32_t StoredLength(const std::string& key);
-
+    /// The stored value; nothing when it is missing or unreadable. Writes nothing.
     template <class T>
     static std::optional<T> Read(const std::string& key) {
         auto parsed = Parse(key);
@@ -115,6 +112,10 @@ private:
         if (parsed->IsNull() || !GlobalComponent::json::ReadTop(*parsed, value)) return std::nullopt;
         return value;
     }
+
+private:
+    static std::optional<GlobalComponent::JsonValue> Parse(const std::string& key);
+    static int32_t StoredLength(const std::string& key);
 };
 
 }  // namespace Game

@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/pool_manager.h"
+#include "game/items/collections.h"
+#include "game/items/pick_up_manager.h"
 #include "game/npc/entity_manager.h"
 #include "game/player/hit_entity.h"
 
@@ -27,6 +29,8 @@ void ObjectRespawner::EnableStep() {
         auto& copy = pools.GetFromPool(ObjectPrefab, Owner().Position(), Owner().Rotation());
         m_controlledObject = copy;
         pools.AddBeforeReturnEvent(&copy, *this, &ObjectRespawner::OnReturned);
+        if (ObjectType == RespawnedObjectType::CollectionItem)
+            if (auto* collections = CollectionPickUpsManager::Instance()) collections->OnPickupCreate(*this, &copy);
     }
     if (auto* live = m_controlledObject.TryGet()) {
         live->SetParent(Owner().Parent());
@@ -42,8 +46,10 @@ bool ObjectRespawner::LossCounts(engine::SceneObject& copy) {
         auto* entity = copy.GetInChildren<HitEntity>(true);
         return entity && EntityManager::Instance().EntityWasKilled(*entity);
     }
-    // A pickup that goes back to its pool was taken: nothing else returns one while its sector is active.
-    return true;
+    // A pickup retired by its sector check was not taken: it comes back without a delay.
+    auto* pickup = copy.Get<PickUps::PickUp>();
+    auto* pickups = PickUps::PickUpManager::TryInstance();
+    return !pickup || !pickups || pickups->PickupWasTaked(*pickup);
 }
 
 void ObjectRespawner::OnReturned(engine::SceneObject& copy) {

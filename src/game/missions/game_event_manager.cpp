@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/application.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/point_sound_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/hud/mini_map.h"
+#include "game/hud/ui_game.h"
 #include "game/hud/ui_mark_manager.h"
+#include "game/items/achievements.h"
+#include "game/items/collections.h"
 #include "game/missions/new_levels.h"
 #include "game/missions/qwest_profile.h"
 #include "game/missions/qwest_triggers.h"
@@ -52,7 +56,17 @@ bool GameEventManager::IsActive(const Qwest& qwest) const { return Contains(Acti
 bool GameEventManager::IsAvailable(const Qwest& qwest) const { return Contains(availableQwests, qwest); }
 
 void GameEventManager::OnCreate() {
-    if (!g_instance) g_instance = this;
+    if (!g_instance) {
+        g_instance = this;
+        if (auto* ui = UI::UIGame::Instance()) {
+            ui->OnExitInMenu.Add(*this, &GameEventManager::OnExitInMenu);
+            ui->OnPausePanelOpen.Add(*this, &GameEventManager::OnPausePanelOpen);
+        }
+        if (auto* app = engine::Application::TryCurrent()) {
+            app->PauseChanged.Add(*this, &GameEventManager::OnApplicationPause);
+            app->Quitting.Add(*this, &GameEventManager::SaveAchievements);
+        }
+    }
     if (auto* marks = MapMarksListTransform.TryGet())
         for (auto* mark : marks->GetAllInChildren<MarkForMiniMap>()) mark->HideIcon();
 
@@ -65,6 +79,33 @@ void GameEventManager::OnCreate() {
         if (q->ParentQwest && !status.ContainsKey(q->ParentQwest->Name)) continue;
         PlaceQuestOnMap(*q);
     }
+    CollectAchievements();
+}
+
+void GameEventManager::CollectAchievements() {
+    allAchievements.clear();
+    activeAchievements.clear();
+    for (auto* achievement : Owner().GetAllInChildren<Achievement>()) {
+        achievement->Init();
+        allAchievements.push_back(achievement);
+    }
+    if (AchievmentsReset) SaveAchievements();
+    LoadAchievements();
+    for (auto* achievement : allAchievements)
+        if (!achievement->IsDone()) activeAchievements.push_back(achievement);
+}
+
+void GameEventManager::SaveAchievements() {
+    for (auto* achievement : allAchievements) achievement->SaveAchiev();
+    if (auto* collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
+}
+
+void GameEventManager::LoadAchievements() {
+    for (auto* achievement : allAchievements) achievement->LoadAchiev();
+}
+
+void GameEventManager::OnApplicationPause(bool paused) {
+    if (paused) SaveAchievements();
 }
 
 void GameEventManager::OnDestroy() {
@@ -222,29 +263,54 @@ void GameEventManager::GameEvent::ByPass(const std::function<void(BaseTask&)>& a
     }
 }
 
-void GameEventManager::GameEvent::PlayerDeadEvent(DethType) {
+void GameEventManager::GameEvent::ByByPass(const std::function<void(Achievement&)>& action) {
+    const std::vector<Achievement*> snapshot = m_manager.activeAchievements;
+    for (Achievement* a : snapshot) action(*a);
+}
+
+void GameEventManager::GameEvent::PlayerDeadEvent(DethType type) {
     ByPass([](BaseTask& t) { t.PlayerDeadEvent(DethType::None); });
+    ByByPass([&](Achievement& a) { a.PlayerDeadEvent(type); });
 }
 void GameEventManager::GameEvent::NpcKilledEvent(const engine::Vec3& position, Faction npcFaction, HitEntity* victim,
                                                  HitEntity* killer) {
     ByPass([&](BaseTask& t) { t.NpcKilledEvent(position, npcFaction, victim, killer); });
+    ByByPass([&](Achievement& a) { a.NpcKilledEvent(position, npcFaction, victim, killer); });
 }
 void GameEventManager::GameEvent::PickedQwestItemEvent(const engine::Vec3& position, QwestPickupType pickupType,
                                                        BaseTask* relatedTask) {
     ByPass([&](BaseTask& t) { t.PickedQwestItemEvent(position, pickupType, relatedTask); });
+    ByByPass([&](Achievement& a) { a.PickedQwestItemEvent(position, pickupType, relatedTask); });
 }
 void GameEventManager::GameEvent::PointReachedEvent(const engine::Vec3& position, BaseTask* task) {
     ByPass([&](BaseTask& t) { t.PointReachedEvent(position, task); });
+    ByByPass([&](Achievement& a) { a.PointReachedEvent(position, task); });
 }
 void GameEventManager::GameEvent::PointReachedByVehicleEvent(const engine::Vec3& position, BaseTask* task,
                                                              DrivableVehicle* vehicle) {
     ByPass([&](BaseTask& t) { t.PointReachedByVehicleEvent(position, task, vehicle); });
+    ByByPass([&](Achievement& a) { a.PointReachedByVehicleEvent(position, task, vehicle); });
 }
 void GameEventManager::GameEvent::GetIntoVehicleEvent(DrivableVehicle* vehicle) {
     ByPass([&](BaseTask& t) { t.GetIntoVehicleEvent(vehicle); });
+    ByByPass([&](Achievement& a) { a.GetIntoVehicleEvent(vehicle); });
 }
 void GameEventManager::GameEvent::GetOutVehicleEvent(DrivableVehicle* vehicle) {
     ByPass([&](BaseTask& t) { t.GetOutVehicleEvent(vehicle); });
+    ByByPass([&](Achievement& a) { a.GetOutVehicleEvent(vehicle); });
+}
+
+void GameEventManager::GameEvent::PickUpCollectionEvent(const std::string& collectionName) {
+    ByByPass([&](Achievement& a) { a.PickUpCollectionEvent(collectionName); });
+}
+void GameEventManager::GameEvent::GetLevelEvent(int level) {
+    ByByPass([&](Achievement& a) { a.GetLevelEvent(level); });
+}
+void GameEventManager::GameEvent::GetShopEvent() {
+    ByByPass([](Achievement& a) { a.GetShopEvent(); });
+}
+void GameEventManager::GameEvent::VehicleDrawingEvent(DrivableVehicle* vehicle) {
+    ByByPass([&](Achievement& a) { a.VehicleDrawingEvent(vehicle); });
 }
 
 }  // namespace Game::GlobalComponent::Qwest

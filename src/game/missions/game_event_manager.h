@@ -11,8 +11,9 @@
 #include "game/missions/qwest.h"
 
 namespace Game {
+class Achievement;
 class MarkForMiniMap;
-}
+}  // namespace Game
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -32,9 +33,14 @@ public:
                                         DrivableVehicle* vehicle) override;
         void GetIntoVehicleEvent(DrivableVehicle* vehicle) override;
         void GetOutVehicleEvent(DrivableVehicle* vehicle) override;
+        void PickUpCollectionEvent(const std::string& collectionName) override;
+        void GetLevelEvent(int level) override;
+        void GetShopEvent() override;
+        void VehicleDrawingEvent(DrivableVehicle* vehicle) override;
 
     private:
         void ByPass(const std::function<void(BaseTask&)>& action);
+        void ByByPass(const std::function<void(Achievement&)>& action);
         GameEventManager& m_manager;
     };
 
@@ -55,6 +61,9 @@ public:
     std::vector<Qwest*> ActiveQwests;
     std::vector<Qwest*> availableQwests;
     std::vector<std::unique_ptr<Qwest>> allQwests;
+    bool AchievmentsReset = false;                 ///< store fresh achievement records at start
+    std::vector<Achievement*> activeAchievements;  ///< not yet done: the bus delivers to these
+    std::vector<Achievement*> allAchievements;
 
     /// Raises "GameEventManager is not initialized" when none has registered.
     static GameEventManager& Instance();
@@ -72,6 +81,9 @@ public:
     void SetMarkedQwest(Qwest* qwest);
     bool IsActive(const Qwest& qwest) const;
     bool IsAvailable(const Qwest& qwest) const;
+    /// Every achievement's record, then the collectible flags: on pause, quit, leaving to the menu, the pause panel.
+    void SaveAchievements();
+    void LoadAchievements();
 
 protected:
     void OnCreate() override;
@@ -84,6 +96,10 @@ private:
     void ToggleQwestMark(Qwest& qwest, bool on);
     void MarkFirstActiveIfMarked(const Qwest& qwest);
     void EndTimeQwest(const Qwest& qwest);
+    void CollectAchievements();
+    void OnExitInMenu() { SaveAchievements(); }
+    void OnPausePanelOpen() { SaveAchievements(); }
+    void OnApplicationPause(bool paused);
 
     GameEvent m_event{*this};
 };

@@ -1,4 +1,5 @@
 #include "game/player/level_manager.h"
+#include "game/missions/game_event_manager.h"
 
 #include "engine/core/log.h"
 #include "game/player/player_info_manager.h"
@@ -46,6 +47,7 @@ void LevelManager::LevelUp() {
     const int level = info->GetInfoValue(PlayerInfoType::LvL);
     LevelEvent.Raise(level);
     OnLevelUpAction.Raise();
+    if (auto* bus = GlobalComponent::Qwest::GameEventManager::TryInstance()) bus->Event().GetLevelEvent(level);
     engine::Log::Debug("new lvl: {}", level);
 }
 
