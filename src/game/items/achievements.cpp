@@ -15,6 +15,7 @@
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_screens.h"
 #include "game/player/player.h"
+#include "game/player/player_die_manager.h"
 #include "game/player/player_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -24,12 +25,9 @@ template <>
 struct Game::GlobalComponent::JsonEnum<Game::Achievement::DethType> {
     using E = Game::Achievement::DethType;
     static constexpr const char* TypeName = "SuicideAchievment+DethType";
-    static constexpr std::pair<E, const char*> Names[] = {{E::None, "None"},
-                                                          {E::Drowing, "Drowing"},
-                                                          {E::Falling, "Falling"},
-                                                          {E::Explosion, "Explosion"},
-                                                          {E::CarAccident, "CarAccident"},
-                                                          {E::Shooting, "Shooting"}};
+    static constexpr std::pair<E, const char*> Names[] = {
+        {E::None, "None"},           {E::Drowing, "Drowing"},         {E::Falling, "Falling"},
+        {E::Explosion, "Explosion"}, {E::CarAccident, "CarAccident"}, {E::Shooting, "Shooting"}};
 };
 
 template <>

@@ -23,9 +23,12 @@ PickUps::CollectionPickup* CollectibleOf(const ObjectRespawner& respawner) {
 
 const char* CollectionPickUpsManager::CollectionName(CollectionTypes type) {
     switch (type) {
-        case CollectionTypes::Biceps: return "Biceps";
-        case CollectionTypes::Rope: return "Rope";
-        case CollectionTypes::Hook: return "Hook";
+        case CollectionTypes::Biceps:
+            return "Biceps";
+        case CollectionTypes::Rope:
+            return "Rope";
+        case CollectionTypes::Hook:
+            return "Hook";
     }
     return "Biceps";
 }
@@ -64,7 +67,8 @@ void CollectionPickUpsManager::StartUp() {
     initialized = true;
     collectionRespauners.clear();
     if (auto* container = collectionsContainer.TryGet())
-        for (auto* respawner : container->GetAllInChildren<ObjectRespawner>()) collectionRespauners.emplace_back(respawner);
+        for (auto* respawner : container->GetAllInChildren<ObjectRespawner>())
+            collectionRespauners.emplace_back(respawner);
     if (restart) ResetCollections();
     collectinBools.assign(collectionRespauners.size(), false);
     LoadCollections();

@@ -78,9 +78,9 @@ void PickUpManager::GenerateMoneyOnPoint(const engine::Vec3& position) {
 }
 
 void PickUpManager::GenerateBulletsOnPoint(const engine::Vec3& position, AmmoTypes kind) {
-    const auto* prefab = FindFirst<BulletsPickup>(bulletsTable, [&](const BulletsPickup& b) { return b.BulletType == kind; });
-    if (!prefab)
-        return engine::Log::Error("Pickup bullets for weapon {} not assigned!", AmmoTypeName(kind));
+    const auto* prefab =
+        FindFirst<BulletsPickup>(bulletsTable, [&](const BulletsPickup& b) { return b.BulletType == kind; });
+    if (!prefab) return engine::Log::Error("Pickup bullets for weapon {} not assigned!", AmmoTypeName(kind));
     Place(*prefab, position);
 }
 
@@ -91,8 +91,7 @@ void PickUpManager::GenerateEnergyOnPoint(const engine::Vec3& position) {
 
 void PickUpManager::GenerateHealthPackOnPoint(const engine::Vec3& position, HealthPackType size) {
     const HealthPackType asked = size;
-    if (size == HealthPackType::Random)
-        size = static_cast<HealthPackType>(engine::Random::Shared().Range(0, 3));
+    if (size == HealthPackType::Random) size = static_cast<HealthPackType>(engine::Random::Shared().Range(0, 3));
     const auto* prefab =
         FindFirst<HealthPickup>(healthTable, [&](const HealthPickup& h) { return h.HealthPackType == size; });
     if (!prefab) return engine::Log::Error("Pickup for Helathpack type of {} not assigned!", HealthPackName(asked));
@@ -128,8 +127,7 @@ void PickUpManager::OnTakedPickup(PickUp& pickup) {
     else if (dynamic_cast<QuestPickUp*>(&pickup))
         clip = QuestItemPickupSound;
     if (clip)
-        if (auto* sounds = PointSoundManager::Instance())
-            sounds->PlaySoundAtPoint(pickup.Owner().Position(), clip, 1);
+        if (auto* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(pickup.Owner().Position(), clip, 1);
     takedPickup.insert(&pickup);
     std::erase_if(dropedPickup, [&](const engine::Ref<PickUp>& p) { return p.TryGet() == &pickup; });
 }

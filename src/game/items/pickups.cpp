@@ -64,10 +64,14 @@ bool IsPlayersVehicle(engine::Collider& collider) {
 
 const char* HealthPackName(HealthPackType type) {
     switch (type) {
-        case HealthPackType::Random: return "Random";
-        case HealthPackType::Small: return "Small";
-        case HealthPackType::Medium: return "Medium";
-        case HealthPackType::Large: return "Large";
+        case HealthPackType::Random:
+            return "Random";
+        case HealthPackType::Small:
+            return "Small";
+        case HealthPackType::Medium:
+            return "Medium";
+        case HealthPackType::Large:
+            return "Large";
     }
     return "Random";
 }
@@ -155,8 +159,7 @@ void WeaponPickup::TakePickUp() {
     }
     if (shop) shop->Equip(WeaponItem, true);
     Feed(MessageType::Item, WeaponItem->ShopVariables.Name);
-    if (auto* sounds = PointSoundManager::Instance();
-        sounds && PickUpManager::Instance().WeaponItemPickupSound)
+    if (auto* sounds = PointSoundManager::Instance(); sounds && PickUpManager::Instance().WeaponItemPickupSound)
         sounds->PlaySoundAtPoint(Owner().Position(), PickUpManager::Instance().WeaponItemPickupSound, 1);
     if (auto* collections = GlobalComponent::CollectionPickUpsManager::Instance())
         collections->ElementWasTaken(Owner());
