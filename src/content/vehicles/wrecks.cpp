@@ -68,7 +68,8 @@ engine::Template SmokeTemplate(const char* name, const Plume& smoke, bool flames
     return engine::Template(name, [smoke, flames](SceneObject& root) {
         Smoke(PlumeHolder(root, "Smoke"), smoke);
         if (!flames) return;
-        auto& fire = Smoke(PlumeHolder(root, "Flames"), {28, {1, 0.62f, 0.18f, 0.95f}, {0.9f, 0.2f, 0.05f, 0}, 0.35f, 1.6f});
+        auto& fire =
+            Smoke(PlumeHolder(root, "Flames"), {28, {1, 0.62f, 0.18f, 0.95f}, {0.9f, 0.2f, 0.05f, 0}, 0.35f, 1.6f});
         fire.Lifetime = {0.35f, 0.6f};
         fire.EndSize = 0.3f;
         fire.Radius = 0.4f;
@@ -79,7 +80,8 @@ engine::Template SmokeTemplate(const char* name, const Plume& smoke, bool flames
 
 const std::vector<Game::Vehicle::VehicleStatus::Smoke>& CarSmokes() {
     static const std::vector<Game::Vehicle::VehicleStatus::Smoke> smokes{
-        {State::Low, SmokeTemplate("SmokeLow", {6, {0.78f, 0.78f, 0.76f, 0.35f}, {0.8f, 0.8f, 0.8f, 0}, 0.3f, 1.2f}, false)},
+        {State::Low,
+         SmokeTemplate("SmokeLow", {6, {0.78f, 0.78f, 0.76f, 0.35f}, {0.8f, 0.8f, 0.8f, 0}, 0.3f, 1.2f}, false)},
         {State::Medium,
          SmokeTemplate("SmokeMedium", {12, {0.32f, 0.31f, 0.3f, 0.6f}, {0.4f, 0.4f, 0.4f, 0}, 0.45f, 1.6f}, false)},
         {State::Critical,
@@ -99,9 +101,9 @@ engine::Template WreckTemplate(const std::string& name, const CarShape& shape, f
     burnt.rim = Kit::Hex(kRust);
     // The shell's meshes are made once, when the template is first asked for.
     const CarMeshes m = BuildCar(burnt);
-    auto parts = std::make_shared<const WreckParts>(WreckParts{Kit::BuildModel(m.body, name + "WreckBody"),
-                                                               {Kit::BuildModel(m.wheel[0], name + "WreckWheel"),
-                                                                Kit::BuildModel(m.wheel[1], name + "WreckWheel")}});
+    auto parts = std::make_shared<const WreckParts>(WreckParts{
+        Kit::BuildModel(m.body, name + "WreckBody"),
+        {Kit::BuildModel(m.wheel[0], name + "WreckWheel"), Kit::BuildModel(m.wheel[1], name + "WreckWheel")}});
     engine::Template wreck(name + "Wreck", [burnt, mass, parts](SceneObject& root) {
         const Kit::Model& body = parts->body;
         root.SetLayer(Game::GameLayers::BigDynamic);

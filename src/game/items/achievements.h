@@ -9,6 +9,7 @@
 #include "game/items/collections.h"
 #include "game/missions/i_event.h"
 #include "game/missions/qwest.h"
+#include "game/player/player_die_manager.h"  // the death kinds
 #include "game/vehicles/vehicle_type.h"
 
 namespace engine::ui {

@@ -77,9 +77,14 @@ void CollectionPickUpsManager::StartUp() {
         if (!respawner) continue;
         respawner->SetCollectionRespawner();
         respawner->SetIsTaken(collectinBools[i]);
+        OnPickupCreate(*respawner, respawner->ControlledObject());
         // An element placed before the flags were known leaves the world once it turns out to be taken.
         if (collectinBools[i])
-            if (auto* placed = respawner->ControlledObject()) PoolManager::Instance().ReturnToPool(placed);
+            if (auto* placed = respawner->ControlledObject()) {
+                pickUpRespawnerDict.erase(placed);
+                respawnerPickUpDict.erase(respawner);
+                PoolManager::Instance().ReturnToPool(placed);
+            }
     }
     RefreshAmmount();
     AddRevard();

@@ -23,9 +23,12 @@ TEST_F(VehicleHealth, TheRoundedRatioNamesTheSmokeGradeAndNothingBelowATenthChan
     auto& status = Status(Park(VehicleList::Cervo));
     status.Health.Setup(100, 100);
     // Ties round to even: 0.75 to 0.8 and 0.25 to 0.2.
-    for (auto [health, ratio, state] : {std::tuple{100.0f, 1.0f, State::None}, {75.0f, 0.8f, State::None},
-                                        {74.0f, 0.7f, State::Low}, {55.0f, 0.6f, State::Low},
-                                        {50.0f, 0.5f, State::Medium}, {30.0f, 0.3f, State::Medium},
+    for (auto [health, ratio, state] : {std::tuple{100.0f, 1.0f, State::None},
+                                        {75.0f, 0.8f, State::None},
+                                        {74.0f, 0.7f, State::Low},
+                                        {55.0f, 0.6f, State::Low},
+                                        {50.0f, 0.5f, State::Medium},
+                                        {30.0f, 0.3f, State::Medium},
                                         {25.0f, 0.2f, State::Critical}}) {
         status.Health.Current = health;
         EXPECT_FLOAT_EQ(status.HealthProcent(), ratio) << health;
