@@ -1,9 +1,9 @@
 #include "content/vehicles/car_table.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "content/kit/shapes.h"
+#include "content/vehicles/car_designs.h"
 
 namespace Content::Vehicles {
 namespace {
@@ -164,8 +164,13 @@ CarModel OffRoader() {
     return m;
 }
 
-const std::array<CarModel, 6>& Table() {
-    static const std::array<CarModel, 6> table{Sedan(), Taxi(), Police(), Sports(), Van(), OffRoader()};
+const std::vector<CarModel>& Table() {
+    static const std::vector<CarModel> table = [] {
+        std::vector<CarModel> all{Sedan(), Taxi(), Police(), Sports(), Van(), OffRoader()};
+        for (auto family : {EverydayCars, WorkCars, FastCars})
+            for (CarModel& m : family()) all.push_back(std::move(m));
+        return all;
+    }();
     return table;
 }
 

@@ -24,6 +24,7 @@ struct CarModel {
     float Acceleration = 1;                  ///< share of the controller's pull
     float Grip = 1;                          ///< tyre friction stiffness
     float PitchOffset = 0;                   ///< engine note
+    bool Armored = false;                    ///< bullets do not reach the driver
 };
 
 std::span<const CarModel> CarModels();

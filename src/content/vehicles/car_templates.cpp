@@ -201,6 +201,7 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
     status.MainCollider = box;
     status.Health = Game::CharacterStat{"Health", 1000, 0};
     status.HitEffect = Game::HitEffectType::Sparks;
+    status.IsArmored = model.Armored;
     // The engine smokes from under the bonnet.
     status.SmokePoint = root.AddChild("SmokePoint", Vec3(0, c.belt, c.length - c.nose * 0.5f));
     status.CarSmokes = CarSmokes();

@@ -94,9 +94,11 @@ TEST_F(CarControls, ThrottleAgainstTheMotionBrakesAndLightsTheTailLampsWhileGear
     throttle->Update(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CarDriving,
-                         ::testing::Values(VehicleList::Cervo, VehicleList::Taxi, VehicleList::Police,
-                                           VehicleList::SteelSnake, VehicleList::Van, VehicleList::Jeep),
+INSTANTIATE_TEST_SUITE_P(Table, CarDriving, ::testing::ValuesIn([] {
+                             std::vector<VehicleList> names;
+                             for (const auto& m : Content::Vehicles::CarModels()) names.push_back(m.Name);
+                             return names;
+                         }()),
                          [](const auto& info) { return std::string(Game::Vehicle::VehicleListName(info.param)); });
 
 }  // namespace

@@ -64,25 +64,25 @@ TEST(CarPicture, EveryModelOfTheTableIsItsOwnCarWithWheelsAndDoors) {
             .Owner()
             .SetEulerAngles({35, 140, 0});
         Kit::Mesh tiles;
-        for (int i = -10; i < 10; i++)
-            for (int j = -6; j < 8; j++)
+        for (int i = -14; i < 14; i++)
+            for (int j = -10; j < 10; j++)
                 Kit::BevelBox(tiles, {(i + 0.5f) * 1.6f, -0.05f, (j + 0.5f) * 1.6f}, {0.8f, 0.05f, 0.8f}, 0,
                               Kit::Shade(Kit::Hex(Kit::Palette::Paving), (i + j) % 2 ? 1.0f : 0.92f));
         paving = Kit::BuildModel(tiles, "paving");
         engine->CreateObject("Paving").Add<engine::MeshRenderer>(paving.mesh, paving.materials);
-        auto& cam = engine->CreateObject("Camera", {-11, 9, -13});
+        auto& cam = engine->CreateObject("Camera", {-20, 21, -25});
         cam.SetTag("MainCamera");
         cam.Add<engine::Camera>().FieldOfView = 40;
         cam.LookAt({0.5f, 0.6f, 0.5f});
     }
 
-    // Two rows of three, turned three-quarters to the camera.
+    // Rows of six, turned three-quarters to the camera.
     std::set<Game::Vehicle::VehicleList> names;
     auto& pool = Game::GlobalComponent::PoolManager::Instance();
     int i = 0;
     for (const auto& model : Content::Vehicles::CarModels()) {
         names.insert(model.Name);
-        const Vec3 at{(i % 3 - 1) * 5.5f + (i / 3) * 1.5f, 0.02f, (i / 3 - 0.5f) * 6.5f};
+        const Vec3 at{(i % 6 - 2.5f) * 5.0f + (i / 6) * 1.5f, 0.02f, (i / 6 - 1.5f) * 6.0f};
         auto& copy = pool.GetFromPool(Content::Vehicles::CarTemplate(model.Name), at, engine::Euler({0, -125, 0}));
         auto* car = copy.Get<Game::Vehicle::DrivableCar>();
         ASSERT_NE(car, nullptr);
