@@ -48,6 +48,7 @@ public:
 
     engine::Ref<Game::MarkForMiniMap> MMMark;
     engine::Ref<engine::SceneObject> MapMarksListTransform;
+    std::vector<engine::Template> questPickUps;  ///< the quest items that collect tasks drop, one per kind
     engine::Template QwestStartPrefab;
     engine::Template QwestPointPrefab;
     engine::Template QwestVehiclePointPrefab;
