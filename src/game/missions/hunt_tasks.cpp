@@ -46,9 +46,8 @@ void CollectItemsTask::TaskStart() {
     const Faction faction = TargetFaction;
     searches.push_back(Search<PickUps::QuestPickUp>(MarksCount, MarksTypePickUp,
                                                     [kind](PickUps::QuestPickUp& p) { return p.type == kind; }));
-    searches.push_back(Search<HumanoidStatusNPC>(MarksCount, MarksTypeNPC, [faction](HumanoidStatusNPC& npc) {
-        return npc.Faction == faction && !npc.Dead;
-    }));
+    searches.push_back(Search<HumanoidStatusNPC>(
+        MarksCount, MarksTypeNPC, [faction](HumanoidStatusNPC& npc) { return npc.Faction == faction && !npc.Dead; }));
     searchGo = SearchProcessing::Create("CollectItemsTask", std::move(searches));
     StartDialog(DialogData);
     itemsCollected = 0;

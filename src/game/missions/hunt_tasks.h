@@ -22,8 +22,7 @@ public:
     void Finished() override;
     void NpcKilledEvent(const engine::Vec3& position, Faction npcFaction, HitEntity* victim,
                         HitEntity* killer) override;
-    void PickedQwestItemEvent(const engine::Vec3& position, QwestPickupType pickupType,
-                              BaseTask* relatedTask) override;
+    void PickedQwestItemEvent(const engine::Vec3& position, QwestPickupType pickupType, BaseTask* relatedTask) override;
     void PlayerDeadEvent(DethType) override { itemsCollected = 0; }
     std::string TaskStatus() const override;
     int ItemsCollected() const { return itemsCollected; }

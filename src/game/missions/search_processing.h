@@ -63,8 +63,10 @@ public:
         auto* pools = GlobalComponent::PoolManager::TryInstance();
         int n = pools ? pools->GetItemInUse(std::span<T*>(m_Founded)) : 0;
         const engine::Vec3 player = PlayerPosition();
-        auto distance = [&](T* t) { engine::Vec3 d = t->Owner().Position() - player;
-            return glm::dot(d, d); };
+        auto distance = [&](T* t) {
+            engine::Vec3 d = t->Owner().Position() - player;
+            return glm::dot(d, d);
+        };
         std::stable_sort(m_Founded.begin(), m_Founded.begin() + n,
                          [&](T* a, T* b) { return distance(a) < distance(b); });
         std::vector<engine::SceneObject*> targets;

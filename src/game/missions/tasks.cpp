@@ -4,35 +4,52 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/doors.h"
 #include "game/core/pool_manager.h"
+#include "game/items/items_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_triggers.h"
+#include "game/missions/search_processing.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
 
 namespace Game::GlobalComponent::Qwest {
 
-void ReachPointTask::TaskStart() {
-    StartDialog(DialogData);
+QwestPoint& PlaceFootPoint(BaseTask& task, const engine::Vec3& at, float radius, engine::Ref<QwestPoint>& holder) {
     auto& manager = GameEventManager::Instance();
     auto& pool = PoolManager::Instance();
-    engine::SceneObject& copy = pool.GetFromPool(manager.QwestPointPrefab, PointPosition);
+    engine::SceneObject& copy = pool.GetFromPool(manager.QwestPointPrefab, at);
     auto* p = copy.Get<QwestPoint>();
-    pool.AddBeforeReturnEvent(&copy, manager, [this, p](engine::SceneObject&) {
-        Target = nullptr;
-        if (point.TryGet() == p) {
+    pool.AddBeforeReturnEvent(&copy, manager, [&task, &holder, p](engine::SceneObject&) {
+        task.Target = nullptr;
+        if (holder.TryGet() == p) {
             p->Task = nullptr;
-            point = nullptr;
+            holder = nullptr;
         }
     });
-    p->Task = this;
+    p->Task = &task;
     copy.SetParent(&manager.Owner(), true);
-    copy.SetPosition(PointPosition);
-    copy.SetLocalScale(engine::Vec3{AdditionalPointRadius + 1});
-    point = p;
-    Target = copy;
+    copy.SetPosition(at);
+    copy.SetLocalScale(engine::Vec3{radius + 1});
+    holder = p;
+    task.Target = copy;
+    return *p;
+}
+
+void ReturnFootPoint(engine::Ref<QwestPoint>& holder) {
+    if (auto* p = holder.TryGet()) {
+        holder = nullptr;
+        p->Task = nullptr;
+        if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPool(*p);
+    }
+}
+
+void ReachPointTask::TaskStart() {
+    StartDialog(DialogData);
+    PlaceFootPoint(*this, PointPosition, AdditionalPointRadius, point);
 }
 
 void ReachPointTask::PointReachedEvent(const engine::Vec3&, BaseTask* task) {
@@ -42,11 +59,74 @@ void ReachPointTask::PointReachedEvent(const engine::Vec3&, BaseTask* task) {
 }
 
 void ReachPointTask::Finished() {
-    if (auto* p = point.TryGet()) {
-        point = nullptr;
-        p->Task = nullptr;
-        if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPool(*p);
+    ReturnFootPoint(point);
+    BaseTask::Finished();
+}
+
+void EnterArenaTask::TaskStart() {
+    StartDialog(DialogData);
+    PlaceFootPoint(*this, HighlightPoint, AdditionalPointRadius, point);
+    ClosedRoom::OnChangeCurrent().Add(*this, &EnterArenaTask::OnRoomChanged);
+    subscribed = true;
+}
+
+void EnterArenaTask::OnRoomChanged(ClosedRoom* room) {
+    if (!room) return;
+    // The point stays where the player left it, without a task, until its pool takes it back.
+    if (auto* p = point.TryGet()) p->Task = nullptr;
+    point = nullptr;
+    Unsubscribe();
+    Succeed();
+}
+
+void EnterArenaTask::Unsubscribe() {
+    if (!subscribed) return;
+    subscribed = false;
+    ClosedRoom::OnChangeCurrent().Remove(*this, &EnterArenaTask::OnRoomChanged);
+}
+
+void EnterArenaTask::Finished() {
+    ReturnFootPoint(point);
+    Unsubscribe();
+    BaseTask::Finished();
+}
+
+void BuyGameItemTask::TaskStart() {
+    StartDialog(DialogData);
+    auto* items = Items::ItemsManager::Instance();
+    targetItem = items ? items->GetItem(ItemID) : nullptr;
+    if (Owned()) {
+        Succeed();
+        return;
     }
+    if (AddMoneyBeforeStartTask > 0) {
+        UniversalReward money;
+        money.MoneyReward = AddMoneyBeforeStartTask;
+        money.RewardInGems = InGems;
+        money.GiveReward();
+    }
+    if (auto* shop = ShopManager::Instance(); shop && !subscribed) {
+        shop->ShopCloseningEvent.Add(*this, &BuyGameItemTask::OnShopClosed);
+        subscribed = true;
+    }
+}
+
+bool BuyGameItemTask::Owned() const {
+    return targetItem && ShopManager::BoughtAlredy(*targetItem) && targetItem->ShopVariables.MaxAmount == 1;
+}
+
+void BuyGameItemTask::OnShopClosed() {
+    if (Owned()) Succeed();
+}
+
+void BuyGameItemTask::Unsubscribe() {
+    if (!subscribed) return;
+    subscribed = false;
+    if (auto* shop = ShopManager::Instance()) shop->ShopCloseningEvent.Remove(*this, &BuyGameItemTask::OnShopClosed);
+}
+
+void BuyGameItemTask::Finished() {
+    Unsubscribe();
     BaseTask::Finished();
 }
 
@@ -61,6 +141,25 @@ bool VehicleMatches(const DrivableVehicle* vehicle, Vehicle::VehicleList name, V
 bool PlayerDrives() {
     auto* interactions = PlayerInteractionsManager::Instance.TryGet();
     return interactions && interactions->IsDrivingAVehicle();
+}
+
+void StealAVehicleTask::TaskStart() {
+    auto search = std::make_unique<SearchProcess<DrivableVehicle>>(
+        [name = SpecificVehicleName, type = VehicleType](DrivableVehicle& v) {
+            return VehicleMatches(&v, name, type);
+        });
+    search->countMarks = countVisualMarks;
+    search->markType = markVisualType;
+    std::vector<std::unique_ptr<ISeachProcess>> searches;
+    searches.push_back(std::move(search));
+    searchGo = SearchProcessing::Create("StealAVehicleTask", std::move(searches));
+    StartDialog(DialogData);
+}
+
+void StealAVehicleTask::Finished() {
+    if (auto* o = searchGo.TryGet()) engine::Engine::Current().Destroy(*o);
+    searchGo = nullptr;
+    BaseTask::Finished();
 }
 
 void StealAVehicleTask::GetIntoVehicleEvent(DrivableVehicle* vehicle) {

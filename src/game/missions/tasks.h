@@ -8,9 +8,19 @@
 #include "game/missions/qwest.h"
 #include "game/vehicles/vehicle_type.h"
 
+namespace Game {
+class ClosedRoom;
+}
+namespace Game::Items {
+class GameItem;
+}
+
 namespace Game::GlobalComponent::Qwest {
 
 class QwestPoint;
+/// Places a foot point for `task` at `at`; the pool's return callback forgets it. Returns the point.
+QwestPoint& PlaceFootPoint(BaseTask& task, const engine::Vec3& at, float radius, engine::Ref<QwestPoint>& holder);
+void ReturnFootPoint(engine::Ref<QwestPoint>& holder);
 
 /// Succeeds when the player touches its point.
 class ReachPointTask : public BaseTask {
@@ -33,13 +43,20 @@ class QwestVehiclePoint;
 bool VehicleMatches(const DrivableVehicle* vehicle, Vehicle::VehicleList name, Vehicle::VehicleType type);
 bool PlayerDrives();
 
-/// Succeeds when the player gets into a matching vehicle.
+/// Succeeds when the player gets into a matching vehicle; the nearest ones carry marks meanwhile.
 class StealAVehicleTask : public BaseTask {
 public:
     Vehicle::VehicleList SpecificVehicleName = Vehicle::VehicleList::None;
     Vehicle::VehicleType VehicleType = Vehicle::VehicleType::Car;
+    int countVisualMarks = 2;
+    std::string markVisualType = "Enter";
 
+    void TaskStart() override;
+    void Finished() override;
     void GetIntoVehicleEvent(DrivableVehicle* vehicle) override;
+
+private:
+    engine::Ref<engine::SceneObject> searchGo;
 };
 
 /// A vehicle point the task owns while it is current.
@@ -83,6 +100,42 @@ public:
 
 private:
     static engine::Routine LeaveWhenOut(engine::Ref<DrivableVehicle> vehicle, std::function<void()> done);
+};
+
+/// Succeeds when the player walks into a closed room (the arena); its point only shows the door.
+class EnterArenaTask : public BaseTask {
+public:
+    engine::Vec3 HighlightPoint{0};
+    float AdditionalPointRadius = 0;  ///< m
+
+    ~EnterArenaTask() override { Unsubscribe(); }
+    void TaskStart() override;
+    void Finished() override;
+
+private:
+    void OnRoomChanged(ClosedRoom* room);
+    void Unsubscribe();
+    engine::Ref<QwestPoint> point;
+    bool subscribed = false;
+};
+
+/// Succeeds at its start when its single-copy item is owned already, else when the player leaves the shop with it.
+class BuyGameItemTask : public BaseTask {
+public:
+    int ItemID = 0;
+    int AddMoneyBeforeStartTask = 0;  ///< money (or gems) given to buy it with
+    bool InGems = false;
+
+    ~BuyGameItemTask() override { Unsubscribe(); }
+    void TaskStart() override;
+    void Finished() override;
+
+private:
+    bool Owned() const;
+    void OnShopClosed();
+    void Unsubscribe();
+    Items::GameItem* targetItem = nullptr;
+    bool subscribed = false;
 };
 
 /// Loops the quest back to `ReturnTask` until it has started `TaskChecksCount` times.

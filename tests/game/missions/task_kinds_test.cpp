@@ -1,0 +1,85 @@
+// The task kinds that hear fights and purchases: loot dropped by a faction's people, counted until death.
+#include "quest_fixture.h"
+
+#include "game/items/pickups.h"
+#include "game/missions/hunt_tasks.h"
+#include "game/player/player_die_manager.h"
+
+namespace {
+
+class TaskKindsTest : public QuestScene {
+protected:
+    static Quests Loot() {
+        Quests list;
+        auto& q = *list.emplace_back(std::make_unique<Q::Qwest>());
+        q.Name = q.QwestTitle = "Loot";
+        q.ShowQwestCompletePanel = false;
+        auto collect = std::make_shared<Q::CollectItemsTask>();
+        collect->TaskText = "Kill dealers";
+        collect->InitialCountToCollect = 3;
+        collect->PickupType = Q::QwestPickupType::Drug;
+        collect->TargetFaction = Game::Faction::Gang;
+        q.TasksList.push_back(collect);
+        return list;
+    }
+    void LoadWithItems() {
+        Load(Loot);
+        Manager().questPickUps = {DropTemplate(Q::QwestPickupType::Case), DropTemplate(Q::QwestPickupType::Drug)};
+    }
+    static engine::Template DropTemplate(Q::QwestPickupType type) {
+        return engine::Template(std::string("Item") + Q::ToString(type), [type](engine::SceneObject& o) {
+            o.Add<engine::SphereCollider>(0.5f).SetTrigger(true);
+            o.Add<Game::PickUps::QuestPickUp>().type = type;
+        });
+    }
+    void Kill(Game::Faction faction, engine::Vec3 at = {5, 0, 5}) {
+        Manager().Event().NpcKilledEvent(at, faction, nullptr, nullptr);
+    }
+    std::vector<Game::PickUps::QuestPickUp*> Dropped() {
+        std::vector<Game::PickUps::QuestPickUp*> out;
+        for (auto* item : Manager().Owner().GetAllInChildren<Game::PickUps::QuestPickUp>()) out.push_back(item);
+        return out;
+    }
+    Q::CollectItemsTask& Task() { return static_cast<Q::CollectItemsTask&>(*Quest("Loot").GetCurrentTask()); }
+};
+
+TEST_F(TaskKindsTest, OnlyTheTargetFactionDropsItsKindAndDeathRestartsTheCountButNotTheItemsOnTheGround) {
+    LoadWithItems();
+    Manager().StartQwest(Quest("Loot"));
+    SkipTalk();
+    Kill(Game::Faction::Civilian);
+    EXPECT_TRUE(Dropped().empty());
+    Kill(Game::Faction::Gang, {5, 0, 5});
+    Kill(Game::Faction::Gang, {9, 0, 9});
+    Kill(Game::Faction::Gang, {12, 0, 12});
+    auto items = Dropped();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->type, Q::QwestPickupType::Drug);
+    EXPECT_NEAR(items[0]->Owner().Position().y, 1.0f, 1e-4f);  // dropped a metre over the body
+    EXPECT_LE(engine::Distance(engine::Flat(items[0]->Owner().Position()), {5, 0, 5}), 1.0f);
+
+    items[0]->TakePickUp();
+    items[1]->TakePickUp();
+    EXPECT_EQ(Task().ItemsCollected(), 2);
+    EXPECT_EQ(Task().TaskStatus(), "Kill dealers\nItem collected 2/3");
+    Manager().Event().PlayerDeadEvent(Game::DethType::None);
+    EXPECT_EQ(Task().ItemsCollected(), 0);
+    items[2]->TakePickUp();  // the one still lying there counts
+    EXPECT_EQ(Task().ItemsCollected(), 1);
+    Kill(Game::Faction::Gang);
+    Kill(Game::Faction::Gang);
+    for (auto* item : Dropped()) item->TakePickUp();
+    EXPECT_FALSE(Manager().IsActive(Quest("Loot")));
+}
+
+TEST_F(TaskKindsTest, WithoutATemplateOfItsKindNothingIsDroppedAndTheTaskWaits) {
+    Load(Loot);
+    Manager().questPickUps = {DropTemplate(Q::QwestPickupType::Case)};
+    Manager().StartQwest(Quest("Loot"));
+    SkipTalk();
+    Kill(Game::Faction::Gang);
+    EXPECT_TRUE(Dropped().empty());
+    EXPECT_TRUE(Manager().IsActive(Quest("Loot")));
+}
+
+}  // namespace
