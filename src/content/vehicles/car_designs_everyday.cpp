@@ -36,29 +36,30 @@ CarModel Hatchback() {
 }
 
 CarModel Crossover() {
-    CarModel m{VehicleList::Alpine,
-               {.paint = Lacquer(0x92c8f4),
-                .roof = Lacquer(0xf2f0ea),
-                .trim = Hex(Kit::Palette::Gunmetal),
-                .length = 2.2f,
-                .axle = 1.38f,
-                .tyre = 0.4f,
-                .sill = 0.3f,
-                .nose = 0.95f,
-                .belt = 1.12f,
-                .tail = 1.12f,
-                .height = 1.72f,
-                .cabin = {0.85f, 0.3f, -1.7f, -2.0f},
-                .pillars = {-0.3f, -1.2f},
-                .rearPillar = 0.2f,
-                .lean = 0.12f,
-                .wheelWidth = 0.29f},
-               {},
-               [](Kit::Mesh& body) {
-                   // Roof bars.
-                   for (float side : {-1.0f, 1.0f})
-                       Kit::Block(body, {side * 0.6f, 1.76f, -0.7f}, {0.025f, 0.03f, 0.85f}, Hex(Kit::Palette::Steel, 0.7f));
-               }};
+    CarModel m{
+        VehicleList::Alpine,
+        {.paint = Lacquer(0x92c8f4),
+         .roof = Lacquer(0xf2f0ea),
+         .trim = Hex(Kit::Palette::Gunmetal),
+         .length = 2.2f,
+         .axle = 1.38f,
+         .tyre = 0.4f,
+         .sill = 0.3f,
+         .nose = 0.95f,
+         .belt = 1.12f,
+         .tail = 1.12f,
+         .height = 1.72f,
+         .cabin = {0.85f, 0.3f, -1.7f, -2.0f},
+         .pillars = {-0.3f, -1.2f},
+         .rearPillar = 0.2f,
+         .lean = 0.12f,
+         .wheelWidth = 0.29f},
+        {},
+        [](Kit::Mesh& body) {
+            // Roof bars.
+            for (float side : {-1.0f, 1.0f})
+                Kit::Block(body, {side * 0.6f, 1.76f, -0.7f}, {0.025f, 0.03f, 0.85f}, Hex(Kit::Palette::Steel, 0.7f));
+        }};
     m.Mass = 1650;
     m.MaxSpeed = 125;
     m.Grip = 1.05f;
@@ -90,30 +91,28 @@ CarModel Estate() {
 }
 
 CarModel Minivan() {
-    CarModel m{VehicleList::MamasCar,
-               {.paint = Lacquer(0xe8d3b0),
-                .trim = Hex(0x8a7a62),
-                .length = 2.35f,
-                .width = 0.96f,
-                .axle = 1.45f,
-                .tyre = 0.36f,
-                .sill = 0.25f,
-                .nose = 0.9f,
-                .belt = 1.05f,
-                .tail = 1.1f,
-                .height = 1.8f,
-                .cabin = {1.2f, 0.3f, -2.05f, -2.3f},
-                .pillars = {0.1f, -0.9f},
-                .rearPillar = 0.12f,
-                .lean = 0.15f},
-               [](Kit::Stencil& s) {
-                   s.Pair(View::Right, Rect(-2.3f, 0.6f, 2.3f, 0.66f), Hex(0xc4664a, 0.5f));
-               },
-               [](Kit::Mesh& body) {
-                   // A roof box for the family's things.
-                   Kit::Block(body, {0, 1.9f, -0.7f}, {0.42f, 0.1f, 0.7f}, Hex(Kit::Palette::Gunmetal, 0.4f), {}, {},
-                              0.9f);
-               }};
+    CarModel m{
+        VehicleList::MamasCar,
+        {.paint = Lacquer(0xe8d3b0),
+         .trim = Hex(0x8a7a62),
+         .length = 2.35f,
+         .width = 0.96f,
+         .axle = 1.45f,
+         .tyre = 0.36f,
+         .sill = 0.25f,
+         .nose = 0.9f,
+         .belt = 1.05f,
+         .tail = 1.1f,
+         .height = 1.8f,
+         .cabin = {1.2f, 0.3f, -2.05f, -2.3f},
+         .pillars = {0.1f, -0.9f},
+         .rearPillar = 0.12f,
+         .lean = 0.15f},
+        [](Kit::Stencil& s) { s.Pair(View::Right, Rect(-2.3f, 0.6f, 2.3f, 0.66f), Hex(0xc4664a, 0.5f)); },
+        [](Kit::Mesh& body) {
+            // A roof box for the family's things.
+            Kit::Block(body, {0, 1.9f, -0.7f}, {0.42f, 0.1f, 0.7f}, Hex(Kit::Palette::Gunmetal, 0.4f), {}, {}, 0.9f);
+        }};
     m.Mass = 1800;
     m.MaxSpeed = 105;
     m.Acceleration = 0.85f;
@@ -167,9 +166,7 @@ CarModel MicroCar() {
                 .rearPillar = 0.35f,
                 .lean = 0.1f,
                 .wheelWidth = 0.22f},
-               [](Kit::Stencil& s) {
-                   s.Pair(View::Right, Rect(-1.35f, 0.4f, 1.35f, 0.46f), Hex(Kit::Palette::Black));
-               },
+               [](Kit::Stencil& s) { s.Pair(View::Right, Rect(-1.35f, 0.4f, 1.35f, 0.46f), Hex(Kit::Palette::Black)); },
                {}};
     m.Mass = 850;
     m.MaxSpeed = 95;

@@ -39,9 +39,7 @@ CarModel MuscleCoupe() {
     c.cabin = {0.55f, -0.15f, -0.8f, -1.45f};
     c.tyre = 0.36f;
     CarModel m{VehicleList::ZBird, c,
-               [](Kit::Stencil& s) {
-                   s.Pair(View::Top, Rect(0.12f, -2.3f, 0.26f, 2.3f), Hex(Kit::Palette::White));
-               },
+               [](Kit::Stencil& s) { s.Pair(View::Top, Rect(0.12f, -2.3f, 0.26f, 2.3f), Hex(Kit::Palette::White)); },
                [](Kit::Mesh& body) {
                    // A scoop on the bonnet.
                    Kit::Block(body, {0, 0.79f, 1.35f}, {0.28f, 0.06f, 0.35f}, Hex(Kit::Palette::Black), {}, {}, 0.8f);
@@ -89,11 +87,11 @@ CarModel GrandTourer() {
     c.height = 1.3f;
     c.cabin = {0.6f, -0.25f, -1.1f, -1.95f};
     c.rearPillar = 0.3f;
-    CarModel m{VehicleList::SkyRay, c,
-               [](Kit::Stencil& s) {
-                   s.Pair(View::Right, Rect(-2.2f, 0.5f, 2.2f, 0.54f), Hex(Kit::Palette::Steel, 0.8f));
-               },
-               {}};
+    CarModel m{
+        VehicleList::SkyRay,
+        c,
+        [](Kit::Stencil& s) { s.Pair(View::Right, Rect(-2.2f, 0.5f, 2.2f, 0.54f), Hex(Kit::Palette::Steel, 0.8f)); },
+        {}};
     m.Mass = 1450;
     m.MaxSpeed = 175;
     m.Acceleration = 1.25f;
@@ -134,40 +132,41 @@ CarModel HotHatch() {
 }
 
 CarModel HotRod() {
-    CarModel m{VehicleList::Skull,
-               {.paint = Lacquer(0x1d2027),
-                .roof = Lacquer(0x1d2027),
-                .bumper = Hex(Kit::Palette::Steel, 0.9f),
-                .rim = Hex(0xdc4a3d, 0.7f),
-                .length = 2.2f,
-                .width = 0.95f,
-                .axle = 1.4f,
-                .tyre = 0.4f,
-                .sill = 0.22f,
-                .nose = 0.85f,
-                .belt = 1.0f,
-                .tail = 1.0f,
-                .height = 1.4f,
-                .cabin = {0.2f, -0.25f, -1.0f, -1.35f},
-                .pillars = {-0.6f},
-                .rearPillar = 0.1f,
-                .lean = 0.08f,
-                .wheelWidth = 0.32f},
-               [](Kit::Stencil& s) {
-                   // Flames licking back from the nose.
-                   for (int i = 0; i < 4; i++) {
-                       const float y = 0.5f + i * 0.1f, tip = 0.6f - i * 0.35f;
-                       s.Pair(View::Right, {{2.15f, y - 0.05f}, {tip, y}, {2.15f, y + 0.08f}},
-                              Hex(i % 2 ? 0xff8a1c : 0xffc83c, 0.5f));
-                   }
-               },
-               [](Kit::Mesh& body) {
-                   // Chrome pipes and an engine standing out of the bonnet.
-                   for (float side : {-1.0f, 1.0f})
-                       Kit::Rod(body, {side * 0.98f, 0.42f, 1.2f}, {side * 0.98f, 0.42f, -0.6f}, 0.05f, 0.06f,
-                                Hex(Kit::Palette::Steel, 0.9f));
-                   Kit::Block(body, {0, 0.95f, 1.3f}, {0.32f, 0.12f, 0.4f}, Hex(Kit::Palette::Steel, 0.9f), {}, {}, 0.8f);
-               }};
+    CarModel m{
+        VehicleList::Skull,
+        {.paint = Lacquer(0x1d2027),
+         .roof = Lacquer(0x1d2027),
+         .bumper = Hex(Kit::Palette::Steel, 0.9f),
+         .rim = Hex(0xdc4a3d, 0.7f),
+         .length = 2.2f,
+         .width = 0.95f,
+         .axle = 1.4f,
+         .tyre = 0.4f,
+         .sill = 0.22f,
+         .nose = 0.85f,
+         .belt = 1.0f,
+         .tail = 1.0f,
+         .height = 1.4f,
+         .cabin = {0.2f, -0.25f, -1.0f, -1.35f},
+         .pillars = {-0.6f},
+         .rearPillar = 0.1f,
+         .lean = 0.08f,
+         .wheelWidth = 0.32f},
+        [](Kit::Stencil& s) {
+            // Flames licking back from the nose.
+            for (int i = 0; i < 4; i++) {
+                const float y = 0.5f + i * 0.1f, tip = 0.6f - i * 0.35f;
+                s.Pair(View::Right, {{2.15f, y - 0.05f}, {tip, y}, {2.15f, y + 0.08f}},
+                       Hex(i % 2 ? 0xff8a1c : 0xffc83c, 0.5f));
+            }
+        },
+        [](Kit::Mesh& body) {
+            // Chrome pipes and an engine standing out of the bonnet.
+            for (float side : {-1.0f, 1.0f})
+                Kit::Rod(body, {side * 0.98f, 0.42f, 1.2f}, {side * 0.98f, 0.42f, -0.6f}, 0.05f, 0.06f,
+                         Hex(Kit::Palette::Steel, 0.9f));
+            Kit::Block(body, {0, 0.95f, 1.3f}, {0.32f, 0.12f, 0.4f}, Hex(Kit::Palette::Steel, 0.9f), {}, {}, 0.8f);
+        }};
     m.Mass = 1350;
     m.MaxSpeed = 165;
     m.Acceleration = 1.35f;
@@ -176,35 +175,34 @@ CarModel HotRod() {
 }
 
 CarModel Vintage() {
-    CarModel m{VehicleList::Steam,
-               {.paint = Lacquer(0x1f4a38),
-                .roof = Lacquer(0xf7efdf),
-                .trim = Hex(Kit::Palette::Black),
-                .bumper = Hex(Kit::Palette::Steel, 0.9f),
-                .rim = Hex(Kit::Palette::CreamTrim, 0.5f),
-                .length = 2.25f,
-                .width = 0.9f,
-                .axle = 1.42f,
-                .tyre = 0.4f,
-                .sill = 0.3f,
-                .nose = 1.05f,
-                .belt = 1.1f,
-                .tail = 1.0f,
-                .height = 1.8f,
-                .cabin = {0.45f, 0.3f, -1.25f, -1.45f},
-                .pillars = {-0.45f},
-                .rearPillar = 0.15f,
-                .lean = 0.05f},
-               [](Kit::Stencil& s) {
-                   s.Pair(View::Right, Rect(-2.2f, 0.98f, 2.2f, 1.02f), Hex(Kit::Palette::Gold, 0.6f));
-               },
-               [](Kit::Mesh& body) {
-                   // A tall grille and two round head lamps on stalks.
-                   Kit::Block(body, {0, 0.8f, 2.26f}, {0.3f, 0.25f, 0.03f}, Hex(Kit::Palette::Steel, 0.9f));
-                   for (float side : {-1.0f, 1.0f})
-                       Kit::Rod(body, {side * 0.62f, 1.05f, 2.05f}, {side * 0.62f, 1.05f, 2.2f}, 0.14f, 0.14f,
-                                Hex(Kit::Palette::Lamp, 0.5f, 0.8f), 10);
-               }};
+    CarModel m{
+        VehicleList::Steam,
+        {.paint = Lacquer(0x1f4a38),
+         .roof = Lacquer(0xf7efdf),
+         .trim = Hex(Kit::Palette::Black),
+         .bumper = Hex(Kit::Palette::Steel, 0.9f),
+         .rim = Hex(Kit::Palette::CreamTrim, 0.5f),
+         .length = 2.25f,
+         .width = 0.9f,
+         .axle = 1.42f,
+         .tyre = 0.4f,
+         .sill = 0.3f,
+         .nose = 1.05f,
+         .belt = 1.1f,
+         .tail = 1.0f,
+         .height = 1.8f,
+         .cabin = {0.45f, 0.3f, -1.25f, -1.45f},
+         .pillars = {-0.45f},
+         .rearPillar = 0.15f,
+         .lean = 0.05f},
+        [](Kit::Stencil& s) { s.Pair(View::Right, Rect(-2.2f, 0.98f, 2.2f, 1.02f), Hex(Kit::Palette::Gold, 0.6f)); },
+        [](Kit::Mesh& body) {
+            // A tall grille and two round head lamps on stalks.
+            Kit::Block(body, {0, 0.8f, 2.26f}, {0.3f, 0.25f, 0.03f}, Hex(Kit::Palette::Steel, 0.9f));
+            for (float side : {-1.0f, 1.0f})
+                Kit::Rod(body, {side * 0.62f, 1.05f, 2.05f}, {side * 0.62f, 1.05f, 2.2f}, 0.14f, 0.14f,
+                         Hex(Kit::Palette::Lamp, 0.5f, 0.8f), 10);
+        }};
     m.Mass = 1600;
     m.MaxSpeed = 110;
     m.Acceleration = 0.9f;
@@ -240,26 +238,25 @@ CarModel Concept() {
 }
 
 CarModel Executive() {
-    CarModel m{VehicleList::Ombrix,
-               {.paint = Lacquer(0x3b414c),
-                .roof = Lacquer(0x3b414c),
-                .bumper = Hex(Kit::Palette::Gunmetal, 0.6f),
-                .rim = Hex(Kit::Palette::Steel, 0.9f),
-                .length = 2.4f,
-                .width = 0.95f,
-                .axle = 1.5f,
-                .nose = 0.8f,
-                .belt = 0.98f,
-                .tail = 0.98f,
-                .height = 1.48f,
-                .cabin = {0.95f, 0.2f, -1.0f, -1.65f},
-                .pillars = {-0.35f},
-                .rearPillar = 0.22f,
-                .lean = 0.16f},
-               [](Kit::Stencil& s) {
-                   s.Pair(View::Right, Rect(-2.3f, 0.5f, 2.3f, 0.53f), Hex(Kit::Palette::Steel, 0.9f));
-               },
-               {}};
+    CarModel m{
+        VehicleList::Ombrix,
+        {.paint = Lacquer(0x3b414c),
+         .roof = Lacquer(0x3b414c),
+         .bumper = Hex(Kit::Palette::Gunmetal, 0.6f),
+         .rim = Hex(Kit::Palette::Steel, 0.9f),
+         .length = 2.4f,
+         .width = 0.95f,
+         .axle = 1.5f,
+         .nose = 0.8f,
+         .belt = 0.98f,
+         .tail = 0.98f,
+         .height = 1.48f,
+         .cabin = {0.95f, 0.2f, -1.0f, -1.65f},
+         .pillars = {-0.35f},
+         .rearPillar = 0.22f,
+         .lean = 0.16f},
+        [](Kit::Stencil& s) { s.Pair(View::Right, Rect(-2.3f, 0.5f, 2.3f, 0.53f), Hex(Kit::Palette::Steel, 0.9f)); },
+        {}};
     m.Mass = 1750;
     m.MaxSpeed = 160;
     m.Acceleration = 1.15f;

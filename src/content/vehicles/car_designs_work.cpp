@@ -128,27 +128,26 @@ CarModel ArmouredTruck() {
 }
 
 CarModel Limousine() {
-    CarModel m{VehicleList::Longcarr,
-               {.paint = Lacquer(0x1d2027),
-                .trim = Hex(Kit::Palette::Black),
-                .bumper = Hex(Kit::Palette::Steel, 0.8f),
-                .rim = Hex(Kit::Palette::Steel, 0.9f),
-                .length = 3.2f,
-                .width = 0.95f,
-                .axle = 2.2f,
-                .tyre = 0.36f,
-                .nose = 0.78f,
-                .belt = 0.95f,
-                .tail = 0.95f,
-                .height = 1.45f,
-                .cabin = {1.75f, 1.05f, -2.15f, -2.75f},
-                .pillars = {0.6f, -0.35f, -1.3f},
-                .rearPillar = 0.2f,
-                .lean = 0.15f},
-               [](Kit::Stencil& s) {
-                   s.Pair(View::Right, Rect(-3.1f, 0.46f, 3.1f, 0.49f), Hex(Kit::Palette::Steel, 0.8f));
-               },
-               {}};
+    CarModel m{
+        VehicleList::Longcarr,
+        {.paint = Lacquer(0x1d2027),
+         .trim = Hex(Kit::Palette::Black),
+         .bumper = Hex(Kit::Palette::Steel, 0.8f),
+         .rim = Hex(Kit::Palette::Steel, 0.9f),
+         .length = 3.2f,
+         .width = 0.95f,
+         .axle = 2.2f,
+         .tyre = 0.36f,
+         .nose = 0.78f,
+         .belt = 0.95f,
+         .tail = 0.95f,
+         .height = 1.45f,
+         .cabin = {1.75f, 1.05f, -2.15f, -2.75f},
+         .pillars = {0.6f, -0.35f, -1.3f},
+         .rearPillar = 0.2f,
+         .lean = 0.15f},
+        [](Kit::Stencil& s) { s.Pair(View::Right, Rect(-3.1f, 0.46f, 3.1f, 0.49f), Hex(Kit::Palette::Steel, 0.8f)); },
+        {}};
     m.Mass = 2400;
     m.MaxSpeed = 140;
     m.Acceleration = 1.05f;

@@ -197,8 +197,8 @@ TEST_F(ProgressScene, TheLastElementOfASetCompletesItsAchievementAndTheFlagsSurv
     auto ropeHunt = [](engine::SceneObject& bus) {
         bus.AddChild("Ropes").Add<GetSkyvaultCollectionAchievement>().achievementName = "Ropes";
     };
-    const std::vector<engine::Template> elements{Collectible(Set::Rope), Collectible(Set::Rope), {},
-                                                 Collectible(Set::Rope), Collectible(Set::Hook)};
+    const std::vector<engine::Template> elements{
+        Collectible(Set::Rope), Collectible(Set::Rope), {}, Collectible(Set::Rope), Collectible(Set::Hook)};
     Load(ropeHunt, elements);
     auto& collections = *Collections::Instance();
     auto& ropes = Find<GetSkyvaultCollectionAchievement>();
@@ -256,9 +256,9 @@ TEST_F(ProgressScene, DropsKeepTwentyAliveAndMissingTemplatesPlaceNothing) {
 }
 
 TEST_F(ProgressScene, EverySeventhTakeStartsTheCountAgain) {
-    Load([](engine::SceneObject&) {}, {Collectible(Set::Hook), Collectible(Set::Hook), Collectible(Set::Hook),
-                                       Collectible(Set::Hook), Collectible(Set::Hook), Collectible(Set::Hook),
-                                       Collectible(Set::Hook)});
+    Load([](engine::SceneObject&) {},
+         {Collectible(Set::Hook), Collectible(Set::Hook), Collectible(Set::Hook), Collectible(Set::Hook),
+          Collectible(Set::Hook), Collectible(Set::Hook), Collectible(Set::Hook)});
     auto& settings = platform->Settings();
     for (int i = 0; i < 6; ++i) Placed(i)->TakePickUp();
     EXPECT_EQ(settings.GetInt(PickUps::PickUp::CountKey), 6);

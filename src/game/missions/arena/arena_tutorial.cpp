@@ -47,7 +47,8 @@ void ArenaTutorial::SetState(TutorialState state) {
 }
 
 bool ArenaTutorial::IsCompleted() {
-    if (!T().arenaIsCompited) T().arenaIsCompited = AppPreferences::HasKey(CompletedKey) && AppPreferences::GetInt(CompletedKey) > 0;
+    if (!T().arenaIsCompited)
+        T().arenaIsCompited = AppPreferences::HasKey(CompletedKey) && AppPreferences::GetInt(CompletedKey) > 0;
     return *T().arenaIsCompited;
 }
 

@@ -83,7 +83,9 @@ void GameModeManager::UpdateInterpreters(GameMode* mode) {
     if (m_activated) old = ValidateRuleInterpreters;
     ValidateRuleInterpreters = Brekko::GameModes::DistinctInterpreters(mode);
     if (!m_activated) return;
-    auto holds = [](const auto& list, const auto& item) { return std::find(list.begin(), list.end(), item) != list.end(); };
+    auto holds = [](const auto& list, const auto& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
     for (auto interpreter : ValidateRuleInterpreters)
         if (!holds(old, interpreter)) interpreter->RuleBegin();
     for (auto interpreter : old)
@@ -143,11 +145,14 @@ void RelayChange(GameMode* mode) {
     F().onChangeGameMode.Raise(mode);
 }
 void Unsubscribe(GameModeManager& manager) {
-    for (engine::Event<>* e : {&manager.OnActivate(), &manager.OnDeactivate(), &manager.OnRestart(), &manager.OnFinal()})
+    for (engine::Event<>* e :
+         {&manager.OnActivate(), &manager.OnDeactivate(), &manager.OnRestart(), &manager.OnFinal()})
         e->RemoveAll(&RelayOwner());
     manager.OnChangeGameMode().RemoveAll(&RelayOwner());
 }
-void SubscribeActivate(GameModeManager& manager) { manager.OnActivate().Add(RelayOwner(), [] { RelayActivate(); }); }
+void SubscribeActivate(GameModeManager& manager) {
+    manager.OnActivate().Add(RelayOwner(), [] { RelayActivate(); });
+}
 }  // namespace
 
 GameMode* Manager::CurrentMod() { return F().current ? F().current->CurrentMod() : nullptr; }

@@ -116,7 +116,8 @@ void RouletteController::SetSpins(int spins) {
 
 void RouletteController::ShowChips() {
     if (m_RouletteChips > 0 && m_ChipsIndicator) m_ChipsIndicator->SetText(std::to_string(m_RouletteChips));
-    if (m_ShowButton && m_ShowButton->ActiveSelf() != (m_RouletteChips > 0)) m_ShowButton->SetActive(m_RouletteChips > 0);
+    if (m_ShowButton && m_ShowButton->ActiveSelf() != (m_RouletteChips > 0))
+        m_ShowButton->SetActive(m_RouletteChips > 0);
 }
 
 void RouletteController::SetCurrent() {

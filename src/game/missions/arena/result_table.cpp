@@ -77,8 +77,7 @@ void PlayerInfo::SetCurrentTable(ResultTablePtr table) {
     if (table == Last().currentTable) return;
     if (Last().currentTable) Last().currentTable->OnLinesUpdate.RemoveAll(&Listener());
     Last().currentTable = std::move(table);
-    if (Last().currentTable)
-        Last().currentTable->OnLinesUpdate.Add(Listener(), [] { Last().onTableUpdate.Raise(); });
+    if (Last().currentTable) Last().currentTable->OnLinesUpdate.Add(Listener(), [] { Last().onTableUpdate.Raise(); });
     Last().onTableUpdate.Raise();
 }
 

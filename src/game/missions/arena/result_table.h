@@ -86,9 +86,7 @@ public:
     bool m_Invers = false;  ///< lower results are better
     std::vector<ResultLine> m_ResultLines;
 
-    Game::ResultTablePtr GetResultTable() const {
-        return std::make_shared<Game::ResultTable>(m_ResultLines, m_Invers);
-    }
+    Game::ResultTablePtr GetResultTable() const { return std::make_shared<Game::ResultTable>(m_ResultLines, m_Invers); }
 };
 
 }  // namespace Brekko::GameModes

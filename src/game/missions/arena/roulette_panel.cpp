@@ -349,5 +349,6 @@ void RoulettePanel::Finish() {
     if (!m_Luck) return;
     if (LuckIndicator) LuckIndicator->Owner().SetActive(false);
     m_Luck = false;
-    if (m_Controller && m_Controller->Distribution()) m_PrizesDistribution = m_Controller->Distribution()->Probabilities();
+    if (m_Controller && m_Controller->Distribution())
+        m_PrizesDistribution = m_Controller->Distribution()->Probabilities();
 }

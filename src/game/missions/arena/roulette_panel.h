@@ -54,9 +54,9 @@ public:
 
 class RoulettePanel : public engine::Component {
 public:
-    static constexpr float MaxPullStart = 0.2f;     ///< the highest slider value at which a pull may start
-    static constexpr float StopJitter = 0.3f;       ///< cell widths the stop may fall either side of the centre
-    static constexpr int MaxFillAttempts = 100;     ///< draws of a cell's prize before any givable one is taken
+    static constexpr float MaxPullStart = 0.2f;  ///< the highest slider value at which a pull may start
+    static constexpr float StopJitter = 0.3f;    ///< cell widths the stop may fall either side of the centre
+    static constexpr int MaxFillAttempts = 100;  ///< draws of a cell's prize before any givable one is taken
 
     engine::Ref<engine::ui::Text> m_Description;
     engine::Ref<engine::SceneObject> SupportFinger;
@@ -138,10 +138,18 @@ class RoulettePullHandle : public engine::Component,
 public:
     engine::Ref<RoulettePanel> Panel;
 
-    void OnPointerDown(engine::ui::PointerEventData&) override { if (Panel) Panel->MouseDown(); }
-    void OnPointerUp(engine::ui::PointerEventData&) override { if (Panel) Panel->MouseUp(); }
-    void OnBeginDrag(engine::ui::PointerEventData&) override { if (Panel) Panel->BeginDrag(); }
-    void OnEndDrag(engine::ui::PointerEventData&) override { if (Panel) Panel->EndDrag(); }
+    void OnPointerDown(engine::ui::PointerEventData&) override {
+        if (Panel) Panel->MouseDown();
+    }
+    void OnPointerUp(engine::ui::PointerEventData&) override {
+        if (Panel) Panel->MouseUp();
+    }
+    void OnBeginDrag(engine::ui::PointerEventData&) override {
+        if (Panel) Panel->BeginDrag();
+    }
+    void OnEndDrag(engine::ui::PointerEventData&) override {
+        if (Panel) Panel->EndDrag();
+    }
 };
 
 }  // namespace Roulette

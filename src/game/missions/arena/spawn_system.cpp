@@ -39,7 +39,9 @@ HitEntityModifablePair BlockGenerator::CurrentSpawnPair() const {
 }
 
 void BlockGenerator::Next() {
-    auto inList = [this] { return m_CurrentIndex >= 0 && m_CurrentIndex < static_cast<int>(subblockGenerators.size()); };
+    auto inList = [this] {
+        return m_CurrentIndex >= 0 && m_CurrentIndex < static_cast<int>(subblockGenerators.size());
+    };
     if (inList()) subblockGenerators[m_CurrentIndex].Next();
     do {
         if (inList() && !subblockGenerators[m_CurrentIndex].HasCurrent())

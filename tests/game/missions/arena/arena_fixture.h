@@ -18,9 +18,9 @@ protected:
 
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-        dir = std::filesystem::temp_directory_path() /
-              ("skywarden-arena-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("skywarden-arena-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         engine::PlatformSettings s;
         s.mode = engine::DrawMode::None;

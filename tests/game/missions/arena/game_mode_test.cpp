@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
-#include "game/missions/arena/game_mode.h"
 #include "game/missions/arena/arena_fixture.h"
+#include "game/missions/arena/game_mode.h"
 
 using Brekko::GameModes::GameMode;
 using Brekko::GameModes::Rule;

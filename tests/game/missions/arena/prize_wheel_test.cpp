@@ -1,10 +1,10 @@
 // The wheel's weighted lists and draw, the chip awards of runs and the controllers' stored chips.
+#include "game/missions/arena/prize_wheel.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/app_preferences.h"
-#include "game/missions/arena/arena_wave.h"
-#include "game/missions/arena/prize_wheel.h"
-#include "game/missions/arena/survival_timer.h"
 #include "game/missions/arena/arena_fixture.h"
+#include "game/missions/arena/arena_wave.h"
+#include "game/missions/arena/survival_timer.h"
 
 using Roulette::PrizeProbability;
 
@@ -68,7 +68,8 @@ TEST_F(ArenaTest, RunsAwardChipsAtOddWavesAndMinutes) {
 
     struct Case {
         int n, seconds, chips;
-    } table[] = {{3, -1, 1}, {5, -1, 2}, {39, -1, 3}, {41, -1, 4}, {3, 180, 1}, {5, 300, 2}, {7, 420, 3}, {41, 2460, 4}};
+    } table[] = {{3, -1, 1},  {5, -1, 2},  {39, -1, 3}, {41, -1, 4},
+                 {3, 180, 1}, {5, 300, 2}, {7, 420, 3}, {41, 2460, 4}};
     for (const Case& c : table) EXPECT_EQ(Roulette::ChipsForStep(c.n, c.seconds), c.chips) << c.n;
 }
 

@@ -1,8 +1,8 @@
 // Result tables, stored bests, the wave counter, the survival clock and the poison value.
 #include "game/core/app_preferences.h"
+#include "game/missions/arena/arena_fixture.h"
 #include "game/missions/arena/arena_wave.h"
 #include "game/missions/arena/survival_timer.h"
-#include "game/missions/arena/arena_fixture.h"
 
 using Brekko::GameModes::ResultLine;
 using Game::ResultTable;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/missions/arena/arena_fixture.h"
 #include "game/missions/arena/arena_wave.h"
 #include "game/missions/arena/spawn_system.h"
 #include "game/missions/arena/survival_timer.h"
 #include "game/player/hit_entity.h"
-#include "game/missions/arena/arena_fixture.h"
 
 using namespace Brekko::SpawnSystem;
 

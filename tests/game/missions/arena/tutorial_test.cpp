@@ -3,9 +3,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/core/app_preferences.h"
+#include "game/missions/arena/arena_fixture.h"
 #include "game/missions/arena/arena_tutorial.h"
 #include "game/missions/arena/prize_wheel.h"
-#include "game/missions/arena/arena_fixture.h"
 
 using Game::ArenaTutorial;
 using State = ArenaTutorial::TutorialState;
@@ -18,9 +18,9 @@ protected:
         ArenaTest::SetUp();
         wheel = &Root("Wheel").Add<Roulette::SurvivalRouletteController>();
         tutorial = &Root("Tutorial").Add<ArenaTutorial>();
-        for (auto* finger : {&tutorial->m_FingerToTutorial, &tutorial->m_FingerToRestart, &tutorial->m_FingerToBackInMenu,
-                             &tutorial->m_FingerToBackInGame, &tutorial->m_FingerToRoulette,
-                             &tutorial->m_FingerToBackRoulette}) {
+        for (auto* finger :
+             {&tutorial->m_FingerToTutorial, &tutorial->m_FingerToRestart, &tutorial->m_FingerToBackInMenu,
+              &tutorial->m_FingerToBackInGame, &tutorial->m_FingerToRoulette, &tutorial->m_FingerToBackRoulette}) {
             auto& object = Root("Finger");
             object.SetActive(false);
             *finger = &object;
