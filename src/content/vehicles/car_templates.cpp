@@ -9,6 +9,7 @@
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/wrecks.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
@@ -40,19 +41,38 @@ constexpr float kDamperPerKg = 3.2f;       ///< N s/m per kg of car
 constexpr float kRestCompression = 0.11f;  ///< m the springs settle from full droop
 constexpr float kCentreOfMassHeight = 0.38f;
 constexpr float kGlassAlpha = 0.45f;
-constexpr float kGearCount = 6;
-/// A parked car grips like one with its handbrake on: people walking into it do not turn it.
-constexpr engine::PhysicsMaterial kParkedGrip{2.0f, 2.5f, 0, engine::MaterialCombine::Maximum,
-                                              engine::MaterialCombine::Average};
 constexpr float kDoorOpenDegrees = 62;
 constexpr float kCarOcclusionReach = 0.45f;  ///< m
 constexpr float kWreckMass = 800;            ///< kg
+constexpr float kCarHealth = 1000;
 
 /// Drawable parts of one model, built once and shared by every copy.
 struct CarParts {
     Kit::Model body, glass, tail, door[2], wheel[2];
     engine::Vec3 doorHinge[2]{};
+    WreckShape wreck;
 };
+
+WreckShape WreckOf(const CarModel& model, const CarMeshes& meshes) {
+    const CarShape& c = model.Shape;
+    WreckShape w{.body = meshes.body,
+                 .wheels = {},
+                 .boxCentre = Vec3(0, (c.height * 0.8f + c.sill) / 2, 0),
+                 .boxSize = Vec3(c.width * 2, c.height * 0.8f - c.sill, c.length * 2),
+                 .smoulder = Vec3(0, c.belt, c.length * 0.6f),
+                 .mass = kWreckMass};
+    for (int side = 0; side < 2; side++) {
+        Kit::Mesh door = meshes.door[side];
+        Kit::Transform(door, meshes.doorHinge[side]);
+        w.body.Append(door);
+    }
+    for (float end : {1.0f, -1.0f})
+        for (int side = 0; side < 2; side++) {
+            const float x = (side == 0 ? -1.0f : 1.0f) * (c.width - c.wheelWidth * 0.5f);
+            w.wheels.push_back({meshes.wheel[side], Vec3(x, c.tyre, end * c.axle), c.tyre});
+        }
+    return w;
+}
 
 Kit::Model SeeThrough(const Kit::Mesh& mesh, const std::string& name) {
     Kit::Model model = Kit::BuildModel(mesh, name);
@@ -80,11 +100,8 @@ const CarParts& PartsOf(const CarModel& model) {
         parts.wheel[i] = Kit::BuildModel(meshes.wheel[i], name + "Wheel");
         parts.doorHinge[i] = meshes.doorHinge[i];
     }
+    parts.wreck = WreckOf(model, meshes);
     return cache.emplace(model.Name, std::move(parts)).first->second;
-}
-
-engine::MeshRenderer& Draw(SceneObject& o, const Kit::Model& model) {
-    return o.Add<engine::MeshRenderer>(model.mesh, model.materials);
 }
 
 /// The look of a car: body, glass, brake lamps and doors. Returns the brake lamps' object.
@@ -100,17 +117,6 @@ SceneObject& BuildLook(SceneObject& holder, const CarParts& parts, std::vector<e
         if (doors) doors->emplace_back(door);
     }
     return tail;
-}
-
-const std::vector<std::shared_ptr<engine::AudioClip>>& EngineLoops() {
-    static const auto loops = [] {
-        std::vector<std::shared_ptr<engine::AudioClip>> clips;
-        for (int gear = 0; gear < kGearCount; gear++)
-            clips.push_back(
-                Kit::ToClip("CarEngine" + std::to_string(gear), Kit::Sounds::Engine(gear / (kGearCount - 1))));
-        return clips;
-    }();
-    return loops;
 }
 
 /// The doors' animator: each door trigger swings its door open and shut again within the interior's time.
@@ -160,26 +166,19 @@ engine::Template InteriorTemplate(const CarModel& model) {
                             });
 }
 
-/// The wheels' models hang outside the wheel holder, which sleeps while the car is parked, so they always show.
-void AddWheel(SceneObject& holder, SceneObject& models, const CarModel& model, const CarParts& parts, float side,
-              float end, std::vector<engine::Ref<engine::WheelCollider>>& steer) {
+void AddCarWheel(SceneObject& holder, SceneObject& models, const CarModel& model, const CarParts& parts, float side,
+                 float end, std::vector<engine::Ref<engine::WheelCollider>>& steer) {
     const CarShape& c = model.Shape;
-    const float compressionToHub = kSuspension - kRestCompression;
-    SceneObject& o =
-        holder.AddChild(std::string(end > 0 ? "Front" : "Rear") + (side < 0 ? "Left" : "Right"),
-                        Vec3(side * (c.width - c.wheelWidth * 0.5f + 0.02f), c.tyre + compressionToHub, end * c.axle));
-    auto& wheel = o.Add<engine::WheelCollider>();
-    wheel.Radius = c.tyre;
-    wheel.SuspensionDistance = kSuspension;
-    wheel.Spring = model.Mass * kSpringPerKg;
-    wheel.Damper = model.Mass * kDamperPerKg;
-    wheel.ForwardFriction.stiffness = model.Grip;
-    wheel.SidewaysFriction.stiffness = model.Grip;
-    SceneObject& look = models.AddChild(o.Name(), Vec3(o.LocalPosition().x, c.tyre, o.LocalPosition().z));
-    Draw(look, parts.wheel[side < 0 ? 0 : 1]);
-    auto& follower = o.Add<Game::Vehicle::SimpleWheelController>();
-    follower.Wheel = wheel;
-    follower.WheelModel = look;
+    WheelSpec spec{.name = std::string(end > 0 ? "Front" : "Rear") + (side < 0 ? "Left" : "Right"),
+                   .hub = Vec3(side * (c.width - c.wheelWidth * 0.5f + 0.02f), c.tyre, end * c.axle),
+                   .radius = c.tyre,
+                   .suspension = kSuspension,
+                   .restCompression = kRestCompression,
+                   .spring = model.Mass * kSpringPerKg,
+                   .damper = model.Mass * kDamperPerKg,
+                   .grip = model.Grip,
+                   .model = &parts.wheel[side < 0 ? 0 : 1]};
+    auto& wheel = AddWheel(holder, models, spec);
     if (end > 0) steer.emplace_back(wheel);
 }
 
@@ -193,46 +192,29 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
     body.SetDrag(0.02f);
 
     // The hull: from just above the sill (so kerbs pass under the bumpers) to the roof.
-    SceneObject& hull = root.AddChild("Status");
     const float bottom = c.sill + 0.08f;
-    auto& box = hull.Add<engine::BoxCollider>(Vec3(c.width * 2, c.height - bottom, c.length * 2),
-                                              Vec3(0, (c.height + bottom) / 2, 0));
-    auto& status = hull.Add<Game::Vehicle::VehicleStatus>();
-    status.MainCollider = box;
-    status.Health = Game::CharacterStat{"Health", 1000, 0};
-    status.HitEffect = Game::HitEffectType::Sparks;
-    status.IsArmored = model.Armored;
-    // The engine smokes from under the bonnet.
-    status.SmokePoint = root.AddChild("SmokePoint", Vec3(0, c.belt, c.length - c.nose * 0.5f));
-    status.CarSmokes = CarSmokes();
-    status.DestroyReplace = WreckTemplate(std::string(Game::Vehicle::VehicleListName(model.Name)), c, kWreckMass);
-    status.DestroyOffset = Vec3(0, 0.3f, 0);
-    status.Explosion = Effects::RocketExplosionTemplate();
-
-    SceneObject& source = root.AddChild("Source");
-    source.Add<engine::BoxCollider>(Vec3(c.width * 2 + 0.1f, c.height, c.length * 2 + 0.1f), Vec3(0, c.height / 2, 0))
-        .SetTrigger(true);
-    source.Add<Game::Vehicle::VehicleSource>();
-
-    // Parked, the car rests on a block under its floor in place of its wheels.
-    SceneObject& substrate = root.AddChild("Substrate");
-    substrate.Add<engine::BoxCollider>(Vec3(c.width * 1.6f, bottom, c.axle * 2), Vec3(0, bottom / 2, 0))
-        .SetMaterial(kParkedGrip);
+    AddHull(root, {.size = Vec3(c.width * 2, c.height - bottom, c.length * 2),
+                   .centre = Vec3(0, (c.height + bottom) / 2, 0),
+                   .health = kCarHealth,
+                   .armored = model.Armored,
+                   // The engine smokes from under the bonnet.
+                   .smokePoint = Vec3(0, c.belt, c.length - c.nose * 0.5f),
+                   .wreck = WreckTemplate(std::string(Game::Vehicle::VehicleListName(model.Name)), parts.wreck)});
+    AddSource(root, Vec3(c.width * 2, c.height, c.length * 2), Vec3(0, c.height / 2, 0));
+    SceneObject& substrate = AddSubstrate(root, Vec3(c.width * 1.6f, bottom, c.axle * 2), Vec3(0, bottom / 2, 0));
 
     SceneObject& wheels = root.AddChild("Wheels");
     SceneObject& wheelModels = root.AddChild("WheelModels");
     std::vector<engine::Ref<engine::WheelCollider>> steer;
     for (float end : {1.0f, -1.0f})
-        for (float side : {-1.0f, 1.0f}) AddWheel(wheels, wheelModels, model, parts, side, end, steer);
+        for (float side : {-1.0f, 1.0f}) AddCarWheel(wheels, wheelModels, model, parts, side, end, steer);
     wheels.SetActive(false);
 
     SceneObject& look = root.AddChild("Look");
     std::vector<engine::Ref<SceneObject>> doors;
     BuildLook(look, parts, &doors);
 
-    SceneObject& water = root.AddChild("WaterSensor", Vec3(0, 0.5f, 0));
-    water.Add<engine::SphereCollider>(0.3f).SetTrigger(true);
-    auto& sensor = water.Add<Game::WaterSensor>();
+    auto& sensor = AddWaterSensor(root, Vec3(0, 0.5f, 0));
 
     auto& car = root.Add<Game::Vehicle::DrivableCar>();
     car.VehicleSubstrateColider = substrate;
@@ -245,15 +227,7 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
     car.WaterSensor = sensor;
     car.ExitLeftMinDistance = c.width + 0.9f;
     car.ExitRightMinDistance = c.width + 0.9f;
-    auto& points = car.VehiclePoints;
-    points.CenterOfMass = root.AddChild("CenterOfMass", Vec3(0, kCentreOfMassHeight, 0.1f));
-    points.DriverPosition = root.AddChild("DriverPosition", Vec3(-0.4f, c.sill + 0.1f, -0.3f));
-    points.TrafficDriverPosition = points.DriverPosition;
-    const float out = c.width + 0.75f;
-    for (Vec3 p : {Vec3(-out, 0, 0.1f), Vec3(out, 0, 0.1f), Vec3(-out - 0.8f, 0, -0.4f), Vec3(-out, 0, 0.6f),
-                   Vec3(-out - 0.4f, 0, -1.0f)})
-        points.EnterFromPositions.emplace_back(root.AddChild("EnterFrom", p));
-    points.JumpOutPosition = root.AddChild("JumpOut", Vec3(-out - 0.5f, 0.2f, -0.5f));
+    AddLayoutPoints(car, Vec3(0, kCentreOfMassHeight, 0.1f), Vec3(-0.4f, c.sill + 0.1f, -0.3f), c.width + 0.75f);
 
     root.Add<Game::Vehicle::SteeringWheels>().Wheels = steer;
     auto& sound = root.Add<Game::Vehicle::VehicleSound>();

@@ -3,6 +3,7 @@
 
 #include "content/city/city_plan.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/vehicle_table.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
@@ -66,7 +67,7 @@ engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObj
         const engine::Vec3 at = SpotPosition(spot, yaw);
         engine::SceneObject& place = holder.AddChild(std::string(Game::Vehicle::VehicleListName(spot.Model)) + "Spot");
         place.SetPose(at, engine::Euler({0, yaw, 0}));
-        place.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = CarTemplate(spot.Model);
+        place.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = VehicleTemplate(spot.Model);
     }
     engine::SceneObject* manager = root.OwnerScene().Find("PlayerInteractionsManager");
     if (auto* interactions = manager ? manager->Get<Game::PlayerInteractionsManager>() : nullptr) {

@@ -2,10 +2,8 @@
 
 #include <map>
 #include <memory>
-#include <string>
 
 #include "content/kit/model.h"
-#include "content/vehicles/car_model.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,11 +22,8 @@ using State = Game::Vehicle::VehicleStatus::SmokeState;
 
 constexpr float kWheelMass = 20;  ///< kg
 constexpr uint32_t kCharred = 0x2b2826;
-constexpr uint32_t kRust = 0x5a3a26;
-
-struct WreckParts {
-    Kit::Model body, wheel[2];
-};
+constexpr float kCharShare = 0.85f;  ///< of each paint burnt away
+constexpr float kWheelPush = 5000;   ///< N for one step: a few metres a second
 
 struct Plume {
     float rate;  ///< particles a second
@@ -76,6 +71,21 @@ engine::Template SmokeTemplate(const char* name, const Plume& smoke, bool flames
     });
 }
 
+Kit::Model Charred(Kit::Mesh mesh, const std::string& name) {
+    const Kit::Paint soot = Kit::Hex(kCharred, 0.1f);
+    for (auto& v : mesh.corners) {
+        v.paint.rgb = glm::mix(v.paint.rgb, soot.rgb, kCharShare);
+        v.paint.glow = 0;
+        v.paint.gloss = soot.gloss;
+    }
+    return Kit::BuildModel(mesh, name);
+}
+
+struct WreckParts {
+    Kit::Model body;
+    std::vector<Kit::Model> wheels;
+};
+
 }  // namespace
 
 const std::vector<Game::Vehicle::VehicleStatus::Smoke>& CarSmokes() {
@@ -90,45 +100,33 @@ const std::vector<Game::Vehicle::VehicleStatus::Smoke>& CarSmokes() {
     return smokes;
 }
 
-engine::Template WreckTemplate(const std::string& name, const CarShape& shape, float mass) {
+engine::Template WreckTemplate(const std::string& name, const WreckShape& shape) {
     static std::map<std::string, engine::Template> templates;
     if (auto it = templates.find(name); it != templates.end()) return it->second;
-    CarShape burnt = shape;
-    burnt.paint = Kit::Hex(kCharred, 0.1f);
-    burnt.roof = Kit::Hex(kRust);
-    burnt.trim = Kit::Hex(kCharred);
-    burnt.bumper = Kit::Hex(kCharred);
-    burnt.rim = Kit::Hex(kRust);
-    // The shell's meshes are made once, when the template is first asked for.
-    const CarMeshes m = BuildCar(burnt);
-    auto parts = std::make_shared<const WreckParts>(WreckParts{
-        Kit::BuildModel(m.body, name + "WreckBody"),
-        {Kit::BuildModel(m.wheel[0], name + "WreckWheel"), Kit::BuildModel(m.wheel[1], name + "WreckWheel")}});
-    engine::Template wreck(name + "Wreck", [burnt, mass, parts](SceneObject& root) {
-        const Kit::Model& body = parts->body;
+    // The meshes are charred once, when the template is first asked for.
+    auto parts = std::make_shared<WreckParts>();
+    parts->body = Charred(shape.body, name + "WreckBody");
+    for (const auto& w : shape.wheels) parts->wheels.push_back(Charred(w.mesh, name + "WreckWheel"));
+    engine::Template wreck(name + "Wreck", [shape, parts](SceneObject& root) {
         root.SetLayer(Game::GameLayers::BigDynamic);
         auto& rigid = root.Add<engine::Rigidbody>();
-        rigid.SetMass(mass);
+        rigid.SetMass(shape.mass);
         rigid.SetAngularDrag(0.8f);
-        const float bottom = burnt.sill;
-        root.Add<engine::BoxCollider>(Vec3(burnt.width * 2, burnt.height * 0.8f - bottom, burnt.length * 2),
-                                      Vec3(0, (burnt.height * 0.8f + bottom) / 2, 0));
-        root.Add<engine::MeshRenderer>(body.mesh, body.materials);
-        auto& wheels = root.Add<Game::Vehicle::DestroyedCar>();
-        for (float end : {1.0f, -1.0f})
-            for (float side : {-1.0f, 1.0f}) {
-                const Vec3 at(side * (burnt.width - burnt.wheelWidth * 0.5f), burnt.tyre, end * burnt.axle);
-                SceneObject& w = root.AddChild("Wheel", at);
-                w.SetLayer(Game::GameLayers::SmallDynamic);
-                const Kit::Model& look = parts->wheel[side < 0 ? 0 : 1];
-                w.Add<engine::MeshRenderer>(look.mesh, look.materials);
-                w.Add<engine::SphereCollider>(burnt.tyre);
-                auto& wheelBody = w.Add<engine::Rigidbody>();
-                wheelBody.SetMass(kWheelMass);
-                (side < 0 ? wheels.LeftWheels : wheels.RightWheels).emplace_back(wheelBody);
-            }
-        auto smoke = CarSmokes().back().SmokeParticle;
-        smoke.Build(root.AddChild("Smoulder", Vec3(0, burnt.belt, burnt.length * 0.6f)));
+        root.Add<engine::BoxCollider>(shape.boxSize, shape.boxCentre);
+        root.Add<engine::MeshRenderer>(parts->body.mesh, parts->body.materials);
+        auto& loose = root.Add<Game::Vehicle::DestroyedCar>();
+        loose.WheelPushStrength = kWheelPush;
+        for (size_t i = 0; i < shape.wheels.size(); i++) {
+            const auto& w = shape.wheels[i];
+            SceneObject& o = root.AddChild("Wheel", w.hub);
+            o.SetLayer(Game::GameLayers::SmallDynamic);
+            o.Add<engine::MeshRenderer>(parts->wheels[i].mesh, parts->wheels[i].materials);
+            o.Add<engine::SphereCollider>(w.radius);
+            auto& body = o.Add<engine::Rigidbody>();
+            body.SetMass(kWheelMass);
+            (w.hub.x < 0 ? loose.LeftWheels : loose.RightWheels).emplace_back(body);
+        }
+        CarSmokes().back().SmokeParticle.Build(root.AddChild("Smoulder", shape.smoulder));
     });
     return templates.emplace(name, std::move(wreck)).first->second;
 }

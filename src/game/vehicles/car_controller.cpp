@@ -33,13 +33,6 @@ float MoveTowards01(float from, float to, float factor) {
     return engine::Lerp(from, to, std::clamp(factor, 0.0f, 1.0f));
 }
 
-/// Player stats multiply the car's own figures; an unset stat leaves them as they are.
-float StatMultiplier(const Player* player, StatsList stat) {
-    if (!player) return 1;
-    const float value = player->stats.GetPlayerStat(stat);
-    return value > 0 ? value : 1;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ figures
@@ -51,7 +44,7 @@ float CarController::CalcSpeedKmh() const {
 
 float CarController::CalcMaxSpeed(bool reverse) const {
     const float top = DrivableVehicle ? DrivableVehicle->MaxSpeed : 0;
-    return (reverse ? top * 0.5f : top) * StatMultiplier(player.TryGet(), StatsList::DrivingMaxSpeed);
+    return (reverse ? top * 0.5f : top) * StatMultiplier(StatsList::DrivingMaxSpeed);
 }
 
 bool CarController::OnGround() const {
@@ -170,7 +163,7 @@ void CarController::PhysicsStep() {
     if (belowTop || (input < 0 && speed > 0) || (input > 0 && speed < 0)) {
         if (OnGround()) {
             const float pull = input * PullForce * dt * gearEffect * DrivableVehicle->Acceleration *
-                               StatMultiplier(player.TryGet(), StatsList::CarAcceleration);
+                               StatMultiplier(StatsList::CarAcceleration);
             MainRigidbody->AddRelativeForce(engine::Axis::Forward * pull);
         }
         const float motor = wheels.empty() ? 0 : input * EngineTorque * dt / static_cast<float>(wheels.size());

@@ -124,7 +124,7 @@ public:
     std::shared_ptr<engine::Material> GetBodyMaterial();
     void DestroyVehicle();
     /// The contact handling; child colliders forward theirs here.
-    void HandleContact(const engine::Contact& collision);
+    virtual void HandleContact(const engine::Contact& collision);
 
 protected:
     void OnCreate() override;

@@ -43,6 +43,12 @@ void VehicleController::Init(Vehicle::DrivableVehicle& vehicle) {
     IsInitialized = true;
 }
 
+float VehicleController::StatMultiplier(StatsList stat) const {
+    if (!player) return 1;
+    const float value = player->stats.GetPlayerStat(stat);
+    return value > 0 ? value : 1;
+}
+
 void VehicleController::DeInit(std::function<void()> callback) {
     IsInitialized = false;
     if (EngineAudioSource) {

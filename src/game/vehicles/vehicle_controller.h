@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "game/camera/camera_mode.h"
 #include "game/core/slow_update_proc.h"
+#include "game/player/stats_list.h"
 #include "game/vehicles/vehicle_type.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ public:
 
 protected:
     void PhysicsStep() override;
+    /// A player stat that multiplies the vehicle's own figure; an unset stat leaves it as it is.
+    float StatMultiplier(StatsList stat) const;
 };
 
 class VehicleSound : public engine::Component {

@@ -298,7 +298,7 @@ void DestroyedCar::Init() {
         for (const auto& wheel : *side) {
             if (!wheel) continue;
             wheel->Owner().SetParent(nullptr, true);
-            wheel->AddForce(right * sign * WheelPushStrength, engine::ForceMode::Impulse);
+            wheel->AddForce(right * sign * WheelPushStrength);
         }
 }
 

@@ -56,12 +56,16 @@ protected:
     }
     Game::Vehicle::DrivableCar& Park(Game::Vehicle::VehicleList model, const engine::Vec3& at = {0, 0.05f, 0},
                                      float yaw = 0) {
-        auto& copy = Game::GlobalComponent::PoolManager::Instance().GetFromPool(Content::Vehicles::CarTemplate(model),
-                                                                                at, engine::Euler({0, yaw, 0}));
-        return *copy.Get<Game::Vehicle::DrivableCar>();
+        return *ParkVehicle(Content::Vehicles::CarTemplate(model), at, yaw).Owner().Get<Game::Vehicle::DrivableCar>();
+    }
+    Game::Vehicle::DrivableVehicle& ParkVehicle(const engine::Template& vehicle, const engine::Vec3& at = {0, 0.05f, 0},
+                                                float yaw = 0) {
+        auto& copy =
+            Game::GlobalComponent::PoolManager::Instance().GetFromPool(vehicle, at, engine::Euler({0, yaw, 0}));
+        return *copy.Get<Game::Vehicle::DrivableVehicle>();
     }
     /// Forward speed, km/h.
-    static float KmH(Game::Vehicle::DrivableCar& car) { return car.Speed(); }
+    static float KmH(Game::Vehicle::DrivableVehicle& car) { return car.Speed(); }
 
     engine::Engine engine;
     std::optional<engine::input::VirtualAxis> throttle, steer;

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "content/kit/model.h"
 #include "content/kit/shapes.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
@@ -36,7 +39,9 @@ const char* PictureDir() {
     return dir && *dir ? dir : nullptr;
 }
 
-TEST(CarPicture, EveryModelOfTheTableIsItsOwnCarWithWheelsAndDoors) {
+/// Parks each model in rows of `perRow`, turned three-quarters to the camera, and draws them when asked.
+void Lineup(std::span<const Game::Vehicle::VehicleList> models, int perRow, float spacing, const Vec3& eye,
+            const char* file) {
     const auto dir = std::filesystem::temp_directory_path() / ("skywarden-cars-" + std::to_string(::getpid()));
     engine::PlatformSettings settings;
     settings.mode = PictureDir() ? engine::DrawMode::Offscreen : engine::DrawMode::None;
@@ -56,6 +61,7 @@ TEST(CarPicture, EveryModelOfTheTableIsItsOwnCarWithWheelsAndDoors) {
     auto& ground = engine->CreateObject("Ground", {0, -0.5f, 0});
     ground.SetLayer(Game::GameLayers::Terrain);
     ground.Add<engine::BoxCollider>(Vec3{200, 1, 200});
+    const int rows = (static_cast<int>(models.size()) + perRow - 1) / perRow;
     Kit::Model paving;
     if (PictureDir()) {
         engine::RenderSettings::Fog().enabled = false;
@@ -70,37 +76,48 @@ TEST(CarPicture, EveryModelOfTheTableIsItsOwnCarWithWheelsAndDoors) {
                               Kit::Shade(Kit::Hex(Kit::Palette::Paving), (i + j) % 2 ? 1.0f : 0.92f));
         paving = Kit::BuildModel(tiles, "paving");
         engine->CreateObject("Paving").Add<engine::MeshRenderer>(paving.mesh, paving.materials);
-        auto& cam = engine->CreateObject("Camera", {-20, 21, -25});
+        auto& cam = engine->CreateObject("Camera", eye);
         cam.SetTag("MainCamera");
         cam.Add<engine::Camera>().FieldOfView = 40;
         cam.LookAt({0.5f, 0.6f, 0.5f});
     }
 
-    // Rows of six, turned three-quarters to the camera.
     std::set<Game::Vehicle::VehicleList> names;
     auto& pool = Game::GlobalComponent::PoolManager::Instance();
     int i = 0;
-    for (const auto& model : Content::Vehicles::CarModels()) {
-        names.insert(model.Name);
-        const Vec3 at{(i % 6 - 2.5f) * 5.0f + (i / 6) * 1.5f, 0.02f, (i / 6 - 1.5f) * 6.0f};
-        auto& copy = pool.GetFromPool(Content::Vehicles::CarTemplate(model.Name), at, engine::Euler({0, -125, 0}));
-        auto* car = copy.Get<Game::Vehicle::DrivableCar>();
-        ASSERT_NE(car, nullptr);
-        EXPECT_EQ(copy.GetAllInChildren<engine::WheelCollider>(true).size(), 4u);
-        EXPECT_NE(copy.FindDeep("DoorLeft"), nullptr);
-        EXPECT_NE(copy.FindDeep("Glass"), nullptr);
+    for (const auto name : models) {
+        names.insert(name);
+        const Vec3 at{(i % perRow - (perRow - 1) / 2.0f) * spacing + (i / perRow) * 1.5f, 0.02f,
+                      (i / perRow - (rows - 1) / 2.0f) * spacing * 1.2f};
+        auto& copy = pool.GetFromPool(Content::Vehicles::VehicleTemplate(name), at, engine::Euler({0, -125, 0}));
+        ASSERT_NE(copy.Get<Game::Vehicle::DrivableVehicle>(), nullptr);
+        if (copy.Get<Game::Vehicle::DrivableCar>()) {
+            EXPECT_EQ(copy.GetAllInChildren<engine::WheelCollider>(true).size(), 4u);
+            EXPECT_NE(copy.FindDeep("DoorLeft"), nullptr);
+            EXPECT_NE(copy.FindDeep("Glass"), nullptr);
+        }
         ++i;
     }
-    EXPECT_EQ(names.size(), Content::Vehicles::CarModels().size()) << "two entries of one model";
+    EXPECT_EQ(names.size(), models.size()) << "two entries of one model";
     for (int f = 0; f < 20; f++) engine->Frame(1.0 / 30);
-    if (const char* out = PictureDir())
-        opened.platform->WritePng((std::filesystem::path(out) / "cars_lineup.png").string());
+    if (const char* out = PictureDir()) opened.platform->WritePng((std::filesystem::path(out) / file).string());
     engine->Shutdown();
     EXPECT_EQ(engine->CaughtExceptions(), 0);
     engine.reset();
     opened.platform.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
+}
+
+TEST(CarPicture, EveryModelOfTheTableIsItsOwnVehicleAndEveryCarHasWheelsAndDoors) {
+    Lineup(Content::Vehicles::VehicleModels(), 6, 5, {-20, 21, -25}, "vehicles_lineup.png");
+}
+
+TEST(CarPicture, EachKindOtherThanCarsCloseUp) {
+    std::vector<Game::Vehicle::VehicleList> others;
+    for (const auto name : Content::Vehicles::VehicleModels())
+        if (!Content::Vehicles::IsCar(name)) others.push_back(name);
+    Lineup(others, 4, 4, {-9, 8, -11}, "kinds_lineup.png");
 }
 
 }  // namespace

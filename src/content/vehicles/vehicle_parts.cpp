@@ -1,0 +1,111 @@
+#include "content/vehicles/vehicle_parts.h"
+
+#include "content/effects/combat_effects.h"
+#include "content/kit/sound/recipes.h"
+#include "content/kit/sound/signal.h"
+#include "content/vehicles/wrecks.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "game/player/water_sensor.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace Content::Vehicles {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+constexpr engine::PhysicsMaterial kParkedGrip{2.0f, 2.5f, 0, engine::MaterialCombine::Maximum,
+                                              engine::MaterialCombine::Average};
+constexpr float kSourceMargin = 0.1f;  ///< m
+constexpr float kSensorRadius = 0.3f;  ///< m
+
+constexpr int kGearCount = 6;
+
+}  // namespace
+
+const std::vector<std::shared_ptr<engine::AudioClip>>& EngineLoops() {
+    static const auto loops = [] {
+        std::vector<std::shared_ptr<engine::AudioClip>> clips;
+        for (int gear = 0; gear < kGearCount; gear++)
+            clips.push_back(Kit::ToClip("CarEngine" + std::to_string(gear),
+                                        Kit::Sounds::Engine(static_cast<float>(gear) / (kGearCount - 1))));
+        return clips;
+    }();
+    return loops;
+}
+
+engine::MeshRenderer& Draw(SceneObject& o, const Kit::Model& model) {
+    return o.Add<engine::MeshRenderer>(model.mesh, model.materials);
+}
+
+Game::Vehicle::VehicleStatus& AddHull(SceneObject& root, const HullSpec& spec) {
+    SceneObject& hull = root.AddChild("Status");
+    auto& box = hull.Add<engine::BoxCollider>(spec.size, spec.centre);
+    auto& status = hull.Add<Game::Vehicle::VehicleStatus>();
+    status.MainCollider = box;
+    status.Health = Game::CharacterStat{"Health", spec.health, 0};
+    status.HitEffect = Game::HitEffectType::Sparks;
+    status.IsArmored = spec.armored;
+    status.SmokePoint = root.AddChild("SmokePoint", spec.smokePoint);
+    status.CarSmokes = CarSmokes();
+    status.DestroyReplace = spec.wreck;
+    status.DestroyOffset = Vec3(0, 0.3f, 0);
+    status.Explosion = Effects::RocketExplosionTemplate();
+    return status;
+}
+
+void AddSource(SceneObject& root, const Vec3& size, const Vec3& centre) {
+    SceneObject& source = root.AddChild("Source");
+    source.Add<engine::BoxCollider>(size + Vec3(kSourceMargin, 0, kSourceMargin), centre).SetTrigger(true);
+    source.Add<Game::Vehicle::VehicleSource>();
+}
+
+SceneObject& AddSubstrate(SceneObject& root, const Vec3& size, const Vec3& centre) {
+    SceneObject& substrate = root.AddChild("Substrate");
+    substrate.Add<engine::BoxCollider>(size, centre).SetMaterial(kParkedGrip);
+    return substrate;
+}
+
+Game::WaterSensor& AddWaterSensor(SceneObject& root, const Vec3& at) {
+    SceneObject& water = root.AddChild("WaterSensor", at);
+    water.Add<engine::SphereCollider>(kSensorRadius).SetTrigger(true);
+    return water.Add<Game::WaterSensor>();
+}
+
+engine::WheelCollider& AddWheel(SceneObject& holder, SceneObject& models, const WheelSpec& spec) {
+    // The collider's centre is the hub at full compression; at rest the springs have settled by restCompression.
+    const Vec3 at = spec.hub + Vec3(0, spec.suspension - spec.restCompression, 0);
+    SceneObject& o = holder.AddChild(spec.name, at);
+    auto& wheel = o.Add<engine::WheelCollider>();
+    wheel.Radius = spec.radius;
+    wheel.SuspensionDistance = spec.suspension;
+    wheel.Spring = spec.spring;
+    wheel.Damper = spec.damper;
+    wheel.ForwardFriction.stiffness = spec.grip;
+    wheel.SidewaysFriction.stiffness = spec.grip;
+    SceneObject& look = models.AddChild(spec.name, spec.hub);
+    if (spec.model) Draw(look, *spec.model);
+    auto& follower = o.Add<Game::Vehicle::SimpleWheelController>();
+    follower.Wheel = wheel;
+    follower.WheelModel = look;
+    return wheel;
+}
+
+void AddLayoutPoints(Game::Vehicle::DrivableVehicle& vehicle, const Vec3& centreOfMass, const Vec3& seat, float out) {
+    SceneObject& root = vehicle.Owner();
+    auto& points = vehicle.VehiclePoints;
+    points.CenterOfMass = root.AddChild("CenterOfMass", centreOfMass);
+    points.DriverPosition = root.AddChild("DriverPosition", seat);
+    points.TrafficDriverPosition = points.DriverPosition;
+    for (Vec3 p : {Vec3(-out, 0, 0.1f), Vec3(out, 0, 0.1f), Vec3(-out - 0.8f, 0, -0.4f), Vec3(-out, 0, 0.6f),
+                   Vec3(-out - 0.4f, 0, -1.0f)})
+        points.EnterFromPositions.emplace_back(root.AddChild("EnterFrom", p));
+    points.JumpOutPosition = root.AddChild("JumpOut", Vec3(-out - 0.5f, 0.2f, -0.5f));
+}
+
+}  // namespace Content::Vehicles
