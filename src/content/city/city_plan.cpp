@@ -132,6 +132,7 @@ Plan MakePlan() {
         {"DeliveryDoor", {30, SidewalkY, 131}, L::Street, 1.5f},
         {"DeliveryDoorEast", {300, SidewalkY, 66}, L::Street, 1.5f},
         {"DeliveryWindow", {-60, SidewalkY, -64}, L::Street, 1.5f},
+        {"DeliveryBackDoor", {-72, SidewalkY, -64}, L::Street, 1.5f},
     };
     return p;
 }

@@ -1,19 +1,77 @@
-// The quest catalogue against the city: every start and task point is one of the plan's named places.
+// The quest catalogue against the city: every point is a named place, a street, the skyway or a springboard's
+// flight, each conversation reads, the story opens its lines in order and the timed routes leave time to spare.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 #include "content/city/city_plan.h"
 #include "game/core/pelko_serializier.h"
 #include "game/missions/dialog_manager.h"
+#include "game/missions/hunt_tasks.h"
 #include "game/missions/new_levels.h"
 #include "game/missions/tasks.h"
 
 namespace Q = Game::GlobalComponent::Qwest;
+namespace City = Content::City;
+using engine::Vec3;
 
 namespace {
 
-bool IsNamedPlace(const engine::Vec3& p) {
-    for (const auto& place : Content::City::CityPlan().Places)
-        if (engine::Distance(place.Point, p) < 0.01f) return true;
+constexpr float Near = 0.01f;  ///< m
+
+bool IsNamedPlace(const Vec3& p) {
+    for (const auto& place : City::CityPlan().Places)
+        if (engine::Distance(place.Point, p) < Near) return true;
+    return false;
+}
+
+bool InGap(bool alongX, int line, float along) {
+    const City::Plan& plan = City::CityPlan();
+    for (const auto& gap : plan.Gaps) {
+        if (gap.AlongX != alongX || gap.Line != line) continue;
+        const auto& cross = alongX ? plan.LinesZ : plan.LinesX;
+        float a = cross[gap.From], b = cross[gap.To];
+        if (along > std::min(a, b) + Near && along < std::max(a, b) - Near) return true;
+    }
+    return false;
+}
+
+/// On the centre line of a street that exists there (not one of the plan's gaps), or on the docks' street.
+bool OnStreet(const Vec3& p) {
+    const City::Plan& plan = City::CityPlan();
+    if (std::abs(p.y - City::StreetY) > Near) return false;
+    auto within = [](float v, const std::vector<float>& lines) {
+        auto [lo, hi] = std::minmax_element(lines.begin(), lines.end());
+        return v >= *lo - Near && v <= *hi + Near;
+    };
+    for (int i = 0; i < static_cast<int>(plan.LinesX.size()); ++i)
+        if (std::abs(p.x - plan.LinesX[i]) < Near && within(p.z, plan.LinesZ) && !InGap(true, i, p.z)) return true;
+    for (int j = 0; j < static_cast<int>(plan.LinesZ.size()); ++j)
+        if (std::abs(p.z - plan.LinesZ[j]) < Near && within(p.x, plan.LinesX) && !InGap(false, j, p.x)) return true;
+    return std::abs(p.z - plan.DockStreetZ) < Near && plan.DockStrip.Contains({p.x, p.z});
+}
+
+/// On the flat of the elevated road's deck.
+bool OnSkyway(const Vec3& p) {
+    const City::Plan& plan = City::CityPlan();
+    const float x = plan.LinesX[plan.ElevatedLine];
+    const float north = plan.LinesZ[plan.RampNorthLine] - plan.RampLength;
+    const float south = plan.LinesZ[plan.RampSouthLine] + plan.RampLength;
+    return std::abs(p.y - City::ElevatedY) < Near &&
+           std::abs(p.x - x) < City::Profile(City::StreetKind::Elevated).RoadHalfWidth() && p.z < north && p.z > south;
+}
+
+/// A springboard's lip, or a point in the air over the water ahead of one.
+bool OnAJump(const Vec3& p) {
+    const City::Plan& plan = City::CityPlan();
+    for (const auto& s : plan.Springboards) {
+        if (engine::Distance(s.Lip, p) < Near) return true;
+        const Vec3 ahead = p - s.Lip;
+        const float along = ahead.x * s.Direction.x + ahead.z * s.Direction.y;
+        const float aside = std::abs(ahead.x * s.Direction.y - ahead.z * s.Direction.x);
+        if (along > 0 && along < 40 && aside < s.Width && p.y > s.Lip.y) return true;
+    }
     return false;
 }
 
@@ -22,39 +80,103 @@ void ExpectConversation(const std::string& text, const std::string& where) {
     auto d = Game::GlobalComponent::PelkoSerializier::JSONDeserialize<Game::DialogSystem::Dialog>(text);
     ASSERT_TRUE(d.has_value()) << where;
     EXPECT_FALSE(d->Replics.empty()) << where;
+    for (const auto& line : d->Replics) EXPECT_FALSE(line.Replica.empty()) << where;
+}
+
+/// Where a task sends the player, and whether he goes there in a vehicle.
+std::optional<std::pair<Vec3, bool>> TaskPoint(const Q::BaseTask& t) {
+    if (auto* reach = dynamic_cast<const Q::ReachPointTask*>(&t)) return std::pair{reach->PointPosition, false};
+    if (auto* arena = dynamic_cast<const Q::EnterArenaTask*>(&t)) return std::pair{arena->HighlightPoint, false};
+    if (auto* drive = dynamic_cast<const Q::DriveToPointTask*>(&t)) return std::pair{drive->PointPosition, true};
+    if (auto* leave = dynamic_cast<const Q::LeaveACarAtPointTask*>(&t)) return std::pair{leave->PointPosition, true};
+    return std::nullopt;
+}
+
+std::vector<std::string> Names(const std::vector<Q::Qwest*>& quests) {
+    std::vector<std::string> out;
+    for (auto* q : quests) out.push_back(q->Name);
+    return out;
 }
 
 }  // namespace
 
-TEST(QuestCatalogue, EveryPlaceIsNamedInTheCityAndEveryConversationReads) {
+TEST(QuestCatalogue, EveryPointIsAPlaceTheTasksVehicleCanReachAndEveryConversationReads) {
     auto quests = Game::NewLevels::GetNewLevels();
-    ASSERT_FALSE(quests.empty());
     for (const auto& q : quests) {
         EXPECT_TRUE(IsNamedPlace(q->StartPosition)) << q->Name;
         ExpectConversation(q->StartDialog, q->Name);
         ExpectConversation(q->EndDialog, q->Name);
         ASSERT_FALSE(q->TasksList.empty()) << q->Name;
         for (const auto& t : q->TasksList) {
-            if (auto* reach = dynamic_cast<Q::ReachPointTask*>(t.get())) {
-                EXPECT_TRUE(IsNamedPlace(reach->PointPosition)) << q->Name << ": " << t->TaskText;
+            const std::string where = q->Name + ": " + t->TaskText;
+            if (auto point = TaskPoint(*t)) {
+                auto [at, driven] = *point;
+                bool ok = IsNamedPlace(at) || (driven && (OnStreet(at) || OnSkyway(at) || OnAJump(at)));
+                EXPECT_TRUE(ok) << where << " at (" << at.x << ", " << at.y << ", " << at.z << ")";
             }
-            ExpectConversation(t->DialogData, q->Name + ": " + t->TaskText);
-            ExpectConversation(t->EndDialogData, q->Name + ": " + t->TaskText);
+            ExpectConversation(t->DialogData, where);
+            ExpectConversation(t->EndDialogData, where);
         }
     }
 }
 
-TEST(QuestCatalogue, TheStoryOpensWithTheMentorAndEachCallGivesFreshRecords) {
+TEST(QuestCatalogue, TheStoryOpensItsLinesInOrderAndEachCallGivesFreshRecords) {
     auto a = Game::NewLevels::GetNewLevels();
     auto b = Game::NewLevels::GetNewLevels();
-    ASSERT_GE(a.size(), 2u);
-    const Q::Qwest& start = *a[0];
-    EXPECT_EQ(start.Name, "Start");
-    EXPECT_EQ(start.ParentQwest, nullptr);
-    ASSERT_EQ(start.QwestTree.size(), 1u);
-    EXPECT_EQ(start.QwestTree[0]->Name, "Jumping testing");
-    EXPECT_EQ(start.QwestTree[0]->ParentQwest, &start);
-    EXPECT_EQ(start.QwestTree[0]->TimerValue, 90);
+    std::map<std::string, Q::Qwest*> byName;
+    for (auto& q : a) {
+        EXPECT_TRUE(byName.emplace(q->Name, q.get()).second) << "two quests named " << q->Name;
+        for (auto* next : q->QwestTree) EXPECT_EQ(next->ParentQwest, q.get()) << next->Name;
+    }
+    // Every parent comes before its follow-ups.
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (auto* parent = a[i]->ParentQwest) {
+            EXPECT_LT(std::find_if(a.begin(), a.end(), [&](auto& q) { return q.get() == parent; }) - a.begin(),
+                      static_cast<long>(i));
+        }
+    }
+    using Names_ = std::vector<std::string>;
+    EXPECT_EQ(Names(byName.at("Jumping testing")->QwestTree), (Names_{"First Blood", "Help to Voda", "Streetracing"}));
+    EXPECT_EQ(Names(byName.at("Streetracing")->QwestTree), (Names_{"Race 2", "Car business", "Delivery man"}));
+    EXPECT_EQ(Names(byName.at("Massacre 1")->QwestTree), (Names_{"Massacre 2", "Massacres from Mr Vured"}));
+    EXPECT_EQ(Names(byName.at("Race 4")->QwestTree), (Names_{"Race 5", "Jumping"}));
+    EXPECT_EQ(Names(byName.at("Jumping 2")->QwestTree), (Names_{"Jumping 3", "Jumping 4"}));
+    EXPECT_EQ(Names(byName.at("Steal a car 4")->QwestTree), (Names_{"Steal a car 5"}));
+
+    const Q::Qwest& sabotage = *byName.at("Massacre 1");
+    EXPECT_TRUE(sabotage.Rewards.RewardInGems);
+    EXPECT_EQ(sabotage.Rewards.MoneyReward, 100000);
+    const Q::Qwest& voda = *byName.at("Help to Voda");
+    EXPECT_TRUE(voda.Rewards.RewardInGems);
+    EXPECT_EQ(voda.Rewards.MoneyReward, 0);
+    EXPECT_EQ(voda.Rewards.ItemRewardID, -10560604);
+
+    const std::string before = b[0]->TasksList[0]->TaskText;
     a[0]->TasksList[0]->TaskText = "changed";
-    EXPECT_EQ(b[0]->TasksList[0]->TaskText, "Go to Redezur");
+    EXPECT_EQ(b[0]->TasksList[0]->TaskText, before);
+}
+
+TEST(QuestCatalogue, EveryTimedRouteLeavesAThirdOfItsTimeToSpare) {
+    // A deliberate pace, well under what the cars and the hero can do: a route that fits it fits a real player.
+    constexpr float DrivingSpeed = 14;  ///< m/s, corners and traffic included
+    constexpr float RunningSpeed = 4;   ///< m/s, climbs included
+    constexpr float FindACar = 8;       ///< s to reach and enter a parked car
+    constexpr float Detour = 1.3f;      ///< streets against the straight line
+    for (const auto& q : Game::NewLevels::GetNewLevels()) {
+        if (!q->IsTimeQwest()) continue;
+        float allowed = q->TimerValue, needed = 0;
+        Vec3 at = q->StartPosition;
+        for (const auto& t : q->TasksList) {
+            allowed += t->AdditionalTimer;
+            if (dynamic_cast<const Q::StealAVehicleTask*>(t.get())) needed += FindACar;
+            if (auto point = TaskPoint(*t)) {
+                const float way = engine::Distance(at, point->first) * Detour;
+                // A long way on foot is quicker in the first car at hand.
+                needed +=
+                    point->second ? way / DrivingSpeed : std::min(way / RunningSpeed, FindACar + way / DrivingSpeed);
+                at = point->first;
+            }
+        }
+        EXPECT_LE(needed, 0.7f * allowed) << q->Name;
+    }
 }
