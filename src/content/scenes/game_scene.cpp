@@ -1,4 +1,5 @@
 #include "content/arcade/arcade_machines.h"
+#include "content/arena/enemies/arena_enemies.h"
 #include "content/camera/camera_rig.h"
 #include "content/catalogue/catalogue.h"
 #include "content/characters/hero_template.h"
@@ -35,6 +36,7 @@ void BuildGameScene(engine::Scene& scene) {
     Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
     Vehicles::PlaceParkedCars(root, hud);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
+    Arena::Enemies::PlaceArenaEnemies(scene, hero);
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig});
 }
 
