@@ -43,7 +43,8 @@ TEST(ZombiesPlay, AWalkerFindsTheHeroAndClawsHim) {
     const float startHealth = hero.Health.Current;
 
     ASSERT_TRUE(p.Until(20, [&] { return Distance(zombie, hero.Owner()) < 2.2f; }))
-        << "the zombie stayed " << Distance(zombie, hero.Owner()) << " m away\n" << p.Describe();
+        << "the zombie stayed " << Distance(zombie, hero.Owner()) << " m away\n"
+        << p.Describe();
     ASSERT_TRUE(p.Until(8, [&] { return hero.Health.Current < startHealth; })) << p.Describe();
     p.Picture("enemies_walker_claws");
     EXPECT_LT(hero.Health.Current, startHealth);

@@ -13,7 +13,8 @@ constexpr float kForecourtYaw = 200;  ///< degrees: facing the way in from the s
 }
 
 void PlaceArenaEnemies(engine::Scene& scene, engine::SceneObject& hero) {
-    if (!hero.Get<Game::AttackableHitEntity>()) hero.Add<Game::AttackableHitEntity>().m_HitEntity = hero.Get<Game::Player>();
+    if (!hero.Get<Game::AttackableHitEntity>())
+        hero.Add<Game::AttackableHitEntity>().m_HitEntity = hero.Get<Game::Player>();
     PlaceZombieSpawner(scene, City::Place("ArenaForecourt").Point, kForecourtYaw, ZombieKind::Walker);
 }
 

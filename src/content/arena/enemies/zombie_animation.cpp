@@ -185,14 +185,15 @@ Pose Slammed() {
 }
 
 engine::ClipRef AttackLoop(const char* name, const Kit::Figure& figure, float seconds, Keys keys) {
-    return Kit::LoopClip(
-        name, figure, [keys = std::move(keys)](float phase) { return Through(keys, phase); }, {seconds, 24, {}});
+    return Kit::LoopClip(name, figure, [keys = std::move(keys)](float phase) { return Through(keys, phase); },
+                         {seconds, 24, {}});
 }
 
 }  // namespace
 
 engine::ClipRef ClawClip(const Kit::Figure& figure) {
-    return AttackLoop("ZombieClaw", figure, 1.2f, {{0, Ready()}, {0.25f, RaisedClaws()}, {0.4f, RakedDown()}, {0.65f, RakedDown()}});
+    return AttackLoop("ZombieClaw", figure, 1.2f,
+                      {{0, Ready()}, {0.25f, RaisedClaws()}, {0.4f, RakedDown()}, {0.65f, RakedDown()}});
 }
 
 engine::ClipRef BiteClip(const Kit::Figure& figure) {
@@ -200,7 +201,8 @@ engine::ClipRef BiteClip(const Kit::Figure& figure) {
 }
 
 engine::ClipRef SlamClip(const Kit::Figure& figure) {
-    return AttackLoop("ZombieSlam", figure, 1.6f, {{0, Ready()}, {0.3f, FistsUp()}, {0.45f, Slammed()}, {0.7f, Slammed()}});
+    return AttackLoop("ZombieSlam", figure, 1.6f,
+                      {{0, Ready()}, {0.3f, FistsUp()}, {0.45f, Slammed()}, {0.7f, Slammed()}});
 }
 
 engine::AnimatorGraphRef ZombieAnimatorGraph(const Kit::Figure& figure, bool running) {
@@ -217,11 +219,11 @@ engine::AnimatorGraphRef ZombieAnimatorGraph(const Kit::Figure& figure, bool run
     auto g = std::make_shared<engine::AnimatorGraph>("Zombie");
     g->Float(kForward).Float(kOffset).Bool(kRun, running).Bool(kOnAttack).Trigger(kOnDead);
     auto base = g->Layer("Base");
-    auto walk = base.State("Walk", engine::Blend1D(kForward, {{0.0f, engine::ClipMotion(sway)},
-                                                              {1.0f, engine::ClipMotion(shamble)}}));
+    auto walk = base.State(
+        "Walk", engine::Blend1D(kForward, {{0.0f, engine::ClipMotion(sway)}, {1.0f, engine::ClipMotion(shamble)}}));
     walk.CycleOffsetParameter(kOffset);
-    auto run = base.State("Run", engine::Blend1D(kForward, {{0.0f, engine::ClipMotion(sway)},
-                                                            {1.0f, engine::ClipMotion(lurch)}}));
+    auto run = base.State(
+        "Run", engine::Blend1D(kForward, {{0.0f, engine::ClipMotion(sway)}, {1.0f, engine::ClipMotion(lurch)}}));
     run.CycleOffsetParameter(kOffset);
     // The slot plays the claw until an attack puts its own clip there as it starts.
     auto attack = base.State("Attack", engine::ClipMotion(kAttackSlot, ClawClip(figure)));

@@ -22,8 +22,8 @@ inline constexpr const char* kOnAttack = "OnAttack";
 engine::AnimatorGraphRef ZombieAnimatorGraph(const Kit::Figure& figure, bool running);
 
 /// Attack clips: no root travel, so a standing attack keeps the body where it is.
-engine::ClipRef ClawClip(const Kit::Figure& figure);    ///< both hands rake down, 1.2 s
-engine::ClipRef BiteClip(const Kit::Figure& figure);    ///< a lunge with the head, 0.9 s
-engine::ClipRef SlamClip(const Kit::Figure& figure);    ///< two fists over the head and down, 1.6 s
+engine::ClipRef ClawClip(const Kit::Figure& figure);  ///< both hands rake down, 1.2 s
+engine::ClipRef BiteClip(const Kit::Figure& figure);  ///< a lunge with the head, 0.9 s
+engine::ClipRef SlamClip(const Kit::Figure& figure);  ///< two fists over the head and down, 1.6 s
 
 }  // namespace Content::Arena::Enemies

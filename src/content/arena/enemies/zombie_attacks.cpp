@@ -18,15 +18,18 @@ struct Blow {
     float minDamage, maxDamage;
 };
 
-constexpr float kFeralShare = 1.6f;  ///< how much harder the feral lists hit
+constexpr float kFeralShare = 1.6f;     ///< how much harder the feral lists hit
 constexpr float kModifierChance = 100;  ///< percent: every blow carries the run's modifiers
 
 Blow BlowOf(ZombieKind kind) {
     switch (kind) {
-        case ZombieKind::Runner: return {BiteClip, 0.27f, 5, 8};
-        case ZombieKind::Brute: return {SlamClip, 0.72f, 14, 20};
+        case ZombieKind::Runner:
+            return {BiteClip, 0.27f, 5, 8};
+        case ZombieKind::Brute:
+            return {SlamClip, 0.72f, 14, 20};
         case ZombieKind::Walker:
-        case ZombieKind::Bomber: break;
+        case ZombieKind::Bomber:
+            break;
     }
     return {ClawClip, 0.48f, 8, 12};
 }

@@ -15,18 +15,21 @@ using Builder = Game::BehaviourGraphBuilder<NPC::NPCBehaviourGraph, NPC::NPCBeha
 
 namespace {
 
-constexpr float kKeepMargin = 0.5f;    ///< m past the reach at which an attack goes on
-constexpr float kFacing = 30;          ///< degrees: turned far enough to strike
-constexpr float kKeepFacing = 70;      ///< degrees: a strike goes on while the hero is this far round
+constexpr float kKeepMargin = 0.5f;   ///< m past the reach at which an attack goes on
+constexpr float kFacing = 30;         ///< degrees: turned far enough to strike
+constexpr float kKeepFacing = 70;     ///< degrees: a strike goes on while the hero is this far round
 constexpr float kLosesInterest = 60;  ///< m beyond which a zombie stands and sways
-constexpr float kBomberReach = 2.2f;   ///< m at which a bomber bursts
+constexpr float kBomberReach = 2.2f;  ///< m at which a bomber bursts
 
 float Reach(ZombieKind kind) {
     switch (kind) {
-        case ZombieKind::Runner: return 1.5f;
-        case ZombieKind::Brute: return 1.9f;
+        case ZombieKind::Runner:
+            return 1.5f;
+        case ZombieKind::Brute:
+            return 1.9f;
         case ZombieKind::Walker:
-        case ZombieKind::Bomber: break;
+        case ZombieKind::Bomber:
+            break;
     }
     return 1.6f;
 }

@@ -39,15 +39,15 @@ namespace AI = Brekko::AI;
 
 namespace {
 
-constexpr float kMass = 60;              ///< kg
-constexpr float kCapsuleRadius = 0.3f;   ///< m
-constexpr float kCapsuleHeight = 1.75f;  ///< m
-constexpr float kSenseRadius = 1.1f;     ///< m: other zombies inside it are stepped round
-constexpr float kSenseHeight = 0.9f;     ///< m
-constexpr float kBodyKeepTime = 6;       ///< s a dead zombie's body lies
-constexpr float kGroundProbeRaise = 0.3f;   ///< m above the feet the ground ray starts
-constexpr float kGroundProbeLength = 0.45f;  ///< m: short, so a kerb's drop lets the body fall
-constexpr float kAimHeight = 1.3f;           ///< m: where guns aim
+constexpr float kMass = 60;                    ///< kg
+constexpr float kCapsuleRadius = 0.3f;         ///< m
+constexpr float kCapsuleHeight = 1.75f;        ///< m
+constexpr float kSenseRadius = 1.1f;           ///< m: other zombies inside it are stepped round
+constexpr float kSenseHeight = 0.9f;           ///< m
+constexpr float kBodyKeepTime = 6;             ///< s a dead zombie's body lies
+constexpr float kGroundProbeRaise = 0.3f;      ///< m above the feet the ground ray starts
+constexpr float kGroundProbeLength = 0.45f;    ///< m: short, so a kerb's drop lets the body fall
+constexpr float kAimHeight = 1.3f;             ///< m: where guns aim
 constexpr float kRoamFar = 10, kRoamNear = 2;  ///< m of a roaming step
 constexpr float kBrutScale = 1.18f;
 constexpr float kBlastOffset = 0.9f;  ///< m above the feet the bomber bursts
@@ -63,10 +63,14 @@ struct KindStats {
 
 KindStats StatsOf(ZombieKind kind) {
     switch (kind) {
-        case ZombieKind::Runner: return {"ZombieRunner", 60, 1};
-        case ZombieKind::Brute: return {"ZombieBrute", 220, kBrutScale};
-        case ZombieKind::Bomber: return {"ZombieBomber", 40, 1};
-        case ZombieKind::Walker: break;
+        case ZombieKind::Runner:
+            return {"ZombieRunner", 60, 1};
+        case ZombieKind::Brute:
+            return {"ZombieBrute", 220, kBrutScale};
+        case ZombieKind::Bomber:
+            return {"ZombieBomber", 40, 1};
+        case ZombieKind::Walker:
+            break;
     }
     return {"ZombieWalker", 100, 1};
 }

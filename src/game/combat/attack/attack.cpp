@@ -24,8 +24,8 @@ engine::Ref<AttackManager>& Registered() {
 
 // ---------------------------------------------------------------- Attack
 
-Attack::Attack(IAttackReceiver* receiver, IAttackSource* source, float damage,
-               std::vector<AttackModifierRef> modifiers, ValidateFunction validate)
+Attack::Attack(IAttackReceiver* receiver, IAttackSource* source, float damage, std::vector<AttackModifierRef> modifiers,
+               ValidateFunction validate)
     : m_Damage(damage),
       m_ModifierCollection(std::move(modifiers)),
       m_ValidateInvokeFunction(std::move(validate)),

@@ -19,10 +19,18 @@ constexpr int kSecondsPerMinute = 60;
 void AnimatorControllerParameter::Apply(engine::Animator* animator) const {
     if (!animator || m_Name.empty()) return;
     switch (m_Type) {
-        case Type::Float: animator->SetFloat(m_Name, m_FloatValue); break;
-        case Type::Int: animator->SetInteger(m_Name, m_IntValue); break;
-        case Type::Bool: animator->SetBool(m_Name, m_BoolValue); break;
-        case Type::Trigger: animator->SetTrigger(m_Name); break;
+        case Type::Float:
+            animator->SetFloat(m_Name, m_FloatValue);
+            break;
+        case Type::Int:
+            animator->SetInteger(m_Name, m_IntValue);
+            break;
+        case Type::Bool:
+            animator->SetBool(m_Name, m_BoolValue);
+            break;
+        case Type::Trigger:
+            animator->SetTrigger(m_Name);
+            break;
     }
 }
 
@@ -49,7 +57,8 @@ float SurvivalAttackModifier::Progress() const {
 void AttackModifierCollection::BuildMap() {
     m_mapBuilt = true;
     for (const auto& entry : m_modifierProbabilities) {
-        const bool listed = std::any_of(m_map.begin(), m_map.end(), [&](const auto& e) { return e.first == entry.m_modifier; });
+        const bool listed =
+            std::any_of(m_map.begin(), m_map.end(), [&](const auto& e) { return e.first == entry.m_modifier; });
         if (listed) {
             engine::Log::Error("AttackModifierCollection: a modifier is listed twice");
             continue;

@@ -102,7 +102,7 @@ public:
 class AnimatedAttackData : public AttackData {
 public:
     engine::ClipRef m_AttackClip;
-    float m_AttackDelay = 0;    ///< s from the start of the attack to the blow
+    float m_AttackDelay = 0;     ///< s from the start of the attack to the blow
     std::string m_OverrideName;  ///< the animator's clip slot the clip fills
     std::vector<AnimatorControllerParameter> m_EnterConditions;
     std::vector<AnimatorControllerParameter> m_StayConditions;

@@ -133,9 +133,7 @@ public:
     Game::BehaviourState<T>* TrueState() { return Resolve(m_TrueState, generic_TrueState, m_initTrue); }
     Game::BehaviourState<T>* FalseState() { return Resolve(m_FalseState, generic_FalseState, m_initFalse); }
     void SetTrueState(Game::BehaviourState<T>* state) { Store(state, m_TrueState, generic_TrueState, m_initTrue); }
-    void SetFalseState(Game::BehaviourState<T>* state) {
-        Store(state, m_FalseState, generic_FalseState, m_initFalse);
-    }
+    void SetFalseState(Game::BehaviourState<T>* state) { Store(state, m_FalseState, generic_FalseState, m_initFalse); }
 
     /// All decisions hold, asked in order until the first that does not; none at all is true.
     bool CheckCondition(T& entity) {

@@ -26,9 +26,8 @@ bool ColliderUtility::BorderInfo::SectorContains(float angle) const {
 }
 
 ColliderUtility::Border ColliderUtility::SectorOfBox(const engine::Vec3& position, const engine::Quat& rotation,
-                                                     const engine::Vec3& boundsCentre,
-                                                     const engine::Vec3& halfExtents, const engine::Vec3& point,
-                                                     engine::Collider* collider) {
+                                                     const engine::Vec3& boundsCentre, const engine::Vec3& halfExtents,
+                                                     const engine::Vec3& point, engine::Collider* collider) {
     const engine::Vec3 reference = engine::Flat(boundsCentre - point);
     Side left, right;
     float smallest = 0, largest = 0;

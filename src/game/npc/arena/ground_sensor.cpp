@@ -50,7 +50,9 @@ void GroundSensor::DetectGround() {
         case SensorDetecting::Box:
             CheckBoxGround(m_isGrounded, m_height, m_BoxData, m_GroundLayer, m_QueryTriggerInteraction);
             break;
-        default: CheckLineGround(m_isGrounded, m_height, m_RayData, m_GroundLayer, m_QueryTriggerInteraction); break;
+        default:
+            CheckLineGround(m_isGrounded, m_height, m_RayData, m_GroundLayer, m_QueryTriggerInteraction);
+            break;
     }
     if (m_isGrounded) m_lastGroundTime = engine::Time::GameTime();
 }
@@ -76,8 +78,8 @@ void GroundSensor::CheckBoxGround(bool& grounded, float& height, BoxDetectionDat
     Fill(hit, grounded, height);
 }
 
-void GroundSensor::CheckSphereGround(bool& grounded, float& height, SphereDetectingData& data,
-                                     engine::LayerMask mask, QueryTriggerInteraction triggers) {
+void GroundSensor::CheckSphereGround(bool& grounded, float& height, SphereDetectingData& data, engine::LayerMask mask,
+                                     QueryTriggerInteraction triggers) {
     const bool hit = engine::Physics::SphereCast(Owner().Position(), data.Radius(), {0, -1, 0}, hitInfo,
                                                  kSphereCastLength, mask, Triggers(triggers));
     Fill(hit, grounded, height);

@@ -44,7 +44,7 @@ struct SphereDetectingData {
 
 struct BoxDetectionData {
     engine::Vec3 m_Size{0.4f, 0.1f, 0.4f};  ///< m
-    float m_Offset = 0.3f;                   ///< m raised above the sensor, and the cast's length
+    float m_Offset = 0.3f;                  ///< m raised above the sensor, and the cast's length
     bool IsCalculated = false;
     void Recalculate();
     const engine::Vec3& HalfExtents() {

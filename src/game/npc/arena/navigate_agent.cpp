@@ -116,9 +116,7 @@ void NavigateAgent::PhysicsStep() {
     if (SteeringDistance() < m_stoppingDistance && !NextSteeringTarget()) OnPathWillPass.Raise();
 }
 
-engine::Vec3 NavigateAgent::SteeringTarget() const {
-    return m_cornersCount >= 2 ? m_corners[1] : Owner().Position();
-}
+engine::Vec3 NavigateAgent::SteeringTarget() const { return m_cornersCount >= 2 ? m_corners[1] : Owner().Position(); }
 
 float NavigateAgent::SteeringDistance() {
     m_steeringDistance = glm::length(SteeringTarget() - Owner().Position());
@@ -136,8 +134,7 @@ float NavigateAgent::RemainingDistance() const {
 bool NavigateAgent::HasReachedDestination() const {
     if (m_cornersCount == 0) return true;
     const float remaining = RemainingDistance();
-    if (std::isfinite(remaining) && m_path.status == engine::NavPathStatus::Complete &&
-        remaining <= m_stoppingDistance)
+    if (std::isfinite(remaining) && m_path.status == engine::NavPathStatus::Complete && remaining <= m_stoppingDistance)
         return true;
     return remaining == 0;
 }
@@ -153,19 +150,25 @@ void NavigateAgent::Warp(const engine::Vec3& point) { Owner().SetPosition(point)
 
 EnumeratorCreater NavigateAgent::Maker(RoutineId id) {
     switch (id) {
-        case FollowRoutineId: return {this, id, [this] { return FollowRoutine(); }};
-        case RoamingRoutineId: return {this, id, [this] { return RoamingRoutine(); }};
-        case ObstacleRoutineId: return {this, id, [this] { return ObstacleRoutine(); }};
+        case FollowRoutineId:
+            return {this, id, [this] { return FollowRoutine(); }};
+        case RoamingRoutineId:
+            return {this, id, [this] { return RoamingRoutine(); }};
+        case ObstacleRoutineId:
+            return {this, id, [this] { return ObstacleRoutine(); }};
     }
     return {};
 }
 
-void NavigateAgent::RunRoutine(RoutineId id) { m_currentCoroutine.SetCoroutine(Maker(id), Owner().ActiveInHierarchy()); }
+void NavigateAgent::RunRoutine(RoutineId id) {
+    m_currentCoroutine.SetCoroutine(Maker(id), Owner().ActiveInHierarchy());
+}
 
 void NavigateAgent::FollowTarget(engine::SceneObject* target, float radius, std::function<engine::Vec3()> velocity) {
     m_destinationTarget = target;
     _targetVelocity = engine::Vec3{0};
-    _targetVelocityFunction = velocity ? std::move(velocity) : std::function<engine::Vec3()>([this] { return _targetVelocity; });
+    _targetVelocityFunction =
+        velocity ? std::move(velocity) : std::function<engine::Vec3()>([this] { return _targetVelocity; });
     _radiusFollow = std::max(0.0f, radius);
     if (!Owner().ActiveInHierarchy()) return;
     if (target) {
@@ -332,7 +335,8 @@ bool NavigateAgent::IsDirectionFree(const engine::Vec3& direction) {
         collisionBordersNotContains = true;
         return true;
     }
-    collisionBordersNotContains = ColliderUtility::Contains(freeCollisionBorders, ColliderUtility::GroundAngle(direction));
+    collisionBordersNotContains =
+        ColliderUtility::Contains(freeCollisionBorders, ColliderUtility::GroundAngle(direction));
     return collisionBordersNotContains;
 }
 

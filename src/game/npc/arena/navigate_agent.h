@@ -25,7 +25,7 @@ namespace Brekko::AI {
 
 class NavigateAgent : public engine::Component {
 public:
-    static constexpr float ObstaclePreventionTime = 0.2f;  ///< s spent on one step aside
+    static constexpr float ObstaclePreventionTime = 0.2f;    ///< s spent on one step aside
     static constexpr float ObstacleStoppingDistance = 0.3f;  ///< m
     static constexpr float minStopingDistance = 0.06f;       ///< m
     static constexpr float SampleRadius = 10;                ///< m searched round an off-mesh destination
@@ -33,8 +33,8 @@ public:
 
     int m_agentType = 0;
     int m_areaMask = engine::kNavAllAreas;
-    float m_angularSpeed = 70;        ///< degrees/s; for callers, not used for motion here
-    float m_stoppingDistance = 0.1f;  ///< m
+    float m_angularSpeed = 70;         ///< degrees/s; for callers, not used for motion here
+    float m_stoppingDistance = 0.1f;   ///< m
     float MaxDistanceWalkTarget = 10;  ///< m: longest roaming step
     float MinDistanceWalkTarget = 2;   ///< m: shortest roaming step
     engine::LayerMask dynamicObstacleMask;
@@ -55,8 +55,7 @@ public:
     bool SetPath(const engine::NavPath& path);
     void RecalculatePath() { SetDestination(Destination()); }
     /// Follows the target, re-planning as it moves; none stops following.
-    void FollowTarget(engine::SceneObject* target, float radius = 0,
-                      std::function<engine::Vec3()> velocity = {});
+    void FollowTarget(engine::SceneObject* target, float radius = 0, std::function<engine::Vec3()> velocity = {});
     engine::SceneObject* Target() const;
     void SetTarget(engine::SceneObject* target) { FollowTarget(target); }
     /// Roams: random steps ahead, one after each arrival.

@@ -40,7 +40,8 @@ float NPCAnimationController::SmoothValue::Get() {
 }
 
 void NPCAnimationController::OnCreate() {
-    if (auto* a = m_animator.TryGet()) a->SetFloat(Hash().offset, engine::Random::Shared().Range(0.0f, m_MaxCicleOffset));
+    if (auto* a = m_animator.TryGet())
+        a->SetFloat(Hash().offset, engine::Random::Shared().Range(0.0f, m_MaxCicleOffset));
 }
 
 void NPCAnimationController::FrameStep() {

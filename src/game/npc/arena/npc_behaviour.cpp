@@ -11,7 +11,8 @@
 namespace Brekko::AI::NPC {
 
 void NPCBehaviour::OnStart() {
-    if (!BehaviourController) BehaviourController = std::make_unique<NPCBehaviourController>(*this, m_BehaviourGraph.get());
+    if (!BehaviourController)
+        BehaviourController = std::make_unique<NPCBehaviourController>(*this, m_BehaviourGraph.get());
 }
 
 void NPCBehaviour::OnDestroy() { BehaviourController.reset(); }

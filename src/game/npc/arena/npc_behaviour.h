@@ -76,7 +76,7 @@ class NPCSpawner : public engine::Component {
 public:
     engine::Template m_NPCPrefab;
     std::vector<engine::Ref<engine::SkinnedMeshRenderer>> renderers;  ///< an editor preview; unused in play
-    engine::Ref<engine::SceneObject> Spawned;  ///< the enemy it handed out
+    engine::Ref<engine::SceneObject> Spawned;                         ///< the enemy it handed out
 
 protected:
     void OnCreate() override;

@@ -21,7 +21,7 @@ public:
     engine::Ref<GroundSensor> m_GroundSensor;
     engine::Ref<NavigateAgent> m_NavigateAgent;
     engine::Ref<engine::Rigidbody> m_Rigidbody;
-    float rotationSpeed = 1;  ///< multiplies the curve's turning rate
+    float rotationSpeed = 1;      ///< multiplies the curve's turning rate
     engine::Curve RotationCurve;  ///< degrees to the target -> degrees per second
     engine::Curve ForwardCurve;   ///< cosine of the angle to the target -> forward amount
     float fartherRotationThreshold = 45;

@@ -60,8 +60,7 @@ void RagdollableHitEntity::ReplaceOnRagdoll(bool canWakeUp, engine::Animator*& i
 
     engine::SceneObject& ragdoll = pool->GetFromPool(*chosen);
     m_currentRagdoll = ragdoll.Get<engine::Animator>();
-    if (!m_currentRagdoll)
-        throw std::runtime_error("Current ragdoll for object " + Owner().Name() + " not inited!");
+    if (!m_currentRagdoll) throw std::runtime_error("Current ragdoll for object " + Owner().Name() + " not inited!");
     pool->AddBeforeReturnEvent(&ragdoll, *this, &RagdollableHitEntity::OnRagdollReturned);
 
     ragdoll.SetPose(Owner().Position(), Owner().Rotation());

@@ -21,15 +21,15 @@ namespace Brekko::Entity {
 
 class RagdollableHitEntity : public Game::HitEntity, public Game::GlobalComponent::IInitable {
 public:
-    static constexpr float VelocityTreshold = 30;      ///< the largest damage that speeds a new ragdoll
-    static constexpr float VelocityReduction = 5;      ///< damage per m/s given to a new ragdoll
+    static constexpr float VelocityTreshold = 30;  ///< the largest damage that speeds a new ragdoll
+    static constexpr float VelocityReduction = 5;  ///< damage per m/s given to a new ragdoll
     static constexpr float OnBackCollisionRelativeForceCouter = 2;
     static constexpr float OnBigDynamicCollisionForceCounter = 3;
     static constexpr float OnCollisionKnockingTreshold = 10;
     static constexpr float OnCollisionDamageCounter = 1;
     static constexpr float BackCollisionCosine = 0.2f;  ///< struck from behind above this
 
-    bool Ragdollable = true;  ///< whether a hard collision knocks it down
+    bool Ragdollable = true;                       ///< whether a hard collision knocks it down
     engine::Ref<engine::SceneObject> m_RootModel;  ///< its pose is copied onto the ragdoll
     engine::Template m_Ragdoll;                    ///< a pooled template whose root holds an animator
     float m_RagdollDestroyTime = 0;                ///< s a dead body stays; 0 or less keeps it
