@@ -3,6 +3,7 @@
 
 #include "content/kit/mesh.h"
 #include "content/kit/shapes.h"
+#include "content/missions/quest_items.h"
 #include "content/screens/hud_sprites.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -116,6 +117,8 @@ Q::GameEventManager& BuildQuestManager(engine::Scene& scene) {
         Beacon(o, PointTriggerRadius, PointColor);
         o.Add<Q::QwestVehiclePoint>();
     });
+    manager.questPickUps = QuestItemTemplates();
+    ParkQuestVehicles(root);
     engine::SceneObject& marks = root.AddChild("MapMarks");
     for (int i = 0; i < MapMarkCount; ++i) MapMark(marks, "StartMark" + std::to_string(i), StartColor);
     manager.MapMarksListTransform = marks;

@@ -8,8 +8,8 @@
 #include "content/vehicles/wrecks.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/player/water_sensor.h"
@@ -29,11 +29,11 @@ struct MotorcycleModel {
     VehicleList Name;
     Kit::Paint paint, accent;
     float wheelRadius = 0.34f;
-    float axle = 0.72f;        ///< half the wheelbase
-    float seat = 0.88f;        ///< seat height
-    bool fairing = false;      ///< a sports bike's shell round the front
-    float MaxSpeed = 150;      ///< km/h
-    float EngineTorque = 1500; ///< N m at the rear wheel
+    float axle = 0.72f;         ///< half the wheelbase
+    float seat = 0.88f;         ///< seat height
+    bool fairing = false;       ///< a sports bike's shell round the front
+    float MaxSpeed = 150;       ///< km/h
+    float EngineTorque = 1500;  ///< N m at the rear wheel
     float PitchOffset = 0.3f;
 };
 
@@ -49,12 +49,12 @@ const MotorcycleModel& ModelOf(VehicleList name) {
     throw std::out_of_range("no motorcycle " + std::string(Game::Vehicle::VehicleListName(name)));
 }
 
-constexpr float kSuspension = 0.22f;     ///< m
-constexpr float kMass = 500;             ///< kg, as the controller rides it
-constexpr float kSpringPerKg = 32;       ///< N/m a kg, shared by two wheels
+constexpr float kSuspension = 0.22f;  ///< m
+constexpr float kMass = 500;          ///< kg, as the controller rides it
+constexpr float kSpringPerKg = 32;    ///< N/m a kg, shared by two wheels
 constexpr float kDamperPerKg = 3.5f;
-constexpr float kTyreWidth = 0.13f;      ///< m
-constexpr float kHeadRake = 20;          ///< degrees the steering column leans back
+constexpr float kTyreWidth = 0.13f;  ///< m
+constexpr float kHeadRake = 20;      ///< degrees the steering column leans back
 constexpr float kHealth = 500;
 
 const Kit::Paint kRubber = Hex(Kit::Palette::Rubber);
@@ -89,7 +89,7 @@ Kit::Mesh Body(const MotorcycleModel& m) {
     Kit::Rod(b, head - Vec3(0, 0.05f, 0), {0, m.seat - 0.08f, -0.35f}, 0.03f, 0.03f, kGunmetal, 6);
     for (float s : {-1.0f, 1.0f})
         Kit::Rod(b, {s * 0.09f, r, -a}, {s * 0.09f, r + 0.08f, 0}, 0.03f, 0.035f, kGunmetal, 6);  // swing arm
-    Kit::Rod(b, {0, r + 0.08f, -0.05f}, {0, m.seat - 0.12f, -0.45f}, 0.03f, 0.03f, kBlack, 6);  // rear shock
+    Kit::Rod(b, {0, r + 0.08f, -0.05f}, {0, m.seat - 0.12f, -0.45f}, 0.03f, 0.03f, kBlack, 6);    // rear shock
     Kit::BevelBox(b, engineAt, {0.13f, 0.15f, 0.2f}, 0.04f, kGunmetal);
     Kit::BevelBox(b, engineAt + Vec3(0, 0.02f, 0), {0.15f, 0.04f, 0.16f}, 0.02f, kSteel);  // cooling fins
     Kit::Rod(b, engineAt + Vec3(0.1f, -0.05f, -0.1f), {0.17f, r + 0.12f, -a - 0.1f}, 0.04f, 0.05f, kSteel, 8);
@@ -157,8 +157,10 @@ const MotorcycleParts& PartsOf(const MotorcycleModel& m) {
     if (auto it = cache.find(m.Name); it != cache.end()) return it->second;
     const std::string name(Game::Vehicle::VehicleListName(m.Name));
     const Kit::Mesh body = Body(m), helm = Helm(m), wheel = Wheel(m.wheelRadius);
-    MotorcycleParts parts{Kit::BuildModel(body, name + "Body"), Kit::BuildModel(helm, name + "Helm"),
-                          Kit::BuildModel(wheel, name + "Wheel"), {}};
+    MotorcycleParts parts{Kit::BuildModel(body, name + "Body"),
+                          Kit::BuildModel(helm, name + "Helm"),
+                          Kit::BuildModel(wheel, name + "Wheel"),
+                          {}};
     parts.wreck.body = body;
     parts.wreck.wheels = {{wheel, {-0.01f, m.wheelRadius, m.axle}, m.wheelRadius},
                           {wheel, {0.01f, m.wheelRadius, -m.axle}, m.wheelRadius}};

@@ -44,7 +44,7 @@ Game::WaterSensor& AddWaterSensor(engine::SceneObject& root, const engine::Vec3&
 
 struct WheelSpec {
     std::string name;
-    engine::Vec3 hub{0};  ///< where the wheel's hub rests, m
+    engine::Vec3 hub{0};                                               ///< where the wheel's hub rests, m
     float radius = 0.35f, suspension = 0.3f, restCompression = 0.11f;  ///< m
     float spring = 40000, damper = 4500;                               ///< N/m, N s/m
     float grip = 1;

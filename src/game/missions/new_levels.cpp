@@ -64,6 +64,7 @@ std::vector<std::unique_ptr<GlobalComponent::Qwest::Qwest>> NewLevels::GetNewLev
     MentorLine(list, jumpingTesting);
     NeighbourLine(list, jumpingTesting);
     StreetRacingLine(list, jumpingTesting);
+    ArenaLine(list);
     return list;
 }
 

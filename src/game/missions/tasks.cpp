@@ -76,6 +76,7 @@ void EnterArenaTask::OnRoomChanged(ClosedRoom* room) {
     if (auto* p = point.TryGet()) p->Task = nullptr;
     point = nullptr;
     Unsubscribe();
+    ArenaTutorial::SetState(ArenaTutorial::TutorialState::ClickTutorial);
     Succeed();
 }
 
@@ -88,6 +89,30 @@ void EnterArenaTask::Unsubscribe() {
 void EnterArenaTask::Finished() {
     ReturnFootPoint(point);
     Unsubscribe();
+    BaseTask::Finished();
+}
+
+// No conversation at its start: the tutorial's own pointers lead the way.
+void ArenaTutorialTask::TaskStart() {
+    ArenaTutorial::OnChangeState().Add(*this, &ArenaTutorialTask::OnChangeState);
+    subscribed = true;
+}
+
+void ArenaTutorialTask::OnChangeState(ArenaTutorial::TutorialState state) {
+    if (state != State) return;
+    Unsubscribe();
+    Succeed();
+}
+
+void ArenaTutorialTask::Unsubscribe() {
+    if (!subscribed) return;
+    subscribed = false;
+    ArenaTutorial::OnChangeState().Remove(*this, &ArenaTutorialTask::OnChangeState);
+}
+
+void ArenaTutorialTask::Finished() {
+    Unsubscribe();
+    if (ArenaTutorial::State() != State) ArenaTutorial::SetState(ArenaTutorial::TutorialState::None);
     BaseTask::Finished();
 }
 

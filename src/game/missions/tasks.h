@@ -5,6 +5,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/routine.h"
+#include "game/missions/arena/arena_tutorial.h"
 #include "game/missions/qwest.h"
 #include "game/vehicles/vehicle_type.h"
 
@@ -116,6 +117,21 @@ private:
     void OnRoomChanged(ClosedRoom* room);
     void Unsubscribe();
     engine::Ref<QwestPoint> point;
+    bool subscribed = false;
+};
+
+/// Succeeds when the arena tutorial reaches `State`.
+class ArenaTutorialTask : public BaseTask {
+public:
+    ArenaTutorial::TutorialState State = ArenaTutorial::TutorialState::None;
+
+    ~ArenaTutorialTask() override { Unsubscribe(); }
+    void TaskStart() override;
+    void Finished() override;
+
+private:
+    void OnChangeState(ArenaTutorial::TutorialState state);
+    void Unsubscribe();
     bool subscribed = false;
 };
 

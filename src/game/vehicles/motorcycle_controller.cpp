@@ -19,10 +19,10 @@ namespace {
 
 constexpr float kKmh = 3.6f;
 constexpr float kSteerRate = 4;
-constexpr float kCentreRate = 5;            ///< the bar comes back this many times faster than it turns
+constexpr float kCentreRate = 5;  ///< the bar comes back this many times faster than it turns
 constexpr float kIdleThrottle = 0.05f;
-constexpr float kCreeping = 0.1f;           ///< m/s forward below which pulling back reverses
-constexpr float kPlayerLift = 1;            ///< m the thrown rider is lifted
+constexpr float kCreeping = 0.1f;  ///< m/s forward below which pulling back reverses
+constexpr float kPlayerLift = 1;   ///< m the thrown rider is lifted
 constexpr float kMinTorqueShare = 0.1f, kMaxTorqueShare = 2;
 constexpr float kLeanDeadZone = 0.5f;
 
@@ -45,7 +45,8 @@ void MotorcycleController::Init(Vehicle::DrivableVehicle& vehicle) {
         MainRigidbody->SetMaxAngularVelocity(MaxAngularSpeed);
     }
     const auto* steering = vehicle.Owner().GetInChildren<SteeringWheels>(true);
-    const engine::WheelCollider* front = steering && !steering->Wheels.empty() ? steering->Wheels.front().TryGet() : nullptr;
+    const engine::WheelCollider* front =
+        steering && !steering->Wheels.empty() ? steering->Wheels.front().TryGet() : nullptr;
     for (auto* wheel : vehicle.Owner().GetAllInChildren<engine::WheelCollider>(true)) {
         if (wheel == front)
             FrontWheelCollider = wheel;
@@ -66,7 +67,8 @@ void MotorcycleController::Init(Vehicle::DrivableVehicle& vehicle) {
 void MotorcycleController::FindWheelFollowers() {
     FrontWheelController = FrontWheelCollider ? FrontWheelCollider->Owner().Get<SimpleWheelController>() : nullptr;
     RearWheelController = RearWheelCollider ? RearWheelCollider->Owner().Get<SimpleWheelController>() : nullptr;
-    if (FrontWheelController && motorcycleSpecific) FrontWheelController->WheelPoint = motorcycleSpecific->FrontWheelPoint;
+    if (FrontWheelController && motorcycleSpecific)
+        FrontWheelController->WheelPoint = motorcycleSpecific->FrontWheelPoint;
     for (auto* follower : {FrontWheelController.TryGet(), RearWheelController.TryGet()})
         if (follower) follower->ResetWheelCollider();
 }

@@ -13,8 +13,8 @@ class SimpleWheelController;
 class MotorcycleController : public CarController, public RiderDropper {
 public:
     static constexpr const char* LeanAxisName = "Lean";
-    static constexpr float BikeMass = 500;  ///< kg while ridden
-    static constexpr float DropSpeed = 15;  ///< m/s of contact that throws the rider off
+    static constexpr float BikeMass = 500;           ///< kg while ridden
+    static constexpr float DropSpeed = 15;           ///< m/s of contact that throws the rider off
     static constexpr float DropFromTimeOut = 0.05f;  ///< s
     static constexpr float LeanRate = 4;
     static constexpr float SteerSpeedRate = 0.25f;  ///< share of steering lost at top speed

@@ -21,8 +21,8 @@
 namespace Game::Vehicle {
 namespace {
 
-constexpr float kRollPerSteer = 0.5f;   ///< degrees of roll a unit of steering
-constexpr float kRollRate = 15;         ///< share of the gap closed a second
+constexpr float kRollPerSteer = 0.5f;  ///< degrees of roll a unit of steering
+constexpr float kRollRate = 15;        ///< share of the gap closed a second
 
 RiderDropper* Dropper(VehicleController* controller) { return dynamic_cast<RiderDropper*>(controller); }
 
@@ -88,8 +88,7 @@ void DrivableMotorcycle::GetOut() {
 
 void DrivableMotorcycle::ConstraintsSetup(bool isIn) {
     if (auto* body = MainRigidbody())
-        body->SetConstraints(isIn ? engine::RigidbodyConstraints::FreezeRotationZ
-                                  : engine::RigidbodyConstraints::None);
+        body->SetConstraints(isIn ? engine::RigidbodyConstraints::FreezeRotationZ : engine::RigidbodyConstraints::None);
 }
 
 void DrivableMotorcycle::SteerStabilization(float steer) {

@@ -25,14 +25,14 @@ struct Contract {
 };
 
 constexpr Contract kContracts[] = {
-    {"Massacres from Mr Vured", "Massacre line 1", 560, 15000, 150000, false, 0, "Go to the South beach",
-     P::SouthBeach, "AK-74 shooting", AssaultRifleItem, 5},
+    {"Massacres from Mr Vured", "Massacre line 1", 560, 15000, 150000, false, 0, "Go to the South beach", P::SouthBeach,
+     "AK-74 shooting", AssaultRifleItem, 5},
     {"Massacre line 2 (2)", "Massacre line 2", 600, 15000, 150000, false, 0, "Go to the Southwestern beach",
      P::SouthwesternBeach, "AK-74 shooting", AssaultRifleItem, 6},
     {"Massacre line 2 (3)", "Massacre line 3", 300, 20000, 200, true, LaserGunItem, "Go to the Eastern beach",
      P::EasternBeach, "AK-74 shooting", AssaultRifleItem, 7},
-    {"Massacre line 2 (4)", "Massacre line 4", 300, 25000, 250000, false, 0, "Go to the Eastern beach",
-     P::EasternBeach, "Final manhunt with Lazergun", LaserGunItem, 10},
+    {"Massacre line 2 (4)", "Massacre line 4", 300, 25000, 250000, false, 0, "Go to the Eastern beach", P::EasternBeach,
+     "Final manhunt with Lazergun", LaserGunItem, 10},
 };
 
 std::string Briefing(int index) {

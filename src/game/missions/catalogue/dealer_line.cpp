@@ -55,8 +55,7 @@ Qwest& StealingSnake(Quests& list) {
 
 Qwest& StealingZBird(Quests& list) {
     Qwest& q = NewQuest(list, "Steal a car 2 (1)", "Stealing Z Bird", P::Doz, 5, 2000, 2000);
-    q.StartDialog = Talk("Durar_11", {{DozName, "Z Bird. Any Z Bird. There are plenty about."},
-                                      {Hero, "Any colour?"}});
+    q.StartDialog = Talk("Durar_11", {{DozName, "Z Bird. Any Z Bird. There are plenty about."}, {Hero, "Any colour?"}});
     q.EndDialog = Talk("ggg", {{Hero, "Any colour, he said. I hope he likes this one."}});
     QuestBuilder b{q};
     b.Steal("Get Z Bird anywhere", VehicleType::Car, VehicleList::ZBird).DialogData =
@@ -98,8 +97,8 @@ Qwest& StealingSportscar(Quests& list) {
 Qwest& StealingTank(Quests& list) {
     // Stored under a name of its own: the limousine job above already keeps "Steal a car 3".
     Qwest& q = NewQuest(list, "Steal a car 5", "Stealing tank", P::Doz, 5, 15000, 20000);
-    q.StartDialog = Talk("Durar_11", {{DozName, "Last order, and it's a big one. A tank, from the base."},
-                                      {Hero, "Who buys a tank?"}});
+    q.StartDialog = Talk(
+        "Durar_11", {{DozName, "Last order, and it's a big one. A tank, from the base."}, {Hero, "Who buys a tank?"}});
     QuestBuilder b{q};
     b.Reach("Go to the base", P::TankPark, 2).DialogData = Say("12", "The tanks are parked at the base's east end.");
     b.Steal("Get the tank", VehicleType::Tank).DialogData = Say("12", "Climb into the tank.");

@@ -52,8 +52,8 @@ Qwest& DeliveryMan(Quests& list) {
     b.Drive("Drive to point", Road(-66, -70), 3);
     auto& back = b.Reach("Go to the door", P::DeliveryBackDoor);
     back.DialogData = Say("12", "The next client is right here. Knock.");
-    back.EndDialogData = Talk("tryoijiokdty", {{Client, "The door's stuck! Pass it through the window."},
-                                               {Hero, "Which window?"}});
+    back.EndDialogData =
+        Talk("tryoijiokdty", {{Client, "The door's stuck! Pass it through the window."}, {Hero, "Which window?"}});
     b.Reach("Go to the window", P::DeliveryWindow).EndDialogData =
         Talk("tryoijiokdty", {{Client, "This window! Thank you, I'm starving."},
                               {Hero, "That's eleven fifty."},

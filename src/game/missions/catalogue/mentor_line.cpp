@@ -100,18 +100,17 @@ Qwest& Massacre2(Quests& list) {
     auto& back = b.Reach("Back for the price", P::Redezur);
     back.DialogData = Talk("12", {{Hero, "That's the last name in the case."},
                                   {Narrator, "Back to Redezur's shop before the sirens catch up."}});
-    back.EndDialogData =
-        Talk("sdfewr", {
-                           {Mentor, "The radio says the station had a very bad afternoon."},
-                           {Hero, "The radio should see the paperwork."},
-                           {Mentor, "It will. I posted the case to the papers this morning."},
-                           {Hero, "You could have started with that."},
-                           {Mentor, "Then they'd have burned it. Now they're too busy to."},
-                           {Hero, "So we're done?"},
-                           {Mentor, "With them. The city has other problems."},
-                           {Mentor, "Ask around. A man on the north shore pays for jobs like yours."},
-                           {Hero, "Mr Vured. I've heard. Nothing good."},
-                       });
+    back.EndDialogData = Talk("sdfewr", {
+                                            {Mentor, "The radio says the station had a very bad afternoon."},
+                                            {Hero, "The radio should see the paperwork."},
+                                            {Mentor, "It will. I posted the case to the papers this morning."},
+                                            {Hero, "You could have started with that."},
+                                            {Mentor, "Then they'd have burned it. Now they're too busy to."},
+                                            {Hero, "So we're done?"},
+                                            {Mentor, "With them. The city has other problems."},
+                                            {Mentor, "Ask around. A man on the north shore pays for jobs like yours."},
+                                            {Hero, "Mr Vured. I've heard. Nothing good."},
+                                        });
     return q;
 }
 

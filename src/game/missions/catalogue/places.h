@@ -7,11 +7,11 @@ namespace Game::Catalogue::Places {
 
 using engine::Vec3;
 
-inline constexpr float RoadY = 1.5f;      ///< the road surface
+inline constexpr float RoadY = 1.5f;       ///< the road surface
 inline constexpr float SidewalkY = 1.66f;  ///< the pavement, a kerb above the road
 inline constexpr float GiverY = 1.8f;      ///< where the givers stand on it
-inline constexpr float DeckY = 14.0f;     ///< the elevated road's deck
-inline constexpr float ArenaY = -2.86f;   ///< the sunken arena forecourt
+inline constexpr float DeckY = 14.0f;      ///< the elevated road's deck
+inline constexpr float ArenaY = -2.86f;    ///< the sunken arena forecourt
 
 /// A point on a street's centre line, where cars go.
 constexpr Vec3 Road(float x, float z) { return {x, RoadY, z}; }

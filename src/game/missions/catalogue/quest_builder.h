@@ -84,5 +84,7 @@ void StreetRacingLine(Quests& list, Qwest& jumpingTesting);
 void JumpLine(Quests& list, Qwest& race4);
 void DealerLine(Quests& list, Qwest& streetracing);
 void DeliveryLine(Quests& list, Qwest& streetracing);
+/// The arena's introduction, a chain head of its own.
+void ArenaLine(Quests& list);
 
 }  // namespace Game::Catalogue

@@ -94,19 +94,19 @@ Qwest& DragRace(Quests& list) {
 Qwest& SkywaySlalom(Quests& list) {
     Qwest& q = NewQuest(list, "Race 3", "Trelm drifting", P::DragStart, 3, 2500, 1000);
     q.TimerValue = 30;
-    q.StartDialog = Talk("13212", {{DodiName, "Zovode's still crying. Next one's on the skyway: a slalom."},
-                                   {Hero, "On a motorway. In traffic."},
-                                   });
-    q.EndDialog = Talk("opa", {{DodiName, "You drift like a shopping trolley, but you're fast."},
-                               {Hero, "I'll take fast."}});
+    q.StartDialog = Talk("13212", {
+                                      {DodiName, "Zovode's still crying. Next one's on the skyway: a slalom."},
+                                      {Hero, "On a motorway. In traffic."},
+                                  });
+    q.EndDialog =
+        Talk("opa", {{DodiName, "You drift like a shopping trolley, but you're fast."}, {Hero, "I'll take fast."}});
     QuestBuilder b{q};
     GetACar(b, "Find a car. Something that turns.");
     ToTheLine(b, "Drive to start", Road(190, 125), 60, "Up the ramp and weave through the gates!");
     b.Drive("Drive to point", Deck(190, 10), 4).AdditionalTimer = 60;
     // Left and right of the lane markings, all the way down the deck.
     const float radii[] = {3, 2, 3, 3, 3, 2, 3, 6, 2, 3, 3, 3};
-    for (int i = 0; i < 12; ++i)
-        b.Drive("Drive to point", Deck(i % 2 ? 193.0f : 187.0f, -5.0f - 19.0f * i), radii[i]);
+    for (int i = 0; i < 12; ++i) b.Drive("Drive to point", Deck(i % 2 ? 193.0f : 187.0f, -5.0f - 19.0f * i), radii[i]);
     // Down the south ramp and a short run round the dock blocks.
     b.Route("Drive to point", {{Road(190, -330), 3},
                                {Road(225, -330), 3},
@@ -151,19 +151,31 @@ Qwest& BeachLoop(Quests& list) {
 Qwest& FinalRace(Quests& list) {
     Qwest& q = NewQuest(list, "Race 5", "Final race", P::WestRaceStart, 3, 6000, 3000);
     q.TimerValue = 30;
-    q.StartDialog = Talk("13212", {{DodiName, "Last one. Twenty gates through the west end, against the clock."},
-                                   {Hero, "And then?"}});
+    q.StartDialog = Talk(
+        "13212", {{DodiName, "Last one. Twenty gates through the west end, against the clock."}, {Hero, "And then?"}});
     q.EndDialog = Talk("opa", {{DodiName, "And then you're the fastest thing in town. Apart from you, flying."}});
     QuestBuilder b{q};
     GetACar(b);
     ToTheLine(b, "Drive to start", Road(-498, -330), 60, "Twenty gates. Don't miss one!");
     b.Drive("Drive to point", Road(-464, -330), 4).AdditionalTimer = 60;
-    b.Route("Drive to point", {{Road(-430, -330), 3},  {Road(-430, -297), 2}, {Road(-430, -265), 3},
-                               {Road(-400, -265), 3},  {Road(-370, -265), 3}, {Road(-370, -297), 3},
-                               {Road(-370, -330), 3},  {Road(-335, -330), 6}, {Road(-300, -330), 2},
-                               {Road(-300, -362), 3},  {Road(-300, -395), 3}, {Road(-335, -395), 3},
-                               {Road(-370, -395), 3},  {Road(-400, -395), 3}, {Road(-430, -395), 3},
-                               {Road(-430, -362), 2},  {Road(-430, -330), 4}, {Road(-464, -330), 3}});
+    b.Route("Drive to point", {{Road(-430, -330), 3},
+                               {Road(-430, -297), 2},
+                               {Road(-430, -265), 3},
+                               {Road(-400, -265), 3},
+                               {Road(-370, -265), 3},
+                               {Road(-370, -297), 3},
+                               {Road(-370, -330), 3},
+                               {Road(-335, -330), 6},
+                               {Road(-300, -330), 2},
+                               {Road(-300, -362), 3},
+                               {Road(-300, -395), 3},
+                               {Road(-335, -395), 3},
+                               {Road(-370, -395), 3},
+                               {Road(-400, -395), 3},
+                               {Road(-430, -395), 3},
+                               {Road(-430, -362), 2},
+                               {Road(-430, -330), 4},
+                               {Road(-464, -330), 3}});
     b.Drive("Drive to finish", Road(-498, -330), 4).DialogData = Say("2345456", "Back to the start line!");
     return q;
 }
