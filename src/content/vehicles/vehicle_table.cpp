@@ -26,6 +26,7 @@ std::span<const VehicleList> VehicleModels() {
         std::vector<VehicleList> names;
         for (const auto& car : CarModels()) names.push_back(car.Name);
         names.insert(names.end(), std::begin(kMotorcycles), std::end(kMotorcycles));
+        names.push_back(VehicleList::Bike);
         return names;
     }();
     return all;
@@ -39,6 +40,7 @@ bool IsCar(VehicleList name) {
 
 const engine::Template& VehicleTemplate(VehicleList name) {
     if (IsOneOf(name, kMotorcycles)) return MotorcycleTemplate(name);
+    if (name == VehicleList::Bike) return BicycleTemplate();
     return CarTemplate(name);
 }
 

@@ -16,5 +16,6 @@ bool IsCar(Game::Vehicle::VehicleList name);
 
 /// The motorcycles: a dirt bike and a sports bike.
 const engine::Template& MotorcycleTemplate(Game::Vehicle::VehicleList name);
+const engine::Template& BicycleTemplate();
 
 }  // namespace Content::Vehicles

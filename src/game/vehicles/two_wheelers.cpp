@@ -143,7 +143,7 @@ void DrivableMotorcycle::HandleContact(const engine::Contact& collision) {
 
 // ------------------------------------------------------------------ bicycle
 
-engine::Animator* DrivableBike::animator() { return Owner().Get<engine::Animator>(); }
+engine::Animator* DrivableBike::animator() { return Owner().GetInChildren<engine::Animator>(true); }
 
 void DrivableBike::Drive(HitEntity* driver) {
     DrivableVehicle::Drive(driver);
