@@ -83,7 +83,8 @@ Kit::Mesh Frame() {
 Kit::Mesh Bar() {
     Kit::Mesh h;
     const Vec3 hub = Vec3{0, kWheelRadius, kAxle} - kHead;
-    for (float s : {-1.0f, 1.0f}) Kit::Rod(h, {s * 0.035f, 0, 0}, hub + Vec3(s * 0.035f, 0, 0), 0.015f, 0.013f, kSteel, 5);
+    for (float s : {-1.0f, 1.0f})
+        Kit::Rod(h, {s * 0.035f, 0, 0}, hub + Vec3(s * 0.035f, 0, 0), 0.015f, 0.013f, kSteel, 5);
     Kit::Rod(h, {0, 0, 0}, {0, 0.12f, -0.05f}, 0.016f, 0.016f, kSteel, 5);
     Kit::Rod(h, {-0.3f, 0.12f, -0.08f}, {0.3f, 0.12f, -0.08f}, 0.013f, 0.013f, kSteel, 6);
     for (float s : {-1.0f, 1.0f})
@@ -99,8 +100,10 @@ struct BicycleParts {
 const BicycleParts& Parts() {
     static const BicycleParts parts = [] {
         const Kit::Mesh frame = Frame(), bar = Bar(), wheel = Wheel();
-        BicycleParts p{Kit::BuildModel(frame, "BikeFrame"), Kit::BuildModel(bar, "BikeBar"),
-                       Kit::BuildModel(wheel, "BikeWheel"), {}};
+        BicycleParts p{Kit::BuildModel(frame, "BikeFrame"),
+                       Kit::BuildModel(bar, "BikeBar"),
+                       Kit::BuildModel(wheel, "BikeWheel"),
+                       {}};
         p.wreck.body = frame;
         p.wreck.wheels = {{wheel, {-0.01f, kWheelRadius, kAxle}, kWheelRadius},
                           {wheel, {0.01f, kWheelRadius, -kAxle}, kWheelRadius}};

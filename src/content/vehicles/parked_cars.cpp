@@ -29,19 +29,21 @@ struct ParkingSpot {
 
 // Near the hero's start first, then by the places people go; every model of the table stands somewhere.
 constexpr std::array kSpots{
-    ParkingSpot{VehicleList::Cervo, true, 3, -60, 1},         ParkingSpot{VehicleList::Taxi, false, 4, -350, 1},
-    ParkingSpot{VehicleList::SteelSnake, true, 7, 38, -1},    ParkingSpot{VehicleList::Van, false, 3, 215, -1},
-    ParkingSpot{VehicleList::Police, true, 10, -48, 1},       ParkingSpot{VehicleList::Jeep, false, 3, -262, -1},
-    ParkingSpot{VehicleList::Cervo, true, 9, 88, -1},         ParkingSpot{VehicleList::Taxi, true, 9, -56, -1},
-    ParkingSpot{VehicleList::Arancione, false, 4, -322, -1},  ParkingSpot{VehicleList::Pregunta, false, 4, -280, 1},
-    ParkingSpot{VehicleList::ZBird, false, 4, -250, -1},      ParkingSpot{VehicleList::Hammster, false, 4, -205, 1},
-    ParkingSpot{VehicleList::Ambulance, true, 2, -50, 1},     ParkingSpot{VehicleList::Avalanche, true, 2, -25, -1},
-    ParkingSpot{VehicleList::Longcarr, true, 2, -110, -1},    ParkingSpot{VehicleList::MisterSmall, true, 3, -35, -1},
-    ParkingSpot{VehicleList::NimbusOver9K, true, 3, -112, 1}, ParkingSpot{VehicleList::Alpine, true, 4, -40, 1},
-    ParkingSpot{VehicleList::Skull, true, 4, -100, -1},       ParkingSpot{VehicleList::Universal, false, 3, -340, 1},
-    ParkingSpot{VehicleList::SkyRay, false, 3, -265, -1},     ParkingSpot{VehicleList::F80Guard, false, 5, -335, 1},
-    ParkingSpot{VehicleList::MamasCar, false, 5, -262, -1},   ParkingSpot{VehicleList::RateSpacer, true, 5, -40, 1},
-    ParkingSpot{VehicleList::Steam, true, 5, -100, -1},       ParkingSpot{VehicleList::Ombrix, false, 3, -190, 1},
+    ParkingSpot{VehicleList::Cervo, true, 3, -60, 1},          ParkingSpot{VehicleList::Taxi, false, 4, -350, 1},
+    ParkingSpot{VehicleList::SteelSnake, true, 7, 38, -1},     ParkingSpot{VehicleList::Van, false, 3, 215, -1},
+    ParkingSpot{VehicleList::Police, true, 10, -48, 1},        ParkingSpot{VehicleList::Jeep, false, 3, -262, -1},
+    ParkingSpot{VehicleList::Cervo, true, 9, 88, -1},          ParkingSpot{VehicleList::Taxi, true, 9, -56, -1},
+    ParkingSpot{VehicleList::Arancione, false, 4, -322, -1},   ParkingSpot{VehicleList::Pregunta, false, 4, -280, 1},
+    ParkingSpot{VehicleList::ZBird, false, 4, -250, -1},       ParkingSpot{VehicleList::Hammster, false, 4, -205, 1},
+    ParkingSpot{VehicleList::Ambulance, true, 2, -50, 1},      ParkingSpot{VehicleList::Avalanche, true, 2, -25, -1},
+    ParkingSpot{VehicleList::Longcarr, true, 2, -110, -1},     ParkingSpot{VehicleList::MisterSmall, true, 3, -35, -1},
+    ParkingSpot{VehicleList::NimbusOver9K, true, 3, -112, 1},  ParkingSpot{VehicleList::Alpine, true, 4, -40, 1},
+    ParkingSpot{VehicleList::Skull, true, 4, -100, -1},        ParkingSpot{VehicleList::Universal, false, 3, -340, 1},
+    ParkingSpot{VehicleList::SkyRay, false, 3, -265, -1},      ParkingSpot{VehicleList::F80Guard, false, 5, -335, 1},
+    ParkingSpot{VehicleList::MamasCar, false, 5, -262, -1},    ParkingSpot{VehicleList::RateSpacer, true, 5, -40, 1},
+    ParkingSpot{VehicleList::Steam, true, 5, -100, -1},        ParkingSpot{VehicleList::Ombrix, false, 3, -190, 1},
+    ParkingSpot{VehicleList::MotoCrosser, false, 4, -362, -1}, ParkingSpot{VehicleList::ShadowFighter, true, 2, -85, 1},
+    ParkingSpot{VehicleList::Bike, true, 3, -88, -1},
 };
 
 engine::Vec3 SpotPosition(const ParkingSpot& s, float& yawDegrees) {
