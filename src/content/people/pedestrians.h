@@ -1,5 +1,5 @@
 #pragma once
-// Passers-by: pooled citizens that walk the sidewalks, each with its quiet controllers.
+// Passers-by: pooled citizens and officers that walk the sidewalks, and the gangs that hold their corners.
 #include "engine/math/math.h"
 #include "engine/scene/template.h"
 
@@ -10,18 +10,13 @@ class SceneObject;
 
 namespace Content::People {
 
-/// How many different passers-by there are; each look is its own template.
-inline constexpr int kPedestrianLooks = 6;
-
-/// The passer-by of that look (wrapped into the range of looks).
-const engine::Template& PedestrianTemplate(int look);
-/// The sidewalk walker's brain: its feeler trigger rides in front of the NPC it is attached to.
-const engine::Template& PedestrianControllerTemplate();
-/// The standing brain.
-const engine::Template& SimpleControllerTemplate();
+/// The passer-by handed out at that index: mostly civilians of every look, now and then an officer.
+const engine::Template& PedestrianTemplate(int index);
 
 /// Gives the scene its sidewalk graph and, once it runs, hands out `count` passers-by on the sidewalks the viewer
 /// (the hero) looks at. Call after the core objects, whose pools it uses.
 void PlacePedestrians(engine::Scene& scene, engine::SceneObject& viewer, int count);
+/// Guards of the gangs at their hangouts, kept by respawners that the stash manager wakes with their sectors.
+void PlaceGangs(engine::Scene& scene);
 
 }  // namespace Content::People

@@ -37,6 +37,7 @@ void BuildGameScene(engine::Scene& scene) {
     Vehicles::PlaceParkedCars(root, hud);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arena::Enemies::PlaceArenaEnemies(scene, hero);
+    People::PlaceGangs(scene);
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig});
 }
 

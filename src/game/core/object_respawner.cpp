@@ -7,7 +7,9 @@
 #include "game/core/pool_manager.h"
 #include "game/items/collections.h"
 #include "game/items/pick_up_manager.h"
+#include "game/npc/base_npc.h"
 #include "game/npc/entity_manager.h"
+#include "game/npc/smart_humanoid_controller.h"
 #include "game/player/hit_entity.h"
 
 namespace Game::GlobalComponent {
@@ -31,6 +33,7 @@ void ObjectRespawner::EnableStep() {
         pools.AddBeforeReturnEvent(&copy, *this, &ObjectRespawner::OnReturned);
         if (ObjectType == RespawnedObjectType::CollectionItem)
             if (auto* collections = CollectionPickUpsManager::Instance()) collections->OnPickupCreate(*this, &copy);
+        if (SpawnGuardNpc || SpawnManiacNpc) ArmNpc(copy);
     }
     if (auto* live = m_controlledObject.TryGet()) {
         live->SetParent(Owner().Parent());
@@ -39,6 +42,15 @@ void ObjectRespawner::EnableStep() {
     if (DebugVal)
         engine::Log::Info("controlledObject = {} respawner = {}", m_controlledObject ? m_controlledObject->Name() : "",
                           Owner().Name());
+}
+
+void ObjectRespawner::ArmNpc(engine::SceneObject& copy) const {
+    auto* npc = copy.Get<BaseNPC>();
+    if (!npc) return;
+    // A guard stands at its post and fights whoever it sees; it never goes back to standing.
+    npc->QuietControllerType = BaseNPC::NPCControllerType::Simple;
+    if (auto* brain = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(BaseNPC::NPCControllerType::Smart)))
+        brain->IsManiac = SpawnManiacNpc;
 }
 
 bool ObjectRespawner::LossCounts(engine::SceneObject& copy) {

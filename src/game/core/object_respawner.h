@@ -37,6 +37,8 @@ protected:
 
 private:
     void OnReturned(engine::SceneObject& copy);
+    /// A guard or a maniac is handed its combat brain at once.
+    void ArmNpc(engine::SceneObject& copy) const;
     bool m_awaked = false;
 };
 

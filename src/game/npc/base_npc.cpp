@@ -5,9 +5,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/factions.h"
 #include "game/core/pool_manager.h"
 #include "game/core/sector_manager.h"
 #include "game/npc/base_status_npc.h"
+#include "game/npc/smart_humanoid_animation_controller.h"
+#include "game/npc/smart_humanoid_controller.h"
+#include "game/player/water_sensor.h"
 
 namespace Game {
 
@@ -30,6 +34,7 @@ std::string_view BaseNPC::TypeName(NPCControllerType type) {
 
 void BaseNPC::OnCreate() {
     m_slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SectorCheck(); }, kSectorCheckPeriod);
+    if (!WaterSensor) WaterSensor = Owner().GetInChildren<CharacterWaterSensor>(true);
 }
 
 void BaseNPC::PhysicsStep() { m_slowUpdateProc.ProceedOnFixedUpdate(); }
@@ -48,7 +53,8 @@ void BaseNPC::SectorCheck() {
     }
     auto* sectors = SectorManager::TryInstance();
     auto* pool = PoolManager::TryInstance();
-    if (!sectors || !pool || sectors->IsInActiveSector(Owner().Position())) return;
+    if (!sectors || !pool) return;
+    if (sectors->IsInActiveSector(Owner().Position())) return;
     pool->ReturnToPool(&Owner());
 }
 
@@ -86,9 +92,23 @@ void BaseNPC::DeInitCurrentController() {
 void BaseNPC::OnAlarm(engine::Ref<HitEntity> disturber) {
     auto* other = disturber.TryGet();
     auto* status = StatusNpc.TryGet();
-    // One side never alarms its own people.
-    if (!other || (status && other->Faction == status->Faction)) return;
-    ChangeController(NPCControllerType::Smart);
+    if (!other || !status) return;
+    if (FactionsManager::GetRelations(other->Faction, status->Faction) == Relations::Friendly) return;
+    if (auto* brain = dynamic_cast<SmartHumanoidController*>(ChangeController(NPCControllerType::Smart))) {
+        brain->AddPersonalTarget(disturber);
+        brain->InitBackToDummyLogic();
+    }
+}
+
+void BaseNPC::TryTalk(TalkingObject::PhraseType type) {
+    if (auto* phrases = NPCPhrases.TryGet()) phrases->TalkPhraseOfType(type);
+}
+
+void HumanoidNPC::Smash() {
+    auto* brain = dynamic_cast<SmartHumanoidController*>(CurrentController());
+    auto* status = StatusNpc.TryGet();
+    if (!brain || !status) return;
+    if (auto* animation = brain->AnimationController.TryGet()) animation->Smash(*status, {&Owner()});
 }
 
 void BaseControllerNPC::Init(BaseNPC& npc) {

@@ -11,15 +11,20 @@
 #include "game/core/initable.h"
 #include "game/core/slow_update_proc.h"
 
+#include "game/npc/talking_object.h"
+
 namespace engine {
 class Animator;
-}
+class Rigidbody;
+}  // namespace engine
 
 namespace Game {
 
 class HitEntity;
 class BaseControllerNPC;
 class BaseStatusNPC;
+class CharacterWaterSensor;
+class SpecificNPCLinks;
 
 class BaseNPC : public engine::Component, public GlobalComponent::IInitable {
 public:
@@ -35,8 +40,13 @@ public:
 
     NPCControllerType QuietControllerType = NPCControllerType::Simple;
     std::vector<NPCControllerLink> Controllers;
-    engine::Ref<BaseStatusNPC> StatusNpc;
+    engine::Ref<engine::Rigidbody> NPCRigidbody;
     engine::Ref<engine::Animator> NPCAnimator;
+    engine::Ref<engine::SceneObject> RootModel;  ///< the visible model; its collider is the main collider
+    engine::Ref<SpecificNPCLinks> SpecificNpcLinks;
+    engine::Ref<BaseStatusNPC> StatusNpc;
+    engine::Ref<TalkingObject> NPCPhrases;
+    engine::Ref<CharacterWaterSensor> WaterSensor;  ///< found among the children when not set
 
     virtual void OnAlarm(engine::Ref<HitEntity> disturber);
     void Init() override;
@@ -45,6 +55,7 @@ public:
     /// Throws when the type is not listed in Controllers; the old controller is gone by then.
     virtual BaseControllerNPC* ChangeController(NPCControllerType type);
     void DeInitCurrentController();
+    void TryTalk(TalkingObject::PhraseType type);
 
     BaseControllerNPC* CurrentController() const { return m_current.TryGet(); }
     NPCControllerType CurrentControllerType() const { return m_currentType; }
@@ -65,8 +76,12 @@ private:
     NPCControllerType m_currentType = NPCControllerType::None;
 };
 
-/// The class on the humanoid NPC templates; it behaves as its base.
-class HumanoidNPC : public BaseNPC {};
+/// The class on the humanoid NPC templates.
+class HumanoidNPC : public BaseNPC {
+public:
+    /// The smash clip's event: a robot's blow that bursts in front of it.
+    void Smash();
+};
 
 /// A brain: attached under one NPC at a time, taken from and returned to its own pool.
 class BaseControllerNPC : public engine::Component {

@@ -8,6 +8,7 @@
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/base_npc.h"
+#include "game/npc/entity_manager.h"
 
 namespace Game {
 
@@ -30,6 +31,12 @@ void BaseStatusNPC::OnEnable() {
 }
 
 void BaseStatusNPC::PhysicsStep() { m_slowUpdateProc.ProceedOnFixedUpdate(); }
+
+void BaseStatusNPC::OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, const engine::Vec3& hitPos,
+                          const engine::Vec3& hitVector, float defenceReduction) {
+    if (owner) EntityManager::Instance().OverallAlarm(owner, this, Owner().Position(), AlarmShoutRange);
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+}
 
 void BaseStatusNPC::OnStatusAlarm(engine::Ref<HitEntity> disturber) {
     if (auto* npc = Owner().Get<BaseNPC>()) npc->OnAlarm(disturber);
@@ -70,7 +77,12 @@ void BaseStatusNPC::VelocityCheck() {
 void BaseStatusNPC::OnDie() {
     if (Dead) return;
     HitEntity::OnDie();
+    DropPickup();
     if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(&Owner());
+}
+
+void BaseStatusNPC::DropPickup() {
+    // Money, health and armour drops come with the pickup service.
 }
 
 }  // namespace Game

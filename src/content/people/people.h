@@ -1,0 +1,38 @@
+#pragma once
+// The city's people: one pooled template per look and role, each with its brains, weapons, voice, ragdoll and
+// get-up. Civilians are cowards or neutral; gangs and police fight.
+#include <string>
+
+#include "engine/scene/template.h"
+#include "game/npc/base_npc.h"
+#include "game/npc/specific_npc_links.h"
+#include "game/player/damage_types.h"
+
+namespace Content::Kit {
+struct Figure;
+}
+
+namespace Content::People {
+
+struct PersonRole {
+    Game::Faction Faction = Game::Faction::Civilian;
+    Game::ActionType Action = Game::ActionType::Coward;
+    Game::BaseNPC::NPCControllerType Quiet = Game::BaseNPC::NPCControllerType::Pedestrian;
+    float Health = 60;
+    bool HighVoice = false;
+};
+
+/// The template of a person of that figure in that role; built once per name.
+const engine::Template& PersonTemplate(const std::string& name, const Kit::Figure& figure, const PersonRole& role,
+                                       const engine::Template& weapons);
+
+/// How many different civilians walk the sidewalks; each look is its own template.
+inline constexpr int kCivilianLooks = 14;
+/// The civilian of that look (wrapped into the range of looks); a few in each dozen are neutral and fight back.
+const engine::Template& CivilianTemplate(int look);
+/// A police officer: a pistol, answers every alarm.
+const engine::Template& PoliceTemplate();
+/// A gang member: a pistol and a bat, or bare fists for the odd one.
+const engine::Template& GangTemplate(int variant);
+
+}  // namespace Content::People

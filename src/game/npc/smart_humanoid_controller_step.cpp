@@ -1,0 +1,153 @@
+// The combat brain's frame: the attack request from this frame's attack state, then the movement input.
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/weapon.h"
+#include "game/npc/smart_humanoid_controller.h"
+#include "game/npc/smart_humanoid_weapon_controller.h"
+
+namespace Game {
+
+namespace {
+constexpr float kShortest = 0.00001f;             ///< shorter vectors have no direction
+constexpr float kStashedEmpty = 0.0000000001f;    ///< squared length of an empty side-step memory
+constexpr float kTurnOnlySpeed = 0.01f;           ///< the NPC only turns toward its target
+
+engine::Vec3 NormalizedOrZero(const engine::Vec3& v) {
+    const float length = glm::length(v);
+    return length < kShortest ? engine::Vec3{0} : v / length;
+}
+}  // namespace
+
+void SmartHumanoidController::FrameStep() {
+    if (!IsInited()) return;
+    const auto* animation = AnimationController.TryGet();
+    if (!animation || animation->CantMove()) return;
+    Owner().SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    AttackStep();
+    if (!IsInited()) return;
+    MovementStep(engine::Time::DeltaTime());
+}
+
+void SmartHumanoidController::AttackStep() {
+    auto* weapons = WeaponController.TryGet();
+    if (!weapons) return;
+    currentAttackState = weapons->UpdateAttackState(attackEnemy);
+    const double now = engine::Time::GameTime();
+    if (!currentAttackState.Aim && previousAim) {
+        lastAimTime = now;
+        smoothAim = true;
+    }
+    previousAim = currentAttackState.Aim;
+    if (smoothAim) {
+        if (now < lastAimTime + AimDelay)
+            currentAttackState.Aim = true;
+        else
+            smoothAim = false;
+    }
+    if (currentAttackState.RangedAttackState == RangedAttackState::ShootInFriendly) {
+        if (strafeTimer <= 0) strafeSide = (rightBlocked && !leftBlocked) ? -1.0f : 1.0f;
+        strafeTimer = StrafeTime;
+    }
+    if (weapons->CurrentWeapon() && weapons->CurrentArchetype() == WeaponArchetype::Ranged &&
+        !weapons->CheckCurrentWeaponAmmoExist() && weapons->ActivateWeaponByType(WeaponArchetype::Melee)) {
+        previousAim = false;
+        attackDistance = MeleeAttackDistance;
+    }
+    if (currentAttackState.CanAttack) {
+        weapons->Attack(enemyTarget);
+        if (DebugLog)
+            if (auto* target = enemyTarget.TryGet()) engine::Log::Info("Attack: {}", target->Owner().Name());
+    }
+}
+
+engine::Vec3 SmartHumanoidController::SmoothVelocityVector(const engine::Vec3& direction) {
+    velocityFilter.AddSample({direction.x, direction.z});
+    const engine::Vec2 value = velocityFilter.GetValue();
+    return NormalizedOrZero({value.x, 0, value.y});
+}
+
+engine::Vec3 SmartHumanoidController::CalculateMoveVectorWithObstaclesAvoid(engine::Vec3 v, bool resetEvade,
+                                                                            float evadeTime, float seconds) {
+    if (evadeTimer > 0) {
+        if (glm::dot(stashedMoveVector, stashedMoveVector) < kStashedEmpty)
+            stashedMoveVector = v;
+        else
+            v = stashedMoveVector;
+        if (resetEvade) {
+            evadeTimer -= seconds;
+            if (evadeTimer <= 0) stashedMoveVector = engine::Vec3{0};
+        }
+    }
+    if (frontBlocked) {
+        const auto* root = rootTransform.TryGet();
+        const engine::Vec3 right = NormalizedOrZero(root ? root->Right() : Owner().Right());
+        // Steps right unless only the right is blocked.
+        if (!leftBlocked && rightBlocked)
+            v -= right;
+        else
+            v += right;
+        v = NormalizedOrZero(v);
+        stashedMoveVector = v;
+        evadeTimer = evadeTime;
+    }
+    return v;
+}
+
+engine::Vec3 SmartHumanoidController::StrafeInput() const { return {strafeSide * kStrafeAmount, 0, 0}; }
+
+void SmartHumanoidController::MovementStep(float seconds) {
+    auto* root = rootTransform.TryGet();
+    auto* animation = AnimationController.TryGet();
+    if (!root || !animation) return;
+    const engine::Vec3 up{0, 1, 0};
+    const engine::Vec3 position = root->Position();
+    engine::Vec3 moveVector{0};
+    engine::Vec3 inputVector{0};
+    engine::Vec3 lookPoint = position + root->Forward() + up * TargetHeightOffset;
+    auto* agent = NavMeshAgent.TryGet();
+    HitEntity* target = enemyTarget.TryGet();
+
+    if (moveToDestination) {
+        if (agent) agent->IsStopped = false;
+        if (agent && agent->HasPath()) {
+            engine::Vec3 direction = SmoothVelocityVector(NormalizedOrZero(agent->SteeringTarget() - position));
+            if (!attackEnemy) direction = CalculateMoveVectorWithObstaclesAvoid(direction, true, EvadeTime, seconds);
+            moveVector = direction;
+            inputVector.y = moveSpeed;
+            lookPoint = position + moveVector + up * TargetHeightOffset;
+        }
+        if (currentActionState == ActionState::RunOut && target) {
+            engine::Vec3 away = SmoothVelocityVector(NormalizedOrZero(engine::Flat(position - target->Owner().Position())));
+            away = CalculateMoveVectorWithObstaclesAvoid(away, true, RunOutEvadeTime, seconds);
+            moveVector = away;
+            inputVector.y = moveSpeed;
+            lookPoint = position + moveVector + up * TargetHeightOffset;
+        }
+    } else {
+        // Stopped, not cleared: a lost target is followed along the last path.
+        if (agent && agent->IsActiveAndEnabled() && agent->IsOnNavMesh()) agent->IsStopped = true;
+        lookPoint = enemyTargetPosition + up * TargetHeightOffset;
+        if (target) {
+            moveVector = NormalizedOrZero(engine::Flat(enemyTargetPosition - position));
+            moveSpeed = kTurnOnlySpeed;
+        }
+    }
+    if (strafeTimer > 0) {
+        moveVector = NormalizedOrZero(engine::Flat(enemyTargetPosition - position));
+        inputVector.x = StrafeInput().x;
+        strafeTimer -= seconds;
+    }
+    smoothedSpeed += (inputVector.y - smoothedSpeed) * std::min(1.0f, std::max(0.0f, LerpMult * seconds));
+
+    input.CamMove = moveVector * moveSpeed;
+    input.InputMove = {inputVector.x, smoothedSpeed, inputVector.z};
+    input.LookPos = lookPoint;
+    input.SmoothAimRotation = input.AimTurn = true;
+    input.AttackState = currentAttackState;
+    animation->Move(input);
+    frontBlocked = rightBlocked = leftBlocked = false;
+}
+
+}  // namespace Game
