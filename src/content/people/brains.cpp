@@ -24,21 +24,21 @@ namespace L = Game::GameLayers;
 
 namespace {
 
-constexpr float kFeelerAhead = 0.75f;   ///< m in front of the feet
-constexpr float kFeelerHeight = 1.0f;   ///< m: clear of the kerbs and the ground
-constexpr float kFeelerRadius = 0.34f;  ///< m: a little wider than the body, so a pole at its shoulder stops it
-constexpr float kSightRadius = 22;      ///< m the combat brain sees round itself
-constexpr float kBlockerRadius = 0.3f;  ///< m
-constexpr float kBlockerAhead = 0.7f;   ///< m
-constexpr float kBlockerSide = 0.55f;   ///< m
-constexpr float kAimRadius = 0.6f;      ///< m of the auto-aim volume round the chest
-constexpr float kChest = 1.3f;          ///< m
-constexpr float kNpcPistolDamage = 7;   ///< a thug's shot: the hero takes a dozen
+constexpr float kFeelerAhead = 0.75f;    ///< m in front of the feet
+constexpr float kFeelerHeight = 1.0f;    ///< m: clear of the kerbs and the ground
+constexpr float kFeelerRadius = 0.34f;   ///< m: a little wider than the body, so a pole at its shoulder stops it
+constexpr float kSightRadius = 22;       ///< m the combat brain sees round itself
+constexpr float kBlockerRadius = 0.3f;   ///< m
+constexpr float kBlockerAhead = 0.7f;    ///< m
+constexpr float kBlockerSide = 0.55f;    ///< m
+constexpr float kAimRadius = 0.6f;       ///< m of the auto-aim volume round the chest
+constexpr float kChest = 1.3f;           ///< m
+constexpr float kNpcPistolDamage = 7;    ///< a thug's shot: the hero takes a dozen
 constexpr float kNpcPistolDelay = 0.6f;  ///< s
 constexpr int kNpcPistolReserve = 36;
 constexpr float kNpcFistDamage = 6;
 constexpr float kNpcBatDamage = 12;
-constexpr float kFireDistance = 18;  ///< m from which an armed NPC shoots
+constexpr float kFireDistance = 18;   ///< m from which an armed NPC shoots
 constexpr float kSensorRaise = 1.0f;  ///< m
 
 /// The feeler rides in the brain, so any NPC that takes the brain also takes its feeler.

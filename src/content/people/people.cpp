@@ -44,7 +44,7 @@ constexpr float kMass = 70;              ///< kg
 constexpr float kCapsuleRadius = 0.28f;  ///< m
 constexpr float kCapsuleHeight = 1.75f;  ///< m
 constexpr float kAimHeight = 1.3f;       ///< m: chest-high, where guns aim
-constexpr float kHeadRadius = 0.14f;     ///< m
+constexpr float kHeadRadius = 0.13f;     ///< m
 constexpr float kHeadShot = 2;           ///< a shot to the head
 constexpr float kRagdollKeep = 20;       ///< s a dead body lies in the street
 constexpr float kWaterSensorRadius = 0.2f;
@@ -104,16 +104,18 @@ const BodyTemplates& BodyOf(const std::string& name, const Kit::Figure& figure) 
     if (it != built.end()) return it->second;
     const Kit::Model& model = ModelOf(name, figure);
     BodyTemplates t;
-    t.ragdoll = engine::Template(name + "Ragdoll", [&figure, &model](SceneObject& r) { BuildRagdoll(r, figure, model); });
+    t.ragdoll =
+        engine::Template(name + "Ragdoll", [&figure, &model](SceneObject& r) { BuildRagdoll(r, figure, model); });
     t.wakeUp = engine::Template(name + "WakeUp", [&figure](SceneObject& r) { BuildWakeUp(r, figure); });
     return built.emplace(name, std::move(t)).first->second;
 }
 
-/// A head that takes shots harder than the body.
+/// A head that takes hits harder than the body. A trigger: a solid part riding an animated bone would jolt the
+/// walking body.
 void AddHead(SceneObject& head, Game::HumanoidStatusNPC& status) {
-    auto& part = head.AddChild("HeadHit", {0, 0.1f, 0});
+    auto& part = head.AddChild("HeadHit", {0, 0.08f, 0});
     part.SetLayer(L::Character);
-    part.Add<engine::SphereCollider>(kHeadRadius);
+    part.Add<engine::SphereCollider>(kHeadRadius).SetTrigger(true);
     auto& receiver = part.Add<Game::BodyPartDamageReciever>();
     receiver.RerouteEntity = status;
     receiver.DamageCounter = kHeadShot;
@@ -208,9 +210,8 @@ const engine::Template& PersonTemplate(const std::string& name, const Kit::Figur
     static std::map<std::string, engine::Template> built;
     auto it = built.find(name);
     if (it != built.end()) return it->second;
-    engine::Template t(name, [name, &figure, role, weapons](SceneObject& root) {
-        BuildPerson(root, name, figure, role, weapons);
-    });
+    engine::Template t(
+        name, [name, &figure, role, weapons](SceneObject& root) { BuildPerson(root, name, figure, role, weapons); });
     return built.emplace(name, std::move(t)).first->second;
 }
 

@@ -104,10 +104,11 @@ engine::AnimatorGraphRef CombatGraph() {
         g->Trigger("StartInCar");
         auto base = g->Layer("Base");
         // Forward 1 is a run, 2.5 the flight's sprint.
-        auto grounded = base.State("Grounded", engine::Blend1D("Forward", {{0.0f, ClipMotion(Slot::Idle, c.idle)},
-                                                                          {0.5f, ClipMotion(Slot::Walk, c.walk)},
-                                                                          {1.0f, ClipMotion(Slot::Run, c.run)},
-                                                                          {2.5f, ClipMotion(Slot::Sprint, c.sprint)}}));
+        auto grounded =
+            base.State("Grounded", engine::Blend1D("Forward", {{0.0f, ClipMotion(Slot::Idle, c.idle)},
+                                                               {0.5f, ClipMotion(Slot::Walk, c.walk)},
+                                                               {1.0f, ClipMotion(Slot::Run, c.run)},
+                                                               {2.5f, ClipMotion(Slot::Sprint, c.sprint)}}));
         auto airborne = base.State("Airborne", ClipMotion(Slot::Fall, c.fall));
         auto aiming = base.State("Aim", ClipMotion(Slot::Aim, c.aim));
         auto shooting = base.State("Shoot", ClipMotion(Slot::Aim, c.aim));
@@ -135,8 +136,8 @@ engine::AnimatorGraphRef CombatGraph() {
 void UseFigureClips(engine::Animator& animator, const Kit::Figure& figure) {
     const FigureClips& c = ClipsOf(figure);
     const std::vector<std::pair<const char*, engine::ClipRef>> slots{
-        {Slot::Idle, c.idle}, {Slot::Walk, c.walk},   {Slot::Run, c.run},     {Slot::Sprint, c.sprint},
-        {Slot::Fall, c.fall}, {Slot::Aim, c.aim},     {Slot::Punch, c.punch}, {Slot::Smash, c.smash}};
+        {Slot::Idle, c.idle}, {Slot::Walk, c.walk}, {Slot::Run, c.run},     {Slot::Sprint, c.sprint},
+        {Slot::Fall, c.fall}, {Slot::Aim, c.aim},   {Slot::Punch, c.punch}, {Slot::Smash, c.smash}};
     for (const auto& [slot, clip] : slots) animator.OverrideClip(slot, clip);
 }
 

@@ -56,9 +56,10 @@ std::vector<Phrase> VoicePhrases(bool high) {
     const float p = high ? 1.8f : 1.0f;  // pitch of the voice
     const std::string who = high ? "High" : "Low";
     std::vector<Phrase> phrases;
-    phrases.push_back({Type::Greeting,
-                       {Say(who + "Hello", {{0.18f, 120 * p, 150 * p, 500, 1700}, {0.3f, 150 * p, 190 * p, 700, 1200}})},
-                       0.5f});
+    phrases.push_back(
+        {Type::Greeting,
+         {Say(who + "Hello", {{0.18f, 120 * p, 150 * p, 500, 1700}, {0.3f, 150 * p, 190 * p, 700, 1200}})},
+         0.5f});
     phrases.push_back({Type::Alarm,
                        {Say(who + "Hey", {{0.35f, 200 * p, 230 * p, 750, 1300}}),
                         Say(who + "Stop", {{0.15f, 190 * p, 200 * p, 400, 900}, {0.3f, 210 * p, 170 * p, 700, 1100}})},

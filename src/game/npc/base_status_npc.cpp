@@ -2,19 +2,25 @@
 
 #include <cmath>
 
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/contact.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
+#include "game/core/start_up.h"
+#include "game/items/pick_up_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/entity_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
 
 namespace Game {
 
 namespace {
-constexpr float kFrontHalf = 0.2f;  ///< dot of forward and the closing direction above which the blow is in front
-}
+constexpr float kFrontHalf = 0.2f;        ///< dot of forward and the closing direction above which the blow is in front
+constexpr float kPickupChanceScale = 50;  ///< a stat of this many points drops every time
+}  // namespace
 
 void BaseStatusNPC::OnCreate() {
     m_slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { VelocityCheck(); }, 1);
@@ -82,7 +88,26 @@ void BaseStatusNPC::OnDie() {
 }
 
 void BaseStatusNPC::DropPickup() {
-    // Money, health and armour drops come with the pickup service.
+    auto* pickups = PickUps::PickUpManager::TryInstance();
+    if (!pickups) return;
+    float health = 0, armour = 0;
+    if (auto* manager = PlayerManager::Instance.TryGet())
+        if (const Player* player = manager->Player.TryGet()) {
+            health = player->stats.GetPlayerStat(StatsList::HealthPickupChance);
+            armour = player->stats.GetPlayerStat(StatsList::BodyArmorPickupChance);
+        }
+    auto& random = engine::Random::Shared();
+    const float r1 = random.Range(0.0f, 1.0f);
+    const float r2 = random.Range(0.0f, 1.0f);
+    const engine::Vec3 at = Owner().Position();
+    const auto* game = GlobalComponent::GameManager::Instance();
+    if (isTransformer && game && game->IsTransformersGame)
+        pickups->GenerateEnergyOnPoint(at + Owner().Right());
+    else
+        pickups->GenerateMoneyOnPoint(at + Owner().Right());
+    if (r1 > 1 - health / kPickupChanceScale)
+        pickups->GenerateHealthPackOnPoint(at + Owner().Forward(), PickUps::HealthPackType::Large);
+    if (r2 > 1 - armour / kPickupChanceScale) pickups->GenerateBodyArmorOnPoint(at - Owner().Forward());
 }
 
 }  // namespace Game

@@ -51,6 +51,7 @@ private:
     void VelocityCheck();
 
     GlobalComponent::SlowUpdateProc m_slowUpdateProc;
+    bool isTransformer = false;  ///< carries a robot-car transformer
     engine::Vec3 m_lastPosition{0};
     float m_checkSpeedTimer = CheckSpeedTime;  ///< s
 };

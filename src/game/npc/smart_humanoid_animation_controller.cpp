@@ -142,9 +142,9 @@ void SmartHumanoidAnimationController::GroundCheck(float seconds) {
             if (!collider || collider->IsTrigger()) continue;
             if (collider->Owner().IsChildOf(*rootTransform)) continue;
             onGround = true;
-            const bool wallAhead = engine::Physics::Raycast(rootTransform->Position(), rootTransform->Forward(),
-                                                            kStepAheadRay, GroundLayerMask,
-                                                            engine::QueryTriggers::Ignore);
+            const bool wallAhead =
+                engine::Physics::Raycast(rootTransform->Position(), rootTransform->Forward(), kStepAheadRay,
+                                         GroundLayerMask, engine::QueryTriggers::Ignore);
             if (velocity.y <= 0 && !wallAhead) {
                 const engine::Vec3 here = body.Position();
                 const float step = seconds * GroundStickyEffect;

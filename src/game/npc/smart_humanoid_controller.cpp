@@ -31,7 +31,8 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 engine::Vec3 NearestPointOf(const HitEntity& target, const engine::Vec3& from) {
-    if (const auto* c = target.MainCollider.TryGet(); c && c->IsActiveAndEnabled()) return c->WorldBounds().ClosestPoint(from);
+    if (const auto* c = target.MainCollider.TryGet(); c && c->IsActiveAndEnabled())
+        return c->WorldBounds().ClosestPoint(from);
     return target.Owner().Position();
 }
 
@@ -356,7 +357,8 @@ void SmartHumanoidController::UpdateEnemyState(float range) {
     const float h2 = glm::dot(up, up);
     auto* weapons = WeaponController.TryGet();
     const bool ranged = weapons && weapons->CurrentWeapon() && weapons->CurrentArchetype() == WeaponArchetype::Ranged;
-    if (ranged) attackDistance = h2 >= FlyingCheckHigh ? RangeAttackDistance * AirAttackDistanceCounter : RangeAttackDistance;
+    if (ranged)
+        attackDistance = h2 >= FlyingCheckHigh ? RangeAttackDistance * AirAttackDistanceCounter : RangeAttackDistance;
 
     auto* agent = NavMeshAgent.TryGet();
     const bool found = agent && agent->IsOnNavMesh() && agent->CalculatePath(enemyTargetPosition, path) &&

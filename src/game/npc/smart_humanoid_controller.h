@@ -32,9 +32,9 @@ public:
     static constexpr float TargetHeightOffset = 1.4f;  ///< m: the look height
     static constexpr float LerpMult = 2;
     static constexpr float RunOutSpeedCounter = 2.5f;
-    static constexpr float TargetCornersError = 1;         ///< m
-    static constexpr float AimDelay = 2;                   ///< s the aim is held after the last aiming frame
-    static constexpr float StrafeTime = 1;                 ///< s of side-stepping after a shot refused for a friend
+    static constexpr float TargetCornersError = 1;            ///< m
+    static constexpr float AimDelay = 2;                      ///< s the aim is held after the last aiming frame
+    static constexpr float StrafeTime = 1;                    ///< s of side-stepping after a shot refused for a friend
     static constexpr float BackToTargetSearchingTime = 0.5f;  ///< s
     static constexpr float BackToDummyTime = 3;               ///< s of searching before the quiet controller
     static constexpr float EvadeTime = 1;                     ///< s
@@ -50,11 +50,11 @@ public:
     ActionType NPCActionType = ActionType::Coward;
     float WalkSpeed = 0.5f;
     float RunSpeed = 1;
-    float SprintDurationTime = 2;     ///< s
-    float RangeAttackDistance = 15;   ///< m
-    float MeleeWeaponDistance = 2;    ///< m: nearer than this the melee weapon is preferred
-    float MeleeAttackDistance = 3.4f; ///< m
-    bool IsManiac = false;            ///< attacks every non-friendly entity it sees
+    float SprintDurationTime = 2;      ///< s
+    float RangeAttackDistance = 15;    ///< m
+    float MeleeWeaponDistance = 2;     ///< m: nearer than this the melee weapon is preferred
+    float MeleeAttackDistance = 3.4f;  ///< m
+    bool IsManiac = false;             ///< attacks every non-friendly entity it sees
     bool VehiclesAsTargets = false;
     engine::Ref<SmartHumanoidAnimationController> AnimationController;
     engine::Ref<SmartHumanoidWeaponController> WeaponController;

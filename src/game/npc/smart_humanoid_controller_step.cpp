@@ -10,9 +10,9 @@
 namespace Game {
 
 namespace {
-constexpr float kShortest = 0.00001f;             ///< shorter vectors have no direction
-constexpr float kStashedEmpty = 0.0000000001f;    ///< squared length of an empty side-step memory
-constexpr float kTurnOnlySpeed = 0.01f;           ///< the NPC only turns toward its target
+constexpr float kShortest = 0.00001f;           ///< shorter vectors have no direction
+constexpr float kStashedEmpty = 0.0000000001f;  ///< squared length of an empty side-step memory
+constexpr float kTurnOnlySpeed = 0.01f;         ///< the NPC only turns toward its target
 
 engine::Vec3 NormalizedOrZero(const engine::Vec3& v) {
     const float length = glm::length(v);
@@ -119,7 +119,8 @@ void SmartHumanoidController::MovementStep(float seconds) {
             lookPoint = position + moveVector + up * TargetHeightOffset;
         }
         if (currentActionState == ActionState::RunOut && target) {
-            engine::Vec3 away = SmoothVelocityVector(NormalizedOrZero(engine::Flat(position - target->Owner().Position())));
+            engine::Vec3 away =
+                SmoothVelocityVector(NormalizedOrZero(engine::Flat(position - target->Owner().Position())));
             away = CalculateMoveVectorWithObstaclesAvoid(away, true, RunOutEvadeTime, seconds);
             moveVector = away;
             inputVector.y = moveSpeed;

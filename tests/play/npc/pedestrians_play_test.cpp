@@ -53,6 +53,7 @@ TEST(PedestriansPlay, TheyWalkTheSidewalksForTwentySeconds) {
 
     const std::vector<Game::BaseNPC*> people = Pedestrians(p);
     std::map<Game::BaseNPC*, engine::Vec3> start;
+    std::map<Game::BaseNPC*, float> farthest;
     for (auto* npc : people) start[npc] = npc->Owner().Position();
     float worstOff = 0;
     int walkingSamples = 0, samples = 0;
@@ -67,6 +68,7 @@ TEST(PedestriansPlay, TheyWalkTheSidewalksForTwentySeconds) {
             EXPECT_LT(off, kSidewalkHalf) << npc->Owner().Name() << " stepped off the sidewalk at " << at.x << ", "
                                           << at.z << " after " << (step + 1) * 0.5f << " s";
             worstOff = std::max(worstOff, off);
+            farthest[npc] = std::max(farthest[npc], glm::length(engine::Flat(at - start[npc])));
             EXPECT_NEAR(at.y, Content::City::SidewalkY, 0.5f) << npc->Owner().Name() << " fell or floats";
             auto* brain = dynamic_cast<Game::SimpleHumanoidController*>(npc->CurrentController());
             ASSERT_NE(brain, nullptr);
@@ -74,13 +76,13 @@ TEST(PedestriansPlay, TheyWalkTheSidewalksForTwentySeconds) {
             ++samples;
         }
     }
-    // Most of the time they walk, and each of them got somewhere.
+    // Most of the time they walk, and each of them got somewhere (one that was blocked may have turned back).
     EXPECT_GT(walkingSamples, samples / 2);
     int stayed = 0;
     for (auto* npc : people) {
         if (!npc->Owner().ActiveInHierarchy()) continue;
         ++stayed;
-        EXPECT_GT(glm::length(engine::Flat(npc->Owner().Position() - start[npc])), 4) << npc->Owner().Name();
+        EXPECT_GT(farthest[npc], 4) << npc->Owner().Name();
     }
     EXPECT_GE(stayed, 5);
     std::printf(
