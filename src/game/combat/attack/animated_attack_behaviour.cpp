@@ -5,6 +5,10 @@
 
 namespace Brekko::AttaskSystem {
 
+namespace {
+constexpr float kStepSumTolerance = 1e-4f;  ///< s
+}
+
 IAttackReceiver* AnimatedAttackBehaviour::LastReceiver() const {
     // A receiver that is an engine object counts only while it lives.
     if (m_LastReceiverObject.AnchorPtr() && !m_LastReceiverObject) return nullptr;
@@ -80,7 +84,8 @@ void AnimatedAttackBehaviour::FrameStep() {
 void AnimatedAttackBehaviour::PhysicsStep() {
     if (RepeatAttackTimer < 0) return;
     RepeatAttackTimer -= engine::Time::DeltaTime();
-    if (RepeatAttackTimer > 0) return;
+    // Summed steps fall a hair short of a whole clip; that hair must not cost a step.
+    if (RepeatAttackTimer > kStepSumTolerance) return;
     auto* data = CurrentAttackData();
     auto* receiver = LastReceiver();
     if (data && receiver) File(*data, receiver);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/contact.h"
 #include "engine/scene/layers.h"
@@ -10,6 +11,7 @@
 #include "game/core/pool_manager.h"
 #include "game/player/player_die_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Brekko::Entity {
 
@@ -143,7 +145,13 @@ void RagdollableHitEntity::OnDie() {
     if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPool(&Owner());
 }
 
-Game::HitEntity* RagdollableHitEntity::FindCollisionDriver(const engine::Contact&) const { return nullptr; }
+Game::HitEntity* RagdollableHitEntity::FindCollisionDriver(const engine::Contact& contact) const {
+    // The status sits on the collider's object or, for a car of several colliders, on its body's.
+    Game::Vehicle::VehicleStatus* vehicle = nullptr;
+    if (auto* c = contact.collider.TryGet()) vehicle = c->Owner().Get<Game::Vehicle::VehicleStatus>();
+    if (auto* o = contact.object.TryGet(); !vehicle && o) vehicle = o->Get<Game::Vehicle::VehicleStatus>();
+    return vehicle ? vehicle->GetVehicleDriver() : nullptr;
+}
 
 void RagdollableHitEntity::OnCollisionSpecific(const engine::Contact&) {
     if (Ragdollable) ReplaceOnRagdoll(!Dead);
