@@ -10,6 +10,7 @@
 #include "engine/ui/key_binding.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/input/control_panels.h"
+#include "game/input/steering_controls.h"
 
 namespace Content::Screens {
 
@@ -53,6 +54,21 @@ Ui HoldButton(const Ui& parent, const std::string& name, char32_t icon, Vec2 anc
     up.OnUpEvents.AddAuthored(handler, [&handler] { handler.SetUpState(); });
     if (key) b.Key(key);
     return b;
+}
+
+/// Two round buttons that hold a named axis at +1 and -1 while pressed: the helicopter's climb, a rider's lean.
+void AxisButtons(const Ui& parent, const std::string& axis, char32_t iconUp, char32_t iconDown, Vec2 anchor,
+                 Vec2 position, engine::KeyCode keyUp, engine::KeyCode keyDown) {
+    auto& lever = parent.Object().AddChild(axis + "Lever").Add<ControlButtonManager>();
+    lever.AxisName = axis;
+    for (float value : {1.0f, -1.0f}) {
+        Ui b = parent.Picture(axis + (value > 0 ? "Up" : "Down"), DiscSprite());
+        b.Place(anchor, position + Vec2{0, value > 0 ? kSmallButton + 20 : 0}, {kSmallButton, kSmallButton});
+        b.Icon("Icon", value > 0 ? iconUp : iconDown, kSmallButton * 0.5f).Fill().ClickThrough();
+        b.Object().Add<ButtonOnDown>().OnDownEvents.AddAuthored(lever, [&lever, value] { lever.SetAxis(value); });
+        b.Object().Add<ButtonOnUp>().OnUpEvents.AddAuthored(lever, [&lever] { lever.SetAxis(0); });
+        b.Key(value > 0 ? keyUp : keyDown);
+    }
 }
 
 Joystick& MoveStick(const Ui& panel) {
@@ -171,6 +187,12 @@ void VehicleSet(const Ui& controls, const char* name, Game::ControlsType type) {
         HoldButton(set, "Fire2", 0xe3e8, Anchor::BottomRight, {-230, 90}, kButton, Key::R);
     if (type == Game::ControlsType::Car)
         HoldButton(set, "Radio", 0xe03e, Anchor::Top, {300, -60}, kSmallButton, Key::Tab);
+    if (type == Game::ControlsType::Copter)
+        AxisButtons(set, "Vertical_Heli", 0xe5d8, 0xe5db, Anchor::BottomRight, {-400, 60}, Key::Space, Key::C);
+    if (type == Game::ControlsType::Moto || type == Game::ControlsType::Bike)
+        AxisButtons(set, "Lean", 0xe5d8, 0xe5db, Anchor::BottomRight, {-60, 60}, Key::Q, Key::Z);
+    if (type == Game::ControlsType::Bike)
+        HoldButton(set, "Jump", 0xe5d8, Anchor::BottomRight, {-230, 90}, kButton, Key::Space);
     auto& panel = set.Object().Add<CarControlPanel>();
     panel.ControlsType = type;
     set.Object().SetActive(false);

@@ -46,6 +46,18 @@ constexpr std::array kSpots{
     ParkingSpot{VehicleList::Bike, true, 3, -88, -1},
 };
 
+/// Vehicles that need room of their own stand at the plan's places.
+struct PlacedVehicle {
+    VehicleList Model;
+    const char* Place;
+    float Yaw;  ///< degrees
+};
+
+constexpr std::array kPlaced{
+    PlacedVehicle{VehicleList::Helicopter, "LandingSquare", 90},
+    PlacedVehicle{VehicleList::Helicopter, "Helipad", 0},
+};
+
 engine::Vec3 SpotPosition(const ParkingSpot& s, float& yawDegrees) {
     const City::Plan& plan = City::CityPlan();
     const City::StreetKind kind = s.OnXLine ? plan.KindX[s.Line] : plan.KindZ[s.Line];
@@ -70,6 +82,11 @@ engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObj
         engine::SceneObject& place = holder.AddChild(std::string(Game::Vehicle::VehicleListName(spot.Model)) + "Spot");
         place.SetPose(at, engine::Euler({0, yaw, 0}));
         place.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = VehicleTemplate(spot.Model);
+    }
+    for (const PlacedVehicle& placed : kPlaced) {
+        engine::SceneObject& place = holder.AddChild(std::string(placed.Place) + "Vehicle");
+        place.SetPose(City::Place(placed.Place).Point, engine::Euler({0, placed.Yaw, 0}));
+        place.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = VehicleTemplate(placed.Model);
     }
     engine::SceneObject* manager = root.OwnerScene().Find("PlayerInteractionsManager");
     if (auto* interactions = manager ? manager->Get<Game::PlayerInteractionsManager>() : nullptr) {

@@ -27,6 +27,7 @@ std::span<const VehicleList> VehicleModels() {
         for (const auto& car : CarModels()) names.push_back(car.Name);
         names.insert(names.end(), std::begin(kMotorcycles), std::end(kMotorcycles));
         names.push_back(VehicleList::Bike);
+        names.push_back(VehicleList::Helicopter);
         return names;
     }();
     return all;
@@ -41,6 +42,7 @@ bool IsCar(VehicleList name) {
 const engine::Template& VehicleTemplate(VehicleList name) {
     if (IsOneOf(name, kMotorcycles)) return MotorcycleTemplate(name);
     if (name == VehicleList::Bike) return BicycleTemplate();
+    if (name == VehicleList::Helicopter) return HelicopterTemplate();
     return CarTemplate(name);
 }
 

@@ -17,5 +17,6 @@ bool IsCar(Game::Vehicle::VehicleList name);
 /// The motorcycles: a dirt bike and a sports bike.
 const engine::Template& MotorcycleTemplate(Game::Vehicle::VehicleList name);
 const engine::Template& BicycleTemplate();
+const engine::Template& HelicopterTemplate();
 
 }  // namespace Content::Vehicles

@@ -1,0 +1,222 @@
+#include <memory>
+#include <string>
+
+#include "content/kit/shapes.h"
+#include "content/kit/sound/recipes.h"
+#include "content/kit/sound/signal.h"
+#include "content/vehicles/vehicle_parts.h"
+#include "content/vehicles/vehicle_table.h"
+#include "content/vehicles/wrecks.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
+#include "game/player/water_sensor.h"
+#include "game/vehicles/helicopter.h"
+
+namespace Content::Vehicles {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+using Kit::Hex;
+namespace L = Game::GameLayers;
+
+constexpr float kMass = 1500;  ///< kg
+constexpr float kHealth = 1500;
+constexpr float kRotorRadius = 4.4f;  ///< m
+constexpr float kGlassAlpha = 0.5f;
+const Vec3 kRotorHub{0, 2.55f, 0.1f};
+const Vec3 kTailRotorHub{0.16f, 1.85f, -5.15f};
+
+const Kit::Paint kBody = Hex(0x2a62c9, 0.7f);
+const Kit::Paint kStripe = Hex(Kit::Palette::White, 0.6f);
+const Kit::Paint kDark = Hex(Kit::Palette::Gunmetal, 0.5f);
+const Kit::Paint kBlack = Hex(Kit::Palette::Black);
+const Kit::Paint kSteel = Hex(Kit::Palette::Steel, 0.8f);
+const Kit::Paint kGlass = Hex(Kit::Palette::Glass, 1);
+
+/// The cabin, boom, fins and skids.
+Kit::Mesh Body() {
+    Kit::Mesh b;
+    Kit::Hull(b,
+              {{{0, 1.2f, 2.0f}, 0.0f, 0.0f, kBody},
+               {{0, 1.15f, 1.85f}, 0.35f, 0.3f, kBody},
+               {{0, 1.25f, 1.3f}, 0.68f, 0.62f, kBody},
+               {{0, 1.35f, 0.4f}, 0.78f, 0.78f, kStripe},
+               {{0, 1.35f, 0.0f}, 0.78f, 0.78f, kBody},
+               {{0, 1.4f, -0.8f}, 0.7f, 0.7f, kBody},
+               {{0, 1.5f, -1.45f}, 0.35f, 0.38f, kBody},
+               {{0, 1.5f, -1.55f}, 0.0f, 0.0f, kBody}},
+              16, 0.85f);
+    // The engine housing behind the mast.
+    Kit::BevelBox(b, {0, 2.15f, -0.45f}, {0.42f, 0.22f, 0.7f}, 0.12f, kStripe);
+    Kit::Rod(b, {0, 2.1f, 0.1f}, kRotorHub, 0.09f, 0.07f, kDark, 8);
+    // Tail boom, fins and the stripe along it.
+    Kit::Rod(b, {0, 1.55f, -1.3f}, {0, 1.8f, -5.2f}, 0.26f, 0.11f, kBody, 10);
+    Kit::Rod(b, {0, 1.57f, -1.35f}, {0, 1.81f, -4.6f}, 0.265f, 0.13f, kStripe, 10);
+    Kit::Block(b, {0, 2.25f, -5.15f}, {0.04f, 0.45f, 0.28f}, kBody, {}, {-18, 0, 0}, 0.6f);
+    Kit::Block(b, {0, 1.85f, -4.7f}, {0.55f, 0.03f, 0.15f}, kStripe);
+    // Skids on their struts.
+    for (float s : {-1.0f, 1.0f}) {
+        Kit::Rod(b, {s * 0.85f, 0.06f, -1.2f}, {s * 0.85f, 0.06f, 1.3f}, 0.05f, 0.05f, kSteel, 8, {}, true);
+        Kit::Rod(b, {s * 0.85f, 0.06f, 1.3f}, {s * 0.85f, 0.18f, 1.55f}, 0.05f, 0.04f, kSteel, 8, {}, true);
+        for (float z : {-0.7f, 0.8f})
+            Kit::Rod(b, {s * 0.85f, 0.06f, z}, {s * 0.5f, 0.75f, z}, 0.035f, 0.035f, kSteel, 6);
+    }
+    // Seats and the panel, seen through the canopy.
+    for (float s : {-1.0f, 1.0f})
+        Kit::Block(b, {s * 0.32f, 1.05f, 0.35f}, {0.24f, 0.35f, 0.06f}, kDark, {}, {-10, 0, 0});
+    Kit::Block(b, {0, 1.35f, 1.25f}, {0.5f, 0.12f, 0.1f}, kBlack, {}, {20, 0, 0});
+    return b;
+}
+
+/// The canopy, drawn see-through over the front of the cabin.
+Kit::Mesh Canopy() {
+    Kit::Mesh g;
+    Kit::Hull(g,
+              {{{0, 1.45f, 1.95f}, 0.0f, 0.0f, kGlass},
+               {{0, 1.45f, 1.8f}, 0.38f, 0.38f, kGlass},
+               {{0, 1.55f, 1.2f}, 0.72f, 0.68f, kGlass},
+               {{0, 1.6f, 0.5f}, 0.8f, 0.7f, kGlass},
+               {{0, 1.6f, 0.42f}, 0.0f, 0.0f, kGlass}},
+              16, 0.9f);
+    return g;
+}
+
+Kit::Mesh MainRotor() {
+    Kit::Mesh r;
+    Kit::Rod(r, {0, -0.05f, 0}, {0, 0.12f, 0}, 0.18f, 0.12f, kDark, 8, {}, true);
+    for (int i = 0; i < 4; i++) {
+        const engine::Quat turn = engine::Euler({0, 90.0f * i + 45, 0});
+        Kit::Mesh blade;
+        Kit::Block(blade, {0, 0.04f, kRotorRadius / 2 + 0.15f}, {0.14f, 0.015f, kRotorRadius / 2}, kBlack, {},
+                   {0, 0, 4});
+        Kit::Block(blade, {0, 0.05f, kRotorRadius - 0.2f}, {0.145f, 0.016f, 0.15f}, kStripe);
+        Kit::Transform(blade, Vec3{0}, turn);
+        r.Append(blade);
+    }
+    return r;
+}
+
+Kit::Mesh TailRotor() {
+    Kit::Mesh r;
+    Kit::Rod(r, {-0.05f, 0, 0}, {0.05f, 0, 0}, 0.07f, 0.07f, kDark, 8, {}, true);
+    Kit::Block(r, {0.02f, 0, 0}, {0.02f, 0.62f, 0.06f}, kBlack);
+    Kit::Block(r, {0.02f, 0, 0}, {0.02f, 0.06f, 0.62f}, kBlack);
+    return r;
+}
+
+struct HelicopterParts {
+    Kit::Model body, canopy, rotor, tailRotor;
+    WreckShape wreck;
+};
+
+const HelicopterParts& Parts() {
+    static const HelicopterParts parts = [] {
+        const Kit::Mesh body = Body();
+        HelicopterParts p{Kit::BuildModel(body, "HelicopterBody"),
+                          Kit::BuildModel(Canopy(), "HelicopterCanopy"),
+                          Kit::BuildModel(MainRotor(), "HelicopterRotor"),
+                          Kit::BuildModel(TailRotor(), "HelicopterTailRotor"),
+                          {}};
+        for (auto& m : p.canopy.materials) {
+            m = m->Clone("HelicopterGlass");
+            m->SetAlpha(kGlassAlpha);
+        }
+        p.wreck.body = body;
+        p.wreck.boxCentre = {0, 1.1f, 0.2f};
+        p.wreck.boxSize = {1.6f, 1.8f, 3.6f};
+        p.wreck.smoulder = {0, 2.0f, -0.4f};
+        p.wreck.mass = 900;
+        return p;
+    }();
+    return parts;
+}
+
+const engine::Template& SpecificTemplate() {
+    static const engine::Template t("HelicopterModel", [](SceneObject& root) {
+        auto& specific = root.Add<Game::Vehicle::HelicopterSpecific>();
+        specific.Name = Game::Vehicle::VehicleList::Helicopter;
+        specific.MaxLength = 7.5f;
+        specific.MaxWidth = 2;
+        specific.MaxHeight = 2.6f;
+        specific.GetOutAnimationTime = 3;
+        specific.HasRadio = false;
+    });
+    return t;
+}
+
+const engine::Template& ControllerTemplate() {
+    static const engine::Template t("HelicopterController", [](SceneObject& root) {
+        auto& c = root.Add<Game::Vehicle::HelicopterController>();
+        c.VehicleType = Game::Vehicle::VehicleType::Copter;
+        c.ConfigName = "Helicopter";
+        c.GroundLayerMask = engine::LayerMask::Of(L::Terrain) | engine::LayerMask::Of(L::Default) |
+                            engine::LayerMask::Of(L::SimpleStaticObject) |
+                            engine::LayerMask::Of(L::ComplexStaticObject);
+    });
+    return t;
+}
+
+const std::shared_ptr<engine::AudioClip>& RotorLoop() {
+    // The low engine note, played faster as the rotor spins up.
+    static const auto clip = Kit::ToClip("HelicopterRotor", Kit::Sounds::Engine(0));
+    return clip;
+}
+
+void BuildHelicopter(SceneObject& root) {
+    const HelicopterParts& parts = Parts();
+    root.SetLayer(L::BigDynamic);
+    auto& body = root.Add<engine::Rigidbody>();
+    body.SetMass(kMass);
+    body.SetAngularDrag(Game::Vehicle::HelicopterController::ParkedAngularDrag);
+    AddHull(root, {.size = Vec3(1.6f, 1.6f, 3.6f),
+                   .centre = Vec3(0, 1.35f, 0.2f),
+                   .health = kHealth,
+                   .armored = false,
+                   .smokePoint = Vec3(0, 2.3f, -0.6f),
+                   .wreck = WreckTemplate("Helicopter", parts.wreck)});
+    AddSource(root, Vec3(2, 2.6f, 7.5f), Vec3(0, 1.3f, -1.5f));
+    // It stands on its skids and its boom, which are solid parts of the body.
+    root.AddChild("Skids").Add<engine::BoxCollider>(Vec3(1.8f, 0.14f, 2.6f), Vec3(0, 0.07f, 0.05f));
+    root.AddChild("TailBoom").Add<engine::BoxCollider>(Vec3(0.4f, 0.5f, 3.8f), Vec3(0, 1.7f, -3.3f));
+    // On the vehicle's layer, so that its own ground probe and the camera see them as the helicopter.
+    for (const char* part : {"Status", "Skids", "TailBoom"}) root.Find(part)->SetLayer(L::BigDynamic);
+
+    Draw(root.AddChild("Look"), parts.body);
+    Draw(root.FindDeep("Look")->AddChild("Canopy"), parts.canopy);
+    SceneObject& rotor = root.AddChild("BigBlade", kRotorHub);
+    Draw(rotor, parts.rotor);
+    SceneObject& tail = root.AddChild("SmallBlade", kTailRotorHub);
+    Draw(tail, parts.tailRotor);
+    auto& sound = root.AddChild("RotorSound", kRotorHub).Add<engine::AudioSource>();
+    sound.SetClip(RotorLoop());
+    sound.Loop = true;
+    sound.SpatialBlend = 1;
+    auto& sensor = AddWaterSensor(root, Vec3(0, 0.6f, 0));
+
+    auto& heli = root.Add<Game::Vehicle::DrivableHelicopter>();
+    heli.VehicleControllerPrefab = ControllerTemplate();
+    heli.VehicleSpecificPrefab = SpecificTemplate();
+    heli.BigBlade = rotor;
+    heli.SmallBlade = tail;
+    heli.MaxSpeed = 200;
+    heli.WaterSensor = sensor;
+    heli.MinigunPoint = root.AddChild("MinigunPoint", Vec3(0, 0.75f, 1.7f));
+    for (float s : {-1.0f, 1.0f})
+        heli.RocketsPoints.emplace_back(root.AddChild("RocketPoint", Vec3(s * 1.0f, 1.0f, 0.6f)));
+    heli.ExitLeftMinDistance = heli.ExitRightMinDistance = 1.8f;
+    AddLayoutPoints(heli, Vec3(0, 1.0f, 0), Vec3(-0.32f, 0.85f, 0.4f), 1.6f);
+}
+
+}  // namespace
+
+const engine::Template& HelicopterTemplate() {
+    static const engine::Template t("Helicopter", [](SceneObject& root) { BuildHelicopter(root); });
+    return t;
+}
+
+}  // namespace Content::Vehicles

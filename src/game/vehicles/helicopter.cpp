@@ -1,0 +1,293 @@
+#include "game/vehicles/helicopter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "game/camera/camera_manager.h"
+#include "game/core/pool_manager.h"
+#include "game/input/controls.h"
+#include "game/player/water_sensor.h"
+
+namespace Game::Vehicle {
+namespace {
+
+constexpr float kLookAhead = 100;  ///< m ahead of the camera that the helicopter turns to
+constexpr float kGroundProbeLift = 0.2f;
+
+float Dt() { return engine::Time::FixedDeltaTime(); }
+
+/// Rounds to one decimal with halves to even, as the climb's dead band wants.
+float RoundTenth(float v) { return static_cast<float>(std::nearbyint(static_cast<double>(v) * 10) / 10); }
+
+float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ body
+
+void DrivableHelicopter::OnCreate() {
+    DrivableVehicle::OnCreate();
+    if (auto* sound = Owner().GetInChildren<engine::AudioSource>(true)) {
+        bladesAudioSource = sound;
+        sound->Stop();
+    }
+    if (const auto* proto = VehicleControllerPrefab ? VehicleControllerPrefab.Proto<HelicopterController>() : nullptr)
+        maxBladeRotateSpeed = proto->MaxBladesRotateSpeed;
+}
+
+void DrivableHelicopter::Init() {
+    DrivableVehicle::Init();
+    bladesRotateSpeed = 0;
+}
+
+void DrivableHelicopter::Drive(HitEntity* driver) {
+    DrivableVehicle::Drive(driver);
+    StopAllRoutines();
+}
+
+void DrivableHelicopter::GetOut() {
+    DrivableVehicle::GetOut();
+    if (gunControllerLocal)
+        if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(*gunControllerLocal);
+    gunControllerLocal = nullptr;
+}
+
+bool DrivableHelicopter::AddObstacle() {
+    const bool added = DrivableVehicle::AddObstacle();
+    if (added && AdditionalObstacles) AdditionalObstacles->SetActive(true);
+    return added;
+}
+
+void DrivableHelicopter::RemoveObstacle() {
+    DrivableVehicle::RemoveObstacle();
+    if (AdditionalObstacles && AdditionalObstacles->ActiveSelf()) AdditionalObstacles->SetActive(false);
+}
+
+bool DrivableHelicopter::IsGrounded() const {
+    const auto* heli = dynamic_cast<const HelicopterController*>(Controller());
+    return !heli || heli->IsGrounded();
+}
+
+void DrivableHelicopter::PhysicsStep() {
+    DrivableVehicle::PhysicsStep();
+    SpinBlades();
+}
+
+void DrivableHelicopter::SpinBlades() {
+    if (bladesRotateSpeed > 0) {
+        // Without a pilot the rotor runs down.
+        if (!Controller()) bladesRotateSpeed = std::max(0.0f, bladesRotateSpeed - Dt());
+        if (BigBlade) BigBlade->SetLocalRotation(BigBlade->LocalRotation() * engine::Euler({0, bladesRotateSpeed, 0}));
+        if (SmallBlade)
+            SmallBlade->SetLocalRotation(SmallBlade->LocalRotation() * engine::Euler({bladesRotateSpeed, 0, 0}));
+    }
+    if (auto* sound = bladesAudioSource.TryGet()) {
+        if (bladesRotateSpeed > 0) {
+            if (!sound->IsPlaying()) sound->Play();
+            if (maxBladeRotateSpeed >= 0) sound->Pitch = bladesRotateSpeed / maxBladeRotateSpeed;
+        } else if (sound->IsPlaying()) {
+            sound->Stop();
+        }
+    }
+    if (auto* body = MainRigidbody(); body && maxBladeRotateSpeed > 0)
+        body->SetDrag(RigidbodyMaxDrag * bladesRotateSpeed / maxBladeRotateSpeed);
+}
+
+// ------------------------------------------------------------------ controller: boarding and leaving
+
+engine::Rigidbody* HelicopterController::Body() const { return MainRigidbody.TryGet(); }
+
+void HelicopterController::Init(Vehicle::DrivableVehicle& vehicle) {
+    VehicleController::Init(vehicle);
+    IsInitialized = false;  // no input until the pilot has boarded
+    currentHelicopter = dynamic_cast<DrivableHelicopter*>(&vehicle);
+    verticalForce = xTiltAngle = zTiltAngle = xForce = zForce = 0;
+    OpenCabine(true);
+    deferredInit = Invoke(
+        [this] {
+            deferredInit = 0;
+            IsInitialized = true;
+            if (auto* body = Body()) body->SetAngularDrag(RigidbodyAngularDrag);
+        },
+        EnterInAnimationLength);
+}
+
+void HelicopterController::SetCameraFollowTarget(Vehicle::DrivableVehicle& vehicle) {
+    engine::Ref<Vehicle::DrivableVehicle> target = vehicle;
+    deferredCamera = Invoke(
+        [this, target] {
+            deferredCamera = 0;
+            if (target) VehicleController::SetCameraFollowTarget(*target);
+        },
+        EnterInAnimationLength);
+}
+
+void HelicopterController::OpenCabine(bool gettingIn) {
+    auto* specific = dynamic_cast<HelicopterSpecific*>(VehicleSpecific.TryGet());
+    if (!specific || !specific->CabinAnimator || !DrivableVehicle || !DrivableVehicle->AnimateGetInOut) return;
+    specific->CabinAnimator->SetBool(HelicopterSpecific::EnterAnimatorBool, gettingIn);
+    specific->CabinAnimator->SetTrigger(HelicopterSpecific::OpenCabineTrigger);
+}
+
+// A blast while boarding releases the controller: nothing scheduled may touch it afterwards.
+void HelicopterController::CancelTimers() {
+    for (engine::CallId* id : {&deferredInit, &deferredCamera})
+        if (*id) CancelInvoke(*id), *id = 0;
+}
+
+void HelicopterController::CapBlades() {
+    if (currentHelicopter && currentHelicopter->CurrentBladesRotateSpeed() > AvaibleToFlyBladesRotateSpeed)
+        currentHelicopter->SetCurrentBladesRotateSpeed(AvaibleToFlyBladesRotateSpeed);
+}
+
+void HelicopterController::DeInit(std::function<void()> callback) {
+    CancelTimers();
+    if (auto* body = Body()) {
+        if (isGrounded) {
+            body->SetUseGravity(true);
+            body->SetAngularDrag(ParkedAngularDrag);
+            CapBlades();
+        } else {
+            engine::Ref<engine::Rigidbody> falling = body;
+            engine::Ref<engine::SceneObject> hull = body->Owner();
+            // The helicopter floats a moment, then drifts aside and rolls over as it falls.
+            evacuation = Invoke(
+                [falling, hull] {
+                    if (!falling || !hull) return;
+                    falling->SetUseGravity(true);
+                    falling->SetAngularDrag(ParkedAngularDrag);
+                    falling->AddForce(hull->Right() * EvacuationForce, engine::ForceMode::VelocityChange);
+                    falling->AddTorque(-hull->Forward() * EvacuationForce, engine::ForceMode::Acceleration);
+                },
+                JumpOutFromHelicopterAnimationLenght);
+        }
+    }
+    IsInitialized = false;
+    xForce = zForce = xTiltAngle = zTiltAngle = 0;
+    OpenCabine(false);
+    deInitAction = std::move(callback);
+    auto* specific = dynamic_cast<HelicopterSpecific*>(VehicleSpecific.TryGet());
+    const float delay = specific ? specific->GetOutAnimationTime : 0;
+    deferredDeInit = Invoke(
+        [this] {
+            deferredDeInit = 0;
+            auto action = std::move(deInitAction);
+            deInitAction = nullptr;
+            currentHelicopter = nullptr;
+            VehicleController::DeInit(std::move(action));
+        },
+        delay);
+}
+
+void HelicopterController::StopVehicle(bool /*inMoment*/) {
+    IsInitialized = false;
+    CapBlades();
+}
+
+void HelicopterController::Drowning() {
+    DisableEngine();
+    IsInitialized = false;
+    CapBlades();
+    if (currentHelicopter && currentHelicopter->CurrentBladesRotateSpeed() > 0)
+        currentHelicopter->SetCurrentBladesRotateSpeed(currentHelicopter->CurrentBladesRotateSpeed() - Dt());
+    xAccelerationInput = zAccelerationInput = 0;
+    TiltControl();
+    verticalMovementInput = -1;
+    VerticalControl();
+}
+
+// ------------------------------------------------------------------ flying
+
+void HelicopterController::PhysicsStep() {
+    auto* vehicle = DrivableVehicle.TryGet();
+    if (!vehicle || !Body()) return;
+    if (vehicle->WaterSensor && vehicle->WaterSensor->InWater()) Drowning();
+    if (!IsInitialized) return;
+    VehicleController::PhysicsStep();
+    Inputs();
+    BladesControl();
+    GroundCheck();
+    Body()->SetUseGravity(!avaibleToFly);
+    if (!avaibleToFly) return;
+    VerticalControl();
+    if (isGrounded) {
+        xForce = zForce = xTiltAngle = zTiltAngle = 0;
+        return;
+    }
+    TiltControl();
+    HorizontralRotateControl();
+}
+
+void HelicopterController::Inputs() {
+    xAccelerationInput = Controls::GetAxis(XAccelerationAxisName);
+    zAccelerationInput = -Controls::GetAxis(ZAccelerationAxisName);
+    verticalMovementInput = Controls::GetAxis(VerticalMovementAxisName);
+}
+
+void HelicopterController::BladesControl() {
+    if (!currentHelicopter) return;
+    const float speed = std::clamp(currentHelicopter->CurrentBladesRotateSpeed() + Dt(), 0.0f, MaxBladesRotateSpeed);
+    currentHelicopter->SetCurrentBladesRotateSpeed(speed);
+    avaibleToFly = speed >= AvaibleToFlyBladesRotateSpeed;
+}
+
+void HelicopterController::GroundCheck() {
+    const engine::SceneObject& o = Body()->Owner();
+    isGrounded = engine::Physics::Raycast(o.Position() + o.Up() * kGroundProbeLift, -o.Up(), GroundCheckRayDistance,
+                                          GroundLayerMask);
+}
+
+void HelicopterController::VerticalControl() {
+    const float i = verticalMovementInput;
+    float& v = verticalForce;
+    const float dt = Dt();
+    if (i != 0 && (Sign(i) == Sign(v) || RoundTenth(v) == 0))
+        v += VerticalMovementVelocity * i;
+    else if (i != 0)
+        v = engine::Lerp(v, 0.0f, std::clamp(VerticalMovementBrakeForce * dt, 0.0f, 1.0f));
+    else
+        v = engine::Lerp(v, 0.0f, std::clamp(dt, 0.0f, 1.0f));
+    v = std::clamp(v, -MaxVerticalVelocity, MaxVerticalVelocity);
+    auto* body = Body();
+    if (!body) return;
+    if (body->Owner().Position().y >= MaximumHelicopterY) v = -MaxVerticalVelocity;
+    body->AddForce(body->Owner().Up() * v, engine::ForceMode::Acceleration);
+}
+
+void HelicopterController::TiltControl() {
+    const float x = xAccelerationInput, z = zAccelerationInput, dt = Dt();
+    xTiltAngle = std::clamp(xTiltAngle + TiltAngleSpeed * x, -MaxTiltAngle, MaxTiltAngle);
+    zTiltAngle = std::clamp(zTiltAngle + TiltAngleSpeed * z, -MaxTiltAngle, MaxTiltAngle);
+    zForce = std::clamp(zForce + x * SideMovementForce, -MaximumSideForce, MaximumSideForce);
+    xForce = std::clamp(xForce - z * SideMovementForce, -MaximumSideForce, MaximumSideForce);
+    const float k = std::clamp(dt, 0.0f, 1.0f);
+    if (x == 0) xTiltAngle += engine::DeltaAngle(xTiltAngle, 0) * k, zForce = engine::Lerp(zForce, 0.0f, k);
+    if (z == 0) zTiltAngle += engine::DeltaAngle(zTiltAngle, 0) * k, xForce = engine::Lerp(xForce, 0.0f, k);
+    auto* body = Body();
+    if (!body) return;
+    engine::SceneObject& o = body->Owner();
+    o.SetLocalEulerAngles({xTiltAngle, o.LocalEulerAngles().y, zTiltAngle});
+    engine::Vec3 push = o.Rotation() * engine::Vec3{xForce, 0, zForce};
+    push.y = 0;
+    body->AddForce(push, engine::ForceMode::Acceleration);
+}
+
+void HelicopterController::HorizontralRotateControl() {
+    auto* camera = Character::CameraManager::Instance();
+    auto* view = camera && camera->ViewCamera ? &camera->ViewCamera->Owner() : nullptr;
+    auto* body = Body();
+    if (!view || !body) return;
+    const engine::Vec3 ahead = body->Owner().InverseTransformPoint(view->Position() + view->Forward() * kLookAhead);
+    const float length = glm::length(ahead);
+    if (length < 1e-4f) return;
+    body->AddRelativeTorque(engine::Axis::Up * (ahead.x / length * TorqueForce));
+}
+
+}  // namespace Game::Vehicle
