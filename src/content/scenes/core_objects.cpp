@@ -1,5 +1,7 @@
 #include "content/scenes/core_objects.h"
 
+#include "content/city/city_plan.h"
+
 #include "content/screens/screen_kit.h"
 #include "content/sounds/sound_bank.h"
 #include "engine/audio/audio_clip.h"
@@ -34,14 +36,14 @@ constexpr float kSectorSize = 100;  ///< units
 
 struct StartPose {
     const char* name;
-    Vec3 at;
-    float yaw;  ///< degrees
+    const char* place;  ///< the city's named place the hero stands on
+    float yaw;          ///< degrees, 0 faces north (+z)
 };
-// Index 4 is the default start: the main avenue looking north.
+// Index 4 is the default start: the street by the mentor's house, where the first quest waits. Every pose is a
+// real place on the ground, so no start drops the hero into a wall.
 constexpr StartPose kStartPoses[] = {
-    {"StartOldTown", {-120, 0.2f, -60}, 90}, {"StartHarbour", {180, 0.2f, -240}, 0},
-    {"StartPark", {60, 0.2f, 120}, 180},     {"StartArenaRoad", {220, 0.2f, -260}, 270},
-    {"StartAvenue", {0, 0.2f, 0}, 0},
+    {"StartOldTown", "LandingSquare", 90},    {"StartHarbour", "NorthHarbour", 180}, {"StartPark", "Park", 0},
+    {"StartArenaRoad", "PoliceStation", 270}, {"StartAvenue", "HeroStart", 0},
 };
 
 void BuildStartPresets(engine::SceneObject& root, engine::SceneObject& city) {
@@ -49,7 +51,7 @@ void BuildStartPresets(engine::SceneObject& root, engine::SceneObject& city) {
     auto& settings = presets.Add<Game::GlobalComponent::InisialGameSettings>();
     settings.Env = city;
     for (const StartPose& pose : kStartPoses) {
-        auto& point = presets.AddChild(pose.name, pose.at);
+        auto& point = presets.AddChild(pose.name, City::Place(pose.place).Point + Vec3{0, 0.05f, 0});
         point.SetLocalEulerAngles({0, pose.yaw, 0});
         settings.inisialSettings.push_back({point, {}, {}});
     }

@@ -2,6 +2,7 @@
 #include "content/arena/enemies/arena_enemies.h"
 #include "content/camera/camera_rig.h"
 #include "content/catalogue/catalogue.h"
+#include "content/catalogue/pickups.h"
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
 #include "content/effects/combat_effects.h"
@@ -23,7 +24,7 @@ constexpr int kPedestriansAtStart = 8;  ///< passers-by on the sidewalks round t
 void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& root = scene.CreateRoot("GameRoot");
     engine::SceneObject& city = City::BuildCity(root);
-    Catalogue::BuildCatalogue(scene);  // before the HUD, whose shop lists it
+    engine::SceneObject& items = Catalogue::BuildCatalogue(scene);  // before the HUD, whose shop lists it
     engine::SceneObject& hud = Screens::BuildGameControls(scene);
     Screens::BuildGameHud(*hud.Find("Canvas/Game"));
     engine::SceneObject& hero = Characters::PlaceHero(scene);
@@ -34,6 +35,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildCoreObjects(scene, city);
     // After the core objects: the quest manager places its start beacons from the pools at creation.
     Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
+    Catalogue::BuildPickups(scene, items);
     Vehicles::PlaceParkedCars(root, hud);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arena::Enemies::PlaceArenaEnemies(scene, hero);

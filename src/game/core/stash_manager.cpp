@@ -30,6 +30,8 @@ void StashManager::OnDestroy() {
 }
 
 void StashManager::OnStart() {
+    // What the scene built after us (respawners of pickups, people and cars) joins the list before filing.
+    UpdateObjects();
     UpdateData();
     auto& sectors = SectorManager::Instance();
     sectors.OnActivate().Add(*this, &StashManager::SectorsToUnstash);

@@ -43,7 +43,7 @@ CollectionPickUpsManager* CollectionPickUpsManager::Instance() {
 
 void CollectionPickUpsManager::OnCreate() {
     // The respawners of the container create and place their elements after us; the flags come first.
-    for (auto* respawner : collectionsContainer ? collectionsContainer->GetAllInChildren<ObjectRespawner>()
+    for (auto* respawner : collectionsContainer ? collectionsContainer->GetAllInChildren<ObjectRespawner>(true)
                                                 : std::vector<ObjectRespawner*>{})
         respawner->SetCollectionRespawner();
 }
@@ -66,8 +66,9 @@ void CollectionPickUpsManager::StartUp() {
     if (initialized) return;
     initialized = true;
     collectionRespauners.clear();
+    // Stashed ones too: the sector grid may already have switched off the far half of the city.
     if (auto* container = collectionsContainer.TryGet())
-        for (auto* respawner : container->GetAllInChildren<ObjectRespawner>())
+        for (auto* respawner : container->GetAllInChildren<ObjectRespawner>(true))
             collectionRespauners.emplace_back(respawner);
     if (restart) ResetCollections();
     collectinBools.assign(collectionRespauners.size(), false);

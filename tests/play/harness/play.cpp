@@ -1,5 +1,7 @@
 #include "play/harness/play.h"
 
+#include "engine/ui/ui_query.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -207,6 +209,24 @@ PlayOptions InGame() {
     o.development = true;
     o.scene = "Game";
     return o;
+}
+
+PlayOptions NewPlayer() {
+    PlayOptions o;
+    o.arrange = [](engine::Store& prefs, engine::Store&) {
+        prefs.SetString("v1_3_PPConfirmed", R"({"$content":true,"$type":"System.Boolean"})");
+        prefs.SetString("v1_3_PerformanceDetected", R"({"$content":true,"$type":"System.Boolean"})");
+    };
+    return o;
+}
+
+bool EnterCity(Play& p) {
+    if (!p.Until(15, [&] { return p.SceneIs("Menu") && engine::ui::LocateControl("PlayButton").visible; }))
+        return false;
+    p.Tap("PlayButton");
+    if (!p.Until(20, [&] { return p.SceneIs("Game"); })) return false;
+    p.Seconds(1);
+    return true;
 }
 
 Game::Player& Hero(Play& p) {

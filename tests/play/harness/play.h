@@ -92,8 +92,13 @@ private:
     int m_exceptionsSoFar = 0;
 };
 
-/// A development start straight into the city, past the privacy panel, the tuning and the menu.
+/// A development start straight into the city, past the privacy panel, the tuning and the menu. The services
+/// of the first scene (the player's counters among them) are not there.
 PlayOptions InGame();
+/// A new player who has accepted the privacy terms and sat through the first-run benchmark: the real start.
+PlayOptions NewPlayer();
+/// From the menu into the city, as a player does; false when either does not come up.
+bool EnterCity(Play& p);
 /// The hero of the running game scene; throws when there is none.
 Game::Player& Hero(Play& p);
 

@@ -16,89 +16,18 @@
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "play/harness/play.h"
+#include "play/harness/walker.h"
 
 namespace Key = engine::Key;
 namespace Q = Game::GlobalComponent::Qwest;
 using engine::Vec3;
+using play::EnterCity;
 using play::Hero;
+using play::NewPlayer;
 using play::Play;
+using play::Walker;
 
 namespace {
-/// A new player who has accepted the privacy terms and sat through the first-run benchmark.
-play::PlayOptions NewPlayer() {
-    play::PlayOptions o;
-    o.arrange = [](engine::Store& prefs, engine::Store&) {
-        prefs.SetString("v1_3_PPConfirmed", R"({"$content":true,"$type":"System.Boolean"})");
-        prefs.SetString("v1_3_PerformanceDetected", R"({"$content":true,"$type":"System.Boolean"})");
-    };
-    return o;
-}
-
-/// From the menu into the city, as a player does.
-bool EnterCity(Play& p) {
-    if (!p.Until(15, [&] { return p.SceneIs("Menu") && engine::ui::LocateControl("PlayButton").visible; }))
-        return false;
-    p.Tap("PlayButton");
-    if (!p.Until(20, [&] { return p.SceneIs("Game"); })) return false;
-    p.Seconds(1);
-    return true;
-}
-
-/// Steers with W A S D, relative to the camera, as a player does.
-class Walker {
-public:
-    explicit Walker(Play& p) : m_play(p) {}
-    ~Walker() { Release(); }
-
-    /// Walks to `to` (on the ground plane) within `near` metres; false when `seconds` pass first.
-    bool To(Vec3 to, double seconds, float near = 0.8f, const std::function<bool()>& arrived = {}) {
-        return m_play.Until(seconds, [&] {
-            if (arrived && arrived()) {
-                Release();
-                return true;
-            }
-            Vec3 at = Hero(m_play).Owner().Position();
-            Vec3 d = engine::Flat(to - at);
-            m_last = at;
-            if (glm::length(d) < near) {
-                Release();
-                return true;
-            }
-            Steer(engine::Normalized(d));
-            return false;
-        });
-    }
-    /// Where the hero was last seen, for a failed walk.
-    std::string Where() const { return fmt::format("hero at ({:.1f}, {:.1f}, {:.1f})", m_last.x, m_last.y, m_last.z); }
-    void Release() {
-        for (auto& [key, down] : m_down)
-            if (down) m_play.KeyUp(key), down = false;
-    }
-
-private:
-    void Set(engine::KeyCode key, bool want) {
-        for (auto& [k, down] : m_down)
-            if (k == key && down != want) {
-                want ? m_play.KeyDown(k) : m_play.KeyUp(k);
-                down = want;
-            }
-    }
-    void Steer(Vec3 dir) {
-        auto* cam = engine::Camera::Main();
-        Vec3 f = engine::Normalized(engine::Flat(cam->Owner().Forward()));
-        Vec3 r{f.z, 0, -f.x};
-        float ahead = glm::dot(dir, f), side = glm::dot(dir, r);
-        constexpr float kBand = 0.38f;  // about 67 degrees either side of an axis counts
-        Set(Key::W, ahead > kBand);
-        Set(Key::S, ahead < -kBand);
-        Set(Key::D, side > kBand);
-        Set(Key::A, side < -kBand);
-    }
-    Play& m_play;
-    Vec3 m_last{0};
-    std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};
-};
-
 Q::Qwest* Quest(const std::string& name) {
     for (auto& q : Q::GameEventManager::Instance().allQwests)
         if (q->Name == name) return q.get();

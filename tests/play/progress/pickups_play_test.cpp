@@ -1,0 +1,76 @@
+// Pickups and collectibles in the city, taken by walking over them.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/object_respawner.h"
+#include "game/items/collections.h"
+#include "game/items/pickups.h"
+#include "game/player/player.h"
+#include "game/player/player_info_manager.h"
+#include "play/harness/play.h"
+#include "play/harness/walker.h"
+
+using engine::Vec3;
+using play::Hero;
+using play::InGame;
+using play::Play;
+using play::Walker;
+using Collections = Game::GlobalComponent::CollectionPickUpsManager;
+
+namespace {
+
+Game::GlobalComponent::ObjectRespawner* Respawner(Play& p, const std::string& name) {
+    for (auto* r : p.Engine().FindObjectsOfType<Game::GlobalComponent::ObjectRespawner>(true))
+        if (r->Owner().Name() == name) return r;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PickupsPlay, MoneyByTheStartIsTakenByWalkingOverIt) {
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(play::EnterCity(p));
+    auto* spot = Respawner(p, "StartMoney0");
+    ASSERT_NE(spot, nullptr);
+    auto* money = spot->ControlledObject();
+    ASSERT_NE(money, nullptr);
+    p.Picture("pickup_money_ahead");
+    const int before = Game::PlayerInfoManager::Money();
+    Walker walk(p);
+    ASSERT_TRUE(walk.To(money->Position(), 10, 0.3f, [&] { return Game::PlayerInfoManager::Money() != before; }))
+        << walk.Where();
+    const int gained = Game::PlayerInfoManager::Money() - before;
+    EXPECT_GE(gained, 90);
+    EXPECT_LE(gained, 130 + 13);  // the most a VIP bonus adds
+    EXPECT_EQ(spot->ControlledObject(), nullptr);
+    EXPECT_FALSE(money->ActiveInHierarchy());
+}
+
+TEST(PickupsPlay, ACollectibleOnASidewalkCornerCountsTowardsItsSet) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    auto* collections = Collections::Instance();
+    ASSERT_NE(collections, nullptr);
+    EXPECT_EQ(collections->Total(Collections::CollectionTypes::Biceps), 10);
+    EXPECT_EQ(collections->Total(Collections::CollectionTypes::Rope), 10);
+    EXPECT_EQ(collections->Total(Collections::CollectionTypes::Hook), 10);
+
+    auto* spot = Respawner(p, "Biceps0");
+    ASSERT_NE(spot, nullptr);
+    const Vec3 at = spot->Owner().Position();
+    // The play starts a few steps away: the corner is across the city from the start.
+    Game::Player& hero = Hero(p);
+    hero.Teleport(at + Vec3{0, 0.2f, -5}, engine::LookRotation(Vec3{0, 0, 1}));
+    // The sector round the corner comes in and the respawner places its element.
+    ASSERT_TRUE(p.Until(6, [&] { return spot->ControlledObject() != nullptr; }));
+    p.Picture("pickup_collectible_ahead");
+    Walker walk(p);
+    ASSERT_TRUE(walk.To(at, 10, 0.3f, [&] { return collections->Taken(Collections::CollectionTypes::Biceps) == 1; }))
+        << walk.Where();
+    p.Seconds(0.5);
+    p.Picture("pickup_collectible_taken");
+    EXPECT_EQ(spot->ControlledObject(), nullptr);
+    EXPECT_TRUE(spot->isTaken);
+}
