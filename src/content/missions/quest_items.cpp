@@ -55,8 +55,8 @@ std::shared_ptr<engine::Mesh> ItemMesh(QwestPickupType type) {
         type == QwestPickupType::Case ? Case(m) : Drugs(m);
         Kit::Rod(m, Vec3{0, -0.95f, 0}, Vec3{0, -0.93f, 0}, HaloRadius, HaloRadius, Kit::Hex(HaloColor, 0, 1), 20, {},
                  true);
-        mesh = engine::Mesh::Create(Kit::ToMeshData(m, std::string("QuestItem") +
-                                                          Game::GlobalComponent::Qwest::ToString(type)));
+        mesh = engine::Mesh::Create(
+            Kit::ToMeshData(m, std::string("QuestItem") + Game::GlobalComponent::Qwest::ToString(type)));
     }
     return mesh;
 }
@@ -83,11 +83,11 @@ struct QuestCarSpot {
 };
 
 constexpr QuestCarSpot kSpots[] = {
-    {VehicleList::Arancione, {165, 1.5f, -68.1f}, -90},    // the drag and the slalom
-    {VehicleList::Cervo, {-496.1f, 1.5f, -292}, 0},         // the beach loop and the final race
-    {VehicleList::ZBird, {212, 1.5f, -463.1f}, -90},        // the jumps
-    {VehicleList::MamasCar, {-25.9f, 1.5f, -148}, 180},     // the pizza round
-    {VehicleList::MotoCrosser, {155, 1.5f, 195.1f}, 90},    // the dealer's first order
+    {VehicleList::Arancione, {165, 1.5f, -68.1f}, -90},   // the drag and the slalom
+    {VehicleList::Cervo, {-496.1f, 1.5f, -292}, 0},       // the beach loop and the final race
+    {VehicleList::ZBird, {212, 1.5f, -463.1f}, -90},      // the jumps
+    {VehicleList::MamasCar, {-25.9f, 1.5f, -148}, 180},   // the pizza round
+    {VehicleList::MotoCrosser, {155, 1.5f, 195.1f}, 90},  // the dealer's first order
 };
 
 }  // namespace

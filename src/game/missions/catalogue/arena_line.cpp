@@ -14,9 +14,9 @@ void ArenaLine(Quests& list) {
     enter.TaskText = "Enter to Arena";
     enter.HighlightPoint = P::ArenaDoor;
     enter.DialogData = Talk("Arena tutorial", {{"Soldier", "Fighters go in by the door at the bottom. In you go."}});
-    for (auto [text, state] : {std::pair{"Win in the Arena", Tutorial::WinArena},
-                               std::pair{"Click Roulette", Tutorial::RoulettleClick},
-                               std::pair{"Click Roulette", Tutorial::End}}) {
+    for (auto [text, state] :
+         {std::pair{"Win in the Arena", Tutorial::WinArena}, std::pair{"Click Roulette", Tutorial::RoulettleClick},
+          std::pair{"Click Roulette", Tutorial::End}}) {
         auto& step = b.Add<Q::ArenaTutorialTask>();
         step.TaskText = text;
         step.State = state;
