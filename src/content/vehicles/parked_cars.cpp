@@ -56,6 +56,8 @@ struct PlacedVehicle {
 constexpr std::array kPlaced{
     PlacedVehicle{VehicleList::Helicopter, "LandingSquare", 90},
     PlacedVehicle{VehicleList::Helicopter, "Helipad", 0},
+    PlacedVehicle{VehicleList::HoneyBadger, "TankPark", 0},
+    PlacedVehicle{VehicleList::HoneyBadger, "BlacktownYard", 90},
 };
 
 engine::Vec3 SpotPosition(const ParkingSpot& s, float& yawDegrees) {

@@ -45,6 +45,8 @@ engine::MeshRenderer& Draw(SceneObject& o, const Kit::Model& model) {
 
 Game::Vehicle::VehicleStatus& AddHull(SceneObject& root, const HullSpec& spec) {
     SceneObject& hull = root.AddChild("Status");
+    // On the vehicle's layer: blasts, bullets and other vehicles find the hull there.
+    hull.SetLayer(root.Layer());
     auto& box = hull.Add<engine::BoxCollider>(spec.size, spec.centre);
     auto& status = hull.Add<Game::Vehicle::VehicleStatus>();
     status.MainCollider = box;

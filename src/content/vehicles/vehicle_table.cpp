@@ -28,6 +28,7 @@ std::span<const VehicleList> VehicleModels() {
         names.insert(names.end(), std::begin(kMotorcycles), std::end(kMotorcycles));
         names.push_back(VehicleList::Bike);
         names.push_back(VehicleList::Helicopter);
+        names.push_back(VehicleList::HoneyBadger);
         return names;
     }();
     return all;
@@ -43,6 +44,7 @@ const engine::Template& VehicleTemplate(VehicleList name) {
     if (IsOneOf(name, kMotorcycles)) return MotorcycleTemplate(name);
     if (name == VehicleList::Bike) return BicycleTemplate();
     if (name == VehicleList::Helicopter) return HelicopterTemplate();
+    if (name == VehicleList::HoneyBadger) return TankTemplate();
     return CarTemplate(name);
 }
 

@@ -18,5 +18,7 @@ bool IsCar(Game::Vehicle::VehicleList name);
 const engine::Template& MotorcycleTemplate(Game::Vehicle::VehicleList name);
 const engine::Template& BicycleTemplate();
 const engine::Template& HelicopterTemplate();
+/// The tank, on the model name HoneyBadger.
+const engine::Template& TankTemplate();
 
 }  // namespace Content::Vehicles

@@ -1,0 +1,266 @@
+#include <memory>
+#include <string>
+
+#include "content/effects/combat_effects.h"
+#include "content/kit/shapes.h"
+#include "content/kit/sound/recipes.h"
+#include "content/kit/sound/signal.h"
+#include "content/vehicles/vehicle_parts.h"
+#include "content/vehicles/vehicle_table.h"
+#include "content/vehicles/wrecks.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
+#include "game/player/water_sensor.h"
+#include "game/vehicles/tank.h"
+
+namespace Content::Vehicles {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+using Kit::Hex;
+namespace L = Game::GameLayers;
+
+constexpr float kMass = 4000;  ///< kg
+constexpr float kHealth = 4000;
+constexpr int kWheelsASide = 6;
+constexpr float kWheelRadius = 0.36f;  ///< m
+constexpr float kTrackHalfGap = 1.2f;  ///< m from the middle to each track
+constexpr float kWheelSpan = 2.1f;     ///< m from the middle to the end wheels
+constexpr float kSuspension = 0.25f;   ///< m
+constexpr float kSideGrip = 0.45f;     ///< low, so that the tracks can slew the hull round
+constexpr float kSpringPerKg = 9.81f / kWheelsASide / 2 / (kSuspension * 0.45f);
+const Vec3 kTowerAt{0, 1.55f, -0.25f};
+const Vec3 kGunAt{0, 0.3f, 0.95f};  ///< in the tower
+constexpr float kBarrelLength = 2.8f;
+
+const Kit::Paint kKhaki = Hex(0xb8a46a, 0.3f);
+const Kit::Paint kKhakiDark = Hex(0x8a7a4a, 0.3f);
+const Kit::Paint kRubber = Hex(Kit::Palette::Rubber);
+const Kit::Paint kGunmetal = Hex(Kit::Palette::Gunmetal, 0.5f);
+const Kit::Paint kBlack = Hex(Kit::Palette::Black);
+
+/// The hull with its sloped glacis, the track guards and the tracks running round the wheels.
+Kit::Mesh Hull() {
+    Kit::Mesh b;
+    Kit::Extrude(b, {{-2.75f, 0.75f}, {-2.6f, 1.45f}, {1.9f, 1.5f}, {2.8f, 1.05f}, {2.55f, 0.7f}, {-2.5f, 0.6f}}, 1.8f,
+                 kKhaki, kKhaki, 0.04f);
+    Kit::Transform(b, Vec3{0}, engine::Euler({0, -90, 0}));
+    for (float s : {-1.0f, 1.0f}) {
+        Kit::Block(b, {s * kTrackHalfGap, 1.12f, 0.05f}, {0.38f, 0.05f, 2.75f}, kKhakiDark);       // guards
+        Kit::Block(b, {s * kTrackHalfGap, 0.78f, 0}, {0.25f, 0.06f, 2.6f}, kRubber);               // upper run
+        Kit::Block(b, {s * kTrackHalfGap, 0.04f, 0}, {0.25f, 0.04f, kWheelSpan + 0.1f}, kRubber);  // lower run
+        for (float e : {-1.0f, 1.0f})
+            Kit::Rod(b, {s * kTrackHalfGap - 0.25f, 0.42f, e * (kWheelSpan + 0.35f)},
+                     {s * kTrackHalfGap + 0.25f, 0.42f, e * (kWheelSpan + 0.35f)}, 0.36f, 0.36f, kRubber, 12, {},
+                     true);  // the ends where the track turns
+    }
+    for (float s : {-1.0f, 1.0f})
+        Kit::Rod(b, {s * 0.5f, 1.2f, -2.7f}, {s * 0.5f, 1.2f, -2.85f}, 0.12f, 0.12f, kBlack, 8, {}, true);  // exhausts
+    return b;
+}
+
+Kit::Mesh Tower() {
+    Kit::Mesh t;
+    Kit::Extrude(t, {{-1.3f, 0}, {-1.2f, 0.55f}, {0.6f, 0.6f}, {1.15f, 0.3f}, {1.0f, 0}}, 1.7f, kKhaki, kKhaki, 0.05f);
+    Kit::Transform(t, Vec3{0}, engine::Euler({0, -90, 0}));
+    Kit::Rod(t, {0.35f, 0.6f, -0.3f}, {0.35f, 0.72f, -0.3f}, 0.28f, 0.26f, kKhakiDark, 10, {}, true);  // hatch
+    Kit::Rod(t, {-0.5f, 0.6f, -0.9f}, {-0.5f, 1.8f, -0.9f}, 0.012f, 0.006f, kBlack, 4);                // aerial
+    return t;
+}
+
+Kit::Mesh Barrel() {
+    Kit::Mesh g;
+    Kit::Rod(g, {0, 0, 0}, {0, 0, 0.35f}, 0.2f, 0.17f, kKhakiDark, 10, {}, true);
+    Kit::Rod(g, {0, 0, 0.3f}, {0, 0, kBarrelLength}, 0.09f, 0.08f, kKhaki, 10, {}, true);
+    Kit::Rod(g, {0, 0, kBarrelLength - 0.3f}, {0, 0, kBarrelLength}, 0.12f, 0.12f, kGunmetal, 10, {}, true);
+    return g;
+}
+
+Kit::Mesh RoadWheel() {
+    Kit::Mesh w;
+    Kit::Rod(w, {-0.2f, 0, 0}, {0.2f, 0, 0}, kWheelRadius, kWheelRadius, kKhakiDark, 14, {}, true);
+    for (float s : {-1.0f, 1.0f})
+        Kit::Rod(w, {s * 0.2f, 0, 0}, {s * 0.22f, 0, 0}, kWheelRadius * 0.4f, kWheelRadius * 0.4f, kGunmetal, 8, {},
+                 true);
+    return w;
+}
+
+struct TankParts {
+    Kit::Model hull, tower, barrel, wheel;
+    WreckShape wreck;
+};
+
+const TankParts& Parts() {
+    static const TankParts parts = [] {
+        Kit::Mesh hull = Hull(), tower = Tower(), barrel = Barrel(), wheel = RoadWheel();
+        TankParts p{Kit::BuildModel(hull, "TankHull"),
+                    Kit::BuildModel(tower, "TankTower"),
+                    Kit::BuildModel(barrel, "TankBarrel"),
+                    Kit::BuildModel(wheel, "TankWheel"),
+                    {}};
+        Kit::Transform(tower, kTowerAt);
+        Kit::Transform(barrel, kTowerAt + kGunAt);
+        p.wreck.body = hull;
+        p.wreck.body.Append(tower);
+        p.wreck.body.Append(barrel);
+        p.wreck.boxCentre = {0, 1.0f, 0};
+        p.wreck.boxSize = {3.0f, 1.2f, 5.6f};
+        p.wreck.smoulder = {0, 2.2f, -0.3f};
+        p.wreck.mass = 3000;
+        return p;
+    }();
+    return parts;
+}
+
+engine::Template Exhaust(const char* name, float rate, engine::Vec4 colour) {
+    return engine::Template(name, [rate, colour](SceneObject& root) {
+        auto& s = root.Add<engine::ParticleSystem>();
+        s.PlayOnEnable = false;
+        s.RatePerSecond = rate;
+        s.Shape = engine::EmitShape::Cone;
+        s.ConeAngle = 20;
+        s.Lifetime = {0.8f, 1.3f};
+        s.Speed = {1, 2};
+        s.Size = {0.2f, 0.3f};
+        s.EndSize = 4;
+        s.StartColor = colour;
+        s.EndColor = {colour.x, colour.y, colour.z, 0};
+        s.GravityScale = -0.05f;
+        s.Drag = 1;
+    });
+}
+
+const engine::Template& MuzzleFlash() {
+    static const engine::Template t("TankMuzzleFlash", [](SceneObject& root) {
+        auto& s = root.Add<engine::ParticleSystem>();
+        s.Looping = false;
+        s.RatePerSecond = 0;
+        s.BurstCount = 24;
+        s.Shape = engine::EmitShape::Cone;
+        s.ConeAngle = 25;
+        s.Lifetime = {0.15f, 0.5f};
+        s.Speed = {4, 10};
+        s.Size = {0.3f, 0.6f};
+        s.EndSize = 2.5f;
+        s.StartColor = {1, 0.8f, 0.4f, 1};
+        s.EndColor = {0.4f, 0.4f, 0.4f, 0};
+        s.Drag = 3;
+    });
+    return t;
+}
+
+const engine::Template& GunTemplate() {
+    static const engine::Template t("TankGun", [](SceneObject& root) {
+        auto& gun = root.Add<Game::Vehicle::TankGunController>();
+        gun.ShellBurst = Effects::RocketExplosionTemplate();
+        gun.MuzzleFlash = MuzzleFlash();
+        static const auto shot = Kit::ToClip("TankShot", Kit::Sounds::Explosion());
+        gun.ShotSound = shot;
+        // A velocity change shared by four tonnes: the hull rocks, it does not slide.
+        gun.FirekickForce = 6000;
+    });
+    return t;
+}
+
+const engine::Template& ControllerTemplate() {
+    static const engine::Template t("TankController", [](SceneObject& root) {
+        auto& c = root.Add<Game::Vehicle::TankController>();
+        c.VehicleType = Game::Vehicle::VehicleType::Tank;
+        c.ConfigName = "Tank";
+        c.EngineTorqueCurve = engine::Curve{{0, 3.2f}, {20, 2.6f}, {45, 1.2f}, {60, 0.4f}};
+        c.EngineTorque = 250;
+        c.BrakeTorque = 2500;
+        auto& sound = root.Add<engine::AudioSource>();
+        sound.SpatialBlend = 1;
+        c.EngineRunningAudioSource = sound;
+        static const auto loop = Kit::ToClip("TankEngine", Kit::Sounds::Engine(0.15f));
+        c.EngineRunningAudioClip = loop;
+        static const auto normal = Exhaust("TankExhaust", 6, {0.55f, 0.55f, 0.55f, 0.35f});
+        static const auto heavy = Exhaust("TankExhaustHeavy", 20, {0.2f, 0.2f, 0.2f, 0.55f});
+        c.NormalExhaustGas = normal;
+        c.HeavyExhaustGas = heavy;
+    });
+    return t;
+}
+
+void BuildTank(SceneObject& root) {
+    const TankParts& parts = Parts();
+    root.SetLayer(L::BigDynamic);
+    auto& body = root.Add<engine::Rigidbody>();
+    body.SetMass(kMass);
+    body.SetAngularDrag(1.5f);
+    AddHull(root, {.size = Vec3(3.0f, 0.95f, 5.5f),
+                   .centre = Vec3(0, 1.05f, 0),
+                   .health = kHealth,
+                   .armored = true,
+                   .smokePoint = Vec3(0, 1.6f, -2.2f),
+                   .wreck = WreckTemplate("Tank", parts.wreck)});
+    AddSource(root, Vec3(3.2f, 2.4f, 6), Vec3(0, 1.2f, 0));
+    SceneObject& substrate = AddSubstrate(root, Vec3(2.8f, 0.55f, 4.6f), Vec3(0, 0.275f, 0));
+
+    SceneObject& look = root.AddChild("Look");
+    Draw(look, parts.hull);
+    SceneObject& tower = root.AddChild("Tower", kTowerAt);
+    Draw(tower, parts.tower);
+    tower.Add<engine::BoxCollider>(Vec3(1.7f, 0.6f, 2.3f), Vec3(0, 0.3f, -0.1f));
+    tower.SetLayer(L::BigDynamic);
+    SceneObject& gun = tower.AddChild("MainGun", kGunAt);
+    Draw(gun, parts.barrel);
+    SceneObject& muzzle = gun.AddChild("MainGunOut", Vec3(0, 0, kBarrelLength + 0.1f));
+
+    SceneObject& wheels = root.AddChild("Wheels");
+    SceneObject& wheelModels = root.AddChild("WheelModels");
+    auto& tank = root.Add<Game::Vehicle::DrivableTank>();
+    for (float s : {-1.0f, 1.0f})
+        for (int i = 0; i < kWheelsASide; i++) {
+            const float z = kWheelSpan - 2 * kWheelSpan * i / (kWheelsASide - 1);
+            WheelSpec spec{.name = std::string(s < 0 ? "Left" : "Right") + std::to_string(i),
+                           .hub = Vec3(s * kTrackHalfGap, kWheelRadius + 0.05f, z),
+                           .radius = kWheelRadius,
+                           .suspension = kSuspension,
+                           .restCompression = kSuspension * 0.45f,
+                           .spring = kMass * kSpringPerKg,
+                           .damper = kMass * 2.5f,
+                           .grip = 1,
+                           .model = &parts.wheel};
+            auto& wheel = AddWheel(wheels, wheelModels, spec);
+            wheel.SidewaysFriction.stiffness = kSideGrip;
+            // The tank's controller places the road wheels itself.
+            if (auto* follower = wheel.Owner().Get<Game::Vehicle::SimpleWheelController>())
+                follower->WheelModel = nullptr;
+            (s < 0 ? tank.WheelCollidersLeft : tank.WheelCollidersRight).emplace_back(wheel);
+            (s < 0 ? tank.WheelTransformLeft : tank.WheelTransformsRight).emplace_back(*wheelModels.Children().back());
+        }
+    wheels.SetActive(false);
+    auto& sensor = AddWaterSensor(root, Vec3(0, 0.8f, 0));
+
+    tank.VehicleSubstrateColider = substrate;
+    tank.Wheels = wheels;
+    tank.VehicleControllerPrefab = ControllerTemplate();
+    tank.GunController = GunTemplate();
+    tank.MaxSpeed = 50;
+    tank.WaterSensor = sensor;
+    tank.Tower = tower;
+    tank.MainGun = gun;
+    tank.MainGunOut = muzzle;
+    tank.ExhaustGasPoint = root.AddChild("Exhaust", Vec3(0, 1.3f, -2.9f));
+    tank.ExhaustGasPoint->SetLocalRotation(engine::Euler({-60, 180, 0}));
+    tank.ExitLeftMinDistance = tank.ExitRightMinDistance = 2.4f;
+    tank.MaxAcceptableWaterHigh = 1.4f;
+    AddLayoutPoints(tank, Vec3(0, 0.6f, 0), Vec3(0, 1.2f, 0.3f), 2.2f);
+}
+
+}  // namespace
+
+const engine::Template& TankTemplate() {
+    static const engine::Template t("HoneyBadger", [](SceneObject& root) { BuildTank(root); });
+    return t;
+}
+
+}  // namespace Content::Vehicles
