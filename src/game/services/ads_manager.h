@@ -20,3 +20,32 @@ public:
 };
 
 }  // namespace Game
+
+#include "engine/scene/component.h"
+
+namespace Game {
+
+/// A rewarded ad of the house: a full-screen panel whose collect button appears after a few real seconds; it
+/// pays Finished when collected and Skipped when closed early. It is the rewarded presenter while it lives.
+class HouseRewardAd : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> Panel;
+    engine::Ref<engine::SceneObject> CollectButton;  ///< shown once the ad has run its time
+    float timeToEnableCoseButton = 3;                ///< s of real time
+
+    void Show(AdsManager::Callback callback);
+    void Collect() { Answer(AdsResult::Finished); }
+    void Close() { Answer(AdsResult::Skipped); }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void FrameStep() override;
+
+private:
+    void Answer(AdsResult result);
+    AdsManager::Callback m_callback;
+    float m_shown = 0;
+};
+
+}  // namespace Game
