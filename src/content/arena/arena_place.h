@@ -21,7 +21,7 @@ inline constexpr float kLidHeight = 30;              ///< m: an unseen lid keeps
 inline constexpr engine::Vec3 kPlayerPoint{kPit.x, kPit.y + 0.1f, kPit.z - 17};
 /// Spawn points round the wall, a little above the floor.
 inline constexpr int kSpawnPointCount = 8;
-inline constexpr float kSpawnRing = 19;       ///< m from the centre
-inline constexpr float kSpawnLift = 0.6f;     ///< m above the floor: the ground test reaches down to it
+inline constexpr float kSpawnRing = 19;    ///< m from the centre
+inline constexpr float kSpawnLift = 0.6f;  ///< m above the floor: the ground test reaches down to it
 
 }  // namespace Content::Arena

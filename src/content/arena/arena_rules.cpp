@@ -17,19 +17,20 @@ using namespace Brekko::GameModes::Inheritors;
 using namespace Brekko::SpawnSystem;
 namespace Theme = Kit::Theme;
 
-constexpr float kSpawnPeriod = 1.5f;      ///< s between spawns in every run
-constexpr int kSurvivalCrowd = 8;         ///< zombies alive at once in a survival run
-constexpr float kSpawnRadius = 1;         ///< m of the ground test under a spawn point
-constexpr float kTutorialHealth = 40;     ///< the tutorial's zombies go down in a few blows
-constexpr float kTutorialDialogDelay = 2; ///< s into the fight
+constexpr float kSpawnPeriod = 1.5f;       ///< s between spawns in every run
+constexpr int kSurvivalCrowd = 8;          ///< zombies alive at once in a survival run
+constexpr float kSpawnRadius = 1;          ///< m of the ground test under a spawn point
+constexpr float kTutorialHealth = 40;      ///< the tutorial's zombies go down in a few blows
+constexpr float kTutorialDialogDelay = 2;  ///< s into the fight
 
 std::vector<ResultLine> WaveCompetitors() {
-    return {{"Mira Vance", 14}, {"Tomas Reyes", 11}, {"Juno Park", 8}, {"Old Sam", 6}, {"Kit Arlo", 4}, {"Dee Okoro", 2}};
+    return {{"Mira Vance", 14}, {"Tomas Reyes", 11}, {"Juno Park", 8},
+            {"Old Sam", 6},     {"Kit Arlo", 4},     {"Dee Okoro", 2}};
 }
 
 std::vector<ResultLine> SurvivalCompetitors() {  // seconds
-    return {{"Mira Vance", 840}, {"Juno Park", 610}, {"Tomas Reyes", 455}, {"Old Sam", 300}, {"Kit Arlo", 190},
-            {"Dee Okoro", 95}};
+    return {{"Mira Vance", 840}, {"Juno Park", 610}, {"Tomas Reyes", 455},
+            {"Old Sam", 300},    {"Kit Arlo", 190},  {"Dee Okoro", 95}};
 }
 
 Game::DialogSystem::Dialog TutorialDialog() {
@@ -81,15 +82,17 @@ void ArenaRules::AuthorModes(const EnemyKinds& enemies) {
         g.m_SpawnMask = ~engine::LayerMask::Of(Game::GameLayers::Terrain);
         for (const auto& [at, turn] : SpawnPoints()) g.m_SpawnPoints.push_back({at, turn});
     };
-    auto waveHealth = [this](float start, float atTen) -> HitEntityModifier* {
+    auto waveHealth = [this](const EnemyKinds::Kind& kind, float start, float atTen) -> HitEntityModifier* {
         auto& m = Make<WaveHitEntityModifier>();
+        m.m_Attacks = kind.attacks;
         m.HealthCurve = engine::Curve::Linear(0, start, 10, atTen);
         m.HealthInfiniteCoef = atTen / 10;
         m.HealthInfiniteOffset = 0;
         return &m;
     };
-    auto survivalHealth = [this](float start, float atTen) -> HitEntityModifier* {
+    auto survivalHealth = [this](const EnemyKinds::Kind& kind, float start, float atTen) -> HitEntityModifier* {
         auto& m = Make<SurvivalHitEntityModifier>();
+        m.m_Attacks = kind.attacks;
         m.HealthCurve = engine::Curve::Linear(0, start, 10, atTen);
         m.HealthInfiniteCoef = atTen / 10;
         return &m;
@@ -101,12 +104,12 @@ void ArenaRules::AuthorModes(const EnemyKinds& enemies) {
     };
 
     // Waves: four taught waves, then two mixes that repeat without end.
-    HitEntityModifier* walker = waveHealth(60, 220);
-    HitEntityModifier* runner = waveHealth(40, 150);
-    HitEntityModifier* brute = waveHealth(220, 800);
-    const engine::Template& w = enemies.walker;
-    const engine::Template& r = enemies.runner;
-    const engine::Template& b = enemies.brute;
+    HitEntityModifier* walker = waveHealth(enemies.walker, 60, 220);
+    HitEntityModifier* runner = waveHealth(enemies.runner, 40, 150);
+    HitEntityModifier* brute = waveHealth(enemies.brute, 220, 800);
+    const engine::Template& w = enemies.walker.entity;
+    const engine::Template& r = enemies.runner.entity;
+    const engine::Template& b = enemies.brute.entity;
     auto& waves = Make<WaveNPCGeneratorInterpreter>();
     spawnAt(waves);
     waves.dataArrays = {
@@ -132,9 +135,9 @@ void ArenaRules::AuthorModes(const EnemyKinds& enemies) {
     crowd.MaxCount = kSurvivalCrowd;
     crowd.dataArrays = {{0,
                          {data({{true,
-                                 {{6, w, survivalHealth(60, 260)},
-                                  {3, r, survivalHealth(40, 180)},
-                                  {1, b, survivalHealth(220, 900)}}}})}}};
+                                 {{6, w, survivalHealth(enemies.walker, 60, 260)},
+                                  {3, r, survivalHealth(enemies.runner, 40, 180)},
+                                  {1, b, survivalHealth(enemies.brute, 220, 900)}}}})}}};
     auto& poison = Make<ZombiePosionInterpreter>();
     poison.ZombieGenerator = &crowd;
     auto& survivalTable = Make<ResultTableObject>();
@@ -149,6 +152,7 @@ void ArenaRules::AuthorModes(const EnemyKinds& enemies) {
     // The tutorial: three weak walkers and the coach's words.
     auto& tutorialHealth = Make<SimpleHitEntityModifier>();
     tutorialHealth.m_Health = kTutorialHealth;
+    tutorialHealth.m_Attacks = enemies.walker.attacks;
     auto& fight = Make<TutorialNPCGeneratorInterpreter>();
     spawnAt(fight);
     fight.m_GeneratorData = data({{false, {{3, w, &tutorialHealth}}}});
@@ -212,8 +216,8 @@ void ArenaRules::AuthorPrizes() {
     Roulette::Prize* gems = currency(0, 5, "5 gems");
     Roulette::Prize* kit = item(Catalogue::Ids::HealthKit, "Health kit");
     Roulette::Prize* rifle = item(Catalogue::Ids::AssaultRifle, "Assault rifle");
-    const std::vector<Roulette::PrizeProbability> shares{
-        {smallCoins, 0.35f}, {bigCoins, 0.15f}, {gems, 0.1f}, {&xp, 0.2f}, {kit, 0.15f}, {rifle, 0.05f}};
+    const std::vector<Roulette::PrizeProbability> shares{{smallCoins, 0.35f}, {bigCoins, 0.15f}, {gems, 0.1f},
+                                                         {&xp, 0.2f},         {kit, 0.15f},      {rifle, 0.05f}};
     WaveDistribution.m_Distributions = shares;
     SurvivalDistribution.m_Distributions = shares;
     WaveLuck = {{rifle, 0.2f}, {gems, 0.15f}, {bigCoins, 0.1f}};

@@ -14,7 +14,11 @@ namespace Content::Arena {
 
 /// The enemy templates the spawn data draws from, weakest first.
 struct EnemyKinds {
-    engine::Template walker, runner, brute;
+    struct Kind {
+        engine::Template entity;
+        std::vector<Brekko::AttaskSystem::AnimatedAttackDataRef> attacks;
+    };
+    Kind walker, runner, brute;
 };
 
 class ArenaRules : public engine::ConfigAsset {

@@ -27,16 +27,14 @@ namespace L = Game::GameLayers;
 
 constexpr int kWallSegments = 24;
 constexpr float kWallThickness = 1.2f;
-constexpr float kStandDepth = 7;      ///< m of stepped seats behind the wall's top
+constexpr float kStandDepth = 7;  ///< m of stepped seats behind the wall's top
 constexpr int kStandSteps = 4;
 constexpr float kFloorHalf = kPitRadius + 2;
 constexpr float kPi = 3.14159265f;
 
 Quat Yaw(float radians) { return glm::angleAxis(radians, Vec3{0, 1, 0}); }
 
-Vec3 OnRing(float radius, float angle, float y) {
-    return Vec3{std::sin(angle) * radius, y, std::cos(angle) * radius};
-}
+Vec3 OnRing(float radius, float angle, float y) { return Vec3{std::sin(angle) * radius, y, std::cos(angle) * radius}; }
 
 /// Sand with a teal ring, a cream inner ring and the red centre star the fight turns round.
 void Floor(Kit::Mesh& m) {
@@ -45,8 +43,8 @@ void Floor(Kit::Mesh& m) {
     for (int i = 0; i < kWallSegments; ++i) {
         const float a = (i + 0.5f) * step;
         const float chord = 2 * 15 * std::sin(step / 2) + 0.05f;
-        Kit::BevelBox(m, OnRing(15, a, 0.02f), Vec3{chord / 2, 0.03f, 0.5f}, 0.02f, Kit::Hex(Pal::AccentTeal),
-                      {}, Yaw(a));
+        Kit::BevelBox(m, OnRing(15, a, 0.02f), Vec3{chord / 2, 0.03f, 0.5f}, 0.02f, Kit::Hex(Pal::AccentTeal), {},
+                      Yaw(a));
         const float inner = 2 * 6 * std::sin(step / 2) + 0.05f;
         Kit::BevelBox(m, OnRing(6, a, 0.02f), Vec3{inner / 2, 0.03f, 0.25f}, 0.02f, Kit::Hex(Pal::CreamTrim), {},
                       Yaw(a));
@@ -73,8 +71,9 @@ void Wall(Kit::Mesh& m) {
         const Quat turn = Yaw(a);
         Kit::BevelBox(m, OnRing(r, a, 0.9f), Vec3{chord / 2, 0.9f, kWallThickness / 2 + 0.1f}, 0.08f,
                       Kit::Hex(Pal::Brick), {}, turn);
-        Kit::BevelBox(m, OnRing(r, a, 1.8f + (kWallHeight - 2.4f) / 2), Vec3{chord / 2, (kWallHeight - 2.4f) / 2, kWallThickness / 2},
-                      0.05f, Kit::Hex(i % 2 ? Pal::CreamTrim : Pal::StuccoSky), {}, turn);
+        Kit::BevelBox(m, OnRing(r, a, 1.8f + (kWallHeight - 2.4f) / 2),
+                      Vec3{chord / 2, (kWallHeight - 2.4f) / 2, kWallThickness / 2}, 0.05f,
+                      Kit::Hex(i % 2 ? Pal::CreamTrim : Pal::StuccoSky), {}, turn);
         Kit::BevelBox(m, OnRing(r - 0.1f, a, kWallHeight - 0.3f), Vec3{chord / 2, 0.3f, kWallThickness / 2 + 0.15f},
                       0.06f, Kit::Hex(Pal::HeroAmber, 0.2f, 0.35f), {}, turn);
         // Piers at the joints, and a lamp on every other one.

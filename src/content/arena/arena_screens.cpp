@@ -36,12 +36,12 @@ namespace Anchor = engine::ui::Anchor;
 namespace Theme = Kit::Theme;
 namespace UI = Brekko::GameModes::UI;
 
-constexpr int kTableRows = 7;             ///< six competitors and the player
-constexpr int kWheelCells = 6;            ///< the strip: one cell wider than the window
-constexpr float kCellWidth = 230;         ///< canvas units
+constexpr int kTableRows = 7;      ///< six competitors and the player
+constexpr int kWheelCells = 6;     ///< the strip: one cell wider than the window
+constexpr float kCellWidth = 230;  ///< canvas units
 constexpr float kCellHeight = 230;
 constexpr Vec2 kModeButtonSize{440, 150};
-constexpr uint32_t kAmber = 0xffa81e;     ///< the hero's accent marks what to press
+constexpr uint32_t kAmber = 0xffa81e;  ///< the hero's accent marks what to press
 constexpr uint32_t kTeal = 0x168c8c;
 
 engine::Animator& Animated(const Ui& panel) {
@@ -86,7 +86,10 @@ void Table(const Ui& parent, Vec2 at, UI::ResultTableRows& rows) {
 }
 
 Ui Title(const Ui& parent, const char* text, float y = -60) {
-    return parent.Label("Title", text, 76).Place(Anchor::Top, {0, y}, {1400, 110}).Align(TextAnchor::MiddleCenter).Bold();
+    return parent.Label("Title", text, 76)
+        .Place(Anchor::Top, {0, y}, {1400, 110})
+        .Align(TextAnchor::MiddleCenter)
+        .Bold();
 }
 
 /// A spin: a ratchet that slows down, then a chime.
@@ -112,7 +115,6 @@ std::shared_ptr<engine::AudioClip> SpinClip() {
 struct Menus {
     explicit Menus(engine::SceneObject& canvasGame) : root(canvasGame) {}
     Ui root;
-    engine::Animator* rootAnimator = nullptr;
     Game::MenuPanelManager* panels = nullptr;
     UI::GameModeUI* ui = nullptr;
     Game::MenuPanelManager* hud = nullptr;
@@ -121,7 +123,7 @@ struct Menus {
 
 ChooseGameModePanel& ChoosePanel(Menus& m, const ArenaScreenLinks& links, Ui& choose) {
     ArenaRules& rules = *links.rules;
-    choose = m.root.Panel("ChoosePanel", Rgb(0x000000, 0)).Fill();
+    choose = m.root.Panel("ChoosePanel", Rgb(0x050a14, 0.55f)).Fill();
     auto& animator = Animated(choose);
     m.ui->m_ChoosePanelAnimator = animator;
     Ui plate = Theme::Plate(choose, "Plate").Place(Anchor::Center, {0, 0}, {1780, 980});
@@ -160,8 +162,8 @@ ChooseGameModePanel& ChoosePanel(Menus& m, const ArenaScreenLinks& links, Ui& ch
 
     // The wheels: a button each, shown while it holds spins; it hands its controller to the panel, then opens it.
     Ui wheels = plate.Column("Wheels", 18).Place(Anchor::Center, {-110, 60}, {400, 260});
-    for (Roulette::RouletteController* controller :
-         {static_cast<Roulette::RouletteController*>(links.waveWheel), static_cast<Roulette::RouletteController*>(links.survivalWheel)}) {
+    for (Roulette::RouletteController* controller : {static_cast<Roulette::RouletteController*>(links.waveWheel),
+                                                     static_cast<Roulette::RouletteController*>(links.survivalWheel)}) {
         const bool wave = controller == links.waveWheel;
         Ui b = Theme::MenuButton(wheels, wave ? "WaveWheel" : "SurvivalWheel", wave ? "Wave wheel" : "Survival wheel",
                                  kAmber)
@@ -173,12 +175,14 @@ ChooseGameModePanel& ChoosePanel(Menus& m, const ArenaScreenLinks& links, Ui& ch
         b.Object().SetActive(false);
     }
 
-    Ui start = Theme::MenuButton(plate, "Start", "Fight", Theme::Attack).Place(Anchor::Bottom, {-110, 50}, {420, 120});
+    Ui start =
+        Theme::MenuButton(plate, "ArenaFight", "Fight", Theme::Attack).Place(Anchor::Bottom, {-110, 50}, {420, 120});
     start.Key(engine::Key::Return);
     ButtonOf(start).OnClick.AddAuthored(chooser, &ChooseGameModePanel::StartGame);
-    Ui tutorial = Theme::MenuButton(plate, "Tutorial", "Tutorial", kTeal).Place(Anchor::Center, {-110, -160}, {400, 110});
+    Ui tutorial =
+        Theme::MenuButton(plate, "ArenaTutorial", "Tutorial", kTeal).Place(Anchor::Center, {-110, -160}, {400, 110});
     tutorial.Object().SetActive(false);
-    Ui back = Theme::MenuButton(plate, "Back", "Leave", 0x1f2a3c).Place(Anchor::BottomLeft, {60, 50}, {300, 110});
+    Ui back = Theme::MenuButton(plate, "ArenaLeave", "Leave", 0x1f2a3c).Place(Anchor::BottomLeft, {60, 50}, {300, 110});
     back.Key(engine::Key::Escape);
     Game::Arena::ArenaExit* exit = links.exit;
     ButtonOf(back).OnClick.AddAuthored(*exit, [exit] { exit->LeaveRoom(); });
@@ -198,7 +202,7 @@ ChooseGameModePanel& ChoosePanel(Menus& m, const ArenaScreenLinks& links, Ui& ch
 }
 
 void ResultPanel(Menus& m, const ArenaScreenLinks& links, ChooseGameModePanel& chooser) {
-    Ui result = m.root.Panel("ResultPanel", Rgb(0x000000, 0)).Fill();
+    Ui result = m.root.Panel("ResultPanel", Rgb(0x050a14, 0.55f)).Fill();
     m.ui->m_ResultPanelAnimator = Animated(result);
     Ui plate = Theme::Plate(result, "Plate").Place(Anchor::Center, {0, 0}, {1500, 960});
     auto& panel = result.Object().Add<UI::GameModeResultPanel>();
@@ -210,9 +214,11 @@ void ResultPanel(Menus& m, const ArenaScreenLinks& links, ChooseGameModePanel& c
     panel.m_NumericalResultText = number.Get<engine::ui::Text>();
     Table(plate, {330, -20}, panel.Rows);
 
-    Ui restart = Theme::MenuButton(plate, "Restart", "Again", Theme::Attack).Place(Anchor::Left, {140, -200}, {420, 120});
+    Ui restart =
+        Theme::MenuButton(plate, "ArenaAgain", "Again", Theme::Attack).Place(Anchor::Left, {140, -200}, {420, 120});
     restart.Key(engine::Key::Return);
-    Ui back = Theme::MenuButton(plate, "Back", "Back", 0x1f2a3c).Place(Anchor::Left, {140, -350}, {420, 110});
+    Ui back =
+        Theme::MenuButton(plate, "ArenaResultBack", "Back", 0x1f2a3c).Place(Anchor::Left, {140, -350}, {420, 110});
     back.Key(engine::Key::Escape);
     Game::MenuPanelManager* hud = m.hud;
     engine::Animator* gamePanel = m.gamePanel;
@@ -235,7 +241,8 @@ void ResultPanel(Menus& m, const ArenaScreenLinks& links, ChooseGameModePanel& c
 }
 
 Roulette::RouletteCell& Cell(const Ui& strip, int i) {
-    Ui cell = strip.Picture("Cell" + std::to_string(i), Theme::CardSprite(), Theme::Color(0x1c2b45)).Cell({kCellWidth, kCellHeight});
+    Ui cell = strip.Picture("Cell" + std::to_string(i), Theme::CardSprite(), Theme::Color(0x1c2b45))
+                  .Cell({kCellWidth, kCellHeight});
     cell.Rect().SetSizeDelta({kCellWidth, kCellHeight});
     cell.Get<engine::ui::Image>().Type = engine::ui::ImageType::Sliced;
     Ui icon = cell.Picture("Icon", nullptr).Place(Anchor::Center, {0, 10}, {140, 140}).ClickThrough();
@@ -254,7 +261,7 @@ Roulette::GetPrizePanel& WonPanel(const Ui& parent) {
     Ui icon = plate.Picture("Icon", nullptr).Place(Anchor::Center, {0, 30}, {180, 180});
     Ui name = plate.Label("Name", "", 48).Place(Anchor::Center, {0, -110}, {700, 80}).Bold();
     name.Align(TextAnchor::MiddleCenter).TextColor(Theme::Color(Theme::Amber));
-    Ui ok = Theme::MenuButton(plate, "Ok", "Take it", Theme::Blue).Place(Anchor::Bottom, {0, 36}, {320, 100});
+    Ui ok = Theme::MenuButton(plate, "PrizeOk", "Take it", Theme::Blue).Place(Anchor::Bottom, {0, 36}, {320, 100});
     ok.Key(engine::Key::Return);
     auto& panel = won.Object().Add<Roulette::GetPrizePanel>();
     panel.m_Icon = icon.Get<engine::ui::Image>();
@@ -284,7 +291,7 @@ void LuckPanel(const Ui& parent, RoulettePanel& wheel) {
         up.m_LuckDiscribution = extra.Get<engine::ui::Text>();
         up.m_Button = &ButtonOf(b);
     }
-    Ui close = Theme::MenuButton(plate, "Close", "Not now", 0x1f2a3c).Place(Anchor::Bottom, {0, 30}, {300, 90});
+    Ui close = Theme::MenuButton(plate, "LuckClose", "Not now", 0x1f2a3c).Place(Anchor::Bottom, {0, 30}, {300, 90});
     engine::SceneObject* luckObject = &luck.Object();
     ButtonOf(close).OnClick.AddAuthored(wheel, [luckObject] { luckObject->SetActive(false); });
     wheel.m_LuckPanel = luck.Object();
@@ -293,7 +300,7 @@ void LuckPanel(const Ui& parent, RoulettePanel& wheel) {
 }
 
 void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& chooseAnimator) {
-    Ui panel = m.root.Panel("RoulettePanel", Rgb(0x000000, 0)).Fill();
+    Ui panel = m.root.Panel("RoulettePanel", Rgb(0x050a14, 0.55f)).Fill();
     engine::Animator& animator = Animated(panel);
     Ui plate = Theme::Plate(panel, "Plate").Place(Anchor::Center, {0, 0}, {1700, 940});
     Title(plate, "Prize wheel");
@@ -314,16 +321,19 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
     auto& layout = *strip.Object().Get<engine::ui::HorizontalLayoutGroup>();
     layout.ChildAlignment = TextAnchor::MiddleLeft;
     for (int i = 0; i < kWheelCells; ++i) Cell(strip, i);
-    Ui selector = plate.Panel("Selector", Theme::Color(kAmber)).Place(Anchor::Center, {0, 40 + kCellHeight / 2 + 26}, {16, 60});
+    Ui selector =
+        plate.Panel("Selector", Theme::Color(kAmber)).Place(Anchor::Center, {0, 40 + kCellHeight / 2 + 26}, {16, 60});
     selector.ClickThrough();
-    plate.Panel("SelectorLow", Theme::Color(kAmber)).Place(Anchor::Center, {0, 40 - kCellHeight / 2 - 26}, {16, 60}).ClickThrough();
+    plate.Panel("SelectorLow", Theme::Color(kAmber))
+        .Place(Anchor::Center, {0, 40 - kCellHeight / 2 - 26}, {16, 60})
+        .ClickThrough();
     wheel.m_Mask = window.Rect();
     wheel.m_MovableContainer = layout;
     wheel.SelectPositionPercent = 0.5f;
     wheel.m_TotalLenghtPerSlider = engine::Curve::Linear(0, kCellWidth * 6, 1, kCellWidth * 26);
     wheel.m_SpeedPerLenght = engine::Curve::Linear(0, 160, kCellWidth * 8, 2600);
 
-    Ui pull = plate.Slider("Pull", 0, 1, 0).Place(Anchor::Bottom, {0, 190}, {900, 44});
+    Ui pull = plate.Slider("WheelPull", 0, 1, 0).Place(Anchor::Bottom, {0, 190}, {900, 44});
     pull.Object().Add<Roulette::RoulettePullHandle>().Panel = wheel;
     wheel.m_Slider = pull.Get<engine::ui::Slider>();
     plate.Label("PullHint", "Pull the lever to the right and let go", 30)
@@ -333,8 +343,9 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
     auto& hint = Finger(plate, "SupportFinger", {-450, -470 + 190 - 70}, 0);
     wheel.SupportFinger = hint;
 
-    Ui luckButton = Theme::MenuButton(plate, "LuckButton", "Luck up", Theme::Gem).Place(Anchor::BottomRight, {-60, 40}, {300, 100});
-    Ui back = Theme::MenuButton(plate, "Back", "Back", 0x1f2a3c).Place(Anchor::BottomLeft, {60, 40}, {300, 100});
+    Ui luckButton =
+        Theme::MenuButton(plate, "LuckButton", "Luck up", Theme::Gem).Place(Anchor::BottomRight, {-60, 40}, {300, 100});
+    Ui back = Theme::MenuButton(plate, "WheelBack", "Back", 0x1f2a3c).Place(Anchor::BottomLeft, {60, 40}, {300, 100});
     back.Key(engine::Key::Escape);
     wheel.m_LuckButton = luckButton.Object();
     wheel.m_BackButton = back.Object();
@@ -350,8 +361,8 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
 
     Game::MenuPanelManager* panels = m.panels;
     ButtonOf(back).OnClick.AddAuthored(wheel, [panels, &chooseAnimator] { panels->OpenPanel(&chooseAnimator); });
-    for (Roulette::RouletteController* controller :
-         {static_cast<Roulette::RouletteController*>(links.waveWheel), static_cast<Roulette::RouletteController*>(links.survivalWheel)}) {
+    for (Roulette::RouletteController* controller : {static_cast<Roulette::RouletteController*>(links.waveWheel),
+                                                     static_cast<Roulette::RouletteController*>(links.survivalWheel)}) {
         controller->m_RoulettePanel = wheel;
         auto* show = controller->m_ShowButton->Get<engine::ui::Button>();
         // The controller goes to the panel before the panel opens, so that it shows that wheel's spins.
@@ -370,14 +381,17 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
 void HouseAd(const Ui& canvasGame) {
     Ui panel = canvasGame.Panel("HouseAd", Rgb(0x0b1424, 0.97f)).Fill();
     Ui plate = Theme::Plate(panel, "Plate").Place(Anchor::Center, {0, 0}, {1200, 700});
-    plate.Label("Title", "Skywarden Pit League", 72).Place(Anchor::Top, {0, -60}, {1100, 110}).Bold().Align(
-        TextAnchor::MiddleCenter);
+    plate.Label("Title", "Skywarden Pit League", 72)
+        .Place(Anchor::Top, {0, -60}, {1100, 110})
+        .Bold()
+        .Align(TextAnchor::MiddleCenter);
     plate.Label("Text", "Every night under the old hall. Bring a friend, leave a legend.", 44)
         .Place(Anchor::Center, {0, 20}, {1000, 200})
         .Align(TextAnchor::MiddleCenter)
         .TextColor(Theme::Color(Theme::Muted));
-    Ui collect = Theme::MenuButton(plate, "Collect", "Collect", Theme::Lime).Place(Anchor::Bottom, {170, 50}, {320, 110});
-    Ui close = Theme::MenuButton(plate, "Close", "Close", 0x1f2a3c).Place(Anchor::Bottom, {-170, 50}, {320, 110});
+    Ui collect =
+        Theme::MenuButton(plate, "AdCollect", "Collect", Theme::Lime).Place(Anchor::Bottom, {170, 50}, {320, 110});
+    Ui close = Theme::MenuButton(plate, "AdClose", "Close", 0x1f2a3c).Place(Anchor::Bottom, {-170, 50}, {320, 110});
     auto& ad = panel.Object().Add<Game::HouseRewardAd>();
     ad.Panel = panel.Object();
     ad.CollectButton = collect.Object();
@@ -394,7 +408,8 @@ void ModeInfo(const ArenaScreenLinks& links) {
     Ui slider = box.Slider("Poison", 0, 1, 0).Place(Anchor::Bottom, {0, 20}, {420, 26});
     slider.Get<engine::ui::Slider>().SetInteractable(false);
     slider.Find("Fill Area/Fill").Color(Theme::Color(Theme::Lime));
-    Ui label = box.Label("PoisonText", "", 26).Place(Anchor::Bottom, {0, -14}, {420, 36}).Align(TextAnchor::MiddleCenter);
+    Ui label =
+        box.Label("PoisonText", "", 26).Place(Anchor::Bottom, {0, -14}, {420, 36}).Align(TextAnchor::MiddleCenter);
     label.ClickThrough();
     auto& info = box.Object().Add<UI::GameModeInfo>();
     info.m_TextInfo = text.Get<engine::ui::Text>();
@@ -413,12 +428,13 @@ engine::SceneObject& BuildArenaScreens(const ArenaScreenLinks& links) {
     Ui game(*links.canvasGame);
     m.hud = links.canvasGame->Get<Game::MenuPanelManager>();
     if (auto* root = links.canvasGame->Get<Game::UI::UIGame>()) m.gamePanel = root->GamePanel.TryGet();
-    m.root = game.Panel("ArenaMenus", Rgb(0x050a14, 0.55f)).Fill();
-    m.rootAnimator = &Animated(m.root);
-    m.panels = &m.root.Object().Add<Game::MenuPanelManager>();
+    // The menus' holder stays active from the start, so that it hears a run's final; its panels take turns with
+    // the HUD's game panel in the HUD's own panel manager, which hides the controls while a menu shows.
+    m.root = game.Child("ArenaMenus").Fill();
+    m.panels = m.hud;
     m.ui = &m.root.Object().Add<UI::GameModeUI>();
     m.ui->m_ParrentPanelManager = m.hud;
-    m.ui->m_PanelManager = *m.panels;
+    m.ui->m_PanelManager = m.hud;
 
     Ui choose(m.root.Object());
     ChooseGameModePanel& chooser = ChoosePanel(m, links, choose);
@@ -426,8 +442,8 @@ engine::SceneObject& BuildArenaScreens(const ArenaScreenLinks& links) {
     ResultPanel(m, links, chooser);
     m.ui->m_ResultPanel = m.root.Find("ResultPanel").Get<UI::GameModeResultPanel>();
     WheelPanel(m, links, *m.ui->m_ChoosePanelAnimator);
-    for (const char* name : {"ChoosePanel", "ResultPanel", "RoulettePanel"}) m.root.Find(name).Object().SetActive(false);
-    m.root.Object().SetActive(false);
+    for (const char* name : {"ChoosePanel", "ResultPanel", "RoulettePanel"})
+        m.root.Find(name).Object().SetActive(false);
     ModeInfo(links);
     HouseAd(game);
     return m.root.Object();

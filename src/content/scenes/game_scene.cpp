@@ -1,4 +1,5 @@
 #include "content/arcade/arcade_machines.h"
+#include "content/arena/arena.h"
 #include "content/arena/enemies/arena_enemies.h"
 #include "content/camera/camera_rig.h"
 #include "content/catalogue/catalogue.h"
@@ -41,6 +42,7 @@ void BuildGameScene(engine::Scene& scene) {
     Arena::Enemies::PlaceArenaEnemies(scene, hero);
     People::PlaceGangs(scene);
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig});
+    Arena::BuildArena(scene, *hud.Find("Canvas/Game"));
 }
 
 }  // namespace Content

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/arena/arena.h"
 #include "engine/core/engine.h"
 
 namespace Content {
@@ -14,6 +15,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Menu", BuildMenuScene);
     engine.RegisterScene("Game", BuildGameScene);
     engine.RegisterScene("PerformanceDetecting", BuildPerformanceDetectingScene);
+    Arena::RegisterArenaScene(engine);
 }
 
 }  // namespace Content

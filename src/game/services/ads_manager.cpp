@@ -59,7 +59,8 @@ void HouseRewardAd::Show(AdsManager::Callback callback) {
 void HouseRewardAd::FrameStep() {
     if (!m_callback) return;
     m_shown += engine::Time::UnscaledDeltaTime();
-    if (CollectButton && m_shown >= timeToEnableCoseButton && !CollectButton->ActiveSelf()) CollectButton->SetActive(true);
+    if (CollectButton && m_shown >= timeToEnableCoseButton && !CollectButton->ActiveSelf())
+        CollectButton->SetActive(true);
 }
 
 void HouseRewardAd::Answer(AdsResult result) {

@@ -130,7 +130,8 @@ void GameModeResultPanel::UpdateResult() {
         if (m_NumericalResultText) m_NumericalResultText->SetText("You beat the zombies");
         return;
     }
-    if (m_NumericalResultText) m_NumericalResultText->SetText(WholeNumber(std::max(0.0f, Game::PlayerInfo::LastResult())));
+    if (m_NumericalResultText)
+        m_NumericalResultText->SetText(WholeNumber(std::max(0.0f, Game::PlayerInfo::LastResult())));
     if (m_TitleText) m_TitleText->SetText(Game::PlayerInfo::LastIsRecord() ? "New Record!" : "Your result is");
 }
 
@@ -174,7 +175,9 @@ void SurvivalInfoManager::UpdateProcess(GameModeInfo& panel) {
     if (!panel.m_SliderInfo) return;
     // Also at 0, or a hit or a restart that empties the poison leaves the bar stale.
     const float full = Game::ZombiePosionTimer::ActivateValue();
-    const float share = Game::ZombiePosionTimer::Activate() ? 1.0f : full > 0 ? Game::ZombiePosionTimer::Value() / full : 0;
+    const float share = Game::ZombiePosionTimer::Activate() ? 1.0f
+                        : full > 0                          ? Game::ZombiePosionTimer::Value() / full
+                                                            : 0;
     if (panel.m_SliderInfo->Value() != share) panel.m_SliderInfo->SetValue(share);
 }
 

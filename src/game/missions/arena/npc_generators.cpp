@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
@@ -9,6 +10,7 @@
 #include "game/core/pool_manager.h"
 #include "game/missions/arena/arena_tutorial.h"
 #include "game/missions/arena/arena_wave.h"
+#include "game/npc/arena/ragdollable_hit_entity.h"
 #include "game/player/hit_entity.h"
 
 using Brekko::SpawnSystem::CycleGenerableDataArray;
@@ -78,8 +80,22 @@ Game::HitEntity* NPCGeneratorInterpreter::Generate() {
     return entity;
 }
 
+namespace {
+/// The body a dead enemy left, when it is one that leaves a body.
+engine::SceneObject* RagdollOf(Game::HitEntity& entity) {
+    auto* ragdollable = dynamic_cast<Brekko::Entity::RagdollableHitEntity*>(&entity);
+    engine::Animator* ragdoll = ragdollable ? ragdollable->CurrentRagdoll() : nullptr;
+    return ragdoll ? &ragdoll->Owner() : nullptr;
+}
+}  // namespace
+
 void NPCGeneratorInterpreter::Died(engine::Ref<Game::HitEntity> entity) {
     if (!entity) return;
+    if (engine::SceneObject* ragdoll = RagdollOf(*entity)) {
+        auto* pools = PoolManager::TryInstance();
+        if (pools && pools->AddBeforeReturnEvent(ragdoll, *this, &NPCGeneratorInterpreter::RagdollReturned))
+            DeadRagdolls.emplace_back(ragdoll);
+    }
     std::erase(Entities, entity);
     entity->DiedEvent.RemoveAll(this);
     OnDegenerate(entity.TryGet());
@@ -97,7 +113,9 @@ void NPCGeneratorInterpreter::ClearAll() {
     for (auto it = entities.rbegin(); it != entities.rend(); ++it) {
         if (!*it) continue;
         (*it)->DiedEvent.RemoveAll(this);
+        engine::Ref<engine::SceneObject> ragdoll = RagdollOf(**it);
         if (pools) pools->ReturnToPool(&(*it)->Owner());
+        if (pools && ragdoll) pools->ReturnToPool(ragdoll.TryGet());
     }
     const auto ragdolls = DeadRagdolls;
     DeadRagdolls.clear();

@@ -103,8 +103,11 @@ void LoadSceneInterpreter::RuleBegin() {
     if (!NeedLoadScene()) return;
     asyncLoadSceneOperation = engine::Engine::Current().LoadSceneAsync(m_LoadableScene, engine::LoadMode::Additive);
     if (auto* waiting = Game::WaitingPanelController::Instance())
-        waiting->StartWaiting([self = engine::Ref<LoadSceneInterpreter>(this)] { if (self) self->OnLoaded(); },
-                              [self = engine::Ref<LoadSceneInterpreter>(this)] { return !self || self->SceneIsLoaded(); });
+        waiting->StartWaiting(
+            [self = engine::Ref<LoadSceneInterpreter>(this)] {
+                if (self) self->OnLoaded();
+            },
+            [self = engine::Ref<LoadSceneInterpreter>(this)] { return !self || self->SceneIsLoaded(); });
 }
 
 void LoadSceneInterpreter::RuleEnd() {
@@ -133,8 +136,11 @@ void TeleportLoadSceneInterpreter::RuleRestart() { ResurrectWhenDead(); }
 void TeleportLoadSceneInterpreter::OnLoaded() {
     LoadSceneInterpreter::OnLoaded();
     if (auto* waiting = Game::WaitingPanelController::Instance())
-        waiting->StartWaiting([self = engine::Ref<TeleportLoadSceneInterpreter>(this)] { if (self) self->ContinueGame(); },
-                              kSettleFrames);
+        waiting->StartWaiting(
+            [self = engine::Ref<TeleportLoadSceneInterpreter>(this)] {
+                if (self) self->ContinueGame();
+            },
+            kSettleFrames);
     if (Game::Player* player = CurrentPlayer()) player->Teleport(playerPoint.Position, playerPoint.Rotation);
     ResurrectWhenDead();
 }

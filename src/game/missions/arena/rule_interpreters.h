@@ -76,7 +76,7 @@ private:
 /// Loads the scene, then puts the player at his point and brings him back when dead.
 class TeleportLoadSceneInterpreter : public LoadSceneInterpreter {
 public:
-    static constexpr int kSettleFrames = 50;  ///< frames the waiting panel stays after the teleport
+    static constexpr int kSettleFrames = 50;         ///< frames the waiting panel stays after the teleport
     static constexpr float kInPositionDistance = 1;  ///< m
 
     SpatialPoint playerPoint;
@@ -150,9 +150,9 @@ private:
 /// Poison that grows while the player does not fight and then drains his health.
 class ZombiePosionInterpreter : public RuleInterpreter {
 public:
-    float IncreaseTime = 5;              ///< s without fighting before the poison grows
-    float DecreaseTime = 3;              ///< s of poison taken off by a hit or a kill
-    float MaxTime = 20;                  ///< s of poison until it is full
+    float IncreaseTime = 5;                ///< s without fighting before the poison grows
+    float DecreaseTime = 3;                ///< s of poison taken off by a hit or a kill
+    float MaxTime = 20;                    ///< s of poison until it is full
     float PercentDamagePerSecond = 0.05f;  ///< share of the maximum health drained per second when full
     engine::Ref<NPCGeneratorInterpreter> ZombieGenerator;
 

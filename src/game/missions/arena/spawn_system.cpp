@@ -1,6 +1,8 @@
 #include "game/missions/arena/spawn_system.h"
 
 #include "engine/math/random.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/attack/animated_attack_behaviour.h"
 #include "game/missions/arena/arena_wave.h"
 #include "game/missions/arena/survival_timer.h"
 #include "game/player/hit_entity.h"
@@ -78,16 +80,20 @@ void DataGenerator::Reset() {
 
 // --- modifiers
 
-namespace {
-void SetHealth(Game::HitEntity& entity, float health) {
+void HitEntityModifier::Apply(Game::HitEntity& entity, float health,
+                              const std::vector<Brekko::AttaskSystem::AnimatedAttackDataRef>& attacks) {
     entity.Health.Max = health;
     entity.Health.Current = health;
+    if (auto* behaviour = entity.Owner().GetInChildren<Brekko::AttaskSystem::AnimatedAttackBehaviour>())
+        behaviour->SetAttacks(attacks);
 }
-}  // namespace
 
-void SimpleHitEntityModifier::Modify(Game::HitEntity& entity) { SetHealth(entity, m_Health); }
+void SimpleHitEntityModifier::Modify(Game::HitEntity& entity) { Apply(entity, m_Health, m_Attacks); }
 
-void CurveHitEntityModifier::Modify(Game::HitEntity& entity) { SetHealth(entity, ModifyHealth()); }
+void CurveHitEntityModifier::Modify(Game::HitEntity& entity) {
+    const float health = ModifyHealth();
+    Apply(entity, health, m_Attacks);
+}
 
 float CurveHitEntityModifier::LastCurveTime() {
     if (m_LastCurveTime < 0 && !HealthCurve.Empty()) m_LastCurveTime = HealthCurve.Keys().back().time;

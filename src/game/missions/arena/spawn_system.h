@@ -7,6 +7,7 @@
 #include "engine/math/curve.h"
 #include "engine/scene/config_asset.h"
 #include "engine/scene/template.h"
+#include "game/combat/attack/attack_data.h"
 
 namespace Game {
 class HitEntity;
@@ -17,6 +18,11 @@ namespace Brekko::SpawnSystem {
 class HitEntityModifier : public engine::ConfigAsset {
 public:
     virtual void Modify(Game::HitEntity& entity) = 0;
+
+protected:
+    /// Sets the health and, when the entity attacks by animation, replaces its attack list.
+    static void Apply(Game::HitEntity& entity, float health,
+                      const std::vector<Brekko::AttaskSystem::AnimatedAttackDataRef>& attacks);
 };
 
 struct HitEntityModifablePair {
@@ -116,6 +122,7 @@ private:
 class SimpleHitEntityModifier : public HitEntityModifier {
 public:
     float m_Health = 100;
+    std::vector<Brekko::AttaskSystem::AnimatedAttackDataRef> m_Attacks;
 
     void Modify(Game::HitEntity& entity) override;
 };
@@ -126,6 +133,7 @@ public:
     engine::Curve HealthCurve;
     float HealthInfiniteCoef = 0;
     float HealthInfiniteOffset = 0;
+    std::vector<Brekko::AttaskSystem::AnimatedAttackDataRef> m_Attacks;
 
     void Modify(Game::HitEntity& entity) override;
     float ModifyHealth();
