@@ -45,7 +45,8 @@ const Kit::Model& DoorModel() {
         Kit::BevelBox(m, Vec3{-0.95f, 1.7f, 0.3f}, Vec3{0.9f, 1.7f, 0.1f}, 0.05f, Kit::Hex(Pal::Iron, 0.3f));
         Kit::BevelBox(m, Vec3{0.95f, 1.7f, 0.3f}, Vec3{0.9f, 1.7f, 0.1f}, 0.05f, Kit::Hex(Pal::Iron, 0.3f));
         Kit::BevelBox(m, Vec3{0, 4.45f, 0.3f}, Vec3{2.2f, 0.28f, 0.08f}, 0.05f, Kit::Hex(Pal::HeroAmber, 0, 0.9f));
-        for (float x : {-0.2f, 0.2f}) Kit::Rod(m, {x, 1.5f, 0.42f}, {x, 2.1f, 0.42f}, 0.05f, 0.05f, Kit::Hex(Pal::Steel, 0.6f));
+        for (float x : {-0.2f, 0.2f})
+            Kit::Rod(m, {x, 1.5f, 0.42f}, {x, 2.1f, 0.42f}, 0.05f, 0.05f, Kit::Hex(Pal::Steel, 0.6f));
         return Kit::BuildModel(m, "ArenaDoor");
     }();
     return model;

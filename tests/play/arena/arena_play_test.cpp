@@ -51,7 +51,8 @@ bool WalkThroughTheDoor(Play& p) {
     const Vec3 f = engine::Normalized(engine::Flat(engine::Camera::Main()->Owner().Forward()));
     const Vec3 south{0, 0, -1};
     const float ahead = glm::dot(south, f), side = glm::dot(south, Vec3{f.z, 0, -f.x});
-    const engine::KeyCode key = std::abs(ahead) > std::abs(side) ? (ahead > 0 ? Key::W : Key::S) : (side > 0 ? Key::D : Key::A);
+    const engine::KeyCode key =
+        std::abs(ahead) > std::abs(side) ? (ahead > 0 ? Key::W : Key::S) : (side > 0 ? Key::D : Key::A);
     p.KeyDown(key);
     const bool inside = p.Until(8, [&] { return Visible("ArenaFight"); });
     p.KeyUp(key);
@@ -62,9 +63,8 @@ bool WalkThroughTheDoor(Play& p) {
 
 bool InThePit(Play& p) {
     return p.Until(20, [&] {
-
-        return p.Engine().FindScene(Content::Arena::kArenaScene) && Fighter(p).Owner().Position().y < Content::Arena::kPit.y + 3 &&
-               Visible("Jump");
+        return p.Engine().FindScene(Content::Arena::kArenaScene) &&
+               Fighter(p).Owner().Position().y < Content::Arena::kPit.y + 3 && Visible("Jump");
     });
 }
 
@@ -72,7 +72,8 @@ bool InThePit(Play& p) {
 int Living(Play& p) {
     int n = 0;
     for (auto* e : p.Engine().FindObjectsOfType<Game::HitEntity>())
-        if (e->Faction != Game::Faction::Player && !e->IsDead() && e->Owner().Position().y < Content::Arena::kPit.y + 5) ++n;
+        if (e->Faction != Game::Faction::Player && !e->IsDead() && e->Owner().Position().y < Content::Arena::kPit.y + 5)
+            ++n;
     return n;
 }
 
