@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/characters/hero_clips.h"
+#include "content/characters/rider.h"
 #include "content/kit/body/clips.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/key_poses.h"
@@ -154,6 +155,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     base.FromAny(melee).If("DoMelee").NoSelf().Fade(kQuickFade);
     base.FromAny(shoot).If("RangedWeaponShoot").IfNot("IsFlying").NoSelf().Fade(kQuickFade);
     base.FromAny(dead).If("Die").Fade(kQuickFade);
+    AddVehicleStates(f, base, grounded, airborne);
     return g;
 }
 

@@ -14,6 +14,7 @@
 #include "content/weapons/hero_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
@@ -28,6 +29,7 @@
 #include "game/core/game_layers.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
+#include "game/player/character_sensor.h"
 #include "game/player/climbing_sensors.h"
 #include "game/player/dont_go_through_things.h"
 #include "game/player/level_manager.h"
@@ -53,6 +55,7 @@ constexpr float kCapsuleHeight = 1.8f;  ///< m
 constexpr float kSensorRaise = 0.3f;    ///< m above the feet the ground ray starts
 constexpr float kSensorReach = 0.42f;   ///< m: ends just under the feet, so any hit means standing
 constexpr float kJumpPower = 9;         ///< m/s up
+const Vec3 kVehicleReach{5, 2, 5};      ///< m: the proximity box for vehicles
 constexpr float kGravityMultiplier = 1.6f;
 constexpr int kDeathScreenOrder = 50;     ///< over the game's canvas
 constexpr float kDeathMessageSize = 120;  ///< canvas units
@@ -203,6 +206,11 @@ void AddSensors(SceneObject& root, Game::Player& player) {
     sensor.SurfaceLayerMask = Solid() | LayerMask::Of(L::Water);
     sensor.player = player;
 
+    // Vehicles in reach: a box round the body that the vehicles' own source boxes meet.
+    auto& near = root.AddChild("CharacterSensor", {0, kCapsuleHeight / 2, 0});
+    near.Add<engine::BoxCollider>(kVehicleReach).SetTrigger(true);
+    near.Add<Game::CharacterSensor>().player = player;
+
     auto& climbing = root.AddChild("ClimbingSensors");
     auto& sensors = climbing.Add<Game::ClimbingSensors>();
     sensors.TopPoint = climbing.AddChild("TopPoint", {0, 1.65f, 0.1f});
@@ -259,6 +267,13 @@ void BuildHeroObject(SceneObject& root) {
     player.FlySounds = WindSounds();
     AddSensors(root, player);
     root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
+    // Plans only, for the walk to a vehicle's door; the locomotion moves the body.
+    auto& agent = root.Add<engine::NavAgent>();
+    agent.Radius = kCapsuleRadius;
+    agent.Height = kCapsuleHeight;
+    agent.SetEnabled(false);
+    player.agent = agent;
+    player.BlockedLayerMask = Walls() | LayerMask::Of(L::BigDynamic);
     Weapons::AddHeroWeaponSet(root);
     root.Add<Game::PlayerInitializer>();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "content/characters/rider.h"
 #include "content/city/city_plan.h"
 #include "content/effects/combat_effects.h"
 #include "content/kit/model.h"
@@ -145,25 +146,31 @@ engine::AnimatorGraphRef DoorGraph(float seconds) {
     return graphs.emplace(seconds, graph).first->second;
 }
 
-/// The model data that a driving controller copies into the car: the same look, with lamps and sounds.
+/// Where the driver sits, in the car's space.
+Vec3 DriverSeat(const CarShape& c) { return Vec3(-0.4f, c.sill + 0.1f, -0.3f); }
+
+/// The model data that a driving controller copies into the car: the same look, with lamps and sounds, and the
+/// rider skeleton a seated player takes his pose from.
 engine::Template InteriorTemplate(const CarModel& model) {
-    return engine::Template(std::string(Game::Vehicle::VehicleListName(model.Name)) + "Interior",
-                            [&model](SceneObject& root) {
-                                const CarParts& parts = PartsOf(model);
-                                auto& specific = root.Add<Game::Vehicle::CarSpecific>();
-                                specific.Name = model.Name;
-                                specific.MaxLength = model.Shape.length * 2;
-                                specific.MaxWidth = model.Shape.width * 2;
-                                specific.MaxHeight = model.Shape.height;
-                                specific.PitchOffset = model.PitchOffset;
-                                specific.EngineSounds = EngineLoops();
-                                SceneObject& tail = BuildLook(root, parts, nullptr);
-                                specific.Taillights = {tail};
-                                specific.BodyRenderers = {root.Get<engine::MeshRenderer>()};
-                                auto& doors = root.Add<engine::Animator>();
-                                doors.SetGraph(DoorGraph(specific.GetOutAnimationTime));
-                                specific.CarAnimator = doors;
-                            });
+    return engine::Template(
+        std::string(Game::Vehicle::VehicleListName(model.Name)) + "Interior", [&model](SceneObject& root) {
+            const CarParts& parts = PartsOf(model);
+            auto& specific = root.Add<Game::Vehicle::CarSpecific>();
+            specific.Name = model.Name;
+            specific.MaxLength = model.Shape.length * 2;
+            specific.MaxWidth = model.Shape.width * 2;
+            specific.MaxHeight = model.Shape.height;
+            specific.PitchOffset = model.PitchOffset;
+            specific.EngineSounds = EngineLoops();
+            SceneObject& tail = BuildLook(root, parts, nullptr);
+            specific.Taillights = {tail};
+            specific.BodyRenderers = {root.Get<engine::MeshRenderer>()};
+            auto& doors = root.Add<engine::Animator>();
+            doors.SetGraph(DoorGraph(specific.GetOutAnimationTime));
+            specific.CarAnimator = doors;
+            specific.Skeleton =
+                Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Car, DriverSeat(model.Shape));
+        });
 }
 
 void AddCarWheel(SceneObject& holder, SceneObject& models, const CarModel& model, const CarParts& parts, float side,
@@ -227,7 +234,7 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
     car.WaterSensor = sensor;
     car.ExitLeftMinDistance = c.width + 0.9f;
     car.ExitRightMinDistance = c.width + 0.9f;
-    AddLayoutPoints(car, Vec3(0, kCentreOfMassHeight, 0.1f), Vec3(-0.4f, c.sill + 0.1f, -0.3f), c.width + 0.75f);
+    AddLayoutPoints(car, Vec3(0, kCentreOfMassHeight, 0.1f), DriverSeat(c), c.width + 0.75f);
 
     root.Add<Game::Vehicle::SteeringWheels>().Wheels = steer;
     auto& sound = root.Add<Game::Vehicle::VehicleSound>();

@@ -399,7 +399,7 @@ bool AnimationController::CanShootInCurrentState() const {
 
 bool AnimationController::NeedSpeedCheckInCurrentState() const {
     if (isSuperFlying || UseSuperheroLandings || useRope) return false;
-    return animOnGround || m_inVehicleTransition;
+    return animOnGround || isGetinOutState;
 }
 
 bool AnimationController::NeedCollisionCheckInCurrentState() const {

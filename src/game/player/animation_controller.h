@@ -23,6 +23,9 @@ namespace Game {
 
 class ClimbingSensors;
 class Rope;
+namespace Vehicle {
+class DrivableVehicle;
+}
 class Player;
 class SurfaceSensor;
 
@@ -170,7 +173,19 @@ public:
     void ResetCollisionNormal();
     void SetUseRope(bool on);
 
+    // --- vehicles: the get-in and get-out moves; the seat and the walk are the player's
+    void GetInOutVehicle(int vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump, bool jumpInAir);
+    void SetGetInTrigger(Vehicle::DrivableVehicle& vehicle);
+    void ExitAnimStart();
+    void ExitAnimEnd();
+    void StartInCar(int vehicleType, bool force, bool driverDead);
+    bool IsGettingInOrOut() const { return isGetinOutState; }
+    /// The seat posing may run; raised by the get-in clips, lowered by the posing's end.
+    bool TweakStart() const { return tweakStart; }
+    void SetTweakStart(bool on) { tweakStart = on; }
+
     // --- clip events
+    void StartTweak() { tweakStart = true; }
     void ClimbStart();
     void ClimbEnd();
     void Smash();
@@ -243,6 +258,11 @@ private:
     float DragStrength() const;
     void RopeCollision(const engine::Contact& contact);
 
+    // vehicles
+    void ExitAnimEndDelay(float delay);
+    /// Seconds of the first clip layer 0 plays now; the step time when it plays none.
+    float FirstClipLength() const;
+
     // vaults
     void CheckForObstacles();
     void ObstacleMotion();
@@ -270,7 +290,8 @@ private:
     bool isPlayer = false;
     bool m_initialised = false;
     bool m_loggedNoCapsule = false;
-    bool m_inVehicleTransition = false;  ///< a get-in or get-out is running
+    bool isGetinOutState = false;  ///< a get-in or get-out is running
+    bool tweakStart = false;
 
     // animator ids
     struct Hashes {

@@ -194,7 +194,7 @@ void AnimationController::UpdateMeleeParameters() {
 bool AnimationController::HasRobotInFront() const { return false; }
 
 void AnimationController::OnAnimatorMove(engine::Animator& animator) {
-    if (m_inVehicleTransition || !rbody) return;
+    if (isGetinOutState || !rbody) return;
     auto& body = *rbody;
     const float dt = animator.StepTime();
     const engine::Vec3 look = Owner().InverseTransformDirection(lookPos - Owner().Position());

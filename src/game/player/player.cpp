@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,7 @@
 #include "game/npc/entity_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
+#include "game/player/character_sensor.h"
 #include "game/player/player_die_manager.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
@@ -50,7 +52,14 @@ void Player::Initialization(bool setUpHealth) {
     Health.Setup(stats.GetPlayerStat(StatsList::Health), stats.GetPlayerStat(StatsList::Health));
     Health.RegenPerSecond = stats.GetPlayerStat(StatsList::HealthRegeneration);
     EntityManager::Instance().RegisterPlayer(*this);
+    velocityFilter = Character::Input::InputFilter(10, 1);
     rigidbody = Owner().Get<engine::Rigidbody>();
+    characterSensor = Owner().GetInChildren<CharacterSensor>(true);
+    agent = Owner().Get<engine::NavAgent>();
+    if (agent)
+        agent->SetEnabled(false);
+    else
+        engine::Log::Error("Can't find agent");
     UpdateOnFallImpact();
     if (auto* weapons = Owner().Get<WeaponController>()) {
         weapons->Initialization();
@@ -151,6 +160,7 @@ void Player::PhysicsStep() {
     ProceedStamina();
     Health.DoFixedUpdate();
     ComputeMove();
+    if (MoveToCar) move = MoveToCarFunction(inputs.moveInput, move);
     Footsteps();
     if (glm::length(move) > 1) move = engine::Normalized(move);
     if (inputs.walk != WalkByDefault) move *= kSlowWalk;

@@ -4,13 +4,17 @@
 // the locomotion.
 #include "engine/math/math.h"
 #include "engine/scene/event.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/template.h"
+#include "game/input/input_filter.h"
 #include "game/player/human.h"
 #include "game/player/locomotion_types.h"
 #include "game/player/stats_manager.h"
 
 namespace engine {
 class CapsuleCollider;
+class NavAgent;
 class Rigidbody;
 }  // namespace engine
 
@@ -18,6 +22,9 @@ namespace Game {
 
 class CharacterSensor;
 class DontGoThroughThings;
+namespace Vehicle {
+class DrivableVehicle;
+}
 
 class Player : public Human {
 public:
@@ -58,7 +65,16 @@ public:
     engine::Vec3 LandingExplosionOffset{0, 0.03f, 0};
     float TriggerSpeed = 5;  ///< m/s of a superhero landing
     engine::Vec3 TriggerSpeedMults{0, 1, 0};
-    bool MoveToCar = false;
+    // --- vehicles
+    bool MoveToCar = false;                                             ///< the walk to a vehicle's door runs
+    engine::Ref<engine::SceneObject> CarToMove;                         ///< the entry point walked to
+    engine::Ref<engine::NavAgent> agent;                                ///< on only during the walk
+    engine::LayerMask BlockedLayerMask = engine::LayerMask::Nothing();  ///< layers that block a door
+    float MoveToCarTimer = 0;                                           ///< s of the current walk
+    Character::Input::InputFilter velocityFilter{10, 1};
+    engine::Ref<CharacterSensor> characterSensor;
+    using PlayerGetInOutVehicle = std::function<void(bool)>;
+    PlayerGetInOutVehicle PlayerGetInOutVehicleEvent;           ///< true on entering, false on leaving; assigned
     std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;  ///< the wind of super-fly
     engine::Event<> PlayerDisableEvent;
     engine::Event<> PlayerEnableEvent;
@@ -83,6 +99,16 @@ public:
     void AddHealth(float amount);
     void ResetRotation();
     void AbortMoveToCar() { MoveToCar = false; }
+    engine::Vec3 SmoothVelocityVector(const engine::Vec3& v);
+    /// The walk to the door; returns the step's move.
+    engine::Vec3 MoveToCarFunction(const engine::Vec2& moveInput, const engine::Vec3& currentMove);
+    void GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash);
+    /// The hit entity enemies shoot at while he is seated: the player himself stands for it.
+    void ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime);
+    void EnterToVehicleInstantly(Vehicle::DrivableVehicle& vehicle);
+    void ForcedOutOfTheVehicle(const engine::Vec3& offset, Vehicle::DrivableVehicle& vehicle);
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
+                            bool jumpInAir, bool revertYRotateOnFinish, Vehicle::DrivableVehicle* vehicle);
     void LostCurrentWeapon();
     void BakeRootModelOnPose(engine::SceneObject& pose);
 
@@ -130,6 +156,9 @@ private:
     void OnMoveStateChanged(MoveState previous, const AttackState& attack);
     void FollowNearWalls();
     void LandingExplosion();
+    void SwitchBodyForVehicle(bool seated);
+    engine::Routine JumpOut(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                            bool revertYRotateOnFinish);
 
     engine::Vec3 lookPos{0};
     engine::Vec3 move{0};

@@ -1,24 +1,49 @@
 #include "game/player/player_interactions_manager.h"
 
-#include <limits>
+#include <algorithm>
 
-#include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
-#include "game/camera/camera_manager.h"
+#include "engine/ui/image.h"
+#include "game/core/radio_and_water.h"
+#include "game/hud/in_game_log_manager.h"
+#include "game/hud/mini_map.h"
 #include "game/input/controls.h"
+#include "game/missions/game_event_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/player/water_sensor.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
 
 namespace Game {
 
+using Vehicle::DrivableVehicle;
+using Vehicle::VehicleType;
+
 engine::Ref<PlayerInteractionsManager> PlayerInteractionsManager::Instance;
 
+namespace {
+float Distance(const engine::SceneObject& a, const engine::SceneObject& b) {
+    return glm::distance(a.Position(), b.Position());
+}
+}  // namespace
+
+void PlayerInteractionsManager::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+void PlayerInteractionsManager::OnDestroy() {
+    if (Instance.TryGet() == this) Instance = nullptr;
+}
+
 void PlayerInteractionsManager::OnStart() {
-    slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { ChooseCandidate(); }, CandidatePeriod);
+    slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, CandidatePeriod);
 }
 
 void PlayerInteractionsManager::PhysicsStep() { slowUpdateProc.ProceedOnFixedUpdate(); }
@@ -28,123 +53,330 @@ void PlayerInteractionsManager::FrameStep() {
         GetIntoVehicle();
     else if (inVehicle && Controls::GetButtonDown("GetOutButton"))
         GetOutFromVehicle();
+    if (MovePlayerToVehicle) PullToEntryPoint();
 }
 
-// The nearest vehicle in reach that can be entered is offered; none in reach hides the button.
+void PlayerInteractionsManager::LateFrameStep() { PoseOnSeat(); }
+
+bool PlayerInteractionsManager::InteractionsAllowed() const {
+    if (auto* quests = GlobalComponent::Qwest::GameEventManager::TryInstance(); quests && quests->MassacreTaskActive)
+        return false;
+    auto* players = PlayerManager::Instance.TryGet();
+    return !(players && players->WeaponIsRecharging());
+}
+
+// ---------------------------------------------------------------- candidates
+
+void PlayerInteractionsManager::NewNearestVehicle(DrivableVehicle& vehicle) {
+    const engine::Ref<DrivableVehicle> ref(&vehicle);
+    if (std::find(nearestVehicles.begin(), nearestVehicles.end(), ref) == nearestVehicles.end())
+        nearestVehicles.push_back(ref);
+}
+
+void PlayerInteractionsManager::AddObstacle(DrivableVehicle& vehicle) {
+    if (vehicle.AddObstacle()) vehiclesWithObstacles.emplace_back(&vehicle);
+}
+
+void PlayerInteractionsManager::RemoveObstacles() {
+    for (auto& vehicle : vehiclesWithObstacles)
+        if (vehicle) vehicle->RemoveObstacle();
+    vehiclesWithObstacles.clear();
+}
+
+void PlayerInteractionsManager::SlowUpdate() {
+    if (!inVehicle) ChooseCandidate();
+}
+
+void PlayerInteractionsManager::OfferVehicle(DrivableVehicle& vehicle) {
+    LastDrivableVehicle = vehicle;
+    SwitchInOutVehicleButtons(true, false, false);
+}
+
+// Every candidate is measured against the first one's distance, so the last qualifying one in list order wins.
 void PlayerInteractionsManager::ChooseCandidate() {
-    if (inVehicle || !Player) return;
-    const engine::Vec3 at = Player->Owner().Position();
-    Vehicle::DrivableVehicle* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (auto* vehicle : Vehicle::DrivableVehicle::All()) {
-        if (!vehicle->Owner().ActiveInHierarchy() || !vehicle->IsAbleToEnter()) continue;
-        const float d = glm::distance(vehicle->Owner().Position(), at);
-        if (d < distanceForDisableGetIn && d < bestDistance) best = vehicle, bestDistance = d;
+    std::erase_if(nearestVehicles, [](const auto& v) { return !v || !v->Owner().ActiveInHierarchy(); });
+    auto* player = Player.TryGet();
+    if (nearestVehicles.empty() || !InteractionsAllowed() || !player) {
+        SwitchInOutVehicleButtons(false, false, false);
+        return;
     }
-    LastDrivableVehicle = best;
-    SwitchInOutVehicleButtons(best != nullptr, false);
+    const engine::SceneObject& at = player->Owner();
+    if (nearestVehicles.size() == 1 && nearestVehicles.front()->IsAbleToEnter()) {
+        DrivableVehicle& only = *nearestVehicles.front();
+        if (Distance(only.Owner(), at) >= distanceForDisableGetIn) {
+            nearestVehicles.clear();
+            SwitchInOutVehicleButtons(false, false, false);
+        } else {
+            OfferVehicle(only);
+        }
+        return;
+    }
+    if (player->MoveToCar) return;
+    const float first = Distance(nearestVehicles.front()->Owner(), at);
+    std::vector<engine::Ref<DrivableVehicle>> dropped;
+    for (auto& candidate : nearestVehicles) {
+        const float d = Distance(candidate->Owner(), at);
+        if (d >= distanceForDisableGetIn)
+            dropped.push_back(candidate);
+        else if (d <= first && candidate->IsAbleToEnter())
+            OfferVehicle(*candidate);
+    }
+    std::erase_if(nearestVehicles,
+                  [&](const auto& v) { return std::find(dropped.begin(), dropped.end(), v) != dropped.end(); });
 }
 
-void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut) {
-    if (GetInVehicleButton) GetInVehicleButton->SetActive(vehicleIn);
+// ---------------------------------------------------------------- buttons
+
+void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait) {
+    if (Player && Player->IsTransformer) return;
+    if (!GetInVehicleButton || !GetOutVehicleButton) {
+        engine::Log::Warning("GetOutButton or GetInButton is not set");
+        return;
+    }
+    currentStateForGetInButton = vehicleIn;
+    SetGetInSprite();
+    if (wait || outFromCar) {
+        StartRoutine(DelayedGetInButton());
+        StartRoutine(DelayedGetOutButton(vehicleOut));
+        return;
+    }
+    SetButtons(vehicleIn, vehicleOut);
+}
+
+void PlayerInteractionsManager::SetButtons(bool vehicleIn, bool vehicleOut) {
+    GetInVehicleButton->SetActive(vehicleIn);
+    GetOutVehicleButton->SetActive(vehicleOut);
+}
+
+void PlayerInteractionsManager::SetGetInSprite() {
+    auto* vehicle = LastDrivableVehicle.TryGet();
+    auto* image = vehicle ? GetInVehicleButton->Get<engine::ui::Image>() : nullptr;
+    if (!image) return;
+    std::shared_ptr<engine::ui::Sprite> sprite;
+    switch (vehicle->GetVehicleType()) {
+        case VehicleType::Car:
+            sprite = GetInSprites.Car;
+            break;
+        case VehicleType::Motorbike:
+            sprite = GetInSprites.Motorbike;
+            break;
+        case VehicleType::Bicycle:
+            sprite = GetInSprites.Bicycle;
+            break;
+        case VehicleType::Tank:
+            sprite = GetInSprites.Tank;
+            break;
+        case VehicleType::Copter:
+            sprite = GetInSprites.Copter;
+            break;
+        case VehicleType::Boat:
+            sprite = GetInSprites.Boat;
+            break;
+        case VehicleType::Mech:
+            sprite = GetInSprites.Mech;
+            break;
+        default:
+            break;
+    }
+    if (sprite) image->Sprite = sprite;
+}
+
+engine::Routine PlayerInteractionsManager::DelayedGetInButton() {
+    co_await engine::Seconds(ButtonsWait);
+    if (GetInVehicleButton) GetInVehicleButton->SetActive(currentStateForGetInButton);
+}
+
+engine::Routine PlayerInteractionsManager::DelayedGetOutButton(bool vehicleOut) {
+    co_await engine::Seconds(ButtonsWait);
     if (GetOutVehicleButton) GetOutVehicleButton->SetActive(vehicleOut);
+    outFromCar = false;
 }
 
-void PlayerInteractionsManager::GetIntoVehicle() {
-    auto* vehicle = LastDrivableVehicle.TryGet();
-    if (!vehicle || !Player || inVehicle || !vehicle->IsAbleToEnter()) return;
-    if (!Player->Enabled() || !Player->Owner().ActiveInHierarchy()) return;
-    InteractionWithVehicle();
-}
-
-void PlayerInteractionsManager::InteractionWithVehicle() {
-    auto* vehicle = LastDrivableVehicle.TryGet();
-    if (!vehicle || !Player || inVehicle) return;
-    inVehicle = true;
-    vehicle->OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, true);
-    SeatPlayer(true);
-    vehicle->Drive(Player.TryGet());
-    vehicle->CurrentDriver = Player.TryGet();
-    if (auto* controller = vehicle->Controller()) controller->Animate(*vehicle);
-    SwitchInOutVehicleButtons(false, true);
-    sitInVehicle = true;
-}
-
-bool PlayerInteractionsManager::IsPossibleGetOut() const { return LastDrivableVehicle && inVehicle; }
-
-void PlayerInteractionsManager::GetOutFromVehicle(bool /*isRagdoll*/) {
-    if (!IsPossibleGetOut() || !Player) return;
-    auto* vehicle = LastDrivableVehicle.TryGet();
-    if (auto* controller = vehicle->Controller(); controller && !controller->EnabledToExit()) return;
-    engine::Vec3 offset{0};
-    const bool blocked = vehicle->IsDoorBlockedOffset(BlockedLayerMask, &Player->Owner(), offset, false);
-    const engine::Vec3 exit =
-        blocked ? vehicle->Owner().Position() + offset
-                : vehicle->GetExitPosition(vehicle->PointOnTheLeft(vehicle->Owner().Position() + offset));
-    if (auto* controller = vehicle->Controller()) controller->StopVehicle(true);
-    vehicle->GetOut();
-    if (!blocked) vehicle->OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, false);
-    vehicle->ResetDriver();
-    SeatPlayer(false);
-    engine::SceneObject& body = Player->Owner();
-    const engine::Vec3 forward = vehicle->Owner().Forward();
-    body.SetPose(exit + engine::Vec3{0, 0.05f, 0}, engine::LookRotation(engine::Vec3{forward.x, 0, forward.z}));
-    Controls::SetControlsByType(ControlsType::Character);
-    if (auto* camera = Character::CameraManager::Instance()) {
-        camera->SetCameraTarget(&body);
-        camera->SetMode(Character::Modes::Type::ThirdPerson, false);
-    }
+void PlayerInteractionsManager::ResetGetInOutButtons() {
+    SwitchInOutVehicleButtons(true, false, true);
+    outFromCar = true;
     inVehicle = false;
     sitInVehicle = false;
 }
 
-// Seated, the body rides along in the seat: no physics of its own, no collider, no locomotion.
-void PlayerInteractionsManager::SeatPlayer(bool seated) {
-    engine::SceneObject& body = Player->Owner();
-    auto* vehicle = LastDrivableVehicle.TryGet();
-    if (auto* collider = body.Get<engine::Collider>()) collider->SetEnabled(!seated);
-    if (auto* rigidbody = body.Get<engine::Rigidbody>()) {
-        rigidbody->SetVelocity(engine::Vec3{0});
-        rigidbody->SetKinematic(seated);
-        // Out of the world while seated, so the body rides with the seat rather than the solver.
-        rigidbody->SetEnabled(!seated);
-    }
-    if (auto* controller = body.Get<AnimationController>()) controller->SetEnabled(!seated);
-    Player->SetEnabled(!seated);
-    if (auto* animator = body.Get<engine::Animator>()) animator->SetEnabled(!seated);
-    if (seated) PoseSeated(body);
-    if (seated && vehicle) {
-        engine::SceneObject* seat = vehicle->VehiclePoints.DriverPosition.TryGet();
-        body.SetParent(seat ? seat : &vehicle->Owner(), false);
-        body.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
-    } else {
-        body.SetParent(nullptr, true);
+// ---------------------------------------------------------------- the get-in request
+
+engine::SceneObject* PlayerInteractionsManager::EntryPoint(DrivableVehicle& vehicle, size_t index) const {
+    const auto& points = vehicle.VehiclePoints.EnterFromPositions;
+    return index < points.size() ? points[index].TryGet() : nullptr;
+}
+
+void PlayerInteractionsManager::SendToDoor(DrivableVehicle& vehicle, size_t entryPoint) {
+    Player->MoveToCar = true;
+    Player->MoveToCarTimer = 0;
+    Player->CarToMove = EntryPoint(vehicle, entryPoint);
+    skeletonOfCharacter = Player->GetMetarig();
+    tweakTimeOut = WalkTweakTimeOut;
+}
+
+void PlayerInteractionsManager::PrepareMotorbike(DrivableVehicle& vehicle) {
+    engine::SceneObject& bike = vehicle.Owner();
+    if (glm::dot(bike.Up(), engine::Axis::Up) <= LyingMotorbikeUp) bike.SetPosition(bike.Position() + engine::Axis::Up);
+    for (auto* wheel : bike.GetAllInChildren<Vehicle::SimpleWheelController>(true)) wheel->ResetWheelCollider();
+    bike.LookAt(bike.Position() + bike.Forward() * 2.0f);
+    if (auto* body = vehicle.MainRigidbody()) {
+        body->SetConstraints(engine::RigidbodyConstraints::FreezeRotationZ);
+        body->SetVelocity(engine::Vec3{0});
     }
 }
 
-namespace {
-
-/// Bone turns of a driver at the wheel, from the standing bind pose (degrees about the bone's own axes).
-struct SeatedBone {
-    const char* name;
-    engine::Vec3 turn;
-};
-constexpr SeatedBone kSeated[] = {
-    {"thigh.L", {-85, 0, -4}},  {"thigh.R", {-85, 0, 4}},     {"shin.L", {75, 0, 0}},
-    {"shin.R", {75, 0, 0}},     {"upper_arm.L", {-55, 0, 8}}, {"upper_arm.R", {-55, 0, -8}},
-    {"forearm.L", {-35, 0, 0}}, {"forearm.R", {-35, 0, 0}},   {"spine", {8, 0, 0}},
-};
-constexpr float kSeatedHipsDrop = 0.68f;  ///< m the hips sink from standing to the seat
-
-}  // namespace
-
-void PlayerInteractionsManager::PoseSeated(engine::SceneObject& body) {
-    for (const auto& bone : kSeated)
-        if (auto* b = body.FindDeep(bone.name)) b->SetLocalRotation(engine::Euler(bone.turn));
-    if (auto* hips = body.FindDeep("hips")) {
-        if (!m_standingHips) m_standingHips = hips->LocalPosition();
-        hips->SetLocalPosition(*m_standingHips - engine::Vec3{0, kSeatedHipsDrop, 0});
+void PlayerInteractionsManager::GetIntoVehicle() {
+    auto* vehicle = LastDrivableVehicle.TryGet();
+    auto* player = Player.TryGet();
+    if (!vehicle || !player || inVehicle || MovePlayerToVehicle || !vehicle->IsAbleToEnter()) return;
+    auto* controller = player->animController.TryGet();
+    if (!controller || controller->TweakStart() || !controller->AnimOnGround()) return;
+    if (!player->Enabled() || !player->Owner().ActiveInHierarchy()) return;
+    engine::Vec3 offset{0};
+    switch (vehicle->GetVehicleType()) {
+        case VehicleType::Car:
+            if (vehicle->IsDoorBlockedOffset(player->BlockedLayerMask, &player->Owner(), offset, true))
+                InteractionWithVehicle();
+            else
+                SendToDoor(*vehicle, 0);
+            break;
+        case VehicleType::Motorbike:
+            PrepareMotorbike(*vehicle);
+            SendToDoor(*vehicle, vehicle->PointOnTheLeft(player->Owner().Position()) ? 0 : 1);
+            break;
+        case VehicleType::Bicycle: {
+            engine::SceneObject& bike = vehicle->Owner();
+            const engine::Vec3 e = bike.EulerAngles();
+            bike.SetRotation(engine::Euler(e.x, e.y, 0));
+            if (auto* body = vehicle->MainRigidbody())
+                body->SetConstraints(engine::RigidbodyConstraints::FreezeRotationZ);
+            SendToDoor(*vehicle, 0);
+            break;
+        }
+        case VehicleType::Copter: {
+            if (vehicle->WaterSensor && vehicle->WaterSensor->InWater()) return;
+            SendToDoor(*vehicle, 0);
+            engine::SceneObject& copter = vehicle->Owner();
+            const engine::Vec3 e = copter.EulerAngles();
+            copter.SetRotation(engine::Euler(e.x, e.y, 0));
+            break;
+        }
+        case VehicleType::Tank:
+        case VehicleType::Mech:
+            // The model hides only once the entry goes ahead (InteractionWithVehicle may refuse).
+            InteractionWithVehicle();
+            return;
+        default:
+            return;
     }
+    if (LastDrivableVehicle) AddObstacle(*LastDrivableVehicle);
+}
+
+bool PlayerInteractionsManager::IsAbleToInteractWithVehicle() const {
+    return LastDrivableVehicle && LastDrivableVehicle->IsAbleToEnter();
+}
+
+// ---------------------------------------------------------------- the entry
+
+void PlayerInteractionsManager::InteractionWithVehicle() {
+    auto* vehicle = LastDrivableVehicle.TryGet();
+    auto* player = Player.TryGet();
+    if (!vehicle || !player || inVehicle || !InteractionsAllowed()) return;
+    RemoveObstacles();
+    const VehicleType kind = vehicle->GetVehicleType();
+    if ((kind == VehicleType::Tank || kind == VehicleType::Mech) && player->rootModel)
+        player->rootModel->SetActive(false);
+    forceEnter = false;  // no vehicle carries a seated driver to throw out yet
+    if (const auto* specific = vehicle->SpecificPrefab(); specific && specific->HasRadio)
+        if (auto* radio = RadioManager::Instance()) radio->EnableRadio();
+    MovePlayerToVehicle = true;
+    vehicle->Drive(player);
+    skeletonOfCharacter = player->GetMetarig();
+    characterHips = player->GetHips();
+    driverHips = GetDriverHips(*vehicle);
+    player->Owner().SetParent(&vehicle->Owner(), true);
+    player->GetInOutVehicle(true, forceEnter, *vehicle, false);
+    if (auto* controller = vehicle->Controller()) controller->Animate(*vehicle);
+    player->ProceedDriverStatus(*vehicle, true, 0);
+    ClearNearestVehicle();
+    SwitchInOutVehicleButtons(false, true, true);
+    AnnounceEntry(*vehicle);
+}
+
+void PlayerInteractionsManager::AnnounceEntry(DrivableVehicle& vehicle) {
+    if (auto* log = GlobalComponent::InGameLogManager::TryInstance()) {
+        const auto* specific = vehicle.SpecificPrefab();
+        log->RegisterNewMessage(
+            MessageType::SitInCar,
+            std::string(Vehicle::VehicleListName(specific ? specific->Name : Vehicle::VehicleList::None)));
+    }
+    if (auto* map = MiniMap::Instance()) map->SetTarget(&vehicle.Owner());
+    inVehicle = true;
+    if (auto* quests = GlobalComponent::Qwest::GameEventManager::TryInstance()) quests->RefreshQwestArrow();
+}
+
+void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bool isTransformer) {
+    auto* player = Player.TryGet();
+    if (!player) return;
+    LastDrivableVehicle = vehicle;
+    if (const auto* specific = vehicle.SpecificPrefab(); specific && specific->HasRadio)
+        if (auto* radio = RadioManager::Instance()) radio->EnableRadio();
+    skeletonOfCharacter = player->GetMetarig();
+    characterHips = player->GetHips();
+    vehicle.Drive(player);
+    if (!isTransformer) {
+        // The rider skeleton hangs under the driving controller, so the vehicle is driven first.
+        driverHips = GetDriverHips(vehicle);
+        player->Owner().SetParent(&vehicle.Owner(), true);
+        if (characterHips && driverHips) MoveCharacterToSitPosition(*characterHips, *driverHips, 1);
+        MovePlayerToVehicle = true;
+    }
+    player->GetInOutVehicle(true, forceEnter, vehicle, false);
+    player->ProceedDriverStatus(vehicle, true, 0);
+    ClearNearestVehicle();
+    SwitchInOutVehicleButtons(false, true, true);
+    AnnounceEntry(vehicle);
+}
+
+// The player slides onto the entry point the get-in clip starts from.
+void PlayerInteractionsManager::PullToEntryPoint() {
+    auto* vehicle = LastDrivableVehicle.TryGet();
+    auto* player = Player.TryGet();
+    if (!vehicle || !player) {
+        MovePlayerToVehicle = false;
+        return;
+    }
+    engine::SceneObject& body = player->Owner();
+    const bool bike = vehicle->GetVehicleType() == VehicleType::Motorbike;
+    size_t index = 0;
+    if (forceEnter && !bike)
+        index = CarjackPoint;
+    else if (bike && !vehicle->PointOnTheLeft(body.Position()))
+        index = 1;
+    engine::SceneObject* target = EntryPoint(*vehicle, index);
+    if (!target) {
+        MovePlayerToVehicle = false;
+        return;
+    }
+    const float share = std::clamp(engine::Time::DeltaTime() * MovePlayerToVehicleSpeed, 0.0f, 1.0f);
+    body.SetPosition(body.Position() + (target->Position() - body.Position()) * share);
+    body.SetRotation(
+        glm::slerp(body.Rotation(), target->Rotation(), std::clamp(RotatePlayerToVehicleSpeed, 0.0f, 1.0f)));
+    const engine::Vec3 left = target->Position() - body.Position();
+    if (glm::dot(left, left) < PullArrivedSquared) {
+        MovePlayerToVehicle = false;
+        body.SetPose(target->Position(), target->Rotation());
+        if (auto* agent = player->agent.TryGet()) agent->SetEnabled(false);
+    }
+}
+
+bool PlayerInteractionsManager::IsReplaceOnRagdollAfterAnimation() const {
+    return LastDrivableVehicle && LastDrivableVehicle->GetVehicleType() == VehicleType::Motorbike;
+}
+
+bool PlayerInteractionsManager::IsPossibleGetOut() const {
+    auto* controller = Player ? Player->animController.TryGet() : nullptr;
+    return LastDrivableVehicle && !(controller && controller->TweakStart()) && inVehicle && !MovePlayerToVehicle;
 }
 
 bool PlayerInteractionsManager::IsDrivingAVehicle() const {
@@ -153,7 +385,9 @@ bool PlayerInteractionsManager::IsDrivingAVehicle() const {
 
 engine::Vec3 PlayerInteractionsManager::GetPlayerPosition() const {
     if (IsDrivingAVehicle()) return LastDrivableVehicle->Owner().Position();
-    return Player ? Player->Owner().Position() : engine::Vec3{0};
+    if (!Player) return engine::Vec3{0};
+    if (auto* hips = Player->GetRagdollHips()) return hips->Position();
+    return Player->Owner().Position();
 }
 
 }  // namespace Game

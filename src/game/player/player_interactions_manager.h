@@ -1,15 +1,21 @@
 #pragma once
-// The player's dealings with vehicles and teleports, and the way to the current player.
-#include <optional>
+// The player's dealings with vehicles: the get-in candidates and buttons, the entry and the exits by vehicle kind,
+// the pull onto the entry point, the seat posing on the vehicle's rider skeleton, and the teleport.
+#include <memory>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/routine.h"
 #include "game/core/slow_update_proc.h"
 
 namespace engine {
 class SceneObject;
+namespace ui {
+struct Sprite;
 }
+}  // namespace engine
 
 namespace Game {
 
@@ -18,45 +24,125 @@ namespace Vehicle {
 class DrivableVehicle;
 }
 
+/// The get-in button's picture for each vehicle kind.
+struct SpritesForGetInButton {
+    std::shared_ptr<engine::ui::Sprite> Car, Motorbike, Bicycle, Tank, Copter, Mech, Boat;
+};
+
 class PlayerInteractionsManager : public engine::Component {
 public:
-    static constexpr float distanceForDisableGetIn = 6;  ///< m from which a candidate is dropped
-    static constexpr float CandidatePeriod = 0.1f;       ///< s between candidate choices
+    static constexpr float distanceForDisableGetIn = 6;         ///< m from which a candidate is dropped
+    static constexpr float CandidatePeriod = 0.1f;              ///< s between candidate choices
+    static constexpr float ButtonsWait = 5;                     ///< s before the buttons change after a move
+    static constexpr float CarJumpOutSpeed = 15;                ///< m/s from which a car is left by a jump
+    static constexpr float MotorbikeJumpOutSpeed = 7;           ///< m/s
+    static constexpr float MotorbikeRagdollSpeed = 20;          ///< m/s from which the jump ends as a ragdoll
+    static constexpr float CarJumpOutLength = 1.05f;            ///< s
+    static constexpr float MotorbikeJumpOutLength = 0.2f;       ///< s
+    static constexpr float CopterJumpOutLength = 2.7f;          ///< s
+    static constexpr float GetInMotorcycleAnimationLength = 2;  ///< s before a carjacker's driver status shows
+    static constexpr float WalkTweakTimeOut = 3;                ///< s of seat posing after a walking entry
+    static constexpr float TeleportRagdollWait = 0.25f;         ///< s between looks while the player lies
+    static constexpr float TeleportTolerance = 5;               ///< m a placement may miss before it is redone
+    static constexpr float PullArrivedSquared = 0.1f;           ///< m² at which the pull ends
+    static constexpr float LyingMotorbikeUp = 0.2f;             ///< up·up at or below which a bike lies down
+    static constexpr int CarjackPoint = 3;                      ///< entry point of a forced entry
 
     static engine::Ref<PlayerInteractionsManager> Instance;
+    static bool HasInstance() { return static_cast<bool>(Instance); }
 
     engine::Ref<Game::Player> Player;  ///< the current player
     engine::Ref<Vehicle::DrivableVehicle> LastDrivableVehicle;
     engine::Ref<engine::SceneObject> GetInVehicleButton;
     engine::Ref<engine::SceneObject> GetOutVehicleButton;
+    engine::Ref<engine::SceneObject> MetroButton;
+    SpritesForGetInButton GetInSprites;
     /// Layers that block a vehicle's door.
     engine::LayerMask BlockedLayerMask = engine::LayerMask::Nothing();
-    bool inVehicle = false;     ///< in a vehicle, from entry until exit
-    bool sitInVehicle = false;  ///< seated
+    float MovePlayerToVehicleSpeed = 10;   ///< 1/s of the pull onto the entry point
+    float RotatePlayerToVehicleSpeed = 1;  ///< share of the turn per frame
+    bool inVehicle = false;                ///< in a vehicle, from entry until exit
+    bool sitInVehicle = false;             ///< seated
+    bool outFromCar = false;               ///< just left: the buttons wait
+    bool MovePlayerToVehicle = false;      ///< the pull onto the entry point runs
+    bool forceEnter = false;               ///< the entry throws a seated driver out
+
+    // --- seat posing
+    engine::Ref<engine::SceneObject> skeletonOfCharacter;
+    engine::Ref<engine::SceneObject> characterHips;
+    engine::Ref<engine::SceneObject> skeletonInVehicle;
+    engine::Ref<engine::SceneObject> driverHips;
+    float TweakingTic = 0.2f;
+    float tweakTimer = 0;       ///< s posed so far
+    float tweakTimeOut = 0.0f;  ///< s of posing before the player counts as seated
+
+    bool InteractionsAllowed() const;
+    void NewNearestVehicle(Vehicle::DrivableVehicle& vehicle);
+    void AddObstacle(Vehicle::DrivableVehicle& vehicle);
+    void RemoveObstacles();
+    void ClearNearestVehicle() { nearestVehicles.clear(); }
+    const std::vector<engine::Ref<Vehicle::DrivableVehicle>>& Candidates() const { return nearestVehicles; }
 
     /// The get-in request of the button.
     void GetIntoVehicle();
+    bool IsAbleToInteractWithVehicle() const;
     /// The entry proper, once the player stands at the door.
     void InteractionWithVehicle();
+    bool IsReplaceOnRagdollAfterAnimation() const;
     bool IsPossibleGetOut() const;
-    void GetOutFromVehicle(bool isRagdoll = false);
+    void GetOutFromVehicle(bool isRaggdol = false);
+    void DieInCar();
+    void InstantEnterVehicle(Vehicle::DrivableVehicle& vehicle, bool isTransformer);
+    void InstantExitVehicle();
+    void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait = false);
+    void ResetGetInOutButtons();
     bool IsDrivingAVehicle() const;
     engine::Vec3 GetPlayerPosition() const;
-    void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut);
+
+    // --- seat posing on the vehicle's rider skeleton
+    engine::SceneObject* GetDriverHips(Vehicle::DrivableVehicle& vehicle);
+    static void MoveCharacterToSitPosition(engine::SceneObject& character, engine::SceneObject& sample, float tic);
+    void TweakingSkeleton(engine::SceneObject& character, engine::SceneObject& sample, float tic);
+    void ResetCharacterHipsParent();
+    void StopTweakingSkeleton();
+    void SwitchSkeletons(bool on, bool isAnimatorRebind);
+
+    // --- teleport
+    bool TeleportPlayerToPosition(const engine::Vec3& position, const engine::Quat& rotation);
+    /// For callers to start: retries until a player exists.
+    engine::Routine TeleportPlayer(engine::Vec3 position, engine::Quat rotation);
 
 protected:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void FrameStep() override;
+    void LateFrameStep() override;
     void PhysicsStep() override;
 
 private:
+    void SlowUpdate();
     void ChooseCandidate();
-    void SeatPlayer(bool seated);
-    void PoseSeated(engine::SceneObject& body);
+    void OfferVehicle(Vehicle::DrivableVehicle& vehicle);
+    void SetButtons(bool vehicleIn, bool vehicleOut);
+    void SetGetInSprite();
+    engine::Routine DelayedGetInButton();
+    engine::Routine DelayedGetOutButton(bool vehicleOut);
+    void SendToDoor(Vehicle::DrivableVehicle& vehicle, size_t entryPoint);
+    void PrepareMotorbike(Vehicle::DrivableVehicle& vehicle);
+    void ExitByKind(Vehicle::DrivableVehicle& vehicle, bool isRaggdol);
+    void AfterExit(Vehicle::DrivableVehicle& vehicle, bool isRaggdol);
+    void AnnounceEntry(Vehicle::DrivableVehicle& vehicle);
+    void PullToEntryPoint();
+    void PoseOnSeat();
+    engine::SceneObject* EntryPoint(Vehicle::DrivableVehicle& vehicle, size_t index) const;
+    void LeaveAsRagdoll();
+    engine::Routine Teleport(engine::Vec3 position, engine::Quat rotation);
 
-    std::optional<engine::Vec3> m_standingHips;
-
+    std::vector<engine::Ref<Vehicle::DrivableVehicle>> nearestVehicles;
+    std::vector<engine::Ref<Vehicle::DrivableVehicle>> vehiclesWithObstacles;
+    bool currentStateForGetInButton = false;
+    engine::RoutineHandle teleportRoutine;
     GlobalComponent::SlowUpdateProc slowUpdateProc;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/weapon_controller.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
@@ -142,5 +144,13 @@ bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance)
     const float distance = std::min(engine::Distance(a, b), maxDistance);
     return !engine::Physics::Raycast(a, engine::Normalized(b - a), distance, PlayerSignlineMask);
 }
+
+bool PlayerManager::WeaponIsRecharging() const {
+    auto* weapons = Player ? Player->Owner().Get<WeaponController>() : nullptr;
+    const auto* gun = weapons ? dynamic_cast<const RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
+    return gun && gun->IsRecharging;
+}
+
+bool PlayerManager::IsGettingInOrOut() const { return AnimationController && AnimationController->IsGettingInOrOut(); }
 
 }  // namespace Game

@@ -37,6 +37,10 @@ public:
     /// The current player's ragdoll, made on first use from his template.
     engine::SceneObject* PlayerRagdoll();
     HitEntity* PlayerAsTarget() const;
+    /// The current weapon is a gun that reloads.
+    bool WeaponIsRecharging() const;
+    /// The current player's get-in or get-out runs.
+    bool IsGettingInOrOut() const;
     bool OnPlayerSignline(const engine::SceneObject& target) const;
     bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
     bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
