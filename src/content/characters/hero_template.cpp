@@ -49,13 +49,13 @@ namespace L = Game::GameLayers;
 
 namespace {
 
-constexpr float kMass = 70;             ///< kg: the rope's and the wall's impulses assume it
-constexpr float kCapsuleRadius = 0.3f;  ///< m
-constexpr float kCapsuleHeight = 1.8f;  ///< m
-constexpr float kSensorRaise = 0.3f;    ///< m above the feet the ground ray starts
-constexpr float kSensorReach = 0.42f;   ///< m: ends just under the feet, so any hit means standing
-constexpr float kJumpPower = 9;         ///< m/s up
-const Vec3 kVehicleReach{5, 2, 5};      ///< m: the proximity box for vehicles
+constexpr float kMass = 70;                  ///< kg: the rope's and the wall's impulses assume it
+constexpr float kCapsuleRadius = 0.3f;       ///< m
+constexpr float kCapsuleHeight = 1.8f;       ///< m
+constexpr float kSensorRaise = 0.3f;         ///< m above the feet the ground ray starts
+constexpr float kSensorReach = 0.42f;        ///< m: ends just under the feet, so any hit means standing
+constexpr float kJumpPower = 9;              ///< m/s up
+const Vec3 kVehicleReach{1.5f, 0.9f, 1.5f};  ///< m: half the proximity box for vehicles
 constexpr float kGravityMultiplier = 1.6f;
 constexpr int kDeathScreenOrder = 50;     ///< over the game's canvas
 constexpr float kDeathMessageSize = 120;  ///< canvas units
@@ -208,8 +208,9 @@ void AddSensors(SceneObject& root, Game::Player& player) {
 
     // Vehicles in reach: a box round the body that the vehicles' own source boxes meet.
     auto& near = root.AddChild("CharacterSensor", {0, kCapsuleHeight / 2, 0});
-    near.Add<engine::BoxCollider>(kVehicleReach).SetTrigger(true);
-    near.Add<Game::CharacterSensor>().player = player;
+    auto& sensing = near.Add<Game::CharacterSensor>();
+    sensing.player = player;
+    sensing.HalfExtents = kVehicleReach;
 
     auto& climbing = root.AddChild("ClimbingSensors");
     auto& sensors = climbing.Add<Game::ClimbingSensors>();

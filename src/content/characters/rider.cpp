@@ -19,8 +19,8 @@ using Game::Vehicle::VehicleType;
 
 namespace {
 
-constexpr float kFade = 0.15f;         ///< s into and out of the vehicle moves
-constexpr float kTweakShare = 0.35f;   ///< share of a get-in after which the seat posing takes over
+constexpr float kFade = 0.15f;        ///< s into and out of the vehicle moves
+constexpr float kTweakShare = 0.35f;  ///< share of a get-in after which the seat posing takes over
 constexpr int kFrames = 12;
 
 float Ease(float t) { return t * t * (3 - 2 * t); }
@@ -35,10 +35,13 @@ struct SeatMoves {
 };
 constexpr std::array kSeats{
     SeatMoves{"Car", RiderSeat::Car, {VehicleType::Car, VehicleType::Tank, VehicleType::Mech}, 1.05f, 1.05f},
-    SeatMoves{"Motorbike", RiderSeat::Saddle, {VehicleType::Motorbike, VehicleType::Bicycle, VehicleType::Bicycle},
-              0.8f, 0.2f},
-    SeatMoves{"Copter", RiderSeat::Cockpit, {VehicleType::Copter, VehicleType::Copter, VehicleType::Copter}, 2.7f,
-              2.7f},
+    SeatMoves{"Motorbike",
+              RiderSeat::Saddle,
+              {VehicleType::Motorbike, VehicleType::Bicycle, VehicleType::Bicycle},
+              0.8f,
+              0.2f},
+    SeatMoves{
+        "Copter", RiderSeat::Cockpit, {VehicleType::Copter, VehicleType::Copter, VehicleType::Copter}, 2.7f, 2.7f},
 };
 
 Pose Mixed(const Pose& a, const Pose& b, float t) {
@@ -122,7 +125,8 @@ void AddVehicleStates(const Kit::Figure& figure, engine::LayerBuilder& base, eng
                             [&](float t) { return Mixed(seated, standing, Ease(t)); });
         auto jump = MoveClip(figure, "JumpOut" + name, moves.getOut, kFrames,
                              [&](float t) { return Mixed(seated, FallPose(t), Ease(t)); });
-        auto sit = PoseClip("Seated" + name, figure, seated, moves.getOut / Game::AnimationController::ExitTimeMultipler);
+        auto sit =
+            PoseClip("Seated" + name, figure, seated, moves.getOut / Game::AnimationController::ExitTimeMultipler);
 
         auto getIn = base.State("GetIn" + name, engine::ClipMotion(in));
         auto inSeat = base.State("Seated" + name, engine::ClipMotion(sit));

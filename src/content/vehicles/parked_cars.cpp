@@ -16,7 +16,6 @@ namespace {
 using Game::Vehicle::VehicleList;
 
 constexpr const char* kGetInButtonPath = "Canvas/Game/Controls/Character/OnGroundControls/GetInButton";
-constexpr const char* kGetOutButtonPath = "Canvas/Game/Controls/Car/GetOutButton";
 constexpr float kKerbGap = 1.6f;  ///< m from the kerb to the car's middle
 
 /// A car at the kerb of a street line, `along` metres down it, on the given side, facing with the traffic there.
@@ -94,7 +93,6 @@ engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObj
     engine::SceneObject* manager = root.OwnerScene().Find("PlayerInteractionsManager");
     if (auto* interactions = manager ? manager->Get<Game::PlayerInteractionsManager>() : nullptr) {
         interactions->GetInVehicleButton = hud.Find(kGetInButtonPath);
-        interactions->GetOutVehicleButton = hud.Find(kGetOutButtonPath);
         interactions->BlockedLayerMask = engine::LayerMask::Of(Game::GameLayers::SimpleStaticObject) |
                                          engine::LayerMask::Of(Game::GameLayers::ComplexStaticObject) |
                                          engine::LayerMask::Of(Game::GameLayers::BigDynamic);

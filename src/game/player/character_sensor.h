@@ -1,7 +1,15 @@
 #pragma once
-// The player's proximity trigger: vehicles it touches become get-in candidates, or obstacles to walk round while
-// he walks to a door.
+// The player's proximity sensor: vehicles within its box become get-in candidates, or obstacles to walk round
+// while he walks to a door. It asks the world each physics step rather than carrying a trigger, so that quest
+// points and pickups, which take any collider under the player for the player, do not meet it early.
+#include <vector>
+
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace Game {
 
@@ -10,9 +18,16 @@ class Player;
 class CharacterSensor : public engine::Component {
 public:
     engine::Ref<Game::Player> player;
+    engine::Vec3 HalfExtents{1.2f, 0.9f, 1.2f};  ///< m of the box round the sensor's object
+
+    /// One touched collider: a vehicle among its parents is handed to the interactions manager.
+    void Sense(engine::Collider& other);
 
 protected:
-    void OnTriggerStay(engine::Collider& other) override;
+    void PhysicsStep() override;
+
+private:
+    std::vector<engine::Collider*> m_touching;  ///< reused every step
 };
 
 /// Marks a collider that stands for a character to the points and sensors that look for one.

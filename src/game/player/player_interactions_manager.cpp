@@ -129,7 +129,8 @@ void PlayerInteractionsManager::ChooseCandidate() {
 
 void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait) {
     if (Player && Player->IsTransformer) return;
-    if (!GetInVehicleButton || !GetOutVehicleButton) {
+    // The vehicle control sets show their own get-out buttons, so the scene may leave that one unset.
+    if (!GetInVehicleButton) {
         engine::Log::Warning("GetOutButton or GetInButton is not set");
         return;
     }
@@ -145,7 +146,7 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
 
 void PlayerInteractionsManager::SetButtons(bool vehicleIn, bool vehicleOut) {
     GetInVehicleButton->SetActive(vehicleIn);
-    GetOutVehicleButton->SetActive(vehicleOut);
+    if (GetOutVehicleButton) GetOutVehicleButton->SetActive(vehicleOut);
 }
 
 void PlayerInteractionsManager::SetGetInSprite() {

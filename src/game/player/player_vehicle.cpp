@@ -106,8 +106,8 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle,
         if (weapons && (!vehicle.HasExitAnimation() || crash)) weapons->ShowWeapon();
     }
     engine::Vec3 offset{0};
-    if (!isInOut &&
-        (vehicle.IsDoorBlockedOffset(BlockedLayerMask, &Owner(), offset, false) || crash || !vehicle.HasExitAnimation())) {
+    if (!isInOut && (vehicle.IsDoorBlockedOffset(BlockedLayerMask, &Owner(), offset, false) || crash ||
+                     !vehicle.HasExitAnimation())) {
         ForcedOutOfTheVehicle(offset, vehicle);
         vehicle.ResetDriver();
         finish();
