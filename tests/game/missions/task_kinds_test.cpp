@@ -3,6 +3,7 @@
 
 #include "game/items/pickups.h"
 #include "game/missions/hunt_tasks.h"
+#include "game/missions/object_boss_respawner.h"
 #include "game/player/player_die_manager.h"
 
 namespace {
@@ -80,6 +81,42 @@ TEST_F(TaskKindsTest, WithoutATemplateOfItsKindNothingIsDroppedAndTheTaskWaits) 
     Kill(Game::Faction::Gang);
     EXPECT_TRUE(Dropped().empty());
     EXPECT_TRUE(Manager().IsActive(Quest("Loot")));
+}
+
+}  // namespace
+
+namespace {
+
+class BossTest : public QuestScene {
+protected:
+    static Quests Hunt() {
+        Quests list;
+        auto& q = Add(list, "Hunt", 2);
+        q.ShowQwestCompletePanel = false;
+        q.TasksList[1]->TaskText = "Kill the boss";
+        return list;
+    }
+};
+
+TEST_F(BossTest, TheBossTurnsUpOnlyWhileHisQuestIsOnItsTask) {
+    Load(Hunt);
+    auto& spot = engine->ActiveScene().CreateRoot("BossSpot", {3, 0, 3});
+    auto& boss = spot.Add<Game::GlobalComponent::ObjectBossRespawner>();
+    boss.ObjectPrefab = engine::Template("Boss", [](engine::SceneObject&) {});
+    boss.QuestName = "Hunt";
+    boss.TaskName = "Kill the boss";
+    Seconds(2);
+    EXPECT_EQ(boss.ControlledObject(), nullptr);
+    Q::Qwest& hunt = Quest("Hunt");
+    Manager().StartQwest(hunt);
+    SkipTalk();
+    Seconds(2);
+    EXPECT_EQ(boss.ControlledObject(), nullptr);  // still on the first task
+    ReachCurrentPoint(hunt);
+    SkipTalk();
+    Seconds(1.5);
+    ASSERT_NE(boss.ControlledObject(), nullptr);
+    EXPECT_NEAR(engine::Distance(boss.ControlledObject()->Position(), {3, 0, 3}), 0, 1e-4f);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "game/core/pelko_serializier.h"
 #include "game/missions/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
-#include "game/player/player.h"
 #include "game/missions/qwest_profile.h"
+#include "game/player/player.h"
 #include "play/harness/play.h"
 #include "play/harness/walker.h"
 
@@ -60,8 +60,8 @@ inline bool TalkThrough(Play& p) {
 
 /// From the hero's start round the tall brick house and up the mentor's outside stair onto his roof.
 inline bool ClimbToTheMentorsRoof(Walker& walk) {
-    for (Vec3 to : {Vec3{-291, 0, -66}, Vec3{-325, 0, -66}, Vec3{-325, 0, -43.3f}, Vec3{-349, 0, -43.3f},
-                    Vec3{-349, 0, -39}})
+    for (Vec3 to :
+         {Vec3{-291, 0, -66}, Vec3{-325, 0, -66}, Vec3{-325, 0, -43.3f}, Vec3{-349, 0, -43.3f}, Vec3{-349, 0, -39}})
         if (!walk.To(to, 25)) return false;
     return true;
 }

@@ -1,0 +1,102 @@
+#include "content/missions/quest_crews.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/characters/cast.h"
+#include "content/city/city_plan.h"
+#include "content/people/brains.h"
+#include "content/people/people.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/missions/object_boss_respawner.h"
+
+namespace Content::Missions {
+
+using engine::Vec3;
+using Game::Faction;
+using Cast = Characters::CastMember;
+
+namespace {
+
+constexpr float kSpread = 3;        ///< m between two of one crew
+constexpr float kDrop = 0.05f;      ///< m above the ground they are put down
+constexpr float kCrewRespawn = 30;  ///< s of game time before a fallen one's spot is filled again
+constexpr float kBossHealth = 400;  ///< he takes a magazine or two
+constexpr float kCrewHealth = 90;
+
+enum class Arms { Fists, Pistol, PistolAndBat };
+
+const engine::Template& ArmsTemplate(Arms arms) {
+    switch (arms) {
+        case Arms::Pistol:
+            return People::PistolSetTemplate();
+        case Arms::PistolAndBat:
+            return People::PistolAndBatSetTemplate();
+        case Arms::Fists:
+            break;
+    }
+    return People::FistsSetTemplate();
+}
+
+const engine::Template& Fighter(const char* name, Cast figure, Faction faction, Arms arms, float health) {
+    People::PersonRole role{.Faction = faction,
+                            .Action = Game::ActionType::Agressive,
+                            .Quiet = Game::BaseNPC::NPCControllerType::Simple,
+                            .Health = health};
+    return People::PersonTemplate(name, Characters::Figure(figure), role, ArmsTemplate(arms));
+}
+
+struct Crew {
+    const char* place;
+    int count;
+    const char* name;
+    Cast figure;
+    Faction faction;
+    Arms arms;
+};
+
+// Enough of each crew for its job: four bags in Blacktown, three guards and more at the base, up to ten on a beach
+// with the passers-by about.
+constexpr Crew kCrews[] = {
+    {"BlacktownYard", 5, "Yakuza", Cast::Gang, Faction::Yakuza, Arms::PistolAndBat},
+    {"MafiaDenGate", 3, "Mafioso", Cast::Man, Faction::Mafia, Arms::Pistol},
+    {"MilitaryBase", 4, "BaseGuard", Cast::Soldier, Faction::Military, Arms::Pistol},
+    {"SouthBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat},
+    {"SouthwesternBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat},
+    {"EasternBeach", 8, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat},
+};
+
+engine::SceneObject& Spot(engine::SceneObject& root, const std::string& name, Vec3 centre, int i, int count) {
+    const float angle = 6.2831853f * float(i) / float(count);
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    auto& spot = root.AddChild(name + std::to_string(i), centre + out * kSpread + Vec3{0, kDrop, 0});
+    spot.SetRotation(engine::LookRotation(out));
+    return spot;
+}
+
+}  // namespace
+
+void PlaceQuestCrews(engine::Scene& scene) {
+    auto& root = scene.CreateRoot("QuestCrews");
+    for (const Crew& crew : kCrews) {
+        const Vec3 centre = City::Place(crew.place).Point;
+        const auto& person = Fighter(crew.name, crew.figure, crew.faction, crew.arms, kCrewHealth);
+        for (int i = 0; i < crew.count; ++i) {
+            auto& respawner = Spot(root, std::string(crew.place) + crew.name, centre, i, crew.count)
+                                  .Add<Game::GlobalComponent::ObjectRespawner>();
+            respawner.ObjectPrefab = person;
+            respawner.RespawnTime = kCrewRespawn;
+            respawner.SpawnGuardNpc = true;
+        }
+    }
+    // The family's boss shows himself only when a job is out on him, in the villa's yard.
+    auto& boss = Spot(root, "MafiaBoss", City::Place("MafiaDen").Point, 0, 1)
+                     .Add<Game::GlobalComponent::ObjectBossRespawner>();
+    boss.ObjectPrefab = Fighter("MafiaBoss", Cast::Man, Faction::Boss, Arms::Pistol, kBossHealth);
+    boss.SpawnGuardNpc = true;
+    boss.QuestName = "Break down mafia";
+    boss.TaskName = "Kill mafia and loot";
+}
+
+}  // namespace Content::Missions
