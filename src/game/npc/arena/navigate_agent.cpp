@@ -87,6 +87,12 @@ void NavigateAgent::ReadCorners() {
             continue;
         }
         m_cornersCount = n;
+        // The mesh lies a little above the ground it was baked from; measured from the agent's feet, the path
+        // keeps its slopes but not that lift, or a corner would never come within the stopping distance.
+        if (n > 0) {
+            const float lift = m_corners[0].y - Owner().Position().y;
+            for (int i = 0; i < n; ++i) m_corners[size_t(i)].y -= lift;
+        }
         return;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/pool_manager.h"
+#include "game/npc/ragdoll_status.h"
 #include "game/player/player_die_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
 #include "game/vehicles/vehicle_status.h"
@@ -86,6 +87,7 @@ void RagdollableHitEntity::ReplaceOnRagdoll(bool canWakeUp, engine::Animator*& i
 }
 
 void RagdollableHitEntity::KeepDeadBody(engine::SceneObject& ragdoll) {
+    if (auto* hips = GetRagdollHips(); hips && !hips->Has<Game::RagdollMark>()) hips->Add<Game::RagdollMark>();
     if (m_RagdollDestroyTime > 0)
         if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPoolWithDelay(&ragdoll, m_RagdollDestroyTime);
 }
