@@ -9,7 +9,9 @@
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/arena/npc_behaviour.h"
@@ -141,9 +143,14 @@ TEST(ZombiesPlay, AShotWalkerFallsIntoABodyThatGoesAwayAfterAWhile) {
     Play p(InGame());
     StartIn(p);
     auto& hero = OutInTheOpen(p);
-    p.Press(Key::Z);  // the pistol
+    for (int press = 0; press < 2; ++press) {  // fists, bat, pistol
+        p.Press(Key::Z);
+        p.Frames(2);
+    }
+    ASSERT_NE(dynamic_cast<Game::RangedWeapon*>(hero.Owner().Get<Game::WeaponController>()->CurrentWeapon()), nullptr);
     p.Seconds(0.5);
-    auto& zombie = SpawnZombie(p, ZombieKind::Walker, hero.Owner().Forward() * 7.0f);
+    // Down the camera's line, where the crosshair points.
+    auto& zombie = SpawnZombie(p, ZombieKind::Walker, engine::Flat(engine::Camera::Main()->Owner().Forward()) * 7.0f);
     auto* entity = zombie.Get<Brekko::Entity::RagdollableHitEntity>();
     const auto& body = Content::Arena::Enemies::ZombieRagdollTemplate();
     ASSERT_EQ(InUse(body), 0);
