@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/weapons/hero_weapons.h"
+#include "content/weapons/weapon_table.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/item_kinds.h"
@@ -72,19 +73,26 @@ void Weapons(engine::SceneObject& root) {
     pistol.SlotType = Game::WeaponSlotTypes::Additional;
     pistol.Damage = 20;
     pistol.AttackDelay = 0.3f;
-    auto& rifle = Add<GameItemWeapon>(c, Ids::AssaultRifle, ItemsTypes::Weapon,
-                                      {"Assault rifle", "Automatic fire for the streets' worst days.", 25000});
-    rifle.Weapon = Game::WeaponNameList::Ak74;
-    rifle.SlotType = Game::WeaponSlotTypes::Main;
-    rifle.Damage = 24;
-    rifle.AttackDelay = 0.1f;
-    auto& laser = Add<GameItemWeapon>(c, Ids::LaserGun, ItemsTypes::Weapon,
-                                      {"Laser gun", "A beam that cuts through armour.", 90000, 1, 1, false, 8});
-    laser.Weapon = Game::WeaponNameList::Lasergun;
-    laser.SlotType = Game::WeaponSlotTypes::Main;
-    laser.Damage = 60;
-    laser.AttackDelay = 0.25f;
-    laser.DefenceIgnorence = 0.5f;
+    for (const Weapons::WeaponRecord& r : Weapons::WeaponTable()) {
+        auto& item = Add<GameItemWeapon>(c, r.ItemId, ItemsTypes::Weapon,
+                                         {r.Title, r.Description, r.Price, 1, 1, false, r.Level});
+        item.Weapon = r.Name;
+        item.WeaponPrefab = Weapons::WeaponTemplate(r.Name);
+        item.SlotType = r.Slot;
+        item.Damage = r.Damage;
+        item.AttackDelay = r.Delay;
+        item.DefenceIgnorence = r.DefenceIgnorence;
+    }
+}
+
+void Ammo(engine::SceneObject& root) {
+    auto& c = Category(root, 105, "Ammo", ItemsTypes::PatronContainer);
+    for (const Weapons::AmmoStock& a : Weapons::AmmoStocks()) {
+        auto& item =
+            Add<GameItemAmmo>(c, a.ItemId, ItemsTypes::PatronContainer,
+                              {a.Title, "One pack of rounds for the guns that take them.", a.Price, 0, a.PerStack});
+        item.AmmoType = static_cast<int>(a.Type);
+    }
 }
 
 void Powers(engine::SceneObject& root) {
@@ -144,6 +152,7 @@ engine::SceneObject& BuildCatalogue(engine::Scene& scene) {
     root.Add<ItemsManager>();
     root.Add<StuffManager>();
     Weapons(root);
+    Ammo(root);
     Powers(root);
     Kits(root);
     Suits(root);

@@ -1,6 +1,7 @@
 #include "content/effects/combat_effects.h"
 
 #include "content/screens/hud_sprites.h"
+#include "content/weapons/weapon_table.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
@@ -31,20 +32,6 @@ namespace L = Game::GameLayers;
 
 constexpr int kBloodDrops = 14;
 constexpr int kSparks = 12;
-
-/// One stack of each kind as the shop sells it; the ids are the catalogue's.
-struct AmmoStock {
-    Game::AmmoTypes type;
-    int itemId;
-    int perStack;
-};
-constexpr AmmoStock kStocks[] = {
-    {Game::AmmoTypes::mm9, 201, 36},         {Game::AmmoTypes::Magnum357, 202, 18},
-    {Game::AmmoTypes::NATO556mm, 203, 60},   {Game::AmmoTypes::mm762, 204, 60},
-    {Game::AmmoTypes::cal12, 205, 16},       {Game::AmmoTypes::Rocket, 206, 4},
-    {Game::AmmoTypes::HomingRocket, 207, 4}, {Game::AmmoTypes::Grenade, 208, 6},
-    {Game::AmmoTypes::Battery, 209, 40},     {Game::AmmoTypes::HVBattery, 210, 20},
-};
 
 /// Throws particles from a point: the blood of a body hit and the sparks of a struck machine.
 template <class Base>
@@ -187,11 +174,11 @@ void AddBlast(SceneObject& root) {
 
 void AddAmmo(SceneObject& root) {
     root.Add<Game::AmmoManager>();
-    for (const AmmoStock& s : kStocks) {
-        auto& c = root.AddChild(Game::AmmoTypeName(s.type)).Add<Game::JointAmmoContainer>();
-        c.GameItemAmmo = {s.itemId, s.type, s.perStack};
+    for (const Weapons::AmmoStock& s : Weapons::AmmoStocks()) {
+        auto& c = root.AddChild(Game::AmmoTypeName(s.Type)).Add<Game::JointAmmoContainer>();
+        c.GameItemAmmo = {s.ItemId, s.Type, s.PerStack};
         // A first game starts with three stacks of pistol rounds; the rest are bought.
-        c.ammoCount = s.type == Game::AmmoTypes::mm9 ? 3 * s.perStack : 0;
+        c.ammoCount = s.Type == Game::AmmoTypes::mm9 ? 3 * s.PerStack : 0;
     }
 }
 
@@ -235,20 +222,37 @@ engine::ui::Image* AddWeaponButton(SceneObject& canvas) {
 }
 }  // namespace
 
+namespace {
+Game::Explosion& Blast(SceneObject& root) {
+    auto& blast = root.Add<Game::Explosion>();
+    blast.AffectedLayerMask = engine::LayerMask::Of(L::Character) | engine::LayerMask::Of(L::Player) |
+                              engine::LayerMask::Of(L::Ragdoll) | engine::LayerMask::Of(L::BigDynamic) |
+                              engine::LayerMask::Of(L::SmallDynamic);
+    // Only what stands still shields: walls, terrain and static props.
+    blast.ExplosionBlockerLayerMask = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
+                                      engine::LayerMask::Of(L::SimpleStaticObject) |
+                                      engine::LayerMask::Of(L::ComplexStaticObject);
+    blast.ChangeHumanOnRagdoll = true;
+    return blast;
+}
+}  // namespace
+
 const engine::Template& RocketExplosionTemplate() {
     static const engine::Template t("RocketExplosion", [](SceneObject& root) {
-        auto& blast = root.Add<Game::Explosion>();
-        blast.AffectedLayerMask = engine::LayerMask::Of(L::Character) | engine::LayerMask::Of(L::Player) |
-                                  engine::LayerMask::Of(L::Ragdoll) | engine::LayerMask::Of(L::BigDynamic) |
-                                  engine::LayerMask::Of(L::SmallDynamic);
-        // Only what stands still shields: walls, terrain and static props.
-        blast.ExplosionBlockerLayerMask = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
-                                          engine::LayerMask::Of(L::SimpleStaticObject) |
-                                          engine::LayerMask::Of(L::ComplexStaticObject);
+        auto& blast = Blast(root);
         blast.ExplosionRange = 10;
         blast.MaxDamage = 100;
         blast.MaxForce = 1000;
-        blast.ChangeHumanOnRagdoll = true;
+    });
+    return t;
+}
+
+const engine::Template& GrenadeExplosionTemplate() {
+    static const engine::Template t("GrenadeExplosion", [](SceneObject& root) {
+        auto& blast = Blast(root);
+        blast.ExplosionRange = 6;
+        blast.MaxDamage = 90;
+        blast.MaxForce = 800;
     });
     return t;
 }

@@ -10,9 +10,12 @@ class SceneObject;
 
 namespace Content::Effects {
 
-/// Places the aiming, ammunition and shot-effect services; the hero's ammunition count goes on the game canvas.
-/// A rocket's or a grenade's blast: 10 m, 100 at the centre, characters thrown, walls and ground shield.
+/// A rocket's blast: 10 m, 100 at the centre, characters thrown, walls and ground shield.
 const engine::Template& RocketExplosionTemplate();
+/// A grenade's smaller blast: 6 m, 90 at the centre. A pooled blast keeps its values, so each use has its own.
+const engine::Template& GrenadeExplosionTemplate();
+
+/// Places the aiming, ammunition and shot-effect services; the hero's ammunition count goes on the game canvas.
 
 void BuildCombatServices(engine::Scene& scene, engine::SceneObject* gameCanvas, engine::SceneObject* hero);
 

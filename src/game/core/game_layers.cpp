@@ -26,6 +26,9 @@ void DefineLayers() {
     Define(Roof, "Roof");
     Define(Player, "Player");
     Define(MiniMap, "MiniMap");
+    Define(Projectile, "Projectile");
+    for (int layer : {Player, Projectile, CollisionSensor, AmbiantSound, IgnoreRaycast})
+        engine::Physics::IgnoreLayerCollision(Projectile, layer);
     // Ambient zones are big trigger volumes over the city: they sense the player and nothing else.
     for (int layer = 0; layer < 32; ++layer)
         if (layer != Player) engine::Physics::IgnoreLayerCollision(AmbiantSound, layer);

@@ -23,46 +23,19 @@
 #include "game/core/pool_manager.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
+#include "play/combat/combat_fixture.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
 using play::Hero;
 using play::InGame;
 using play::Play;
+using namespace combat_play;
 
 namespace {
 constexpr float kFistDamage = 10;    ///< the fists' authored blow
 constexpr float kPistolDamage = 20;  ///< the pistol's authored shot
-constexpr float kTargetHealth = 1000;
 
-/// A standing dummy of a hostile side, a body's size, on the characters' layer, ahead along the given way.
-Game::HitEntity& PlaceTarget(Game::Player& hero, const engine::Vec3& ahead, float distance) {
-    const engine::SceneObject& h = hero.Owner();
-    const engine::Vec3 way = engine::Normalized(engine::Flat(ahead));
-    engine::SceneObject& dummy = h.OwnerScene().CreateRoot("TargetDummy", h.Position() + way * distance);
-    dummy.SetRotation(engine::LookRotation(-way));
-    // A gang member standing at ease, so the pictures show whom the hero fights.
-    static const Content::Kit::Figure& look = Content::Characters::Figure(Content::Characters::CastMember::Gang);
-    static const Content::Kit::Model model = Content::Kit::FigureModel(look, "Opponent");
-    const auto dressed = Content::Kit::Dress(dummy, look, model);
-    const auto solved = Content::Kit::Solve(look.body, Content::Kit::IdlePose(0));
-    Content::Kit::ApplyPose(dressed.skeleton, Content::Kit::ToBonePose(solved, look.body.Height));
-    dummy.SetLayer(Game::GameLayers::Character);
-    dummy.Add<engine::CapsuleCollider>(0.35f, 1.9f, engine::Vec3{0, 0.95f, 0});
-    dummy.Add<engine::Rigidbody>().SetKinematic(true);
-    auto& entity = dummy.Add<Game::HitEntity>();
-    entity.Faction = Game::Faction::Gang;
-    entity.Health.Setup(kTargetHealth, kTargetHealth);
-    return entity;
-}
-
-/// The fights take place on the open square, clear of walls, with the camera settled behind the hero.
-void OutInTheOpen(Play& p, Game::Player& hero) {
-    hero.Teleport(Content::City::Place("LandingSquare").Point + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
-    p.Seconds(1.5);
-}
-
-Game::WeaponController& Weapons(Game::Player& hero) { return *hero.Owner().Get<Game::WeaponController>(); }
 }  // namespace
 
 TEST(CombatPlay, AFistFightTakesTheBlowsDamageTimesTheMeleeStatEachPunch) {

@@ -51,13 +51,23 @@ void IntoCity(Play& p) {
     p.Frames(5);
 }
 std::string Entry(int id) { return "Item" + std::to_string(id); }
+/// Scrolls the open list up, a drag at a time as a player would, until the entry is on screen; then taps it.
+bool TapEntry(Play& p, int id) {
+    constexpr int kMostDrags = 12;
+    for (int i = 0; i < kMostDrags && !Visible(Entry(id)); ++i) {
+        const float x = engine::ui::LocateControl(Entry(id)).point.x;
+        p.Drag({x, 200}, {x, 450}, 0.25);
+        p.Frames(10);
+    }
+    return p.Tap(Entry(id));
+}
 
 void OpenShopAt(Play& p, const char* category, int id) {
     ASSERT_TRUE(p.Tap("ShopButton"));
     p.Frames(2);
     ASSERT_TRUE(p.Tap(std::string("Category") + category));
     p.Frames(1);
-    ASSERT_TRUE(p.Tap(Entry(id)));
+    ASSERT_TRUE(TapEntry(p, id));
     p.Frames(1);
 }
 
@@ -244,7 +254,7 @@ TEST(Shop, TheFirstDaysSalesShowABadgeAndTheCutPrice) {
         ASSERT_TRUE(shop->GetShopItem(id, entry, category));
         ASSERT_TRUE(p.Tap("Category" + category->GameItem->ShopVariables.Name));
         p.Frames(1);
-        ASSERT_TRUE(p.Tap(Entry(id)));
+        ASSERT_TRUE(TapEntry(p, id));
         p.Frames(1);
         EXPECT_TRUE(entry->SaleImage->Owner().ActiveInHierarchy());
         const int price = entry->GameItem->ShopVariables.price;

@@ -1,0 +1,200 @@
+#include "content/weapons/weapon_table.h"
+
+#include "content/kit/palette.h"
+
+namespace Content::Weapons {
+
+namespace {
+using N = Game::WeaponNameList;
+using S = Game::WeaponSlotTypes;
+using T = Game::WeaponTypes;
+using R = Game::RangedWeaponType;
+using A = Game::AmmoTypes;
+using M = Game::MeleeWeaponType;
+using F = Game::ShotSFXType;
+namespace P = Kit::Palette;
+
+// Prices climb with the quests' pay: hand weapons are pocket money, sidearms follow the first jobs, rifles and
+// energy guns the middle of the game and the heavy weapons its end.
+constexpr WeaponRecord kWeapons[] = {
+    {.Name = N::Ak74, .Title = "Assault rifle", .Description = "Automatic fire for the streets' worst days.",
+     .ItemId = -168118, .Price = 25000, .Damage = 24, .Delay = 0.1f, .Ranged = R::AssaultRifle, .Ammo = A::mm762,
+     .Cartridge = 30, .ReloadTime = 2.2f, .Scatter = 3, .Kick = 0.5f,
+     .Gun = {.Body = 0.32f, .Height = 0.08f, .Width = 0.035f, .Barrel = 0.3f, .StockLength = 0.26f,
+             .StockKind = Stock::Solid, .Mag = Magazine::Curved, .MagLength = 0.18f, .Main = P::Gunmetal,
+             .Trim = 0x8a5a32, .Accent = P::AccentOrange},
+     .Report = {.Bright = 4500, .Decay = 0.24f, .Body = 80, .Square = 0.5f, .Seed = 43}},
+
+    {.Name = N::Baton, .Title = "Baton", .Description = "A short club with a rubber grip. Quick and quiet.",
+     .ItemId = 301, .Price = 600, .Kind = WeaponKind::Melee, .Slot = S::Melee, .Type = T::Melee, .Damage = 18,
+     .Delay = 0.5f, .Range = 1, .Melee = M::Knife,
+     .Blade = {.Kind = Head::Stick, .Handle = 0.14f, .Length = 0.42f, .Grip = P::Rubber, .Main = P::Black,
+               .Accent = P::AccentBlue},
+     .Sound = Voice::Swing},
+    {.Name = N::SmallKnife, .Title = "Pocket knife", .Description = "Small, fast, and always at hand.",
+     .ItemId = 303, .Price = 900, .Kind = WeaponKind::Melee, .Slot = S::Melee, .Type = T::Melee, .Damage = 15,
+     .Delay = 0.35f, .Range = 1, .Melee = M::Knife,
+     .Blade = {.Kind = Head::Blade, .Handle = 0.09f, .Length = 0.1f, .Width = 0.012f, .Grip = P::AccentRed,
+               .Main = P::Steel, .Accent = P::Steel},
+     .Sound = Voice::Swing},
+    {.Name = N::Crowbar, .Title = "Crowbar", .Description = "Opens doors and arguments alike.", .ItemId = 304,
+     .Price = 1500, .Kind = WeaponKind::Melee, .Slot = S::Melee, .Type = T::Melee, .Damage = 28, .Delay = 0.7f,
+     .Range = 1, .Melee = M::DoubleHand,
+     .Blade = {.Kind = Head::Hook, .Handle = 0.1f, .Length = 0.55f, .Grip = P::Rubber, .Main = P::AccentRed,
+               .Accent = P::Gunmetal},
+     .Sound = Voice::Swing},
+    {.Name = N::GolfClub, .Title = "Golf club", .Description = "A long reach and a heavy head.", .ItemId = 305,
+     .Price = 2200, .Kind = WeaponKind::Melee, .Slot = S::Melee, .Type = T::Melee, .Damage = 30, .Delay = 0.75f,
+     .Range = 1, .Melee = M::DoubleHand,
+     .Blade = {.Kind = Head::Club, .Handle = 0.2f, .Length = 0.72f, .Grip = P::Black, .Main = P::Steel,
+               .Accent = P::Gold},
+     .Sound = Voice::Swing},
+    {.Name = N::Knife, .Title = "Combat knife", .Description = "A broad blade that bites deep.", .ItemId = 306,
+     .Price = 3000, .Kind = WeaponKind::Melee, .Slot = S::Melee, .Type = T::Melee, .Damage = 24, .Delay = 0.4f,
+     .Range = 1, .DefenceIgnorence = 0.2f, .Melee = M::Knife,
+     .Blade = {.Kind = Head::Blade, .Handle = 0.11f, .Length = 0.2f, .Width = 0.02f, .Grip = P::HeroGraphite,
+               .Main = P::Steel, .Accent = P::AccentOrange},
+     .Sound = Voice::Swing},
+    {.Name = N::Axe, .Title = "Fire axe", .Description = "Slow to swing, hard to stop.", .ItemId = 307,
+     .Price = 4500, .Level = 2, .Kind = WeaponKind::Melee, .Slot = S::Melee, .Type = T::Melee, .Damage = 45,
+     .Delay = 1.0f, .Range = 1, .DefenceIgnorence = 0.3f, .Melee = M::BattleAxe,
+     .Blade = {.Kind = Head::Axe, .Handle = 0.16f, .Length = 0.6f, .Grip = P::Black, .Main = P::AccentRed,
+               .Accent = P::Steel},
+     .Sound = Voice::Swing},
+    {.Name = N::PlasmaBlades, .Title = "Plasma blade", .Description = "A humming edge of light that cuts armour.",
+     .ItemId = 325, .Price = 60000, .Level = 6, .Kind = WeaponKind::Melee, .Slot = S::Melee, .Type = T::Melee,
+     .Damage = 60, .Delay = 0.45f, .Range = 1, .DefenceIgnorence = 0.6f, .Melee = M::Knife,
+     .Blade = {.Kind = Head::Plasma, .Handle = 0.13f, .Length = 0.55f, .Width = 0.016f, .Grip = P::HeroGraphite,
+               .Main = 0x4fe3ff, .Accent = P::HeroTeal},
+     .Sound = Voice::Swing},
+
+    {.Name = N::Magnum, .Title = "Revolver", .Description = "Six heavy rounds, each one counts.", .ItemId = 309,
+     .Price = 8000, .Slot = S::Additional, .Type = T::Pistol, .Damage = 45, .Delay = 0.6f, .Ranged = R::Revolver,
+     .Ammo = A::Magnum357, .Cartridge = 6, .ReloadTime = 2.0f, .Scatter = 1, .Kick = 3,
+     .Gun = {.Body = 0.16f, .Height = 0.06f, .Width = 0.03f, .Barrel = 0.16f, .Bore = 0.012f, .Mag = Magazine::Drum,
+             .MagLength = 0.07f, .Main = P::Steel, .Trim = 0x6b4a2e, .Accent = P::Gold},
+     .Report = {.Bright = 5000, .Decay = 0.24f, .Body = 90, .Seed = 47}},
+    {.Name = N::DesertEagle, .Title = "Hand cannon", .Description = "A pistol with a rifle's punch.", .ItemId = 310,
+     .Price = 12000, .Slot = S::Additional, .Type = T::Pistol, .Damage = 40, .Delay = 0.45f, .Ammo = A::Magnum357,
+     .Cartridge = 7, .ReloadTime = 1.6f, .Scatter = 1.2f, .Kick = 2.5f,
+     .Gun = {.Body = 0.24f, .Height = 0.085f, .Width = 0.04f, .Barrel = 0.02f, .Bore = 0.013f, .MagLength = 0.06f,
+             .Main = P::Gold, .Trim = P::Black, .Accent = P::Black},
+     .Report = {.Bright = 5500, .Decay = 0.2f, .Body = 95, .Seed = 48}},
+    {.Name = N::Uzi, .Title = "Machine pistol", .Description = "A storm of small rounds at close range.",
+     .ItemId = 317, .Price = 15000, .Slot = S::Additional, .Type = T::SMG, .Damage = 12, .Delay = 0.07f,
+     .Range = 80, .Ammo = A::mm9, .Cartridge = 32, .ReloadTime = 1.6f, .Scatter = 4, .Kick = 0.3f,
+     .Gun = {.Body = 0.2f, .Height = 0.075f, .Width = 0.035f, .Barrel = 0.05f, .StockLength = 0.18f,
+             .StockKind = Stock::Frame, .MagLength = 0.16f, .Main = P::Gunmetal, .Trim = P::Rubber,
+             .Accent = P::AccentTeal},
+     .Report = {.Bright = 7000, .Decay = 0.1f, .Body = 140, .Seed = 49}},
+    {.Name = N::M4A1, .Title = "Carbine", .Description = "Light, steady, with a sight for distance.",
+     .ItemId = 312, .Price = 32000, .Level = 2, .Damage = 22, .Delay = 0.09f, .Range = 160,
+     .Ranged = R::AssaultRifle, .Ammo = A::NATO556mm, .Cartridge = 30, .ReloadTime = 2.0f, .Scatter = 2,
+     .Kick = 0.4f, .Gun = {.Body = 0.3f, .Height = 0.08f, .Width = 0.033f, .Barrel = 0.28f, .StockLength = 0.24f,
+                        .StockKind = Stock::Frame, .MagLength = 0.15f, .Sight = true, .Main = P::Black,
+                        .Trim = P::HeroGraphite, .Accent = P::AccentTeal},
+     .Report = {.Bright = 5200, .Decay = 0.2f, .Body = 85, .Square = 0.4f, .Seed = 44}},
+    {.Name = N::PKM, .Title = "Machine gun", .Description = "A hundred rounds before it needs a rest.",
+     .ItemId = 313, .Price = 70000, .Level = 5, .Slot = S::Heavy, .Type = T::Heavy, .Damage = 26, .Delay = 0.08f,
+     .Ranged = R::AssaultRifle, .Ammo = A::mm762, .Cartridge = 100, .ReloadTime = 4, .Scatter = 4, .Kick = 0.4f,
+     .Gun = {.Body = 0.42f, .Height = 0.09f, .Width = 0.04f, .Barrel = 0.42f, .Bore = 0.013f, .StockLength = 0.28f,
+             .StockKind = Stock::Solid, .Mag = Magazine::Drum, .MagLength = 0.14f, .Main = P::Iron, .Trim = 0x6b4a2e,
+             .Accent = P::AccentRed},
+     .Report = {.Bright = 4000, .Decay = 0.26f, .Body = 75, .Square = 0.6f, .Seed = 45}},
+    {.Name = N::Shotgun, .Title = "Pump shotgun", .Description = "Eight pellets a shot; best up close.",
+     .ItemId = 314, .Price = 18000, .Type = T::Shotgun, .Damage = 12, .Delay = 0.9f, .Range = 40,
+     .Ranged = R::Shotgun, .Ammo = A::cal12, .Cartridge = 6, .ReloadTime = 3, .Scatter = 6, .Kick = 4,
+     .Gun = {.Body = 0.26f, .Height = 0.075f, .Width = 0.035f, .Barrel = 0.4f, .Bore = 0.014f, .StockLength = 0.28f,
+             .StockKind = Stock::Solid, .Mag = Magazine::Tube, .Pump = 0.16f, .Main = P::Gunmetal, .Trim = 0x8a5a32,
+             .Accent = P::AccentOrange},
+     .Report = {.Bright = 3500, .Decay = 0.3f, .Body = 70, .Square = 0.3f, .Seed = 51}},
+    {.Name = N::ShortShotgun, .Title = "Sawn-off", .Description = "Two barrels, two shots, a wide spread.",
+     .ItemId = 315, .Price = 14000, .Slot = S::Additional, .Type = T::Shotgun, .Damage = 10, .Delay = 0.7f,
+     .Range = 25, .Ranged = R::Shotgun, .Ammo = A::cal12, .Cartridge = 2, .ReloadTime = 1.8f, .Scatter = 10,
+     .Kick = 5, .Pellets = 10,
+     .Gun = {.Body = 0.2f, .Height = 0.07f, .Width = 0.04f, .Barrel = 0.2f, .Bore = 0.016f, .Mag = Magazine::None,
+             .Main = P::Steel, .Trim = 0x6b4a2e, .Accent = P::Brick},
+     .Report = {.Bright = 3200, .Decay = 0.32f, .Body = 65, .Square = 0.3f, .Seed = 52}},
+    {.Name = N::SPAS, .Title = "Combat shotgun", .Description = "Eight shells as fast as you can pull.",
+     .ItemId = 316, .Price = 40000, .Level = 3, .Type = T::Shotgun, .Damage = 12, .Delay = 0.5f, .Range = 45,
+     .Ranged = R::Shotgun, .Ammo = A::cal12, .Cartridge = 8, .ReloadTime = 3.2f, .Scatter = 5, .Kick = 3.5f,
+     .Gun = {.Body = 0.3f, .Height = 0.085f, .Width = 0.04f, .Barrel = 0.36f, .Bore = 0.015f, .StockLength = 0.24f,
+             .StockKind = Stock::Frame, .Mag = Magazine::Tube, .Pump = 0.2f, .Main = P::Black,
+             .Trim = P::HeroGraphite, .Accent = P::AccentRed},
+     .Report = {.Bright = 3600, .Decay = 0.28f, .Body = 72, .Square = 0.35f, .Seed = 53}},
+
+    {.Name = N::Blaster, .Title = "Blaster", .Description = "Fires on your own stamina; never needs a reload.",
+     .ItemId = 319, .Price = 45000, .Level = 4, .Kind = WeaponKind::Stamina, .Slot = S::Additional, .Type = T::Pistol,
+     .Damage = 25, .Delay = 0.25f, .Ranged = R::Lasergun, .Cartridge = 0, .Scatter = 1, .Kick = 0.5f,
+     .Flash = F::Laser, .Energy = 5,
+     .Gun = {.Body = 0.2f, .Height = 0.08f, .Width = 0.04f, .Barrel = 0.08f, .Bore = 0.014f, .Mag = Magazine::Cell,
+             .MagLength = 0.06f, .Coils = true, .Main = P::White, .Trim = P::HeroGraphite, .Accent = 0x4fe3ff},
+     .Sound = Voice::Laser, .ZapFrom = 2400, .ZapTo = 500},
+    {.Name = N::Lasergun, .Title = "Laser gun", .Description = "A beam that cuts through armour.",
+     .ItemId = -1488988, .Price = 90000, .Level = 8, .Damage = 60, .Delay = 0.25f, .DefenceIgnorence = 0.5f,
+     .Ranged = R::Lasergun, .Ammo = A::Battery, .Cartridge = 20, .ReloadTime = 2, .Scatter = 0.5f, .Kick = 0.4f,
+     .Flash = F::Laser,
+     .Gun = {.Body = 0.32f, .Height = 0.085f, .Width = 0.04f, .Barrel = 0.22f, .Bore = 0.012f, .StockLength = 0.22f,
+             .StockKind = Stock::Solid, .Mag = Magazine::Cell, .MagLength = 0.08f, .Coils = true, .Main = P::White,
+             .Trim = P::AccentBlue, .Accent = P::RedLamp},
+     .Sound = Voice::Laser, .ZapFrom = 1600, .ZapTo = 220},
+    {.Name = N::Railgun, .Title = "Rail gun", .Description = "One slow shot that goes through anything.",
+     .ItemId = 321, .Price = 110000, .Level = 9, .Slot = S::Heavy, .Type = T::Heavy, .Damage = 150, .Delay = 1.5f,
+     .Range = 250, .DefenceIgnorence = 0.8f, .Ranged = R::SemiRiffle, .Ammo = A::HVBattery, .Cartridge = 5,
+     .ReloadTime = 3, .Scatter = 0, .Kick = 5, .Flash = F::AlternativeLaser,
+     .Gun = {.Body = 0.36f, .Height = 0.1f, .Width = 0.045f, .Barrel = 0.5f, .Bore = 0.015f, .StockLength = 0.26f,
+             .StockKind = Stock::Frame, .Mag = Magazine::Cell, .MagLength = 0.07f, .Sight = true, .Coils = true,
+             .Main = P::HeroGraphite, .Trim = P::Black, .Accent = 0xd04cff},
+     .Sound = Voice::Laser, .ZapFrom = 900, .ZapTo = 90},
+    {.Name = N::FLASH, .Title = "Flash rifle", .Description = "Bright bolts drawn from your stamina.",
+     .ItemId = 322, .Price = 75000, .Level = 6, .Kind = WeaponKind::Energy, .Damage = 35, .Delay = 0.35f,
+     .Ranged = R::Lasergun, .Cartridge = 0, .Scatter = 1, .Kick = 0.8f, .Flash = F::AlternativeLaser, .Energy = 8,
+     .Gun = {.Body = 0.3f, .Height = 0.09f, .Width = 0.042f, .Barrel = 0.16f, .Bore = 0.018f, .StockLength = 0.2f,
+             .StockKind = Stock::Solid, .Mag = Magazine::None, .Coils = true, .Main = P::HeroAmber,
+             .Trim = P::HeroGraphite, .Accent = P::White},
+     .Sound = Voice::Laser, .ZapFrom = 3000, .ZapTo = 900},
+
+    {.Name = N::Launcher, .Title = "Grenade launcher", .Description = "Lobs grenades over cover.",
+     .ItemId = 318, .Price = 80000, .Level = 6, .Kind = WeaponKind::Launcher, .Slot = S::Heavy, .Type = T::Heavy,
+     .Damage = 20, .Delay = 0.9f, .Range = 120, .Ranged = R::Launcher, .Ammo = A::Grenade, .Cartridge = 6,
+     .ReloadTime = 2.5f, .Scatter = 0, .Kick = 3, .Grenade = true,
+     .Gun = {.Body = 0.22f, .Height = 0.08f, .Width = 0.045f, .Barrel = 0.2f, .Tube = 0.035f, .StockLength = 0.2f,
+             .StockKind = Stock::Frame, .Mag = Magazine::Drum, .MagLength = 0.16f, .Main = P::Iron,
+             .Trim = P::Rubber, .Accent = P::AccentOrange},
+     .Sound = Voice::Launcher},
+    {.Name = N::RPG, .Title = "Rocket launcher", .Description = "A rocket for anything with wheels.",
+     .ItemId = 323, .Price = 100000, .Level = 7, .Kind = WeaponKind::Launcher, .Slot = S::Heavy, .Type = T::Heavy,
+     .Damage = 50, .Delay = 1.2f, .Range = 200, .Ranged = R::RocketLauncher, .Ammo = A::Rocket, .Cartridge = 1,
+     .ReloadTime = 2.5f, .Scatter = 0, .Kick = 4,
+     .Gun = {.Body = 0.2f, .Height = 0.07f, .Width = 0.035f, .Barrel = 0.5f, .Tube = 0.055f, .StockLength = 0.45f,
+             .Mag = Magazine::None, .Sight = true, .Main = 0x5d6b3a, .Trim = P::Rubber, .Accent = P::AccentRed},
+     .Sound = Voice::Launcher},
+    {.Name = N::Minigun, .Title = "Minigun", .Description = "Spins up, then never stops.", .ItemId = 324,
+     .Price = 150000, .Level = 10, .Kind = WeaponKind::Minigun, .Slot = S::Heavy, .Type = T::Heavy, .Damage = 20,
+     .Delay = 0.05f, .Ranged = R::Minigun, .Ammo = A::NATO556mm, .Cartridge = 200, .ReloadTime = 5, .Scatter = 5,
+     .Kick = 0.2f,
+     .Gun = {.Body = 0.34f, .Height = 0.11f, .Width = 0.06f, .Barrel = 0.5f, .Bore = 0.011f, .Barrels = 6,
+             .Mag = Magazine::Box, .MagLength = 0.12f, .Main = P::Gunmetal, .Trim = P::Black,
+             .Accent = P::HeroAmber},
+     .Report = {.Bright = 5000, .Decay = 0.12f, .Body = 90, .Square = 0.5f, .Seed = 46}},
+};
+
+constexpr AmmoStock kAmmo[] = {
+    {A::mm9, 201, 36, 200, "9 mm rounds"},        {A::Magnum357, 202, 18, 300, "Magnum rounds"},
+    {A::NATO556mm, 203, 60, 450, "5.56 rounds"},  {A::mm762, 204, 60, 450, "7.62 rounds"},
+    {A::cal12, 205, 16, 350, "Shotgun shells"},   {A::Rocket, 206, 4, 1500, "Rockets"},
+    {A::HomingRocket, 207, 4, 2500, "Homing rockets"}, {A::Grenade, 208, 6, 1200, "Grenades"},
+    {A::Battery, 209, 40, 800, "Laser cells"},    {A::HVBattery, 210, 20, 1500, "Rail cells"},
+};
+}  // namespace
+
+std::span<const WeaponRecord> WeaponTable() { return kWeapons; }
+std::span<const AmmoStock> AmmoStocks() { return kAmmo; }
+
+const WeaponRecord* FindWeapon(Game::WeaponNameList name) {
+    for (const WeaponRecord& r : kWeapons)
+        if (r.Name == name) return &r;
+    return nullptr;
+}
+
+}  // namespace Content::Weapons

@@ -1,0 +1,154 @@
+// Every weapon of the game in the hero's hand, fired with the on-screen Fire control (key F) at an opponent.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/weapons/hero_weapons.h"
+#include "content/weapons/weapon_table.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/ammo_manager.h"
+#include "game/combat/melee_weapon.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/weapon_controller.h"
+#include "game/player/hit_entity.h"
+#include "game/player/player.h"
+#include "play/combat/combat_fixture.h"
+#include "play/harness/play.h"
+
+namespace Key = engine::Key;
+using Game::WeaponNameList;
+using namespace combat_play;
+namespace W = Content::Weapons;
+
+namespace {
+constexpr float kMeleeDistance = 0.8f;  ///< m in front of the hero
+constexpr float kGunDistance = 6;       ///< m down the crosshair
+constexpr float kBlastDistance = 7;     ///< m: where the crosshair's line meets a body, as for the guns
+
+int HeroSlotOf(WeaponNameList name) {
+    using S = Game::WeaponSlotTypes;
+    if (name == WeaponNameList::Fists) return W::HeroSlot::Fists;
+    if (name == WeaponNameList::Bat) return W::HeroSlot::Melee;
+    if (name == WeaponNameList::Glock) return W::HeroSlot::Additional;
+    switch (W::FindWeapon(name)->Slot) {
+        case S::Melee: return W::HeroSlot::Melee;
+        case S::Additional: return W::HeroSlot::Additional;
+        case S::Main: return W::HeroSlot::Main;
+        case S::Heavy: return W::HeroSlot::Heavy;
+        default: return W::HeroSlot::Universal;
+    }
+}
+
+W::WeaponKind KindOf(WeaponNameList name) {
+    const W::WeaponRecord* r = W::FindWeapon(name);
+    if (r) return r->Kind;
+    return name == WeaponNameList::Glock ? W::WeaponKind::Gun : W::WeaponKind::Melee;
+}
+
+bool PaidInStamina(W::WeaponKind k) { return k == W::WeaponKind::Stamina || k == W::WeaponKind::Energy; }
+
+/// What one weapon did to the opponent and to the hero's means.
+struct Outcome {
+    float lost = 0;
+    int roundsBefore = 0, roundsAfter = 0;
+    float staminaBefore = 0, staminaAfter = 0;
+};
+
+Outcome FireAt(play::Play& p, Game::Player& hero, Game::Weapon& weapon, W::WeaponKind kind) {
+    const bool melee = kind == W::WeaponKind::Melee;
+    const engine::Vec3 ahead = melee ? hero.Owner().Forward() : engine::Camera::Main()->Owner().Forward();
+    const float distance = melee ? kMeleeDistance : kind == W::WeaponKind::Launcher ? kBlastDistance : kGunDistance;
+    Game::HitEntity& target = PlaceTarget(hero, ahead, distance);
+    p.Seconds(0.3);
+    if (kind == W::WeaponKind::Launcher) {
+        // A lobbed round is aimed at the feet: the look pad pulls the crosshair down onto the opponent.
+        p.Drag({800, 400}, {800, 340}, 0.3);
+        p.Seconds(0.3);
+    }
+    auto* gun = dynamic_cast<Game::RangedWeapon*>(&weapon);
+    Outcome o;
+    o.roundsBefore = gun ? gun->AmmoCount() : 0;
+    o.staminaBefore = hero.stats.stamina.Current;
+    for (int attempt = 0; attempt < 4 && target.Health.Current == kTargetHealth; ++attempt) {
+        p.KeyDown(Key::F);
+        p.Seconds(0.3);
+        if (attempt == 0) p.Picture("weapon_" + std::to_string(static_cast<int>(weapon.WeaponNameInList)));
+        // The minigun spins its barrels up for half a second before its first round.
+        p.Seconds(melee ? 0.1 : kind == W::WeaponKind::Minigun ? 1.5 : 0.5);
+        p.KeyUp(Key::F);
+        p.Seconds(melee ? 0.6 : 0.8);
+    }
+    o.lost = kTargetHealth - target.Health.Current;
+
+    o.roundsAfter = gun ? gun->AmmoCount() : 0;
+    o.staminaAfter = hero.stats.stamina.Current;
+    if (kind == W::WeaponKind::Launcher) p.Drag({800, 340}, {800, 400}, 0.3);  // and back up
+    p.Engine().Destroy(target.Owner());
+    p.Frames(2);
+    return o;
+}
+
+/// Arms the hero with each named weapon in turn and fires it with the Fire control at a fresh opponent.
+void PlayEach(std::initializer_list<WeaponNameList> names) {
+    play::Play p(play::InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = play::Hero(p);
+    OutInTheOpen(p, hero);
+    Game::WeaponController& weapons = Weapons(hero);
+    for (WeaponNameList name : names) {
+        SCOPED_TRACE(static_cast<int>(name));
+        const engine::Template t = W::WeaponTemplate(name);
+        ASSERT_TRUE(t) << "every name has a template";
+        const int slot = HeroSlotOf(name);
+        // Arranged: the weapon in its slot, in hand and loaded from a full reserve, and a full stamina bar.
+        if (const W::WeaponRecord* r = W::FindWeapon(name); r && r->Ammo != Game::AmmoTypes::None)
+            Game::AmmoManager::Instance()->GetContainer(r->Ammo)->ammoCount = 500;
+        ASSERT_NE(weapons.EquipWeapon({W::WeaponItemId(name), t}, slot, false), -1);
+        weapons.ChooseSlot(slot);
+        p.Frames(3);
+        Game::Weapon* weapon = weapons.CurrentWeapon();
+        ASSERT_NE(weapon, nullptr);
+        ASSERT_EQ(weapon->WeaponNameInList, name);
+        hero.stats.stamina.Setup(hero.stats.stamina.Max, hero.stats.stamina.Max);
+        const W::WeaponKind kind = KindOf(name);
+
+        const Outcome o = FireAt(p, hero, *weapon, kind);
+        ASSERT_GT(o.lost, 0) << weapon->Name << " rounds " << o.roundsBefore << " -> " << o.roundsAfter << "\n"
+                             << p.Describe();
+        const float blow = kind == W::WeaponKind::Melee
+                               ? weapon->Damage * hero.stats.GetPlayerStat(Game::StatsList::MeleeWeaponDamage)
+                               : weapon->Damage;
+        // A launcher's round adds its blast to the impact; every other hit is the weapon's own damage.
+        if (kind != W::WeaponKind::Launcher) {
+            EXPECT_NEAR(std::fmod(o.lost, blow), 0, 1e-3) << weapon->Name << " lost " << o.lost << " of " << blow;
+        }
+        if (kind == W::WeaponKind::Melee) continue;
+        if (PaidInStamina(kind)) {
+            EXPECT_LT(o.staminaAfter, o.staminaBefore) << weapon->Name;
+        } else {
+            EXPECT_LT(o.roundsAfter, o.roundsBefore) << weapon->Name;
+        }
+    }
+}
+
+}  // namespace
+
+using N = WeaponNameList;
+
+// The 26 weapons in three plays, so that they run side by side.
+TEST(WeaponsPlay, TheFistsAndEveryHandWeaponHurtByTheirBlowTimesTheMeleeStat) {
+    PlayEach({N::Fists, N::Baton, N::Bat, N::SmallKnife, N::Crowbar, N::GolfClub, N::Knife, N::Axe, N::PlasmaBlades});
+}
+
+TEST(WeaponsPlay, SidearmsRiflesAndShotgunsHurtByTheirDamageAndSpendRounds) {
+    PlayEach({N::Glock, N::Magnum, N::DesertEagle, N::Ak74, N::M4A1, N::PKM, N::Shotgun, N::ShortShotgun, N::SPAS,
+              N::Uzi});
+}
+
+TEST(WeaponsPlay, LaunchersEnergyGunsAndTheMinigunHurtAndSpendRoundsOrStamina) {
+    // The rocket goes last: its blast at this range throws the hero down.
+    PlayEach({N::Launcher, N::Blaster, N::Lasergun, N::Railgun, N::FLASH, N::Minigun, N::RPG});
+}
