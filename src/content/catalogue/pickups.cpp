@@ -32,13 +32,13 @@ namespace P = Kit::Palette;
 namespace PU = Game::PickUps;
 using Set = Game::GlobalComponent::CollectionPickUpsManager::CollectionTypes;
 
-constexpr float kTriggerRadius = 0.9f;   ///< m: a walk-over catches it, a near miss does not
-constexpr float kFloatHeight = 0.8f;     ///< m the model spins above the ground
-constexpr float kShowScale = 1.8f;       ///< models are made life-size; shown larger to read from afar
-constexpr float kKeptRespawnTime = 90;   ///< s before a kept pickup round the start comes back
-constexpr float kFigureRadius = 0.5f;    ///< m kept free round a collectible
-constexpr float kFigureHeight = 1.9f;    ///< m
-constexpr float kRopeRoofMinTop = 14.0f; ///< m: the rope set hides on roofs worth a swing
+constexpr float kTriggerRadius = 0.9f;    ///< m: a walk-over catches it, a near miss does not
+constexpr float kFloatHeight = 0.8f;      ///< m the model spins above the ground
+constexpr float kShowScale = 1.8f;        ///< models are made life-size; shown larger to read from afar
+constexpr float kKeptRespawnTime = 90;    ///< s before a kept pickup round the start comes back
+constexpr float kFigureRadius = 0.5f;     ///< m kept free round a collectible
+constexpr float kFigureHeight = 1.9f;     ///< m
+constexpr float kRopeRoofMinTop = 14.0f;  ///< m: the rope set hides on roofs worth a swing
 
 using ModelMaker = std::function<Kit::Model()>;
 
@@ -104,8 +104,14 @@ const Kit::Model& EnergyModel() {
     static const Kit::Model model = [] {
         Kit::Mesh m;
         const Kit::Paint bolt = Kit::Hex(P::BlueLamp, 0.3f, 0.9f);
-        Kit::Extrude(m, {{-0.05f, 0.22f}, {0.1f, 0.22f}, {0.02f, 0.04f}, {0.1f, 0.04f}, {-0.07f, -0.22f},
-                         {-0.01f, -0.03f}, {-0.09f, -0.03f}},
+        Kit::Extrude(m,
+                     {{-0.05f, 0.22f},
+                      {0.1f, 0.22f},
+                      {0.02f, 0.04f},
+                      {0.1f, 0.04f},
+                      {-0.07f, -0.22f},
+                      {-0.01f, -0.03f},
+                      {-0.09f, -0.03f}},
                      0.05f, bolt, bolt, 0.01f);
         return Kit::BuildModel(m, "EnergyPickup");
     }();
@@ -130,7 +136,8 @@ const Kit::Model& BicepsModel() {
         Kit::Mesh m;
         const Kit::Paint gold = Kit::Hex(P::Gold, 0.8f, 0.55f);
         Kit::Rod(m, {-0.22f, 0, 0}, {0.22f, 0, 0}, 0.025f, 0.025f, gold, 10);
-        for (float x : {-0.2f, 0.2f}) Kit::Rod(m, {x - 0.04f, 0, 0}, {x + 0.04f, 0, 0}, 0.11f, 0.11f, gold, 16, {}, true);
+        for (float x : {-0.2f, 0.2f})
+            Kit::Rod(m, {x - 0.04f, 0, 0}, {x + 0.04f, 0, 0}, 0.11f, 0.11f, gold, 16, {}, true);
         return Kit::BuildModel(m, "BicepsCollectible");
     }();
     return model;
@@ -184,10 +191,11 @@ const Templates& AllTemplates() {
     static const Templates t = [] {
         Templates out;
         out.money = PickupTemplate<PU::MoneyPickup>("MoneyPickup", MoneyModel());
-        out.ammo9mm = PickupTemplate<PU::BulletsPickup>("AmmoPickup_mm9", AmmoModel(),
-                                                        [](PU::BulletsPickup& b) { b.BulletType = Game::AmmoTypes::mm9; });
-        out.ammoRifle = PickupTemplate<PU::BulletsPickup>(
-            "AmmoPickup_NATO556mm", AmmoModel(), [](PU::BulletsPickup& b) { b.BulletType = Game::AmmoTypes::NATO556mm; });
+        out.ammo9mm = PickupTemplate<PU::BulletsPickup>(
+            "AmmoPickup_mm9", AmmoModel(), [](PU::BulletsPickup& b) { b.BulletType = Game::AmmoTypes::mm9; });
+        out.ammoRifle =
+            PickupTemplate<PU::BulletsPickup>("AmmoPickup_NATO556mm", AmmoModel(),
+                                              [](PU::BulletsPickup& b) { b.BulletType = Game::AmmoTypes::NATO556mm; });
         static const Kit::Model healthModels[3] = {HealthModel(0.8f), HealthModel(1.0f), HealthModel(1.25f)};
         for (int i = 0; i < 3; ++i) {
             const auto size = static_cast<PU::HealthPackType>(i);
@@ -284,10 +292,10 @@ void BuildCollections(engine::Scene& scene) {
         const int i = static_cast<int>(set);
         int n = 0;
         for (const Vec3& at : CollectibleSpots(set))
-            Respawner(container,
-                      std::string(Game::GlobalComponent::CollectionPickUpsManager::CollectionName(set)) +
-                          std::to_string(n++),
-                      at, t.collectible[i], kKeptRespawnTime);
+            Respawner(
+                container,
+                std::string(Game::GlobalComponent::CollectionPickUpsManager::CollectionName(set)) + std::to_string(n++),
+                at, t.collectible[i], kKeptRespawnTime);
     }
     auto& manager = scene.CreateRoot("CollectionManager").Add<Game::GlobalComponent::CollectionPickUpsManager>();
     manager.collectionsContainer = container;
@@ -304,9 +312,9 @@ void BuildStartPickups(engine::Scene& scene) {
         const engine::Template* prefab;
     };
     const Kept kept[] = {
-        {"StartMoney0", {4, 6}, &t.money},        {"StartMoney1", {-5, 12}, &t.money},
-        {"StartMoney2", {6, 18}, &t.money},       {"StartHealth", {-6, 24}, &t.health[1]},
-        {"StartEnergy", {5, 30}, &t.energy},      {"StartAmmo", {-4, 36}, &t.ammo9mm},
+        {"StartMoney0", {4, 6}, &t.money},   {"StartMoney1", {-5, 12}, &t.money},
+        {"StartMoney2", {6, 18}, &t.money},  {"StartHealth", {-6, 24}, &t.health[1]},
+        {"StartEnergy", {5, 30}, &t.energy}, {"StartAmmo", {-4, 36}, &t.ammo9mm},
         {"StartArmour", {3, -8}, &t.armour},
     };
     engine::SceneObject& root = scene.CreateRoot("KeptPickups");
@@ -320,9 +328,12 @@ void BuildStartPickups(engine::Scene& scene) {
 std::vector<engine::Vec3> CollectibleSpots(Game::GlobalComponent::CollectionPickUpsManager::CollectionTypes set) {
     const City::Layout& city = City::CityLayout();
     switch (set) {
-        case Set::Biceps: return SidewalkCorners(city);
-        case Set::Rope: return HighRoofs(city);
-        case Set::Hook: return Backyards(city);
+        case Set::Biceps:
+            return SidewalkCorners(city);
+        case Set::Rope:
+            return HighRoofs(city);
+        case Set::Hook:
+            return Backyards(city);
     }
     return {};
 }
@@ -330,9 +341,8 @@ std::vector<engine::Vec3> CollectibleSpots(Game::GlobalComponent::CollectionPick
 void BuildPickups(engine::Scene& scene, engine::SceneObject& items) {
     const Templates& t = AllTemplates();
     auto& manager = scene.CreateRoot("PickUps").Add<PU::PickUpManager>();
-    manager.Pickups = {t.money,     t.ammo9mm,   t.ammoRifle, t.health[0], t.health[1],
-                       t.health[2], t.energy,    t.armour,    t.collectible[0], t.collectible[1],
-                       t.collectible[2]};
+    manager.Pickups = {t.money,  t.ammo9mm, t.ammoRifle,      t.health[0],      t.health[1],     t.health[2],
+                       t.energy, t.armour,  t.collectible[0], t.collectible[1], t.collectible[2]};
     static const auto coin = Kit::ToClip("PickupCoin", Kit::Sounds::Coin());
     static const auto click = Kit::ToClip("PickupClick", Kit::Sounds::Click());
     static const auto confirm = Kit::ToClip("PickupConfirm", Kit::Sounds::Confirm());

@@ -81,9 +81,8 @@ engine::ParticleSystem& Smoke(SceneObject& at, float size, float life) {
 
 /// The flame at the tail and the smoke that stays in the air after the rocket is gone.
 const engine::Template& RocketSmokeTemplate() {
-    static const engine::Template t("RocketSmoke", [](SceneObject& root) {
-        Smoke(root, 0.18f, 1.6f).PlayOnEnable = false;
-    });
+    static const engine::Template t("RocketSmoke",
+                                    [](SceneObject& root) { Smoke(root, 0.18f, 1.6f).PlayOnEnable = false; });
     return t;
 }
 

@@ -21,9 +21,9 @@ using Game::MeleeAttackState;
 using Game::WeaponNameList;
 
 constexpr float kSwingShare = 0.9f;  ///< of the delay a swing's window stays armed
-constexpr float kGrenadeArc = 0.1f;   ///< upward share of a grenade's launch: level at about 12 m
-constexpr float kGrenadeSpeed = 28;   ///< m/s
-constexpr float kRocketSpeed = 45;    ///< m/s
+constexpr float kGrenadeArc = 0.1f;  ///< upward share of a grenade's launch: level at about 12 m
+constexpr float kGrenadeSpeed = 28;  ///< m/s
+constexpr float kRocketSpeed = 45;   ///< m/s
 
 /// What a record is drawn and heard with, made once on first use.
 struct Assets {
@@ -35,10 +35,14 @@ struct Assets {
 
 Clip AttackClip(const WeaponRecord& r, const std::string& name) {
     switch (r.Sound) {
-        case Voice::Shot: return GunShot(name.c_str(), r.Report);
-        case Voice::Laser: return LaserShot(name.c_str(), r.ZapFrom, r.ZapTo, 0.18f);
-        case Voice::Launcher: return LauncherShot(name.c_str());
-        case Voice::Swing: break;
+        case Voice::Shot:
+            return GunShot(name.c_str(), r.Report);
+        case Voice::Laser:
+            return LaserShot(name.c_str(), r.ZapFrom, r.ZapTo, 0.18f);
+        case Voice::Launcher:
+            return LauncherShot(name.c_str());
+        case Voice::Swing:
+            break;
     }
     // Longer weapons cut the air lower and slower.
     const float reach = r.Blade.Handle + r.Blade.Length;
@@ -49,10 +53,14 @@ Clip AttackClip(const WeaponRecord& r, const std::string& name) {
 Clip HitClip(const WeaponRecord& r, const std::string& name) {
     if (r.Kind != WeaponKind::Melee) return BulletHit();
     switch (r.Blade.Kind) {
-        case Head::Blade: return BladeHit(name.c_str(), 2400);
-        case Head::Plasma: return BladeHit(name.c_str(), 900);
-        case Head::Axe: return BladeHit(name.c_str(), 1300);
-        default: return BatHit();
+        case Head::Blade:
+            return BladeHit(name.c_str(), 2400);
+        case Head::Plasma:
+            return BladeHit(name.c_str(), 900);
+        case Head::Axe:
+            return BladeHit(name.c_str(), 1300);
+        default:
+            return BatHit();
     }
 }
 
@@ -79,10 +87,14 @@ void Show(SceneObject& at, const Kit::Model& model) { at.Add<engine::MeshRendere
 std::vector<MeleeAttackState> SwingsOf(Game::MeleeWeaponType type) {
     using S = MeleeAttackState;
     switch (type) {
-        case Game::MeleeWeaponType::Knife: return {S::StabRight1, S::StabRight2, S::StabRight3};
-        case Game::MeleeWeaponType::DoubleHand: return {S::DoubleArmHit1, S::DoubleArmHit2, S::DoubleArmHit3};
-        case Game::MeleeWeaponType::BattleAxe: return {S::BattleAxeHit1, S::BattleAxeHit2};
-        case Game::MeleeWeaponType::Hand: break;
+        case Game::MeleeWeaponType::Knife:
+            return {S::StabRight1, S::StabRight2, S::StabRight3};
+        case Game::MeleeWeaponType::DoubleHand:
+            return {S::DoubleArmHit1, S::DoubleArmHit2, S::DoubleArmHit3};
+        case Game::MeleeWeaponType::BattleAxe:
+            return {S::BattleAxeHit1, S::BattleAxeHit2};
+        case Game::MeleeWeaponType::Hand:
+            break;
     }
     return {S::PunchRight1, S::PunchRight2};
 }
@@ -116,7 +128,8 @@ void BuildMeleeWeapon(SceneObject& root, const WeaponRecord& r, const Assets& a)
 
 Game::RangedWeapon& GunOfKind(SceneObject& root, const WeaponRecord& r) {
     switch (r.Kind) {
-        case WeaponKind::Minigun: return root.Add<Game::MinigunRangedWeapon>();
+        case WeaponKind::Minigun:
+            return root.Add<Game::MinigunRangedWeapon>();
         case WeaponKind::Launcher: {
             auto& l = root.Add<Game::RangeWeaponProjectile>();
             l.Projectile = r.Grenade ? GrenadeTemplate() : RocketTemplate();
@@ -129,7 +142,8 @@ Game::RangedWeapon& GunOfKind(SceneObject& root, const WeaponRecord& r) {
             e.EnergyPerShot = r.Energy;
             return e;
         }
-        default: return root.Add<Game::RangedWeapon>();
+        default:
+            return root.Add<Game::RangedWeapon>();
     }
 }
 
@@ -181,10 +195,14 @@ engine::Template MakeTemplate(const WeaponRecord& r) {
 
 engine::Template WeaponTemplate(WeaponNameList name) {
     switch (name) {
-        case WeaponNameList::Fists: return FistsTemplate();
-        case WeaponNameList::Bat: return BatTemplate();
-        case WeaponNameList::Glock: return PistolTemplate();
-        default: break;
+        case WeaponNameList::Fists:
+            return FistsTemplate();
+        case WeaponNameList::Bat:
+            return BatTemplate();
+        case WeaponNameList::Glock:
+            return PistolTemplate();
+        default:
+            break;
     }
     static std::map<WeaponNameList, engine::Template> made;
     if (auto it = made.find(name); it != made.end()) return it->second;
@@ -195,10 +213,14 @@ engine::Template WeaponTemplate(WeaponNameList name) {
 
 int WeaponItemId(WeaponNameList name) {
     switch (name) {
-        case WeaponNameList::Fists: return 0;
-        case WeaponNameList::Bat: return kBatItemId;
-        case WeaponNameList::Glock: return kPistolItemId;
-        default: break;
+        case WeaponNameList::Fists:
+            return 0;
+        case WeaponNameList::Bat:
+            return kBatItemId;
+        case WeaponNameList::Glock:
+            return kPistolItemId;
+        default:
+            break;
     }
     const WeaponRecord* r = FindWeapon(name);
     return r ? r->ItemId : 0;

@@ -104,7 +104,8 @@ void MagazinePart(Kit::Mesh& m, const GunLook& g, const Kit::Paint& trim, const 
     const float z = g.Body * 0.55f;
     const float len = g.MagLength;
     switch (g.Mag) {
-        case Magazine::None: break;
+        case Magazine::None:
+            break;
         case Magazine::Box:
             Kit::BevelBox(m, {0, -len * 0.5f, z}, {g.Width * 0.7f, len * 0.5f, 0.022f}, 0.004f, trim);
             break;
@@ -126,8 +127,9 @@ void MagazinePart(Kit::Mesh& m, const GunLook& g, const Kit::Paint& trim, const 
             break;
         }
         case Magazine::Tube:
-            Kit::Rod(m, {0, BarrelHeight(g) - g.Bore * 2.4f, 0.02f}, {0, BarrelHeight(g) - g.Bore * 2.4f, g.Body + g.Barrel * 0.8f},
-                     g.Bore * 1.1f, g.Bore * 1.1f, trim, 8, {}, true);
+            Kit::Rod(m, {0, BarrelHeight(g) - g.Bore * 2.4f, 0.02f},
+                     {0, BarrelHeight(g) - g.Bore * 2.4f, g.Body + g.Barrel * 0.8f}, g.Bore * 1.1f, g.Bore * 1.1f, trim,
+                     8, {}, true);
             break;
         case Magazine::Cell:
             Kit::BevelBox(m, {0, -len * 0.45f, z}, {g.Width * 0.75f, len * 0.45f, 0.026f}, 0.006f,
@@ -248,11 +250,7 @@ WeaponModel BuildMelee(const MeleeLook& l, const std::string& name) {
         case Head::Axe: {
             Kit::Rod(m, {0, 0, h}, {0, 0, end}, 0.017f, 0.016f, Kit::Hex(0xa0683a, 0.2f), 8, {}, true);
             Kit::Mesh bit;
-            Kit::Extrude(bit,
-                         {{end - 0.1f, 0.02f},
-                          {end - 0.02f, 0.02f},
-                          {end + 0.02f, 0.13f},
-                          {end - 0.14f, 0.13f}},
+            Kit::Extrude(bit, {{end - 0.1f, 0.02f}, {end - 0.02f, 0.02f}, {end + 0.02f, 0.13f}, {end - 0.14f, 0.13f}},
                          0.02f, main, main, 0.004f);
             LayAlongZ(m, bit, Vec3{1, 0, 0});
             Kit::BevelBox(m, {0, 0, end - 0.05f}, {0.024f, 0.028f, 0.05f}, 0.005f, accent);

@@ -13,14 +13,14 @@ enum class Magazine { None, Box, Curved, Drum, Tube, Cell };
 enum class Stock { None, Solid, Frame };
 
 struct GunLook {
-    float Body = 0.22f;        ///< m of receiver ahead of the grip
-    float Height = 0.07f;      ///< m
-    float Width = 0.035f;      ///< m
-    float Barrel = 0.12f;      ///< m beyond the receiver
-    float Bore = 0.01f;        ///< m, barrel radius
-    int Barrels = 1;           ///< above 1: a cluster round the axis
-    float Tube = 0;            ///< m; a launcher's tube radius in place of the barrel
-    float StockLength = 0;     ///< m behind the grip
+    float Body = 0.22f;     ///< m of receiver ahead of the grip
+    float Height = 0.07f;   ///< m
+    float Width = 0.035f;   ///< m
+    float Barrel = 0.12f;   ///< m beyond the receiver
+    float Bore = 0.01f;     ///< m, barrel radius
+    int Barrels = 1;        ///< above 1: a cluster round the axis
+    float Tube = 0;         ///< m; a launcher's tube radius in place of the barrel
+    float StockLength = 0;  ///< m behind the grip
     Stock StockKind = Stock::None;
     Magazine Mag = Magazine::Box;
     float MagLength = 0.08f;  ///< m below the receiver

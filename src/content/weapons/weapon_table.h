@@ -41,13 +41,13 @@ struct WeaponRecord {
     // Guns.
     Game::RangedWeaponType Ranged = Game::RangedWeaponType::Pistol;
     Game::AmmoTypes Ammo = Game::AmmoTypes::None;
-    int Cartridge = 12;  ///< rounds a reload holds
+    int Cartridge = 12;       ///< rounds a reload holds
     float ReloadTime = 1.5f;  ///< s
     float Scatter = 1.5f;     ///< degrees
     float Kick = 1;           ///< degrees of camera kick
     Game::ShotSFXType Flash = Game::ShotSFXType::Gun;
-    int Pellets = 8;    ///< shotguns
-    float Energy = 0;   ///< stamina per shot
+    int Pellets = 8;       ///< shotguns
+    float Energy = 0;      ///< stamina per shot
     bool Grenade = false;  ///< launchers: an arcing grenade, else a straight rocket
     // Hand weapons.
     Game::MeleeWeaponType Melee = Game::MeleeWeaponType::Hand;

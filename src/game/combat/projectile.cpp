@@ -1,8 +1,8 @@
 #include "game/combat/projectile.h"
 
-#include "engine/physics/physics.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
@@ -50,8 +50,7 @@ bool Projectile::SweepAhead(const engine::Rigidbody& body, float radius, engine:
     const float reach = glm::length(v) * engine::Time::FixedDeltaTime();
     if (reach <= radius) return false;
     return engine::Physics::SphereCast(Owner().Position(), radius, v / glm::length(v), hit, reach,
-                                       engine::Physics::CollisionMask(Owner().Layer()),
-                                       engine::QueryTriggers::Ignore);
+                                       engine::Physics::CollisionMask(Owner().Layer()), engine::QueryTriggers::Ignore);
 }
 
 void Projectile::Detonate(engine::Ref<HitEntity> owner, float damage, float force, bool ownForce) {
@@ -70,8 +69,8 @@ void Projectile::ReturnToPool() {
 
 // --- BallisticProjectile
 
-void BallisticProjectile::Init(engine::Ref<HitEntity> projectileOwner, float explosionMaxDamage,
-                               float projectileDamage, DamageType damageType, float damageReduction) {
+void BallisticProjectile::Init(engine::Ref<HitEntity> projectileOwner, float explosionMaxDamage, float projectileDamage,
+                               DamageType damageType, float damageReduction) {
     currentOwner = projectileOwner;
     HitDamageType = damageType;
     DefenceIgnorance = damageReduction;
@@ -209,7 +208,8 @@ void HomingProjectile::SetArmed(bool on) {
 
 engine::Vec3 HomingProjectile::TargetAim() {
     // A target destroyed in flight leaves its last aim point to fly on to.
-    if (const HitEntity* t = currentTarget.TryGet()) m_lastTargetAim = t->Owner().Position() + t->NPCShootVectorOffset();
+    if (const HitEntity* t = currentTarget.TryGet())
+        m_lastTargetAim = t->Owner().Position() + t->NPCShootVectorOffset();
     return m_lastTargetAim;
 }
 

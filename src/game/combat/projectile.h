@@ -78,7 +78,7 @@ private:
 /// Steers first to a point just ahead of the launcher, then onto a point or a moving target.
 class HomingProjectile : public Projectile {
 public:
-    static constexpr float kArmDistance = 1.2f;     ///< m from the launch before an unguided one can touch
+    static constexpr float kArmDistance = 1.2f;      ///< m from the launch before an unguided one can touch
     static constexpr float kFirstPointReach = 0.1f;  ///< m
     static constexpr float kEndReach = 0.01f;        ///< m
 

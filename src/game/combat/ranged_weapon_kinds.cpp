@@ -58,9 +58,10 @@ void RangeWeaponProjectile::Attack(engine::Ref<HitEntity> owner) {
     auto* targets = Combat::TargetManager::Instance();
     if (!targets || !Projectile) return;
     engine::Vec3 direction{0};
-    const Combat::CastResult& r = targets->ShootFromCamera(owner, ScatterVector(), direction, AttackDistance, this, true);
-    const engine::Vec3 aim = r.TargetObject ? r.HitPosition
-                                            : targets->GetCameraScreenPointToRay().origin + direction * kFarAim;
+    const Combat::CastResult& r =
+        targets->ShootFromCamera(owner, ScatterVector(), direction, AttackDistance, this, true);
+    const engine::Vec3 aim =
+        r.TargetObject ? r.HitPosition : targets->GetCameraScreenPointToRay().origin + direction * kFarAim;
     if (r.TargetObject && r.RayLength < MinDistanceForShoot) {
         StrikePointBlank(owner, aim, direction, r.HitEntity);
         return;
@@ -107,7 +108,8 @@ void MinigunRangedWeapon::PhysicsStep() {
         if (RotationAxisY)
             barrels->SetRotation(engine::AngleAxis(currentRotateSpeed, barrels->Up()) * barrels->Rotation());
         else
-            barrels->SetLocalRotation(barrels->LocalRotation() * engine::AngleAxis(currentRotateSpeed, engine::Axis::Right));
+            barrels->SetLocalRotation(barrels->LocalRotation() *
+                                      engine::AngleAxis(currentRotateSpeed, engine::Axis::Right));
     }
     if (engine::Time::GameTime() > lastAttackTime + AttackDelay + kSpinDownAfter)
         currentRotateSpeed -= engine::Time::DeltaTime() * CrankingCounter;

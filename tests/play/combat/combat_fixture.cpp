@@ -38,7 +38,9 @@ Game::HitEntity& PlaceTarget(Game::Player& hero, const engine::Vec3& ahead, floa
 }
 
 void OutInTheOpen(play::Play& p, Game::Player& hero) {
-    hero.Teleport(Content::City::Place("LandingSquare").Point + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
+    // Beside the helicopter parked on the square, with open paving ahead.
+    const engine::Vec3 besideTheHelicopter{-9, 0.1f, 0};
+    hero.Teleport(Content::City::Place("LandingSquare").Point + besideTheHelicopter, hero.Owner().Rotation());
     p.Seconds(1.5);
 }
 

@@ -11,6 +11,7 @@
 #include "game/combat/ammo_manager.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
@@ -25,7 +26,9 @@ namespace W = Content::Weapons;
 namespace {
 constexpr float kMeleeDistance = 0.8f;  ///< m in front of the hero
 constexpr float kGunDistance = 6;       ///< m down the crosshair
-constexpr float kBlastDistance = 7;     ///< m: where the crosshair's line meets a body, as for the guns
+constexpr float kBlastDistance = 7;     ///< m; the blasts reach no farther than that round the round
+constexpr float kAimStep = 12;          ///< px of look-pad drag at a time
+constexpr float kAimHeight = 1.0f;      ///< m above the feet a lobbed round is aimed at
 
 int HeroSlotOf(WeaponNameList name) {
     using S = Game::WeaponSlotTypes;
@@ -33,11 +36,16 @@ int HeroSlotOf(WeaponNameList name) {
     if (name == WeaponNameList::Bat) return W::HeroSlot::Melee;
     if (name == WeaponNameList::Glock) return W::HeroSlot::Additional;
     switch (W::FindWeapon(name)->Slot) {
-        case S::Melee: return W::HeroSlot::Melee;
-        case S::Additional: return W::HeroSlot::Additional;
-        case S::Main: return W::HeroSlot::Main;
-        case S::Heavy: return W::HeroSlot::Heavy;
-        default: return W::HeroSlot::Universal;
+        case S::Melee:
+            return W::HeroSlot::Melee;
+        case S::Additional:
+            return W::HeroSlot::Additional;
+        case S::Main:
+            return W::HeroSlot::Main;
+        case S::Heavy:
+            return W::HeroSlot::Heavy;
+        default:
+            return W::HeroSlot::Universal;
     }
 }
 
@@ -56,17 +64,37 @@ struct Outcome {
     float staminaBefore = 0, staminaAfter = 0;
 };
 
+/// Height of the crosshair's line above the opponent's feet where it passes him.
+float CrosshairHeightAt(const Game::HitEntity& target) {
+    const auto* targets = Game::Combat::TargetManager::Instance();
+    const engine::Vec2 cross = targets->CurrCrosshairPosition();
+    const engine::Ray ray = engine::Camera::Main()->ViewportPointToRay({cross.x, cross.y, 0});
+    const engine::Vec3 feet = target.Owner().Position();
+    const float along = glm::dot(feet - ray.origin, engine::Normalized(engine::Flat(ray.direction)));
+    const float flat = glm::length(engine::Flat(ray.direction));
+    return ray.origin.y + ray.direction.y * (along / flat) - feet.y;
+}
+
+/// Drags the look pad down a little at a time until the crosshair sits on the opponent's belly; the drags made.
+int AimAt(play::Play& p, const Game::HitEntity& target) {
+    constexpr int kMostDrags = 20;
+    int drags = 0;
+    while (drags < kMostDrags && CrosshairHeightAt(target) > kAimHeight) {
+        p.Drag({800, 400}, {800, 400 - kAimStep}, 0.2);
+        p.Frames(3);
+        ++drags;
+    }
+    return drags;
+}
+
 Outcome FireAt(play::Play& p, Game::Player& hero, Game::Weapon& weapon, W::WeaponKind kind) {
     const bool melee = kind == W::WeaponKind::Melee;
     const engine::Vec3 ahead = melee ? hero.Owner().Forward() : engine::Camera::Main()->Owner().Forward();
     const float distance = melee ? kMeleeDistance : kind == W::WeaponKind::Launcher ? kBlastDistance : kGunDistance;
     Game::HitEntity& target = PlaceTarget(hero, ahead, distance);
     p.Seconds(0.3);
-    if (kind == W::WeaponKind::Launcher) {
-        // A lobbed round is aimed at the feet: the look pad pulls the crosshair down onto the opponent.
-        p.Drag({800, 400}, {800, 340}, 0.3);
-        p.Seconds(0.3);
-    }
+    // A round that flies its own way is aimed like a player aims: the look pad pulls the crosshair onto the body.
+    const int drags = kind == W::WeaponKind::Launcher ? AimAt(p, target) : 0;
     auto* gun = dynamic_cast<Game::RangedWeapon*>(&weapon);
     Outcome o;
     o.roundsBefore = gun ? gun->AmmoCount() : 0;
@@ -84,7 +112,7 @@ Outcome FireAt(play::Play& p, Game::Player& hero, Game::Weapon& weapon, W::Weapo
 
     o.roundsAfter = gun ? gun->AmmoCount() : 0;
     o.staminaAfter = hero.stats.stamina.Current;
-    if (kind == W::WeaponKind::Launcher) p.Drag({800, 340}, {800, 400}, 0.3);  // and back up
+    for (int i = 0; i < drags; ++i) p.Drag({800, 400 - kAimStep}, {800, 400}, 0.2);  // and back up
     p.Engine().Destroy(target.Owner());
     p.Frames(2);
     return o;
@@ -144,8 +172,8 @@ TEST(WeaponsPlay, TheFistsAndEveryHandWeaponHurtByTheirBlowTimesTheMeleeStat) {
 }
 
 TEST(WeaponsPlay, SidearmsRiflesAndShotgunsHurtByTheirDamageAndSpendRounds) {
-    PlayEach({N::Glock, N::Magnum, N::DesertEagle, N::Ak74, N::M4A1, N::PKM, N::Shotgun, N::ShortShotgun, N::SPAS,
-              N::Uzi});
+    PlayEach(
+        {N::Glock, N::Magnum, N::DesertEagle, N::Ak74, N::M4A1, N::PKM, N::Shotgun, N::ShortShotgun, N::SPAS, N::Uzi});
 }
 
 TEST(WeaponsPlay, LaunchersEnergyGunsAndTheMinigunHurtAndSpendRoundsOrStamina) {
