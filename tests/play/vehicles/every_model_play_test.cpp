@@ -1,0 +1,134 @@
+// Every model of the city, one play each: the hero walks up, gets in by the button, travels 100 m (the helicopter
+// climbs and flies), turns, stops and gets out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_table.h"
+#include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/pool_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/helicopter.h"
+#include "play/harness/play.h"
+
+namespace Key = engine::Key;
+using Game::Vehicle::VehicleList;
+using Game::Vehicle::VehicleType;
+using play::Hero;
+using play::InGame;
+using play::Play;
+
+namespace {
+
+constexpr float kTravel = 100;  ///< m
+/// A stretch of the start street's centre with no parked vehicle in reach, and road ahead to the east.
+const engine::Vec3 kStart{-150, 0, -70};
+constexpr float kCitySpeed = 40;  ///< km/h
+constexpr int kTurnLine = 7;      ///< the x line of the crossing where the turn is made
+constexpr float kTurnIn = 12;     ///< m before its centre where the turn starts
+
+class EveryModel : public ::testing::TestWithParam<VehicleList> {};
+
+/// Holds a key for as long as `until` is false, within `seconds`.
+bool HoldUntil(Play& p, engine::KeyCode key, double seconds, const std::function<bool()>& until) {
+    p.KeyDown(key);
+    const bool done = p.Until(seconds, until);
+    p.KeyUp(key);
+    return done;
+}
+
+}  // namespace
+
+TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_NE(interactions, nullptr);
+    const engine::Vec3 start{kStart.x, Content::City::StreetY + 0.05f, kStart.z};
+    // The hero goes first: a vehicle outside the streets around him is sent back to its pool.
+    hero.Teleport(start + engine::Vec3{0, 0.1f, 8}, hero.Owner().Rotation());
+    p.Seconds(1);
+    engine::SceneObject& copy = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+        Content::Vehicles::VehicleTemplate(GetParam()), start, engine::Euler({0, 90, 0}));
+    auto* vehicle = copy.Get<Game::Vehicle::DrivableVehicle>();
+    ASSERT_NE(vehicle, nullptr);
+    p.Seconds(0.5);
+
+    // Walk the last steps to the side the vehicle is entered from.
+    const engine::Vec3 door = vehicle->GetExitPosition(false) + vehicle->Owner().Right() * 1.0f;
+    hero.Teleport(door + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
+    p.Seconds(0.5);
+    ASSERT_TRUE(p.Until(
+        4, [&] { return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy(); }))
+        << "no get-in button by the " << Game::Vehicle::VehicleListName(GetParam());
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(3, [&] { return interactions->inVehicle && vehicle->Controller() != nullptr; }))
+        << p.Describe();
+    const std::string name(Game::Vehicle::VehicleListName(GetParam()));
+    engine::SceneObject& body = vehicle->Owner();
+    const engine::Vec3 from = body.Position();
+    auto travelled = [&] { return glm::length(engine::Flat(body.Position() - from)); };
+
+    if (vehicle->GetVehicleType() == VehicleType::Copter) {
+        // Boarding, then the rotor spins up; the climb keeps pressing until it lifts.
+        ASSERT_TRUE(HoldUntil(p, Key::Space, 25, [&] { return body.Position().y > from.y + 8; })) << p.Describe();
+        p.Picture("every_" + name + "_aloft");
+        EXPECT_TRUE(HoldUntil(p, Key::W, 15, [&] { return travelled() > kTravel; })) << travelled() << " m";
+        p.Seconds(2);
+        EXPECT_TRUE(HoldUntil(p, Key::C, 20,
+                              [&] {
+                                  auto* heli = dynamic_cast<Game::Vehicle::DrivableHelicopter*>(vehicle);
+                                  return heli && heli->IsGrounded();
+                              }))
+            << "does not come down: " << body.Position().y;
+    } else {
+        p.Seconds(vehicle->GetVehicleType() == VehicleType::Bicycle ? 1.5 : 0.5);
+        // The throttle pulsed by the key to hold city speed.
+        bool throttle = false;
+        auto cruise = [&] {
+            const bool want = vehicle->Speed() < kCitySpeed;
+            if (want != throttle) want ? p.KeyDown(Key::W) : p.KeyUp(Key::W);
+            throttle = want;
+        };
+        // On past 100 m to the next crossing, where the turn goes into the cross street.
+        const float crossing = Content::City::CityPlan().LinesX[kTurnLine] - kTurnIn;
+        EXPECT_TRUE(p.Until(30,
+                            [&] {
+                                cruise();
+                                return travelled() > kTravel && body.Position().x > crossing;
+                            }))
+            << name << " travelled " << travelled() << " m";
+        p.Picture("every_" + name + "_driving");
+        const engine::Vec3 heading = body.Forward();
+        p.KeyDown(Key::A);
+        EXPECT_TRUE(p.Until(8,
+                            [&] {
+                                cruise();
+                                return glm::dot(body.Forward(), heading) < 0.7f;
+                            }))
+            << name << " does not turn";
+        p.KeyUp(Key::A);
+        if (throttle) p.KeyUp(Key::W);
+        EXPECT_TRUE(HoldUntil(p, Key::S, 10, [&] { return std::abs(vehicle->Speed()) < 2; }))
+            << name << " does not stop: " << vehicle->Speed() << " km/h";
+        EXPECT_GT(body.Up().y, 0.8f) << name << " rolled over";
+    }
+    p.Seconds(0.5);
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(4, [&] { return !interactions->inVehicle; })) << p.Describe();
+    p.Seconds(3.5);
+    EXPECT_EQ(vehicle->Controller(), nullptr);
+    EXPECT_LT(glm::distance(hero.Owner().Position(), body.Position()), 6) << p.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryModel, ::testing::ValuesIn([] {
+                             const auto models = Content::Vehicles::VehicleModels();
+                             return std::vector<VehicleList>(models.begin(), models.end());
+                         }()),
+                         [](const auto& info) { return std::string(Game::Vehicle::VehicleListName(info.param)); });
