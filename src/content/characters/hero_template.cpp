@@ -259,6 +259,7 @@ void BuildHeroObject(SceneObject& root) {
     SetUpLocomotion(controller, model, dressed.skeleton.hook.TryGet());
 
     auto& player = root.Add<Game::Player>();
+    player.Faction = Game::Faction::Player;  // whom the city's sides love or hate, and whose blows are crimes
     player.stats.upgradeValues = HeroStats();
     player.Ragdoll = HeroRagdollTemplate();
     player.RagdollWakeUper = HeroWakeUpTemplate();
