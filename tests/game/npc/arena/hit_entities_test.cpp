@@ -14,6 +14,8 @@
 #include "game/core/pool_manager.h"
 #include "game/npc/arena/effect_dying_hit_entity.h"
 #include "game/npc/arena/ragdollable_hit_entity.h"
+#include "game/npc/ragdoll_status.h"
+#include "game/player/ragdoll_wake_uper.h"
 
 using Brekko::Entity::RagdollableHitEntity;
 using engine::SceneObject;
@@ -31,7 +33,7 @@ public:
 void BuildBody(SceneObject& root) {
     root.Add<engine::Animator>();
     auto& hips = root.AddChild("metarig").AddChild("hips");
-    hips.Add<engine::SphereCollider>(0.2f);
+    hips.Add<engine::BoxCollider>(Vec3{0.4f, 0.3f, 0.6f});  // a sphere would roll on and never rest
     hips.Add<engine::Rigidbody>().SetMass(10);
 }
 
@@ -169,4 +171,24 @@ TEST_F(HitEntities, ABomberBurstsWhereItStandsAndGoesBackAtOnce) {
     EXPECT_LT(near.Health.Current, near.Health.Max);  // the blast was at the bomber's chest, not its feet's pool
     EXPECT_EQ(far.Health.Current, far.Health.Max);
     EXPECT_FALSE(pools->InUse(b.Owner()));
+}
+
+TEST_F(HitEntities, AKnockedDownEnemyGetsUpWhereItsBodyLayAndTheBodyGoesBack) {
+    engine::Template wakeUp{"WakeUp", [](SceneObject& root) {
+                                root.Add<Game::RagdollWakeUper>();
+                                root.Add<Game::RagdollStatus>();
+                            }};
+    engine->CreateObject("Floor", {0, -0.5f, 0}).Add<engine::BoxCollider>(Vec3{40, 1, 40});
+    auto& e = Enemy();
+    e.RagdollWakeUper = wakeUp;
+    e.OnContactBegin(Hit({0, 0, -4}, {0, 0, -1}));
+    ASSERT_NE(e.CurrentRagdoll(), nullptr);
+    EXPECT_FALSE(e.Owner().ActiveSelf());
+    ASSERT_TRUE(e.CurrentRagdoll()->Owner().GetInChildren<Game::RagdollWakeUper>());
+    Run(6);  // comes to rest, then stands up through its get-up
+    EXPECT_TRUE(e.Owner().ActiveSelf());
+    EXPECT_FALSE(e.IsDead());
+    EXPECT_EQ(e.CurrentRagdoll(), nullptr);
+    EXPECT_EQ(BodiesOut(), 0);
+    EXPECT_NEAR(e.Health.Current, 88, 1e-3f);  // the blow's damage stays taken
 }
