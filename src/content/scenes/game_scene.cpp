@@ -2,6 +2,7 @@
 #include "content/arena/arena.h"
 #include "content/arena/enemies/arena_enemies.h"
 #include "content/camera/camera_rig.h"
+#include "content/catalogue/achievements.h"
 #include "content/catalogue/catalogue.h"
 #include "content/catalogue/pickups.h"
 #include "content/characters/hero_template.h"
@@ -36,6 +37,9 @@ void BuildGameScene(engine::Scene& scene) {
     BuildCoreObjects(scene, city);
     // After the core objects: the quest manager places its start beacons from the pools at creation.
     Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
+    // The achievements listen on the bus from below its object; their screens sit over the game's HUD.
+    if (auto* bus = scene.Find("QwestManager")) Catalogue::AddAchievements(*bus);
+    Catalogue::BuildAchievementScreens(*hud.Find("Canvas/Game"));
     Catalogue::BuildPickups(scene, items);
     Vehicles::PlaceParkedCars(root, hud);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);

@@ -1,3 +1,4 @@
+#include "content/catalogue/achievements.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
@@ -190,6 +191,7 @@ void BuildMenuScene(engine::Scene& scene) {
 
     auto& settings = BuildSettingsPanel(menu);
     auto& main = BuildMainPanel(menu, settings, backdrop);
+    Catalogue::BuildMenuAchievements(*menu.canvas, main);
     main.SetActive(false);
     menu.panels->FirstOpen = main.Get<engine::Animator>();
     AddBack(menu, settings.Child(0), main, Vec2{0, -330}, "SettingsBack");

@@ -4,6 +4,9 @@
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/object_respawner.h"
+#include "game/hud/small_widgets.h"
+#include "game/items/achievement_screens.h"
+#include "game/items/achievements.h"
 #include "game/items/collections.h"
 #include "game/items/pickups.h"
 #include "game/player/player.h"
@@ -73,4 +76,46 @@ TEST(PickupsPlay, ACollectibleOnASidewalkCornerCountsTowardsItsSet) {
     p.Picture("pickup_collectible_taken");
     EXPECT_EQ(spot->ControlledObject(), nullptr);
     EXPECT_TRUE(spot->isTaken);
+}
+
+namespace {
+
+int ListedRows(Play& p) {
+    int rows = 0;
+    for (auto* row : p.Engine().FindObjectsOfType<Game::GameAchievements::AchievementPanelItem>())
+        if (row->Owner().ActiveInHierarchy()) ++rows;
+    return rows;
+}
+
+}  // namespace
+
+TEST(AchievementsPlay, TheTwentiethKnockoutEarnsItsAchievementWhichTheListsShowAsDone) {
+    play::PlayOptions o = InGame();
+    o.arrange = [](engine::Store& prefs, engine::Store&) {  // a player who has been knocked out 19 times
+        prefs.SetString(
+            "v1_3_Bounce Back",
+            R"({"isDone":false,"achiveCounter":19,"achiveTarget":20,"$type":"Achievement+SaveLoadAchievmentStruct"})");
+    };
+    Play p(o);
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    ASSERT_TRUE(p.Tap("AchievementsButton"));
+    p.Seconds(0.5);
+    EXPECT_EQ(ListedRows(p), 11);
+    p.Picture("achievements_list");
+    ASSERT_TRUE(p.Tap("Close"));
+    ASSERT_TRUE(p.Tap("Resume"));
+
+    Game::Player& hero = Hero(p);
+    hero.Teleport(hero.Owner().Position() + Vec3{0, 70, 0}, hero.Owner().Rotation());
+    ASSERT_TRUE(p.Until(8, [&] { return hero.Dead; }));
+    auto* notice = p.Engine().FindObjectOfType<Game::TurnOffIn10sec>(true);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(p.Until(15, [&] { return notice->Owner().ActiveInHierarchy(); }));
+    p.Picture("achievement_notice");
+    Game::Achievement* earned = nullptr;
+    for (auto* a : p.Engine().FindObjectsOfType<Game::DieAchievment>()) earned = a;
+    ASSERT_NE(earned, nullptr);
+    EXPECT_TRUE(earned->IsDone());
 }

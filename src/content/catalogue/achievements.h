@@ -1,0 +1,20 @@
+#pragma once
+// The game's achievements, the notice that pops up when one is earned, and the two lists that show them.
+namespace engine {
+class SceneObject;
+class Template;
+}  // namespace engine
+
+namespace Content::Catalogue {
+
+/// Every achievement as a component under `bus` (the event bus's object, or a template of it for the menu).
+void AddAchievements(engine::SceneObject& bus);
+/// A dormant bus holding the achievements: what the menu's list reads names and targets from.
+const engine::Template& AchievementBusTemplate();
+
+/// The HUD notice and, behind a button in the pause panel, the in-game list.
+void BuildAchievementScreens(engine::SceneObject& canvasGame);
+/// The menu's list of achievements from the stored records, opened from `mainPanel`'s button.
+void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mainPanel);
+
+}  // namespace Content::Catalogue
