@@ -91,8 +91,8 @@ void PlaceQuestCrews(engine::Scene& scene) {
         }
     }
     // The family's boss shows himself only when a job is out on him, in the villa's yard.
-    auto& boss = Spot(root, "MafiaBoss", City::Place("MafiaDen").Point, 0, 1)
-                     .Add<Game::GlobalComponent::ObjectBossRespawner>();
+    auto& boss =
+        Spot(root, "MafiaBoss", City::Place("MafiaDen").Point, 0, 1).Add<Game::GlobalComponent::ObjectBossRespawner>();
     boss.ObjectPrefab = Fighter("MafiaBoss", Cast::Man, Faction::Boss, Arms::Pistol, kBossHealth);
     boss.SpawnGuardNpc = true;
     boss.QuestName = "Break down mafia";

@@ -118,7 +118,8 @@ TEST(FightsPlay, AStruckCowardFleesAndTheBlowIsACrime) {
     EXPECT_LT(factions->GetPlayerRelationsValue(Game::Faction::Police), police) << "hitting a citizen is a crime";
     auto* brain = dynamic_cast<Game::SmartHumanoidController*>(npc->CurrentController());
     ASSERT_NE(brain, nullptr);
-    ASSERT_TRUE(p.Until(2, [&] { return brain->CurrentActionState() == Game::SmartHumanoidController::ActionState::RunOut; }));
+    ASSERT_TRUE(
+        p.Until(2, [&] { return brain->CurrentActionState() == Game::SmartHumanoidController::ActionState::RunOut; }));
     const float start = glm::length(npc->Owner().Position() - hero.Owner().Position());
     p.Seconds(2);
     p.Picture("npc_coward_flees");
@@ -135,7 +136,8 @@ TEST(FightsPlay, KillingAPasserByIsBookedLeavesABodyAndAngersThePolice) {
     auto* factions = Game::FactionsManager::TryInstance();
     ASSERT_NE(factions, nullptr);
     int killers = 0;
-    Game::EntityManager::Instance().PlayerKillEvent.Add(hero, [&](Game::HitEntity& killed) { killers += &killed == &status; });
+    Game::EntityManager::Instance().PlayerKillEvent.Add(
+        hero, [&](Game::HitEntity& killed) { killers += &killed == &status; });
 
     bool foughtBack = false;
     ASSERT_TRUE(p.Until(30, [&] {
@@ -152,7 +154,8 @@ TEST(FightsPlay, KillingAPasserByIsBookedLeavesABodyAndAngersThePolice) {
     EXPECT_LE(factions->GetPlayerRelationsValue(Game::Faction::Police), -2) << "the police are after the hero";
     EXPECT_GE(Game::FactionsManager::StarsFor(factions->GetPlayerRelationsValue(Game::Faction::Police)), 1);
     bool body = false;
-    for (auto* mark : p.Engine().FindObjectsOfType<Game::RagdollMark>()) body = body || mark->Owner().ActiveInHierarchy();
+    for (auto* mark : p.Engine().FindObjectsOfType<Game::RagdollMark>())
+        body = body || mark->Owner().ActiveInHierarchy();
     EXPECT_TRUE(body) << "his body lies in the street";
     p.Picture("npc_after_a_kill");
 }

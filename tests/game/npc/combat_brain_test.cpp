@@ -1,0 +1,292 @@
+// The combat brain's rules on the smallest scene: who it picks, when it flees, when it gives up, and the area
+// alarm and voice around it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core_fixture.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/factions.h"
+#include "game/combat/melee_weapon.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/core/pool_manager.h"
+#include "game/npc/base_npc.h"
+#include "game/npc/base_status_npc.h"
+#include "game/npc/entity_manager.h"
+#include "game/npc/simple_humanoid_controller.h"
+#include "game/npc/smart_humanoid_animation_controller.h"
+#include "game/npc/smart_humanoid_controller.h"
+#include "game/npc/smart_humanoid_weapon_controller.h"
+#include "game/npc/specific_npc_links.h"
+#include "game/npc/talking_object.h"
+
+using Game::ActionType;
+using Game::BaseNPC;
+using Game::Faction;
+using Game::SmartHumanoidController;
+using Game::GlobalComponent::PoolManager;
+using State = Game::SmartHumanoidController::ActionState;
+using Type = Game::BaseNPC::NPCControllerType;
+using engine::Vec3;
+
+namespace {
+
+class BrainFixture : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        pools = &engine->CreateObject("PoolManager").Add<PoolManager>();
+        auto& f = engine->CreateObject("Factions").Add<Game::FactionsManager>();
+        f.PlayerDefaultRelations = {{Faction::Gang, -10}, {Faction::Civilian, 0}, {Faction::Police, 0}};
+        f.NpcRelationsList = {{Faction::Civilian, Faction::Police, Game::Relations::Friendly},
+                              {Faction::Gang, Faction::Police, Game::Relations::Hostile},
+                              {Faction::Gang, Faction::Civilian, Game::Relations::Hostile}};
+        Frames(1);
+    }
+
+    /// An NPC of that side and action type with a combat brain, standing at a point.
+    SmartHumanoidController& Fighter(Faction side, ActionType action, const Vec3& at = Vec3{0}) {
+        auto& npc = pools->GetFromPool<BaseNPC>(PersonOf(side, action), at);
+        return *dynamic_cast<SmartHumanoidController*>(npc.ChangeController(Type::Smart));
+    }
+    /// One template per side and action type, so a pool hands the same bodies out again.
+    const engine::Template& PersonOf(Faction side, ActionType action) {
+        for (size_t i = 0; i < sides.size(); ++i)
+            if (sides[i] == std::pair{side, action}) return *templates[i];
+        sides.push_back({side, action});
+        return *templates.emplace_back(std::make_unique<engine::Template>(
+            "Person" + std::to_string(templates.size()), [this, side, action](engine::SceneObject& r) {
+                auto& status = r.Add<Game::HumanoidStatusNPC>();
+                status.Faction = side;
+                status.Health.Setup(100, 100);
+                auto& links = r.Add<Game::SpecificNPCLinks>();
+                links.SmartActionType = action;
+                auto& npc = r.Add<Game::HumanoidNPC>();
+                npc.StatusNpc = status;
+                npc.SpecificNpcLinks = links;
+                npc.QuietControllerType = Type::Simple;
+                npc.Controllers = {{Type::Simple, quiet}, {Type::Smart, smart}};
+            }));
+    }
+    /// A bare hit entity of that side: someone to see or be hit by.
+    Game::HitEntity& Someone(Faction side, const Vec3& at) {
+        auto& o = engine->CreateObject("Someone", at);
+        auto& e = o.Add<Game::HitEntity>();
+        e.Faction = side;
+        e.Initialization();
+        return e;
+    }
+    void Run(double seconds) {
+        const double end = engine::Time::GameTime() + seconds;
+        while (engine::Time::GameTime() < end) Frames(1);
+    }
+
+    engine::Template quiet{"Quiet", [](engine::SceneObject& r) { r.Add<Game::SimpleHumanoidController>(); }};
+    engine::Template smart{"Smart", [](engine::SceneObject& r) {
+                               auto& brain = r.Add<SmartHumanoidController>();
+                               brain.AnimationController = r.Add<Game::SmartHumanoidAnimationController>();
+                               brain.WeaponController = r.Add<Game::SmartHumanoidWeaponController>();
+                           }};
+    std::vector<std::unique_ptr<engine::Template>> templates;
+    std::vector<std::pair<Faction, ActionType>> sides;
+    PoolManager* pools = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BrainFixture, APersonalAttackerBeatsANearerSightTargetAndSightBeatsVehicles) {
+    auto& brain = Fighter(Faction::Police, ActionType::Agressive);
+    auto& nearGang = Someone(Faction::Gang, {2, 0, 0});
+    auto& farGang = Someone(Faction::Gang, {8, 0, 0});
+    auto& secondary = Someone(Faction::Gang, {1, 0, 0});
+    brain.AddTarget(secondary, true);
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), &secondary) << "with nobody else the vehicles' list serves";
+    brain.AddTarget(farGang, false);
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), &farGang) << "a sight target beats a nearer secondary one";
+    brain.AddTarget(nearGang, false);
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), &nearGang) << "the nearest of a tier";
+    auto& attacker = Someone(Faction::Civilian, {15, 0, 0});
+    attacker.Faction = Faction::Rednecks;  // neutral to the police
+    brain.AddPersonalTarget(attacker);
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), &attacker) << "one who hit it wins, however far";
+    EXPECT_EQ(brain.CurrentActionState(), State::Enemy);
+}
+
+TEST_F(BrainFixture, FriendsAreNeverListedAndNeutralsAreAttackedOnlyByManiacsOrWhenTheyHit) {
+    auto& brain = Fighter(Faction::Police, ActionType::Agressive);
+    auto& friendly = Someone(Faction::Civilian, {1, 0, 0});
+    auto& neutral = Someone(Faction::Rednecks, {2, 0, 0});
+    brain.AddTarget(friendly, false);
+    brain.AddPersonalTarget(friendly);
+    brain.AddTarget(neutral, false);
+    ASSERT_EQ(brain.SightTargets().size(), 1u);
+    EXPECT_TRUE(brain.PersonalTargets().empty());
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), nullptr) << "a neutral is listed, not attacked";
+    brain.IsManiac = true;
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), &neutral) << "a maniac attacks every non-friend it sees";
+}
+
+TEST_F(BrainFixture, ANeutralFightsWhileHealthyAndFleesAtThreeTenthsOfItsHealth) {
+    const struct {
+        float health;
+        State state;
+    } rows[] = {{100, State::Enemy}, {31, State::Enemy}, {30, State::RunOut}, {10, State::RunOut}};
+    for (const auto& row : rows) {
+        auto& brain = Fighter(Faction::Civilian, ActionType::Neutral);
+        auto& npc = *brain.CurrentControlledNpc();
+        npc.StatusNpc->Health.Current = row.health;
+        brain.AddPersonalTarget(Someone(Faction::Gang, npc.Owner().Position() + Vec3{3, 0, 0}));
+        brain.SlowUpdate();
+        EXPECT_EQ(brain.CurrentActionState(), row.state) << "at " << row.health << " of 100";
+    }
+    auto& coward = Fighter(Faction::Civilian, ActionType::Coward, {50, 0, 0});
+    coward.AddPersonalTarget(Someone(Faction::Gang, {53, 0, 0}));
+    coward.SlowUpdate();
+    EXPECT_EQ(coward.CurrentActionState(), State::RunOut);
+    EXPECT_GT(coward.MoveSpeed(), coward.RunSpeed) << "it sprints away first";
+}
+
+TEST_F(BrainFixture, AnArmedBrainSearchesThenHandsBackAndItsTargetsDoNotPassToTheNextNpc) {
+    auto& brain = Fighter(Faction::Civilian, ActionType::Coward);
+    BaseNPC& npc = *brain.CurrentControlledNpc();
+    auto& thug = Someone(Faction::Gang, {3, 0, 0});
+    brain.AddPersonalTarget(thug);
+    brain.InitBackToDummyLogic();
+    thug.Owner().SetActive(false);  // gone from the street
+    Run(3.0);
+    EXPECT_EQ(npc.CurrentControllerType(), Type::Smart) << "the countdown and the search take more than 3 s";
+    Run(1.5);
+    EXPECT_EQ(npc.CurrentControllerType(), Type::Simple) << "back to the quiet controller";
+    EXPECT_FALSE(brain.IsInited());
+
+    // The same brain object now serves another NPC: it hunts nobody.
+    thug.Owner().SetActive(true);
+    brain.AddPersonalTarget(thug);
+    auto& next = Fighter(Faction::Civilian, ActionType::Coward, {20, 0, 0});
+    EXPECT_EQ(&next, &brain) << "the pool hands out the same brain";
+    EXPECT_TRUE(next.PersonalTargets().empty());
+    EXPECT_EQ(next.EnemyTarget(), nullptr);
+}
+
+TEST_F(BrainFixture, AHitMakesTheHitterAPersonalTarget) {
+    auto& brain = Fighter(Faction::Civilian, ActionType::Neutral);
+    auto& status = *brain.CurrentControlledNpc()->StatusNpc;
+    auto& thug = Someone(Faction::Gang, {2, 0, 0});
+    status.OnHit(Game::DamageType::MeleeHit, thug, 5, Vec3{0}, Vec3{0, 0, 1});
+    ASSERT_EQ(brain.PersonalTargets().size(), 1u);
+    EXPECT_EQ(brain.PersonalTargets().front().TryGet(), &thug);
+}
+
+TEST_F(BrainFixture, TheAreaAlarmWakesCowardsPoliceAndTheVictimsFriendsOnceEveryTwoSeconds) {
+    auto& victim = Fighter(Faction::Civilian, ActionType::Coward);
+    BaseNPC& victimNpc = *victim.CurrentControlledNpc();
+    victimNpc.ChangeController(Type::Simple);
+    const auto quietAt = [&](const Vec3& at, Faction side, ActionType action) -> BaseNPC& {
+        BaseNPC& npc = *Fighter(side, action, at).CurrentControlledNpc();
+        npc.ChangeController(Type::Simple);
+        return npc;
+    };
+    BaseNPC& police = quietAt({5, 0, 0}, Faction::Police, ActionType::Agressive);
+    BaseNPC& gang = quietAt({6, 0, 0}, Faction::Gang, ActionType::Agressive);
+    BaseNPC& far = quietAt({40, 0, 0}, Faction::Police, ActionType::Agressive);
+    auto& thug = Someone(Faction::Rednecks, {1, 0, 0});
+    auto& registry = Game::EntityManager::Instance();
+    registry.OverallAlarm(thug, victimNpc.StatusNpc, Vec3{0}, 20);
+    EXPECT_EQ(police.CurrentControllerType(), Type::Smart) << "the police answer every alarm";
+    EXPECT_EQ(gang.CurrentControllerType(), Type::Simple) << "a gang member is neither a coward nor a friend";
+    EXPECT_EQ(far.CurrentControllerType(), Type::Simple) << "out of range";
+    EXPECT_EQ(victimNpc.CurrentControllerType(), Type::Smart) << "a coward answers every alarm, its own too";
+
+    police.ChangeController(Type::Simple);
+    Run(1);
+    registry.OverallAlarm(thug, victimNpc.StatusNpc, Vec3{0}, 20);
+    EXPECT_EQ(police.CurrentControllerType(), Type::Simple) << "one alarm per disturber within 2 s";
+    Run(1.1);
+    registry.OverallAlarm(thug, victimNpc.StatusNpc, Vec3{0}, 20);
+    EXPECT_EQ(police.CurrentControllerType(), Type::Smart);
+}
+
+TEST_F(BrainFixture, TheDeathOfAnNpcIsBookedOnceAndAKilledOneHandedOutAgainIsNoLongerKilled) {
+    auto& brain = Fighter(Faction::Civilian, ActionType::Coward);
+    BaseNPC& npc = *brain.CurrentControlledNpc();
+    auto& status = *npc.StatusNpc;
+    status.OnHit(Game::DamageType::Bullet, nullptr, 500, Vec3{0}, Vec3{0, 0, 1});
+    auto& registry = Game::EntityManager::Instance();
+    EXPECT_TRUE(status.IsDead());
+    EXPECT_TRUE(registry.EntityWasKilled(status));
+    EXPECT_FALSE(pools->InUse(npc.Owner())) << "a dead NPC goes back to its pool, brain and all";
+    EXPECT_FALSE(brain.IsInited());
+    auto& again = Fighter(Faction::Civilian, ActionType::Coward);
+    EXPECT_EQ(again.CurrentControlledNpc(), &npc);
+    EXPECT_FALSE(registry.EntityWasKilled(status));
+}
+
+TEST_F(BrainFixture, APhraseAskedEveryHalfSecondIsSaidAtMostOnceEveryTwoClipLengths) {
+    auto& voice = engine->CreateObject("Voice");
+    auto& source = voice.Add<engine::AudioSource>();
+    auto& talk = voice.Add<Game::TalkingObject>();
+    const auto clip = engine::AudioClip::Create("Hey", std::vector<float>(2 * 100, 0.0f), 100);  // 2 s
+    talk.Phrases = {{Game::TalkingObject::PhraseType::Alarm, {clip}, 1}};
+    int said = 0;
+    std::shared_ptr<engine::AudioClip> none;
+    for (int i = 0; i < 20; ++i) {  // 10 s
+        const double before = talk.NextAvaibleTalkTime();
+        talk.TalkPhraseOfType(Game::TalkingObject::PhraseType::Alarm);
+        said += talk.NextAvaibleTalkTime() != before;
+        Run(0.5);
+    }
+    EXPECT_EQ(said, 3) << "at 0, 4 and 8 s";
+    EXPECT_EQ(source.Clip(), clip);
+    // A kind without entries never blocks later talk.
+    talk.Phrases.push_back({Game::TalkingObject::PhraseType::Greeting, {}, 1});
+    const double blocked = talk.NextAvaibleTalkTime();
+    talk.TalkPhraseOfType(Game::TalkingObject::PhraseType::Greeting);
+    talk.TalkPhraseOfType(Game::TalkingObject::PhraseType::RunOut);
+    EXPECT_EQ(talk.NextAvaibleTalkTime(), blocked);
+}
+
+// ---------------------------------------------------------------- weapons
+
+TEST_F(BrainFixture, ARangedSetKeepsItsOnlyGunDryAndStartsAgainWithItsReserveAfterThePool) {
+    engine::Template gunSet{"GunSet", [](engine::SceneObject& r) {
+                                auto& set = r.Add<Game::WeaponForSmartHumanoidNPC>();
+                                auto& right = r.AddChild("Right");
+                                set.RightHandWeaponPlaceholder = right;
+                                auto& gun = right.AddChild("Gun").Add<Game::RangedWeapon>();
+                                gun.AmmoOutOfCartridgeCount = 5;
+                                gun.AmmoCartridgeCapacity = 1;
+                            }};
+    auto& brain = Fighter(Faction::Police, ActionType::Agressive);
+    BaseNPC& npc = *brain.CurrentControlledNpc();
+    npc.ChangeController(Type::Simple);
+    npc.SpecificNpcLinks->UsingWeapons = gunSet;
+    auto& armed = *dynamic_cast<SmartHumanoidController*>(npc.ChangeController(Type::Smart));
+    auto& weapons = *armed.WeaponController;
+    auto* gun = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(weapons.CurrentArchetype(), Game::WeaponArchetype::Ranged);
+    gun->AmmoOutOfCartridgeCount = 0;
+    gun->SetAmmoInCartridgeCount(0);
+    EXPECT_FALSE(weapons.CheckCurrentWeaponAmmoExist());
+    EXPECT_FALSE(weapons.ActivateWeaponByType(Game::WeaponArchetype::Melee)) << "a single weapon never switches";
+    EXPECT_EQ(weapons.CurrentWeapon(), gun);
+    const Game::AttackState& idle = weapons.UpdateAttackState(false);
+    EXPECT_FALSE(idle.Aim);
+    EXPECT_EQ(idle.RangedWeaponType, gun->RangedWeaponType) << "the weapon pose is held without aiming";
+
+    npc.ChangeController(Type::Simple);
+    auto& again = *dynamic_cast<SmartHumanoidController*>(npc.ChangeController(Type::Smart));
+    auto* same = dynamic_cast<Game::RangedWeapon*>(again.WeaponController->CurrentWeapon());
+    ASSERT_EQ(same, gun) << "the pooled set comes back";
+    EXPECT_EQ(same->AmmoCount(), 5) << "with its first reserve";
+}
