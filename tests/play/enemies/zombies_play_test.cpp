@@ -172,8 +172,12 @@ TEST(ZombiesPlay, ABomberRunsUpAndBurstsBesideTheHero) {
     StartIn(p);
     auto& hero = OutInTheOpen(p);
     const float startHealth = hero.Health.Current;
-    auto& bomber = SpawnZombie(p, ZombieKind::Bomber, {-6, 0, 6});
-    ASSERT_TRUE(p.Until(15, [&] { return !bomber.ActiveSelf(); })) << p.Describe();
+    // Off to one side of the camera's line, so the picture shows it coming.
+    const engine::Vec3 ahead = engine::Flat(engine::Camera::Main()->Owner().Forward());
+    auto& bomber = SpawnZombie(p, ZombieKind::Bomber, engine::AngleAxis(25, {0, 1, 0}) * ahead * 13.0f);
+    ASSERT_TRUE(p.Until(10, [&] { return Distance(bomber, hero.Owner()) < 7; })) << p.Describe();
+    p.Picture("enemies_bomber_runs_up");
+    ASSERT_TRUE(p.Until(10, [&] { return !bomber.ActiveSelf(); })) << p.Describe();
     EXPECT_LT(hero.Health.Current, startHealth);
     EXPECT_EQ(InUse(Content::Arena::Enemies::ZombieTemplate(ZombieKind::Bomber)), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "content/arena/enemies/zombie_animation.h"
@@ -11,6 +12,8 @@
 #include "content/kit/body/clips.h"
 #include "content/kit/body/dress.h"
 #include "content/kit/body/ragdoll.h"
+#include "content/kit/palette.h"
+#include "content/kit/shapes.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
@@ -54,6 +57,8 @@ constexpr float kBlastOffset = 0.9f;  ///< m above the feet the bomber bursts
 constexpr float kBlastRange = 4.5f;   ///< m
 constexpr float kBlastDamage = 45;    ///< at the centre
 constexpr float kBlastForce = 600;
+constexpr float kBeltDrop = -0.2f;   ///< m below the chest joint
+constexpr float kBeltFront = 0.13f;  ///< m in front of it
 
 struct KindStats {
     const char* name;
@@ -145,6 +150,25 @@ const engine::Template& BomberBlastTemplate() {
     return t;
 }
 
+/// The bomber's tell: a belt of red canisters round the belly with a lamp that glows, readable from afar.
+const Kit::Model& ChargeBeltModel() {
+    static const Kit::Model model = [] {
+        Kit::Mesh mesh;
+        const Kit::Paint strap = Kit::Hex(Kit::Palette::Rubber), can = Kit::Hex(Kit::Palette::AccentRed, 0.4f);
+        const Kit::Paint cap = Kit::Hex(Kit::Palette::Gunmetal, 0.5f), lamp = Kit::Hex(Kit::Palette::RedLamp, 0, 1);
+        // In the chest bone's frame: the belly lies below and in front of the joint.
+        Kit::BevelBox(mesh, {0, kBeltDrop, 0}, {0.17f, 0.035f, 0.13f}, 0.02f, strap);
+        for (float x : {-0.1f, 0.0f, 0.1f}) {
+            const float z = kBeltFront - std::abs(x) * 0.35f;
+            Kit::Rod(mesh, {x, kBeltDrop - 0.09f, z}, {x, kBeltDrop + 0.09f, z}, 0.04f, 0.04f, can, 8, {}, true);
+            Kit::Rod(mesh, {x, kBeltDrop + 0.09f, z}, {x, kBeltDrop + 0.11f, z}, 0.025f, 0.02f, cap, 6, {}, true);
+        }
+        Kit::BevelBox(mesh, {0, kBeltDrop + 0.03f, kBeltFront + 0.045f}, {0.025f, 0.018f, 0.01f}, 0.005f, lamp);
+        return Kit::BuildModel(mesh, "ChargeBelt");
+    }();
+    return model;
+}
+
 void AddEffectDying(SceneObject& root, const KindStats& stats) {
     auto& entity = root.Add<Brekko::Entity::EffectDyingHitEntity>();
     entity.Faction = Game::Faction::Zombie;
@@ -165,7 +189,13 @@ void BuildZombie(SceneObject& root, ZombieKind kind) {
         AddRagdollable(root, stats);
     auto* entity = root.Get<Game::HitEntity>();
 
-    Kit::Dress(root, ZombieFigure(), ZombieModel());
+    auto dressed = Kit::Dress(root, ZombieFigure(), ZombieModel());
+    if (kind == ZombieKind::Bomber) {
+        const auto& belt = ChargeBeltModel();
+        dressed.skeleton.Bone(Kit::Bone::Chest)
+            .AddChild("ChargeBelt")
+            .Add<engine::MeshRenderer>(belt.mesh, belt.materials);
+    }
     auto& capsule = root.Add<engine::CapsuleCollider>(kCapsuleRadius, kCapsuleHeight, Vec3{0, kCapsuleHeight / 2, 0});
     entity->MainCollider = capsule;
     root.Add<engine::SphereCollider>(kSenseRadius, Vec3{0, kSenseHeight, 0}).SetTrigger(true);
