@@ -4,7 +4,10 @@
 #include "content/arena/arena_scene.h"
 #include "content/catalogue/catalogue.h"
 #include "content/kit/ui/theme.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/items/game_item.h"
 #include "game/missions/arena/arena_wave.h"
 #include "game/missions/arena/rule_interpreters.h"
 #include "game/missions/arena/survival_timer.h"
@@ -55,6 +58,15 @@ T& ArenaRules::Make() {
 }
 
 std::vector<engine::Ref<RuleInterpreter>> ArenaRules::Interpreters() const { return m_interpreters; }
+
+void ArenaRules::UseItemIcons(engine::Scene& scene) {
+    for (engine::SceneObject* root : scene.Roots())
+        for (auto* item : root->GetAllInChildren<Game::Items::GameItem>(true))
+            for (const auto& asset : m_assets)
+                if (auto* prize = dynamic_cast<Roulette::PrizeGameItem*>(asset.get());
+                    prize && prize->GameItemID == item->ID && item->ShopVariables.ItemIcon)
+                    prize->m_Icon = item->ShopVariables.ItemIcon;
+}
 
 void ArenaRules::Author(const EnemyKinds& enemies) {
     if (m_authored) return;

@@ -10,6 +10,10 @@
 #include "game/missions/arena/npc_generators.h"
 #include "game/missions/arena/prize_wheel.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace Content::Arena {
 
 /// The enemy templates the spawn data draws from, weakest first.
@@ -37,6 +41,8 @@ public:
     std::vector<Roulette::LuckPrize> WaveLuck, SurvivalLuck;
     Brekko::GameModes::Inheritors::TutorialInterpreter* Tutorial = nullptr;
 
+    /// Item prizes show the catalogue's own pictures of their items.
+    void UseItemIcons(engine::Scene& scene);
     /// Every interpreter, for the enable hooks.
     std::vector<engine::Ref<Brekko::GameModes::RuleInterpreter>> Interpreters() const;
 

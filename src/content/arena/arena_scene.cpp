@@ -93,6 +93,50 @@ void Wall(Kit::Mesh& m) {
     }
 }
 
+/// The hall over the pit: a back wall behind the stands and a roof of navy panels rising to a glowing skylight.
+/// The roof casts no shadow, so the pit stays lit as if the sky came through.
+void Roof(Kit::Mesh& m) {
+    const float step = 2 * kPi / kWallSegments;
+    const float back = kPitRadius + kWallThickness + kStandDepth + 0.6f;
+    const float eaves = kWallHeight + kStandSteps * 0.6f + 4;
+    const float top = eaves + 7;
+    constexpr float kSkylight = 9;
+    for (int i = 0; i < kWallSegments; ++i) {
+        const float a = (i + 0.5f) * step;
+        const Quat turn = Yaw(a);
+        const float chord = 2 * back * std::sin(step / 2) + 0.2f;
+        Kit::BevelBox(m, OnRing(back, a, (kWallHeight + eaves) / 2),
+                      Vec3{chord / 2, (eaves - kWallHeight) / 2 + 0.5f, 0.5f}, 0.1f,
+                      Kit::Hex(i % 2 ? Pal::Iron : Pal::AccentBlue), {}, turn);
+        // A sloped panel from the eaves to the skylight's rim, a beam under each joint.
+        const float mid = (back + kSkylight) / 2;
+        const float slope = std::atan2(top - eaves, back - kSkylight);
+        const float length = std::hypot(top - eaves, back - kSkylight);
+        const float width = 2 * mid * std::sin(step / 2) + 0.3f;
+        Kit::BevelBox(m, OnRing(mid, a, (top + eaves) / 2), Vec3{width / 2, 0.25f, length / 2}, 0.05f,
+                      Kit::Hex(i % 2 ? Pal::HudNavy : Pal::Iron), {}, turn * glm::angleAxis(slope, Vec3{1, 0, 0}));
+        const float joint = i * step;
+        Kit::BevelBox(m, OnRing(mid - 0.2f, joint, (top + eaves) / 2 - 0.4f), Vec3{0.25f, 0.3f, length / 2}, 0.05f,
+                      Kit::Hex(Pal::CreamTrim), {}, Yaw(joint) * glm::angleAxis(slope, Vec3{1, 0, 0}));
+        if (i % 3 == 0)
+            Kit::BevelBox(m, OnRing(mid, joint, (top + eaves) / 2 - 0.8f), Vec3{0.5f, 0.15f, 0.5f}, 0.05f,
+                          Kit::Hex(Pal::Lamp, 0, 1), {}, Yaw(joint));
+    }
+    Kit::Lathe(m,
+               {{kSkylight + 0.5f, top, Kit::Hex(Pal::StuccoSky, 0.4f, 0.7f)},
+                {0, top + 1.5f, Kit::Hex(Pal::StuccoSky, 0.4f, 0.7f)}},
+               kWallSegments);
+}
+
+const Kit::Model& RoofModel() {
+    static const Kit::Model model = [] {
+        Kit::Mesh m;
+        Roof(m);
+        return Kit::BuildModel(m, "ArenaRoof");
+    }();
+    return model;
+}
+
 const Kit::Model& FloorModel() {
     static const Kit::Model model = [] {
         Kit::Mesh m;
@@ -162,6 +206,9 @@ void BuildArenaScene(engine::Scene& scene) {
     floor.Add<engine::MeshRenderer>(FloorModel().mesh, FloorModel().materials);
     auto& wall = pit.AddChild("Wall");
     wall.Add<engine::MeshRenderer>(WallModel().mesh, WallModel().materials);
+    auto& roof = pit.AddChild("Roof");
+    auto& roofRenderer = roof.Add<engine::MeshRenderer>(RoofModel().mesh, RoofModel().materials);
+    roofRenderer.CastShadows = false;
     Colliders(pit);
     auto& nav = scene.CreateRoot("ArenaNavigation");
     if (auto data = PitNavMesh()) nav.Add<engine::NavSurface>().SetData(data);

@@ -379,7 +379,9 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
 }
 
 void HouseAd(const Ui& canvasGame) {
-    Ui panel = canvasGame.Panel("HouseAd", Rgb(0x0b1424, 0.97f)).Fill();
+    // The holder is active from the start, so that the ad is offered before it is first shown.
+    Ui holder = canvasGame.Child("HouseAds").Fill();
+    Ui panel = holder.Panel("HouseAd", Rgb(0x0b1424, 0.97f)).Fill();
     Ui plate = Theme::Plate(panel, "Plate").Place(Anchor::Center, {0, 0}, {1200, 700});
     plate.Label("Title", "Skywarden Pit League", 72)
         .Place(Anchor::Top, {0, -60}, {1100, 110})
@@ -392,7 +394,7 @@ void HouseAd(const Ui& canvasGame) {
     Ui collect =
         Theme::MenuButton(plate, "AdCollect", "Collect", Theme::Lime).Place(Anchor::Bottom, {170, 50}, {320, 110});
     Ui close = Theme::MenuButton(plate, "AdClose", "Close", 0x1f2a3c).Place(Anchor::Bottom, {-170, 50}, {320, 110});
-    auto& ad = panel.Object().Add<Game::HouseRewardAd>();
+    auto& ad = holder.Object().Add<Game::HouseRewardAd>();
     ad.Panel = panel.Object();
     ad.CollectButton = collect.Object();
     ButtonOf(collect).OnClick.AddAuthored(ad, &Game::HouseRewardAd::Collect);

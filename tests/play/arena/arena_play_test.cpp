@@ -1,22 +1,39 @@
 // The arena from the street: in through the sunken door, a run in the pit, its end, and back out to the city.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include "content/arena/arena_place.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "game/core/app_preferences.h"
+#include "game/core/pool_manager.h"
+#include "game/missions/arena/arena_tutorial.h"
 #include "game/missions/arena/arena_wave.h"
 #include "game/missions/arena/game_mode.h"
 #include "game/missions/arena/npc_generators.h"
+#include "game/missions/arena/prize_wheel.h"
+#include "game/missions/arena/roulette_panel.h"
+#include "game/missions/arena/survival_timer.h"
+#include "game/missions/dialog_manager.h"
+#include "game/npc/arena/effect_dying_hit_entity.h"
+#include "game/npc/arena/ragdollable_hit_entity.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
+#include "game/player/player_info_manager.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
 using engine::Vec3;
+using play::EnterCity;
 using play::InGame;
 using play::Play;
 
@@ -31,12 +48,17 @@ Game::Player& Fighter(Play& p) {
 
 bool Visible(const std::string& name) { return engine::ui::LocateControl(name).visible; }
 
-std::string TextOf(Play& p, const std::string& path) {
+engine::SceneObject* ObjectAt(Play& p, const std::string& path) {
     for (engine::Scene* s : p.Engine().LoadedScenes())
         for (engine::SceneObject* r : s->Roots())
-            if (engine::SceneObject* o = r->Find(path))
-                if (auto* t = o->Get<engine::ui::Text>()) return t->GetText();
-    return "";
+            if (engine::SceneObject* o = r->Find(path)) return o;
+    return nullptr;
+}
+
+std::string TextOf(Play& p, const std::string& path) {
+    engine::SceneObject* o = ObjectAt(p, path);
+    auto* t = o ? o->Get<engine::ui::Text>() : nullptr;
+    return t ? t->GetText() : "";
 }
 
 /// Puts the hero down on the forecourt facing the door and walks him in until the arena's menu shows.
@@ -77,6 +99,47 @@ int Living(Play& p) {
     return n;
 }
 
+/// The objects below one, itself included, inactive ones too.
+int ObjectsBelow(engine::SceneObject* o) {
+    if (!o) return 0;
+    int n = 1;
+    for (engine::SceneObject* c : o->Children()) n += ObjectsBelow(c);
+    return n;
+}
+
+/// Zombies handed out by the pools, alive or lying dead.
+int ZombiesOut() {
+    std::vector<Game::HitEntity*> out(512);
+    const int n = Game::GlobalComponent::PoolManager::Instance().GetItemInUse<Game::HitEntity>(std::span(out));
+    int zombies = 0;
+    for (int i = 0; i < n; ++i)
+        if (dynamic_cast<Brekko::Entity::RagdollableHitEntity*>(out[i]) ||
+            dynamic_cast<Brekko::Entity::EffectDyingHitEntity*>(out[i]))
+            ++zombies;
+    return zombies;
+}
+
+/// A player who has been here before: past the privacy terms and the first-run tuning, with chips on the wave
+/// wheel. He comes in by the menu, so the whole game runs, his purse too.
+play::PlayOptions WithChips(int chips) {
+    play::PlayOptions o;
+    o.arrange = [chips](engine::Store& prefs, engine::Store&) {
+        prefs.SetString("v1_3_PPConfirmed", R"({"$content":true,"$type":"System.Boolean"})");
+        prefs.SetString("v1_3_PerformanceDetected", R"({"$content":true,"$type":"System.Boolean"})");
+        prefs.SetInt("ChipsWave", chips);
+    };
+    return o;
+}
+
+/// Pulls the wheel's lever from its rest to the far right and lets go.
+void Pull(Play& p) {
+    engine::SceneObject* lever = ObjectAt(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/WheelPull");
+    ASSERT_NE(lever, nullptr);
+    const engine::ui::Rect area = lever->Get<engine::ui::RectTransform>()->ScreenRect();
+    const float y = area.Center().y, x0 = area.min.x + 3, x1 = area.Max().x - 2;
+    p.Drag(engine::Vec2(x0, y), engine::Vec2(x1, y), 0.4);
+}
+
 }  // namespace
 
 TEST(ArenaPlay, AWaveRunFromTheDoorToTheResultAndBackOutToTheStreet) {
@@ -113,4 +176,140 @@ TEST(ArenaPlay, AWaveRunFromTheDoorToTheResultAndBackOutToTheStreet) {
     p.Frames(3);
     EXPECT_TRUE(Visible("Jump"));
     EXPECT_GT(engine::Time::TimeScale(), 0.0f);
+}
+
+TEST(ArenaPlay, ASurvivalRunKeepsItsClockAndPoisonAndARestartStartsBothAgain) {
+    Play p(InGame());
+    ASSERT_TRUE(WalkThroughTheDoor(p)) << p.Describe();
+    ASSERT_TRUE(p.Tap("SurvivalButton"));
+    p.Frames(2);
+    EXPECT_NE(TextOf(p, "Canvas/Game/ArenaMenus/ChoosePanel/Plate/About/Description").find("poison"),
+              std::string::npos);
+    ASSERT_TRUE(p.Tap("ArenaFight"));
+    ASSERT_TRUE(InThePit(p)) << p.Describe();
+    p.Seconds(3);
+    EXPECT_EQ(TextOf(p, "Canvas/Game/Controls/ArenaInfo/Info"),
+              std::to_string(Game::SurvivalTimer::CurrentTimeToInt()) + " S ");
+    EXPECT_EQ(TextOf(p, "Canvas/Game/Controls/ArenaInfo/PoisonText"), "Zombie Posion");
+    auto* bar = ObjectAt(p, "Canvas/Game/Controls/ArenaInfo/Poison")->Get<engine::ui::Slider>();
+    // Past the grace period without a blow the poison fills and the bar follows it.
+    ASSERT_TRUE(p.Until(30, [&] { return Game::ZombiePosionTimer::Value() > 1 || Visible("ArenaAgain"); }))
+        << p.Describe();
+    p.Frames(2);
+    if (!Visible("ArenaAgain")) {
+        EXPECT_NEAR(bar->Value(), Game::ZombiePosionTimer::Value() / 20, 0.02f);
+    }
+    p.Picture("arena_survival");
+    ASSERT_TRUE(p.Until(120, [&] { return Visible("ArenaAgain"); })) << p.Describe();
+    const float lasted = Game::PlayerInfo::LastResult();
+    EXPECT_GT(lasted, 3);
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/ResultPanel/Plate/Title"), "New Record!");
+    EXPECT_FLOAT_EQ(Game::AppPreferences::GetFloat("SurvivalKey"), lasted);
+
+    // Again: alive, the clock from 0 and the bar empty, even though the poison was not empty before.
+    ASSERT_TRUE(p.Tap("ArenaAgain"));
+    p.Frames(3);
+    EXPECT_FALSE(Fighter(p).IsDead());
+    EXPECT_LT(Game::SurvivalTimer::CurrentTime(), 1);
+    // The poison starts again from 0 and, the grace period long spent, grows at once; the bar follows it down.
+    EXPECT_LT(Game::ZombiePosionTimer::Value(), 0.5f);
+    EXPECT_NEAR(bar->Value(), Game::ZombiePosionTimer::Value() / 20, 0.01f);
+    EXPECT_GT(engine::Time::TimeScale(), 0.0f);
+
+    // The best outlives the game.
+    p.Restart();
+    ASSERT_TRUE(p.Until(10, [&] { return p.SceneIs("Game"); }));
+    EXPECT_FLOAT_EQ(Game::AppPreferences::GetFloat("SurvivalKey"), lasted);
+}
+
+TEST(ArenaPlay, TheWheelStopsOnThePrizeItPaysAndAWatchedAdRaisesAShare) {
+    Play p(WithChips(2));
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(WalkThroughTheDoor(p)) << p.Describe();
+    ASSERT_TRUE(Visible("WaveWheel"));
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/ChoosePanel/Plate/Wheels/WaveWheel/Chips"), "2");
+    ASSERT_TRUE(p.Tap("WaveWheel"));
+    p.Frames(2);
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/Spins"), "You have 2 spins");
+    p.Picture("arena_wheel");
+    auto* wheel = p.Engine().FindObjectOfType<RoulettePanel>();
+    ASSERT_NE(wheel, nullptr);
+
+    // Luck up: the house ad runs its time, is collected, and the chosen prize's share grows for the next spin.
+    ASSERT_TRUE(p.Tap("LuckButton"));
+    p.Frames(2);
+    p.Picture("arena_luck");
+    const float before = wheel->Distribution()[5].Probability;  // the rifle, the first luck prize
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/LuckPanel/Plate/Buttons/LuckUp0/Luck"), "+20%");
+    ASSERT_TRUE(p.Tap("LuckUp0"));
+    p.Frames(2);
+    EXPECT_FALSE(Visible("AdCollect"));
+    ASSERT_TRUE(p.Until(5, [&] { return Visible("AdCollect"); }));
+    p.Picture("arena_house_ad");
+    ASSERT_TRUE(p.Tap("AdCollect"));
+    p.Frames(3);
+    EXPECT_TRUE(wheel->Luck());
+    EXPECT_NEAR(wheel->Distribution()[5].Probability, (before + 0.2f) / 1.2f, 1e-4f);
+    EXPECT_TRUE(Visible("LuckIndicator"));
+
+    const int money = Game::PlayerInfoManager::Money(), gems = Game::PlayerInfoManager::Gems(),
+              xp = Game::PlayerInfoManager::Experience();
+    Pull(p);
+    EXPECT_TRUE(wheel->Spinning());
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/Spins"), "You have 1 spins");
+    Roulette::Prize* drawn = wheel->NeedPrize();
+    ASSERT_NE(drawn, nullptr);
+    p.Seconds(1);
+    p.Picture("arena_wheel_spinning");
+    ASSERT_TRUE(p.Until(20, [&] { return Visible("PrizeOk"); })) << p.Describe();
+    ASSERT_NE(wheel->SelectedCell(), nullptr);
+    Roulette::Prize* shown = wheel->SelectedCell()->GetPrize();
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/WonPrize/Plate/Name"), shown->Description());
+    // What the cell under the selector holds is what is paid.
+    const bool paid = Game::PlayerInfoManager::Money() > money || Game::PlayerInfoManager::Gems() > gems ||
+                      Game::PlayerInfoManager::Experience() > xp || dynamic_cast<Roulette::PrizeGameItem*>(shown);
+    EXPECT_TRUE(paid) << shown->Description() << " money " << money << " -> " << Game::PlayerInfoManager::Money();
+    EXPECT_EQ(shown, drawn) << "the strip stops on the drawn prize";
+    EXPECT_FALSE(wheel->Luck());  // the boost lasted one spin
+    p.Picture("arena_won_prize");
+    ASSERT_TRUE(p.Tap("PrizeOk"));
+
+    // The chip left is stored when the game ends, and there after a restart.
+    p.Restart();
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(WalkThroughTheDoor(p)) << p.Describe();
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/ChoosePanel/Plate/Wheels/WaveWheel/Chips"), "1");
+}
+
+TEST(ArenaPlay, EnteringAndLeavingTenTimesLeavesNothingBehind) {
+    Play p(InGame());
+    int menus = 0, finals = 0, waves = 0, zombies = 0, scenes = 0;
+    for (int round = 0; round < 10; ++round) {
+        ASSERT_TRUE(WalkThroughTheDoor(p)) << round << p.Describe();
+        if (round % 3 == 0) {  // some rounds fight and lose, the others only look in
+            ASSERT_TRUE(p.Tap("WavesButton"));
+            ASSERT_TRUE(p.Tap("ArenaFight"));
+            ASSERT_TRUE(InThePit(p)) << p.Describe();
+            ASSERT_TRUE(p.Until(10, [&] { return Living(p) > 0; })) << p.Describe();
+            Fighter(p).Health.Current = 1;  // the next blow ends the run
+            ASSERT_TRUE(p.Until(60, [&] { return Visible("ArenaResultBack"); })) << p.Describe();
+            ASSERT_TRUE(p.Tap("ArenaResultBack"));
+            ASSERT_TRUE(p.Until(5, [&] { return !p.Engine().FindScene(Content::Arena::kArenaScene); }));
+        }
+        ASSERT_TRUE(p.Tap("ArenaLeave"));
+        p.Seconds(1);
+        EXPECT_EQ(p.Engine().FindScene(Content::Arena::kArenaScene), nullptr);
+        if (round == 0) {
+            menus = ObjectsBelow(ObjectAt(p, "Canvas/Game/ArenaMenus")) + ObjectsBelow(ObjectAt(p, "Arena"));
+            finals = Game::Manager::OnFinal().Count();
+            waves = Game::ArenaWave::OnNumberUpdate().Count();
+            zombies = ZombiesOut();
+            scenes = p.Engine().SceneLoaded.Count();
+        }
+    }
+    EXPECT_EQ(ObjectsBelow(ObjectAt(p, "Canvas/Game/ArenaMenus")) + ObjectsBelow(ObjectAt(p, "Arena")), menus);
+    EXPECT_EQ(Game::Manager::OnFinal().Count(), finals);
+    EXPECT_EQ(Game::ArenaWave::OnNumberUpdate().Count(), waves);
+    EXPECT_EQ(p.Engine().SceneLoaded.Count(), scenes);
+    EXPECT_EQ(ZombiesOut(), zombies);
 }
