@@ -181,3 +181,32 @@ TEST(ZombiesPlay, ABomberRunsUpAndBurstsBesideTheHero) {
     EXPECT_LT(hero.Health.Current, startHealth);
     EXPECT_EQ(InUse(Content::Arena::Enemies::ZombieTemplate(ZombieKind::Bomber)), 0);
 }
+
+TEST(ZombiesPlay, WhileTheHeroLiesKnockedDownTheyMakeForHisBodyAndThenForHim) {
+    Play p(InGame());
+    StartIn(p);
+    auto& hero = OutInTheOpen(p);
+    auto& left = SpawnZombie(p, ZombieKind::Walker, {-22, 0, 4});
+    auto& right = SpawnZombie(p, ZombieKind::Walker, {22, 0, -4});
+    auto* leftBrain = left.Get<Brekko::AI::NPC::NPCBehaviour>();
+    auto* rightBrain = right.Get<Brekko::AI::NPC::NPCBehaviour>();
+    p.Seconds(1);
+    ASSERT_EQ(leftBrain->MoveTarget(), &hero.Owner());
+    ASSERT_EQ(rightBrain->MoveTarget(), &hero.Owner());
+
+    // A bomber's blast throws the hero down.
+    SpawnZombie(p, ZombieKind::Bomber, {0, 0, 6});
+    ASSERT_TRUE(p.Until(10, [&] { return !hero.Owner().ActiveSelf(); })) << p.Describe();
+    p.Seconds(0.2);
+    auto* body = hero.CurrentRagdoll();
+    ASSERT_NE(body, nullptr);
+    for (auto* brain : {leftBrain, rightBrain}) {
+        auto* target = brain->MoveTarget();
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->IsChildOf(*body)) << brain->Owner().Name() << " follows " << target->Name();
+    }
+    ASSERT_TRUE(p.Until(15, [&] { return hero.Owner().ActiveSelf(); })) << p.Describe();
+    p.Seconds(0.2);
+    EXPECT_EQ(leftBrain->MoveTarget(), &hero.Owner());
+    EXPECT_EQ(rightBrain->MoveTarget(), &hero.Owner());
+}
