@@ -117,6 +117,14 @@ Pose Through(const Keys& keys, float phase) {
     return keys.front().second;
 }
 
+/// Both arms alike, mirrored: x of the wrist and the elbow pole is given for the right arm.
+void Arms(Pose& p, const Vec3& wrist, const Vec3& elbow) {
+    for (Side side : Kit::kSides) {
+        const float s = Kit::Sign(side);
+        p.Arm(side) = {{s * wrist.x, wrist.y, wrist.z}, {s * elbow.x, elbow.y, elbow.z}};
+    }
+}
+
 Pose Ready() {
     Pose p = SwayPose(0);
     p.hips.z -= 0.04f;
@@ -127,10 +135,7 @@ Pose RaisedClaws() {
     Pose p = Ready();
     p.chest += Vec3{-12, 0, 0};
     p.hips.z -= 0.06f;
-    for (Side side : Kit::kSides) {
-        const float s = Kit::Sign(side);
-        p.Arm(side) = {{-s * 0.1f, 0.42f, 0.14f}, {s * 0.6f, 0.2f, -1}};
-    }
+    Arms(p, {-0.1f, 0.42f, 0.14f}, {0.6f, 0.2f, -1});
     return p;
 }
 
@@ -140,10 +145,7 @@ Pose RakedDown() {
     p.chest += Vec3{34, 0, 0};
     p.head += Vec3{-10, 0, 0};
     p.Leg(Side::Right) = Kit::Planted(0.14f, 0.32f, 0, 10);
-    for (Side side : Kit::kSides) {
-        const float s = Kit::Sign(side);
-        p.Arm(side) = {{s * 0.06f, -0.42f, 0.34f}, {s * 0.5f, -1, 0}};
-    }
+    Arms(p, {0.06f, -0.42f, 0.34f}, {0.5f, -1, 0});
     return p;
 }
 
@@ -153,10 +155,7 @@ Pose Lunge() {
     p.chest += Vec3{30, 0, 0};
     p.head += Vec3{-24, 0, 0};
     p.Leg(Side::Left) = Kit::Planted(-0.14f, 0.38f, 0, -8);
-    for (Side side : Kit::kSides) {
-        const float s = Kit::Sign(side);
-        p.Arm(side) = {{s * 0.1f, 0.02f, 0.52f}, {s * 0.6f, -1, 0}};
-    }
+    Arms(p, {0.1f, 0.02f, 0.52f}, {0.6f, -1, 0});
     return p;
 }
 
@@ -164,10 +163,7 @@ Pose FistsUp() {
     Pose p = Ready();
     p.hips.y += 0.03f;
     p.chest += Vec3{-20, 0, 0};
-    for (Side side : Kit::kSides) {
-        const float s = Kit::Sign(side);
-        p.Arm(side) = {{-s * 0.2f, 0.52f, -0.02f}, {s * 0.3f, 0.4f, -1}};
-    }
+    Arms(p, {-0.2f, 0.52f, -0.02f}, {0.3f, 0.4f, -1});
     return p;
 }
 
@@ -177,10 +173,7 @@ Pose Slammed() {
     p.chest += Vec3{46, 0, 0};
     p.Leg(Side::Left) = Kit::Planted(-0.2f, 0.3f, 0, -12);
     p.Leg(Side::Right) = Kit::Planted(0.2f, -0.2f, 20, 12);
-    for (Side side : Kit::kSides) {
-        const float s = Kit::Sign(side);
-        p.Arm(side) = {{-s * 0.14f, -0.52f, 0.42f}, {s * 0.4f, -1, 0}};
-    }
+    Arms(p, {-0.14f, -0.52f, 0.42f}, {0.4f, -1, 0});
     return p;
 }
 
