@@ -151,11 +151,11 @@ ChooseGameModePanel& ChoosePanel(Menus& m, const ArenaScreenLinks& links, Ui& ch
         chooser.m_GameModeButtons.emplace_back(button);
     }
 
-    Ui about = plate.Panel("About", Rgb(0x1c2b45, 0.9f)).Place(Anchor::Left, {60, -230}, {kModeButtonSize.x, 300});
-    Ui description = about.Label("Description", "", 32).Fill(22).Align(TextAnchor::UpperLeft);
+    Ui about = plate.Panel("About", Rgb(0x1c2b45, 0.9f)).Place(Anchor::Left, {60, -222}, {kModeButtonSize.x, 220});
+    Ui description = about.Label("Description", "", 28).Fill(18).Align(TextAnchor::UpperLeft);
     chooser.m_Description = description.Get<engine::ui::Text>();
 
-    plate.Label("TableTitle", "Best of the pit", 44).Place(Anchor::Right, {-180, 320}, {620, 70}).Bold();
+    plate.Label("TableTitle", "Best of the pit", 44).Place(Anchor::Right, {-180, 262}, {620, 70}).Bold();
     auto& shower = plate.Object().AddChild("TableShower").Add<UI::ResultTableShower>();
     Table(plate, {420, -10}, shower.Rows);
     chooser.m_ResultTableShower = shower;
@@ -182,7 +182,7 @@ ChooseGameModePanel& ChoosePanel(Menus& m, const ArenaScreenLinks& links, Ui& ch
     Ui tutorial =
         Theme::MenuButton(plate, "ArenaTutorial", "Tutorial", kTeal).Place(Anchor::Center, {-110, -160}, {400, 110});
     tutorial.Object().SetActive(false);
-    Ui back = Theme::MenuButton(plate, "ArenaLeave", "Leave", 0x1f2a3c).Place(Anchor::BottomLeft, {60, 50}, {300, 110});
+    Ui back = Theme::MenuButton(plate, "ArenaLeave", "Leave", 0x1f2a3c).Place(Anchor::BottomLeft, {60, 36}, {300, 100});
     back.Key(engine::Key::Escape);
     Game::Arena::ArenaExit* exit = links.exit;
     ButtonOf(back).OnClick.AddAuthored(*exit, [exit] { exit->LeaveRoom(); });
@@ -195,7 +195,7 @@ ChooseGameModePanel& ChoosePanel(Menus& m, const ArenaScreenLinks& links, Ui& ch
         t->m_EnterBackButton = &ButtonOf(back);
         t->m_EnterTutorialButton = &ButtonOf(tutorial);
         t->m_FingerToTutorial = &Finger(plate, "FingerToTutorial", {-110 + 250, -160}, 90);
-        t->m_FingerToBackInGame = &Finger(plate, "FingerToBackInGame", {-890 + 460, -380}, 90);
+        t->m_FingerToBackInGame = &Finger(plate, "FingerToBackInGame", {-470, -404}, 90);
         t->m_FingerToRoulette = &Finger(plate, "FingerToRoulette", {-110 + 260, 0}, 90);
     }
     return chooser;
@@ -208,7 +208,8 @@ void ResultPanel(Menus& m, const ArenaScreenLinks& links, ChooseGameModePanel& c
     auto& panel = result.Object().Add<UI::GameModeResultPanel>();
     Ui title = Title(plate, "Your result is");
     title.TextColor(Theme::Color(Theme::Amber));
-    Ui number = plate.Label("Result", "0", 120).Place(Anchor::Left, {80, 60}, {560, 220}).Bold();
+    // A number, or the tutorial's two words of victory: both fit in two lines.
+    Ui number = plate.Label("Result", "0", 84).Place(Anchor::Left, {80, 70}, {560, 220}).Bold();
     number.Align(TextAnchor::MiddleCenter);
     panel.m_TitleText = title.Get<engine::ui::Text>();
     panel.m_NumericalResultText = number.Get<engine::ui::Text>();

@@ -24,6 +24,8 @@
 #include "game/missions/arena/roulette_panel.h"
 #include "game/missions/arena/survival_timer.h"
 #include "game/missions/dialog_manager.h"
+#include "game/missions/game_event_manager.h"
+#include "game/missions/qwest_profile.h"
 #include "game/npc/arena/effect_dying_hit_entity.h"
 #include "game/npc/arena/ragdollable_hit_entity.h"
 #include "game/player/hit_entity.h"
@@ -32,6 +34,7 @@
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
+namespace Q = Game::GlobalComponent::Qwest;
 using engine::Vec3;
 using play::EnterCity;
 using play::InGame;
@@ -312,4 +315,147 @@ TEST(ArenaPlay, EnteringAndLeavingTenTimesLeavesNothingBehind) {
     EXPECT_EQ(Game::ArenaWave::OnNumberUpdate().Count(), waves);
     EXPECT_EQ(p.Engine().SceneLoaded.Count(), scenes);
     EXPECT_EQ(ZombiesOut(), zombies);
+}
+
+namespace {
+
+Q::Qwest* ArenaQuest() {
+    for (auto& q : Q::GameEventManager::Instance().allQwests)
+        if (q->Name == "ArenaQuests") return q.get();
+    return nullptr;
+}
+
+/// Taps through whatever conversation is up.
+bool TalkThrough(Play& p) {
+    return p.Until(30, [&] {
+        auto* dialogs = Game::DialogSystem::DialogManager::TryInstance();
+        if (!dialogs || !dialogs->IsDialogVisible()) return true;
+        p.Press(Key::Return);
+        return false;
+    });
+}
+
+/// The nearest living zombie of the pit, or null.
+Game::HitEntity* NearestZombie(Play& p, const Vec3& from) {
+    Game::HitEntity* best = nullptr;
+    float bestDistance = 1e9f;
+    for (auto* e : p.Engine().FindObjectsOfType<Game::HitEntity>()) {
+        if (e->Faction == Game::Faction::Player || e->IsDead() || e->Owner().Position().y > Content::Arena::kPit.y + 5)
+            continue;
+        const float d = glm::length(e->Owner().Position() - from);
+        if (d < bestDistance) best = e, bestDistance = d;
+    }
+    return best;
+}
+
+/// Fights with fists as a player does: turns to the nearest zombie, closes in and punches, until `done`.
+bool Brawl(Play& p, double seconds, const std::function<bool()>& done) {
+    engine::KeyCode held = 0;
+    auto hold = [&](engine::KeyCode key) {
+        if (held == key) return;
+        if (held) p.KeyUp(held);
+        if (key) p.KeyDown(key);
+        held = key;
+    };
+    const bool ok = p.Until(seconds, [&] {
+        if (done()) return true;
+        Game::Player& hero = Fighter(p);
+        Game::HitEntity* target =
+            hero.Owner().ActiveInHierarchy() ? NearestZombie(p, hero.Owner().Position()) : nullptr;
+        if (!target) {
+            hold(0);
+            return false;
+        }
+        const Vec3 to = engine::Flat(target->Owner().Position() - hero.Owner().Position());
+        if (glm::length(to) > 1.4f) {
+            const Vec3 f = engine::Normalized(engine::Flat(engine::Camera::Main()->Owner().Forward()));
+            const Vec3 dir = engine::Normalized(to);
+            const float ahead = glm::dot(dir, f), side = glm::dot(dir, Vec3{f.z, 0, -f.x});
+            hold(std::abs(ahead) > std::abs(side) ? (ahead > 0 ? Key::W : Key::S) : (side > 0 ? Key::D : Key::A));
+        } else {
+            hold(0);
+            hero.Owner().SetRotation(engine::LookRotation(to));
+            p.Press(Key::F);
+        }
+        return false;
+    });
+    hold(0);
+    return ok;
+}
+
+}  // namespace
+
+TEST(ArenaPlay, TheTutorialFromTheDoorToTheFirstSpinCompletesTheArenaQuest) {
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    p.Seconds(1);
+    auto& quests = Q::GameEventManager::Instance();
+    Q::Qwest* quest = ArenaQuest();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_TRUE(quests.IsAvailable(*quest));
+    // The quest's beacon stands on the forecourt: step onto it and hear the soldier out.
+    Fighter(p).Teleport(quest->StartPosition + Vec3{0, 0.05f, 0}, engine::kIdentity);
+    ASSERT_TRUE(p.Until(5, [&] { return quests.IsActive(*quest); })) << p.Describe();
+    ASSERT_TRUE(TalkThrough(p));
+
+    ASSERT_TRUE(WalkThroughTheDoor(p)) << p.Describe();
+    EXPECT_EQ(Game::ArenaTutorial::State(), Game::ArenaTutorial::TutorialState::ClickTutorial);
+    ASSERT_TRUE(Visible("ArenaTutorial"));
+    EXPECT_TRUE(Visible("FingerToTutorial"));
+    p.Picture("arena_tutorial_choose");
+    ASSERT_TRUE(p.Tap("ArenaTutorial"));
+    ASSERT_TRUE(InThePit(p)) << p.Describe();
+    EXPECT_EQ(Game::ArenaTutorial::State(), Game::ArenaTutorial::TutorialState::WinArena);
+    // The coach speaks a little into the fight.
+    ASSERT_TRUE(p.Until(4, [&] { return Game::DialogSystem::DialogManager::Instance().IsDialogVisible(); }));
+    p.Picture("arena_tutorial_coach");
+    ASSERT_TRUE(TalkThrough(p));
+
+    ASSERT_TRUE(Brawl(p, 120, [&] { return Visible("ArenaResultBack") || Fighter(p).IsDead(); })) << p.Describe();
+    ASSERT_FALSE(Fighter(p).IsDead()) << p.Describe();
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/ResultPanel/Plate/Title"), "Victory");
+    EXPECT_TRUE(Visible("FingerToBackInMenu"));
+    p.Picture("arena_tutorial_victory");
+    ASSERT_TRUE(p.Tap("ArenaResultBack"));
+    p.Frames(3);
+
+    // The free spin waits on the survival wheel.
+    ASSERT_TRUE(Visible("SurvivalWheel"));
+    EXPECT_TRUE(Visible("FingerToRoulette"));
+    ASSERT_TRUE(p.Tap("SurvivalWheel"));
+    p.Frames(2);
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/Spins"), "You have 1 spins");
+    Pull(p);
+    ASSERT_TRUE(p.Until(20, [&] { return Visible("PrizeOk"); })) << p.Describe();
+    ASSERT_TRUE(p.Tap("PrizeOk"));
+    EXPECT_TRUE(Visible("FingerToBackRoulette"));
+    ASSERT_TRUE(p.Tap("WheelBack"));
+    p.Frames(3);
+    EXPECT_EQ(Game::ArenaTutorial::State(), Game::ArenaTutorial::TutorialState::None);
+    EXPECT_EQ(Game::AppPreferences::GetInt(Game::ArenaTutorial::CompletedKey), 1);
+    EXPECT_FALSE(quests.IsActive(*quest));
+    EXPECT_TRUE(Q::QwestProfile::QwestStatus().ContainsKey("ArenaQuests"));
+}
+
+TEST(ArenaPlay, LeavingForTheMenuMidRunEndsItAndTheArenaWorksAgainAfter) {
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(WalkThroughTheDoor(p)) << p.Describe();
+    ASSERT_TRUE(p.Tap("WavesButton"));
+    ASSERT_TRUE(p.Tap("ArenaFight"));
+    ASSERT_TRUE(InThePit(p)) << p.Describe();
+    p.Seconds(1);
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("MainMenu"));
+    p.Frames(2);
+    if (Visible("Yes")) p.Tap("Yes");
+    ASSERT_TRUE(p.Until(20, [&] { return p.SceneIs("Menu"); })) << p.Describe();
+    EXPECT_FALSE(Game::Manager::IsActivated());
+    EXPECT_EQ(p.Engine().FindScene(Content::Arena::kArenaScene), nullptr);
+    EXPECT_EQ(Game::ArenaWave::Number(), -1);
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(WalkThroughTheDoor(p)) << p.Describe();
+    ASSERT_TRUE(p.Tap("ArenaFight"));
+    ASSERT_TRUE(InThePit(p)) << p.Describe();
 }

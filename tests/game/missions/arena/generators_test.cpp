@@ -1,0 +1,65 @@
+// The enemy generator rules' choice of data set by count, and the zombie poison's timing.
+#include <string>
+#include <vector>
+
+#include "game/missions/arena/arena_fixture.h"
+#include "game/missions/arena/npc_generators.h"
+#include "game/missions/arena/rule_interpreters.h"
+#include "game/missions/arena/survival_timer.h"
+
+using namespace Brekko::SpawnSystem;
+
+namespace {
+
+struct Sets {
+    GenerableData a0, a1, a2, b0, b1;
+    std::string Name(const GenerableData* d) const {
+        if (d == &a0) return "A0";
+        if (d == &a1) return "A1";
+        if (d == &a2) return "A2";
+        if (d == &b0) return "B0";
+        if (d == &b1) return "B1";
+        return d ? "?" : "none";
+    }
+};
+
+}  // namespace
+
+TEST_F(ArenaTest, DataSetsFollowTheCycledArraysByCount) {
+    Sets s;
+    const std::vector<CycleGenerableDataArray> endless{{2, {&s.a0, &s.a1, &s.a2}}, {0, {&s.b0, &s.b1}}};
+    std::vector<std::string> got;
+    for (int n = -1; n <= 9; ++n) got.push_back(s.Name(ChooseData(endless, n)));
+    EXPECT_EQ(got, (std::vector<std::string>{"A2", "A0", "A1", "A2", "A0", "A1", "A2", "B0", "B1", "B0", "B1"}));
+
+    const std::vector<CycleGenerableDataArray> finite{{1, {&s.a0, &s.a1}}};
+    EXPECT_EQ(s.Name(ChooseData(finite, 1)), "A1");
+    EXPECT_EQ(ChooseData(finite, 2), nullptr);
+    EXPECT_EQ(ChooseGenerator(finite, 2), nullptr);
+    const std::vector<CycleGenerableDataArray> empty{{0, {}}};
+    EXPECT_EQ(ChooseData(empty, 0), nullptr);  // an endless array with nothing in it
+}
+
+TEST_F(ArenaTest, PoisonWaitsOutItsGraceThenFillsAndAFightPushesItBack) {
+    Brekko::GameModes::Inheritors::ZombiePosionInterpreter poison;
+    poison.IncreaseTime = 5;
+    poison.MaxTime = 10;
+    poison.DecreaseTime = 3;
+    poison.RuleBegin();
+    auto run = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) {
+            engine->Frame(kFrame);
+            poison.RuleProcess();
+        }
+    };
+    run(5);
+    EXPECT_LT(Game::ZombiePosionTimer::Value(), 0.05f);
+    run(9.5);
+    EXPECT_NEAR(Game::ZombiePosionTimer::Value(), 9.5f, 0.1f);
+    EXPECT_FALSE(Game::ZombiePosionTimer::Activate());
+    run(1);
+    EXPECT_TRUE(Game::ZombiePosionTimer::Activate());
+    poison.RuleRestart();
+    EXPECT_EQ(Game::ZombiePosionTimer::Value(), 0);
+    poison.RuleEnd();
+}
