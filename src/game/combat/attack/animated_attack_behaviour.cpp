@@ -77,6 +77,14 @@ void AnimatedAttackBehaviour::File(AnimatedAttackData& data, IAttackReceiver* re
         if (held.get() == &data) m_AttackDatas[attack.get()] = {attack, held};
 }
 
+void AnimatedAttackBehaviour::OnDisable() {
+    if (auto* manager = AttackManager::TryInstance())
+        for (const auto& [key, filed] : m_AttackDatas) manager->NeedInvokeAttackStack.Remove(filed.attack);
+    m_AttackDatas.clear();
+    Stop();
+    RepeatAttackTimer = -1;
+}
+
 void AnimatedAttackBehaviour::FrameStep() {
     if (auto* data = CurrentAttackData()) data->StayConditions(m_Animator.TryGet());
 }

@@ -47,6 +47,8 @@ public:
     int PendingAttacks() const { return static_cast<int>(m_AttackDatas.size()); }
 
 protected:
+    /// Taken out of play (dead, pooled): its blows in flight are withdrawn, so no gone enemy strikes.
+    void OnDisable() override;
     void FrameStep() override;
     void PhysicsStep() override;
 

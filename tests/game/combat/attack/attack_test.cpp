@@ -151,6 +151,20 @@ TEST_F(AttackFixture, AMissStillLowersTheAttackersExitParameters) {
     EXPECT_EQ(attacker.PendingAttacks(), 0);
 }
 
+TEST_F(AttackFixture, AnAttackerTakenOutOfPlayLandsNoMoreBlows) {
+    auto& attacker = Attacker({Blow(1.0f, 0.3f)});
+    auto& target = MakeTarget();
+    attacker.Attack(&target, 0);
+    Frames(5);
+    attacker.Owner().SetActive(false);  // killed and pooled before its claws land
+    Frames(60);
+    EXPECT_TRUE(target.landed.empty());
+    EXPECT_EQ(attacker.CurrentAttackIndex(), AS::AnimatedAttackBehaviour::ErrorAttackIndex);
+    attacker.Owner().SetActive(true);
+    Frames(60);
+    EXPECT_TRUE(target.landed.empty()) << "back in play, it strikes only when told to";
+}
+
 TEST_F(AttackFixture, TheAttackIndexTakesOnlyIndicesOfTheList) {
     auto& attacker = Attacker({Blow(1, 0), Blow(1, 0), Blow(1, 0)});
     attacker.SetCurrentAttackIndex(2);
