@@ -60,7 +60,8 @@ engine::Template Row() {
         r.Cell({1040, 140});
         o.Add<engine::ui::Image>().Color = kRow;
         auto& item = o.Add<GA::AchievementPanelItem>();
-        item.AchievName = r.Label("Name", "", 44).Place(Anchor::TopLeft, {120, -14}, {620, 56}).Bold().Get<engine::ui::Text>();
+        item.AchievName =
+            r.Label("Name", "", 44).Place(Anchor::TopLeft, {120, -14}, {620, 56}).Bold().Get<engine::ui::Text>();
         Ui about = r.Label("Description", "", 30).Place(Anchor::BottomLeft, {120, 12}, {630, 56});
         about.TextColor(kMuted).Align(TextAnchor::MiddleLeft);
         item.AchievDescription = about.Get<engine::ui::Text>();
@@ -83,7 +84,10 @@ engine::Template Row() {
 Ui ListPanel(const Ui& parent, const char* name, Ui& panel, Ui& back) {
     panel = parent.Panel(name, Rgb(0x000000, 0.6f)).Fill();
     Ui box = panel.Panel("Box", kNavy).Place(Anchor::Center, {0, 0}, {1160, 900});
-    box.Label("Title", "Achievements", 72).Place(Anchor::Top, {0, -24}, {900, 100}).Align(TextAnchor::MiddleCenter).Bold();
+    box.Label("Title", "Achievements", 72)
+        .Place(Anchor::Top, {0, -24}, {900, 100})
+        .Align(TextAnchor::MiddleCenter)
+        .Bold();
     Ui list = box.ScrollList("List", 12).Place(Anchor::Top, {0, -140}, {1080, 600});
     back = box.Button("Close", "Back").Place(Anchor::Bottom, {0, 30}, {360, 110}).Color(Rgb(0x2e8ef0)).Key(Key::Escape);
     panel.Object().SetActive(false);
@@ -124,17 +128,18 @@ void AddAchievements(engine::SceneObject& bus) {
     Goal<Game::GetLevellAchievement>(list, "Seasoned Hero", "Reach level 20.", 0, 50);
     Goal<Game::TaxiDriverAchievement>(list, "Night Shift", "Drive a taxi for ten minutes in all.", 3000);
     Goal<Game::CarThiefAchievement>(list, "Test Driver", "Take six different cars for a spin.", 4000).carsYouNeed = {
-        VehicleList::Cervo, VehicleList::Taxi, VehicleList::Police,
-        VehicleList::SteelSnake, VehicleList::Van, VehicleList::Jeep};
+        VehicleList::Cervo,      VehicleList::Taxi, VehicleList::Police,
+        VehicleList::SteelSnake, VehicleList::Van,  VehicleList::Jeep};
     Goal<Game::SuicideAchievment>(list, "Stunt Double", "Go down hard four ways: a fall, a dip, a blast and a crash.",
                                   2500)
         .deathYouNeed = {DethType::Falling, DethType::Drowing, DethType::Explosion, DethType::CarAccident};
     Goal<Game::DrownTankAchievement>(list, "Deep Dive", "Drive a tank into deep water. Somebody had to.", 0, 20);
-    Goal<Game::GetBrekkoCollectionAchievement>(list, "Iron Collector", "Find all ten golden dumbbells on the sidewalks.",
-                                               6000);
+    Goal<Game::GetBrekkoCollectionAchievement>(list, "Iron Collector",
+                                               "Find all ten golden dumbbells on the sidewalks.", 6000);
     Goal<Game::GetSkyvaultCollectionAchievement>(list, "Rope Runner", "Find all ten glowing coils on the high roofs.",
                                                  8000);
-    Goal<Game::GetVelmoraCollectionAchievement>(list, "Hook Hunter", "Find all ten grappling hooks in the yards.", 7000);
+    Goal<Game::GetVelmoraCollectionAchievement>(list, "Hook Hunter", "Find all ten grappling hooks in the yards.",
+                                                7000);
 }
 
 const engine::Template& AchievementBusTemplate() {
@@ -163,12 +168,10 @@ void BuildAchievementScreens(engine::SceneObject& canvasGame) {
     buttons.Place(Anchor::Center, {0, -90}, {520, 420});  // room for a third button
     Ui open = buttons.Button("AchievementsButton", "Achievements").Cell({520, 110}).Color(Rgb(0x1f2a3c));
     engine::Animator* pauseAnimator = pause->Get<engine::Animator>();
-    open.Get<engine::ui::Button>().OnClick.AddAuthored(list, [screens, &listAnimator] {
-        screens->OpenPanel(&listAnimator);
-    });
-    back.Get<engine::ui::Button>().OnClick.AddAuthored(list, [screens, pauseAnimator] {
-        screens->OpenPanel(pauseAnimator);
-    });
+    open.Get<engine::ui::Button>().OnClick.AddAuthored(list,
+                                                       [screens, &listAnimator] { screens->OpenPanel(&listAnimator); });
+    back.Get<engine::ui::Button>().OnClick.AddAuthored(list,
+                                                       [screens, pauseAnimator] { screens->OpenPanel(pauseAnimator); });
 }
 
 void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mainPanel) {
@@ -184,9 +187,8 @@ void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mai
     engine::Animator* main = mainPanel.Get<engine::Animator>();
     Ui open = Ui(mainPanel).Button("AchievementsButton", "Achievements").Place(Anchor::Center, {600, -400}, {420, 100});
     open.Color(Rgb(0x1f2a3c));
-    open.Get<engine::ui::Button>().OnClick.AddAuthored(view, [screens, &listAnimator] {
-        screens->OpenPanel(&listAnimator);
-    });
+    open.Get<engine::ui::Button>().OnClick.AddAuthored(view,
+                                                       [screens, &listAnimator] { screens->OpenPanel(&listAnimator); });
     back.Get<engine::ui::Button>().OnClick.AddAuthored(view, [screens, main] { screens->OpenPanel(main); });
 }
 

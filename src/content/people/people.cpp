@@ -92,6 +92,11 @@ void BuildWakeUp(SceneObject& root, const Kit::Figure& figure) {
     wake.WakeUpFromChestAnimLength = Characters::kGetUpFromChestSeconds;
     wake.RayLayerMask = GroundLayers();
     root.Add<Game::RagdollStatus>();
+    // A body that lies in deep water drowns.
+    auto& water = root.AddChild("WaterSensor");
+    water.SetLayer(L::CollisionSensor);
+    water.Add<engine::SphereCollider>(kWaterSensorRadius).SetTrigger(true);
+    water.Add<Game::CharacterWaterSensor>();
 }
 
 struct BodyTemplates {

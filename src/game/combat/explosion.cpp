@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/pool_manager.h"
 #include "game/core/pseudo_dynamic_object.h"
+#include "game/npc/base_status_npc.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/human.h"
 #include "game/player/ragdoll_wake_uper.h"
@@ -111,6 +112,11 @@ void Explosion::ExplodeHitEntity(HitEntity* entity, engine::Rigidbody* body) {
         if (!human->IsDead() && !human->RDExpInvul())
             human->ReplaceOnRagdoll(
                 true, currentDirection * currentForce * ForceMultipliers.human + engine::Vec3{0, 1, 0}, false);
+    } else if (auto* npc = dynamic_cast<HumanoidStatusNPC*>(entity)) {
+        // A dead NPC has already swapped its body; a live one is thrown down as a ragdoll.
+        if (!npc->IsDead() && npc->Ragdollable)
+            npc->ReplaceOnRagdoll(true,
+                                  currentDirection * currentForce * ForceMultipliers.human + engine::Vec3{0, 1, 0});
     } else if (auto* ragdoll = dynamic_cast<RagdollStatus*>(entity)) {
         ExplodeRigidbody(body, ForceMultipliers.ragdoll);
         // A struck ragdoll stays down.

@@ -175,6 +175,9 @@ void HumanoidStatusNPC::OnRagdollReturned(engine::SceneObject& ragdoll) {
     if (currentRagdoll.TryGet() == &ragdoll) {
         currentRagdoll = {};
         currentWakeUper = {};
+        // Its body gone while it lay there, the NPC itself has nothing left to get up into.
+        if (!Dead && !Owner().ActiveSelf())
+            if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPool(&Owner());
     }
     if (auto* drowning = ragdoll.Get<RagdollDrowning>()) engine::Engine::Current().Destroy(*drowning);
 }

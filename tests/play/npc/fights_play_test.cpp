@@ -159,3 +159,25 @@ TEST(FightsPlay, KillingAPasserByIsBookedLeavesABodyAndAngersThePolice) {
     EXPECT_TRUE(body) << "his body lies in the street";
     p.Picture("npc_after_a_kill");
 }
+
+TEST(FightsPlay, AKnockedDownPasserByLiesStillThenGetsUpAndHerRagdollGoesBack) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    Game::Player& hero = Hero(p);
+    ASSERT_TRUE(p.Until(3, [&] { return NearestCivilian(p, Game::ActionType::Coward, hero.Owner().Position()); }));
+    BaseNPC* npc = NearestCivilian(p, Game::ActionType::Coward, hero.Owner().Position());
+    auto& status = dynamic_cast<Game::HumanoidStatusNPC&>(*npc->StatusNpc);
+    p.Seconds(2.5);
+    // Thrown ten metres along the sidewalk within a second, as a blast or a car would throw her.
+    const engine::Vec3 thrown = npc->Owner().Position() + engine::Flat(npc->Owner().Forward()) * 10.0f;
+    npc->Owner().SetPosition(thrown + engine::Vec3{0, 0.3f, 0});
+    ASSERT_TRUE(p.Until(1.5, [&] { return status.CurrentRagdoll() != nullptr; })) << "too fast to stay on her feet";
+    engine::SceneObject* body = status.CurrentRagdoll();
+    EXPECT_FALSE(npc->Owner().ActiveSelf()) << "the ragdoll stands for her while she lies";
+    p.Picture("npc_knocked_down");
+    ASSERT_TRUE(p.Until(12, [&] { return npc->Owner().ActiveSelf(); })) << "she gets up once she lies still";
+    EXPECT_FALSE(status.IsDead());
+    EXPECT_EQ(status.CurrentRagdoll(), nullptr);
+    EXPECT_FALSE(body->ActiveSelf()) << "her ragdoll went back to its pool";
+    EXPECT_LT(glm::length(engine::Flat(npc->Owner().Position() - thrown)), 3) << "up where she fell";
+}
