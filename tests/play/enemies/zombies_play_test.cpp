@@ -75,6 +75,15 @@ TEST(ZombiesPlay, AWalkerFindsTheHeroAndClawsHim) {
         << p.Describe();
     ASSERT_TRUE(p.Until(8, [&] { return hero.Health.Current < startHealth; })) << p.Describe();
     p.Picture("enemies_walker_claws");
+
+    // The arena's forecourt has one of its own, standing on the mesh, waiting for the hero.
+    auto spawners = p.Engine().FindObjectsOfType<Brekko::AI::NPC::NPCSpawner>();
+    ASSERT_EQ(spawners.size(), 1u);
+    auto* lurker = spawners[0]->Spawned.TryGet();
+    ASSERT_NE(lurker, nullptr);
+    engine::NavHit onMesh;
+    EXPECT_TRUE(engine::NavMesh::SamplePosition(lurker->Position(), onMesh, 0.5f, engine::NavMesh::AllAreas));
+    EXPECT_GT(Distance(*lurker, hero.Owner()), 60) << "it waits at the arena, far from the start";
 }
 
 TEST(ZombiesPlay, AZombieBehindABuildingComesRoundIt) {
@@ -117,6 +126,8 @@ TEST(ZombiesPlay, AFourSurroundTheHeroWithoutStandingInEachOther) {
         pack.push_back(&SpawnZombie(p, kinds[i], {std::sin(a) * 7, 0, std::cos(a) * 7}));
     }
     const float startHealth = hero.Health.Current;
+    p.Seconds(2.5);
+    p.Picture("enemies_pack_closing_in");
     auto allClose = [&] {
         for (auto* z : pack)
             if (Distance(*z, hero.Owner()) > kClose + 0.4f) return false;
