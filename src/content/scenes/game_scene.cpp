@@ -5,6 +5,7 @@
 #include "content/catalogue/achievements.h"
 #include "content/catalogue/catalogue.h"
 #include "content/catalogue/pickups.h"
+#include "content/catalogue/power_up_row.h"
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
 #include "content/effects/combat_effects.h"
@@ -40,6 +41,7 @@ void BuildGameScene(engine::Scene& scene) {
     // The achievements listen on the bus from below its object; their screens sit over the game's HUD.
     if (auto* bus = scene.Find("QwestManager")) Catalogue::AddAchievements(*bus);
     Catalogue::BuildAchievementScreens(*hud.Find("Canvas/Game"));
+    Catalogue::BuildPowerUpRow(*hud.Find("Canvas/Game"));
     Catalogue::BuildPickups(scene, items);
     Vehicles::PlaceParkedCars(root, hud);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);

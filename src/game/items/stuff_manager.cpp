@@ -6,6 +6,7 @@
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/items/player_store_profile.h"
+#include "game/items/power_ups.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/shop_manager.h"
 
@@ -24,6 +25,7 @@ void StuffManager::OnCreate() { g_instance = this; }
 
 void StuffManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
+    ActivePowerUps.clear();  // running power-ups end with the scene; their time left is stored
 }
 
 bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
@@ -182,14 +184,28 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
             return;  // the weapon holder stores its slots
         case ItemsTypes::Ability:
             return;  // the super powers keep and store their slots
-        case ItemsTypes::PatronContainer:
         case ItemsTypes::PowerUp:
+            ProceedPowerUp(*item, false);
+            break;
+        case ItemsTypes::PatronContainer:
         case ItemsTypes::Vehicle:
             break;
         default:
             engine::Log::Error("Unknown item type");
             break;
     }
+}
+
+void StuffManager::ProceedPowerUp(GameItem& item, bool equipOnly) {
+    auto* powerUp = dynamic_cast<GameItemPowerUp*>(&item);
+    if (!powerUp) {
+        engine::Log::Warning("Trying to proceed unknown item as power-up.");
+        return;
+    }
+    if (!powerUp->isActive() || equipOnly)
+        powerUp->Activate();
+    else
+        powerUp->Deactivate();
 }
 
 void StuffManager::ProceedPack(GameItem& item) {

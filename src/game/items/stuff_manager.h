@@ -1,6 +1,7 @@
 #pragma once
 // Equipping: turns a request to equip an item into the action its kind needs.
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/items/game_item.h"
@@ -8,10 +9,14 @@
 
 namespace Game::Items {
 
+class GameItemPowerUp;
 class GameItemSkin;
 
 class StuffManager : public engine::Component {
 public:
+    /// The running power-ups, in the order they were started; emptied with the scene.
+    static inline std::vector<GameItemPowerUp*> ActivePowerUps;
+
     /// The registered manager, else the one in the scene; null when there is none.
     static StuffManager* Instance();
 
@@ -45,6 +50,7 @@ private:
     void ProceedWeapon(GameItem& item, bool equipOnly);
     void ProceedPack(GameItem& item);
     void ProceedBonus(GameItem& item);
+    void ProceedPowerUp(GameItem& item, bool equipOnly);
 };
 
 }  // namespace Game::Items
