@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -198,11 +199,11 @@ engine::ClipRef SlamClip(const Kit::Figure& figure) {
                       {{0, Ready()}, {0.3f, FistsUp()}, {0.45f, Slammed()}, {0.7f, Slammed()}});
 }
 
-engine::AnimatorGraphRef ZombieAnimatorGraph(const Kit::Figure& figure, bool running) {
-    static std::map<std::pair<const Kit::Figure*, bool>, engine::AnimatorGraphRef> built;
-    auto& slot = built[{&figure, running}];
+engine::AnimatorGraphRef ZombieAnimatorGraph(const Kit::Figure& figure, bool running, float scale) {
+    static std::map<std::tuple<const Kit::Figure*, bool, float>, engine::AnimatorGraphRef> built;
+    auto& slot = built[{&figure, running, scale}];
     if (slot) return slot;
-    const float height = figure.body.Height;
+    const float height = figure.body.Height * scale;
     auto sway = Kit::LoopClip("ZombieSway", figure, SwayPose, {2.6f, 16, {}});
     auto shamble = Kit::LoopClip("ZombieShamble", figure, ShamblePose,
                                  {Kit::CycleSeconds(kShamble, height), 16, Kit::GaitTravel(kShamble) * height});

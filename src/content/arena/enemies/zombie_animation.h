@@ -18,8 +18,9 @@ inline constexpr const char* kRun = "Run";
 inline constexpr const char* kOnDead = "OnDead";
 inline constexpr const char* kOnAttack = "OnAttack";
 
-/// `running` is the graph's "Run" default: runners set off at a run.
-engine::AnimatorGraphRef ZombieAnimatorGraph(const Kit::Figure& figure, bool running);
+/// `running` is the graph's "Run" default: runners set off at a run. A body scaled up travels further a stride,
+/// or its feet would slide.
+engine::AnimatorGraphRef ZombieAnimatorGraph(const Kit::Figure& figure, bool running, float scale = 1);
 
 /// Attack clips: no root travel, so a standing attack keeps the body where it is.
 engine::ClipRef ClawClip(const Kit::Figure& figure);  ///< both hands rake down, 1.2 s

@@ -206,7 +206,8 @@ void BuildZombie(SceneObject& root, ZombieKind kind) {
     auto& animator = root.Add<engine::Animator>();
     animator.UpdateMode = engine::AnimatorUpdateMode::AnimatePhysics;
     animator.SetAvatar(Kit::RigSkeleton(ZombieFigure()));
-    animator.SetGraph(ZombieAnimatorGraph(ZombieFigure(), kind == ZombieKind::Runner || kind == ZombieKind::Bomber));
+    const bool running = kind == ZombieKind::Runner || kind == ZombieKind::Bomber;
+    animator.SetGraph(ZombieAnimatorGraph(ZombieFigure(), running, stats.scale));
     AddLocomotion(root, animator, body);
 
     auto& attacks = root.Add<Brekko::AttaskSystem::AnimatedAttackBehaviour>();
