@@ -186,8 +186,12 @@ ChooseGameModePanel& ChoosePanel(Menus& m, const ArenaScreenLinks& links, Ui& ch
     back.Key(engine::Key::Escape);
     Game::Arena::ArenaExit* exit = links.exit;
     ButtonOf(back).OnClick.AddAuthored(*exit, [exit] { exit->LeaveRoom(); });
-    ButtonOf(tutorial).OnClick.AddAuthored(chooser, [&chooser, &rules] {
-        Game::Manager::SetCurrentMod(&rules.TutorialMode);
+    // The tutorial is no mode button of its own: its button sets the tutorial mode through the scene's getter.
+    auto& setter = tutorial.Object().Add<Brekko::GameModes::Inheritors::SingleGameModeSetter>();
+    setter.m_ModeGetter = &rules.ModeGetter;
+    setter.m_SettableGameMode = &rules.TutorialMode;
+    ButtonOf(tutorial).OnClick.AddAuthored(chooser, [&chooser, &setter] {
+        setter.SetGameMod();
         chooser.StartGame();
     });
     if (auto* t = links.tutorial) {

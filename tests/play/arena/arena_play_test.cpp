@@ -459,3 +459,31 @@ TEST(ArenaPlay, LeavingForTheMenuMidRunEndsItAndTheArenaWorksAgainAfter) {
     ASSERT_TRUE(p.Tap("ArenaFight"));
     ASSERT_TRUE(InThePit(p)) << p.Describe();
 }
+
+TEST(ArenaPlay, WavesGrowAsTheyAreClearedAndTheFourthEarnsAChip) {
+    Play p(InGame());
+    ASSERT_TRUE(WalkThroughTheDoor(p)) << p.Describe();
+    auto* wheel = p.Engine().FindObjectOfType<Roulette::WaveRouletteController>(true);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->Spins(), 0);
+    ASSERT_TRUE(p.Tap("WavesButton"));
+    ASSERT_TRUE(p.Tap("ArenaFight"));
+    ASSERT_TRUE(InThePit(p)) << p.Describe();
+    // A hero who cannot be hurt, so that the play is about the waves and not about his skill.
+    Fighter(p).Immortal = true;
+    int biggest = 0, wave = 0;
+    ASSERT_TRUE(Brawl(p, 400,
+                      [&] {
+                          if (Game::ArenaWave::Number() > wave) {
+                              wave = Game::ArenaWave::Number();
+                              EXPECT_EQ(TextOf(p, "Canvas/Game/Controls/ArenaInfo/Info"),
+                                        std::to_string(wave + 1) + " Wave");
+                          }
+                          biggest = std::max(biggest, Living(p));
+                          return wave >= 3;
+                      }))
+        << "reached wave " << wave << p.Describe();
+    EXPECT_GE(biggest, 3);
+    EXPECT_EQ(wheel->Spins(), 1);
+    p.Picture("arena_fourth_wave");
+}
