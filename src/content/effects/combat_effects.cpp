@@ -1,5 +1,6 @@
 #include "content/effects/combat_effects.h"
 
+#include "content/effects/super_powers.h"
 #include "content/screens/hud_sprites.h"
 #include "content/weapons/weapon_table.h"
 #include "engine/render/light.h"
@@ -275,6 +276,9 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     AddBlast(root.AddChild("ExplosionSFX"));
     engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
     engine::ui::Image* weaponIcon = gameCanvas ? AddWeaponButton(*gameCanvas) : nullptr;
+    if (hero) AddSuperPowers(*hero);
+    if (SceneObject* onFoot = gameCanvas ? gameCanvas->Find("Controls/Character/OnGroundControls") : nullptr)
+        AddPowerButtons(*onFoot, *gameCanvas);
     if (auto* weapons = hero ? hero->Get<Game::WeaponController>() : nullptr) {
         weapons->AmmoText = ammoText;
         weapons->WeaponImage = weaponIcon;

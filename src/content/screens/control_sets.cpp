@@ -40,7 +40,8 @@ Ui PanelObject(const Ui& parent, std::string name) {
     return p;
 }
 
-/// A round button that holds a named virtual button while pressed.
+}  // namespace
+
 Ui HoldButton(const Ui& parent, const std::string& name, char32_t icon, Vec2 anchor, Vec2 position, float size,
               engine::KeyCode key) {
     Ui b = parent.Picture(name, DiscSprite());
@@ -55,6 +56,8 @@ Ui HoldButton(const Ui& parent, const std::string& name, char32_t icon, Vec2 anc
     if (key) b.Key(key);
     return b;
 }
+
+namespace {
 
 /// Two round buttons that hold a named axis at +1 and -1 while pressed: the helicopter's climb, a rider's lean.
 void AxisButtons(const Ui& parent, const std::string& axis, char32_t iconUp, char32_t iconDown, Vec2 anchor,
@@ -147,10 +150,6 @@ void OnFootButtons(const Ui& panel) {
     HoldButton(panel, "Fly", 0xe539, Anchor::BottomRight, {-200, 560}, kSmallButton, Key::X);
     HoldButton(panel, "SuperKick", 0xe3e4, Anchor::BottomRight, {-470, 60}, kSmallButton, Key::V);
     HoldButton(panel, "Action", 0xe913, Anchor::BottomRight, {-610, 60}, kSmallButton, Key::G);
-    HoldButton(panel, "superPower1", 0xe3d0, Anchor::Right, {-60, 260}, kSmallButton, Key::Num1);
-    HoldButton(panel, "superPower2", 0xe3d1, Anchor::Right, {-180, 260}, kSmallButton, Key::Num2);
-    HoldButton(panel, "superPower3", 0xe3d2, Anchor::Right, {-300, 260}, kSmallButton, Key::Num3);
-    HoldButton(panel, "superPower4", 0xe3d3, Anchor::Right, {-420, 260}, kSmallButton, Key::Num4);
     HoldButton(panel, "GetInButton", 0xe531, Anchor::BottomRight, {-360, 470}, kSmallButton, Key::E).Hidden();
     HoldButton(panel, "Transformation", 0xe86a, Anchor::BottomRight, {-480, 470}, kSmallButton, Key::T).Hidden();
 }

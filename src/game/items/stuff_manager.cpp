@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/combat/powers/player_ability_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
@@ -83,8 +84,12 @@ bool StuffManager::AlredyEquiped(const GameItem& item) {
 
 bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key) {
     key.clear();
-    if (item.Type == ItemsTypes::Ability || item.Type == ItemsTypes::PowerUp || item.Type == ItemsTypes::Vehicle)
-        return false;  // their slots are kept by the super powers, the power-ups and the garage
+    if (item.Type == ItemsTypes::Ability) {
+        const auto* ability = dynamic_cast<const GameItemAbility*>(&item);
+        return ability && PlayerAbilityManager::IsAbilityAdded(*ability);  // the super powers keep their slots
+    }
+    if (item.Type == ItemsTypes::PowerUp || item.Type == ItemsTypes::Vehicle)
+        return false;  // their slots are kept by the power-ups and the garage
     for (const auto& [k, id] : Current().Weapons)
         if (id == item.ID) {
             key = k;
@@ -183,6 +188,7 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
             ProceedWeapon(*item, equipOnly);
             return;  // the weapon holder stores its slots
         case ItemsTypes::Ability:
+            if (auto* ability = dynamic_cast<GameItemAbility*>(item)) ProceedAbility(*ability, equipOnly);
             return;  // the super powers keep and store their slots
         case ItemsTypes::PowerUp:
             ProceedPowerUp(*item, false);
@@ -206,6 +212,27 @@ void StuffManager::ProceedPowerUp(GameItem& item, bool equipOnly) {
         powerUp->Activate();
     else
         powerUp->Deactivate();
+}
+
+void StuffManager::ProceedAbility(GameItemAbility& item, bool equipOnly) {
+    if (PlayerAbilityManager::IsAbilityAdded(item) && !equipOnly)
+        UnequipAbility(item, true);
+    else if (!PlayerAbilityManager::IsAbilityAdded(item))
+        EquipAbility(item, PlayerAbilityManager::FreeSlotFor(item));
+}
+
+void StuffManager::EquipAbility(GameItemAbility& item, int slot) {
+    PlayerAbilityManager::AddAbility(item, slot);
+    // A super power brings its suit.
+    for (auto& skin : item.RelatedSkins) EquipSkin(skin.TryGet(), false);
+}
+
+void StuffManager::UnequipAbility(GameItemAbility& item, bool withSkin) {
+    PlayerAbilityManager::RemoveAbility(item);
+    if (!withSkin) return;
+    for (auto& skin : item.RelatedSkins)
+        if (auto* s = skin.TryGet(); s && PlayerAbilityManager::SkinCanBeRemoved(*s, item))
+            UnequipSkin(s, false, false);
 }
 
 void StuffManager::ProceedPack(GameItem& item) {

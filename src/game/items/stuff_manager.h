@@ -11,6 +11,7 @@ namespace Game::Items {
 
 class GameItemPowerUp;
 class GameItemSkin;
+class GameItemAbility;
 
 class StuffManager : public engine::Component {
 public:
@@ -49,6 +50,9 @@ private:
     void ProceedSkin(GameItem& item, bool equipOnly);
     void ProceedWeapon(GameItem& item, bool equipOnly);
     void ProceedPack(GameItem& item);
+    void ProceedAbility(GameItemAbility& item, bool equipOnly);
+    void EquipAbility(GameItemAbility& item, int slot);
+    void UnequipAbility(GameItemAbility& item, bool withSkin);
     void ProceedBonus(GameItem& item);
     void ProceedPowerUp(GameItem& item, bool equipOnly);
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/powers/player_ability_manager.h"
 #include "game/items/items_manager.h"
 #include "game/items/stuff_manager.h"
 #include "game/player/player_info_manager.h"
@@ -31,6 +32,9 @@ void ShopManager::Init() {
     if (m_inited) return;
     if (auto* registry = Items::ItemsManager::Instance()) registry->Init();
     if (auto* stuff = Items::StuffManager::Instance()) stuff->Init();
+    // The slotted super powers of the loadout go into their slots and are switched on.
+    PlayerAbilityManager::LoadAbilities();
+    PlayerAbilityManager::EnableEbilities();
     LoadBI();
     Shop::SalesManager::Init();
     m_inited = true;
