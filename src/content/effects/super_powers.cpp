@@ -25,7 +25,6 @@
 #include "game/combat/powers/super_hero_attacks.h"
 #include "game/combat/powers/super_power_handler.h"
 #include "game/core/game_layers.h"
-#include "game/services/ads_manager.h"
 
 namespace Content::Effects {
 
@@ -44,10 +43,10 @@ const Vec4 kAmber{1, 0.72f, 0.2f, 1};
 const Vec4 kFire{1, 0.42f, 0.1f, 1};
 const Vec4 kWhite{1, 0.98f, 0.9f, 1};
 
-constexpr float kBallSpeed = 22;    ///< m/s of a thrown fire ball
-constexpr float kSpiritSpeed = 14;  ///< m/s
+constexpr float kBallSpeed = 22;     ///< m/s of a thrown fire ball
+constexpr float kSpiritSpeed = 14;   ///< m/s
 constexpr float kBallDelay = 0.05f;  ///< s before a ball moves
-constexpr float kBlowRange = 6;     ///< m round the hero
+constexpr float kBlowRange = 6;      ///< m round the hero
 constexpr float kBlowDamage = 80;
 
 Vec4 Faded(Vec4 c) { return {c.x, c.y, c.z, 0}; }
@@ -202,10 +201,10 @@ const engine::Template& Beam() {
     return t;
 }
 
-#define EFFECT(fn, name, colour, count, size)                                  \
-    const engine::Template& fn() {                                             \
+#define EFFECT(fn, name, colour, count, size)                                        \
+    const engine::Template& fn() {                                                   \
         static const engine::Template t = EffectTemplate(name, colour, count, size); \
-        return t;                                                              \
+        return t;                                                                    \
     }
 EFFECT(Power1Start, "PowerBurstStart", kAmber, 50, 0.5f)
 EFFECT(Power1End, "PowerBurstEnd", kTeal, 40, 0.4f)
@@ -220,7 +219,8 @@ const engine::Template& PowerBlow() {
         auto& blast = root.Add<Game::Explosion>();
         blast.AffectedLayerMask = engine::LayerMask::Of(L::Character) | engine::LayerMask::Of(L::Ragdoll) |
                                   engine::LayerMask::Of(L::BigDynamic) | engine::LayerMask::Of(L::SmallDynamic);
-        blast.ExplosionBlockerLayerMask = engine::LayerMask::Of(L::Terrain) | engine::LayerMask::Of(L::ComplexStaticObject);
+        blast.ExplosionBlockerLayerMask =
+            engine::LayerMask::Of(L::Terrain) | engine::LayerMask::Of(L::ComplexStaticObject);
         blast.ExplosionRange = kBlowRange;
         blast.MaxDamage = kBlowDamage;
         blast.MaxForce = 1200;
@@ -331,35 +331,24 @@ engine::ui::Ui PowerFace(const engine::ui::Ui& parent, int i) {
 }
 
 void RefillOffer(engine::ui::Ui canvas, Game::SuperPowerHandler& handler) {
-    engine::ui::Ui panel = canvas.Panel("PowerRefillOffer", {0.06f, 0.1f, 0.19f, 0.9f}).Place(Anchor::Center, {0, 0}, {760, 420});
+    engine::ui::Ui panel =
+        canvas.Panel("PowerRefillOffer", {0.06f, 0.1f, 0.19f, 0.9f}).Place(Anchor::Center, {0, 0}, {760, 420});
     panel.Round(36);
-    panel.Label("Title", "Out of charges", 56).Place(Anchor::Top, {0, -50}, {700, 80}).Bold().Align(engine::ui::TextAnchor::MiddleCenter);
+    panel.Label("Title", "Out of charges", 56)
+        .Place(Anchor::Top, {0, -50}, {700, 80})
+        .Bold()
+        .Align(engine::ui::TextAnchor::MiddleCenter);
     panel.Label("Text", "Watch a short ad to refill this power.", 36)
         .Place(Anchor::Center, {0, 30}, {700, 80})
         .Align(engine::ui::TextAnchor::MiddleCenter);
-    panel.Button("Watch", "Watch", [&handler] { handler.WatchRewadedAdButton(); }).Place(Anchor::Bottom, {-170, 50}, {300, 100});
+    panel.Button("Watch", "Watch", [&handler] { handler.WatchRewadedAdButton(); })
+        .Place(Anchor::Bottom, {-170, 50}, {300, 100});
     panel.Button("Close", "Not now", [&handler] { handler.CloseRewadedMessagePanelButton(); })
         .Place(Anchor::Bottom, {170, 50}, {300, 100});
     handler.RewardMessage = panel.Object();
     panel.Object().SetActive(false);
 }
 
-/// The city's own rewarded ad, shown over the offer: it pays once it has run its time and is collected.
-void HouseAd(engine::ui::Ui canvas) {
-    // The presenter lives on an object that stays on, so it is there before its panel is first shown.
-    engine::ui::Ui holder = canvas.Child("PowerHouseAdHolder").Fill();
-    engine::ui::Ui panel = holder.Panel("PowerHouseAd", {0.04f, 0.08f, 0.14f, 0.97f}).Fill();
-    panel.Label("Title", "Harbour Night Market", 72).Place(Anchor::Center, {0, 160}, {1200, 110}).Bold().Align(engine::ui::TextAnchor::MiddleCenter);
-    panel.Label("Text", "Street food, music and lanterns on the old quay, every Friday.", 42)
-        .Place(Anchor::Center, {0, 40}, {1300, 100})
-        .Align(engine::ui::TextAnchor::MiddleCenter);
-    auto& ad = holder.Object().Add<Game::HouseRewardAd>();
-    engine::ui::Ui collect = panel.Button("PowerAdCollect", "Collect", [&ad] { ad.Collect(); }).Place(Anchor::Center, {170, -120}, {320, 110});
-    panel.Button("PowerAdClose", "Close", [&ad] { ad.Close(); }).Place(Anchor::Center, {-170, -120}, {320, 110});
-    ad.Panel = panel.Object();
-    ad.CollectButton = collect.Object();
-    panel.Object().SetActive(false);
-}
 }  // namespace
 
 void AddPowerButtons(SceneObject& onFootControls, SceneObject& gameCanvas) {
@@ -379,11 +368,13 @@ void AddPowerButtons(SceneObject& onFootControls, SceneObject& gameCanvas) {
                                         .ClickThrough();
             marker.Icon("Icon", 0xe145, 30).Fill().ClickThrough();
             marker.Object().SetActive(false);
-            handler.PowerUps.push_back({button, marker.Object(), count.Object().Get<engine::ui::Text>(), kPowerButtons[i].button});
+            handler.PowerUps.push_back(
+                {button, marker.Object(), count.Object().Get<engine::ui::Text>(), kPowerButtons[i].button});
             button.OnClick.AddAuthored(handler, [&handler, i] { handler.ShowRewardedAd(i); });
             continue;
         }
-        engine::ui::Ui fill = b.Picture("CoolDown", Screens::DiscSprite(), {0.06f, 0.1f, 0.19f, 0.7f}).Fill().ClickThrough();
+        engine::ui::Ui fill =
+            b.Picture("CoolDown", Screens::DiscSprite(), {0.06f, 0.1f, 0.19f, 0.7f}).Fill().ClickThrough();
         auto& image = fill.Get<engine::ui::Image>();
         image.Type = engine::ui::ImageType::Filled;
         image.Fill = engine::ui::FillMethod::Radial360;
@@ -397,7 +388,6 @@ void AddPowerButtons(SceneObject& onFootControls, SceneObject& gameCanvas) {
     }
     Screens::HoldButton(controls, "lazer", 0xe3a9, Anchor::Right, {-60, 390}, kPowerSize, engine::Key::L);
     RefillOffer(engine::ui::Ui(gameCanvas), handler);
-    HouseAd(engine::ui::Ui(gameCanvas));
 }
 
 }  // namespace Content::Effects

@@ -113,10 +113,11 @@ TEST(PowersPlay, TheLastChargeShowsTheRefillAndAWatchedAdRefillsAndFires) {
     p.Picture("power_refill_offer");
     ASSERT_TRUE(p.Tap("Watch"));
     p.Frames(2);
-    ASSERT_TRUE(Visible("PowerHouseAd"));
-    ASSERT_TRUE(p.Until(6, [] { return Visible("PowerAdCollect"); }));
+    // The game's house ad answers for every rewarded offer.
+    ASSERT_TRUE(Visible("HouseAd"));
+    ASSERT_TRUE(p.Until(6, [] { return Visible("AdCollect"); }));
     Game::HitEntity& target = PlaceTarget(hero, hero.Owner().Forward(), 3);
-    ASSERT_TRUE(p.Tap("PowerAdCollect"));
+    ASSERT_TRUE(p.Tap("AdCollect"));
     p.Frames(2);
     EXPECT_FALSE(Visible("PowerRefillOffer"));
     EXPECT_EQ(engine::Time::TimeScale(), 1);

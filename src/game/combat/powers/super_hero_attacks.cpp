@@ -22,8 +22,8 @@
 namespace Game {
 
 namespace {
-using engine::input::VirtualInput;
 using engine::Vec3;
+using engine::input::VirtualInput;
 
 constexpr float kMinLaserLength = 1;  ///< m; nearer hits keep the last drawn line
 constexpr float kFarAim = 100;        ///< m down the crosshair when it points at nothing
@@ -277,7 +277,8 @@ void SuperHeroLazer::KamKamMoveEnd() {
     for (engine::Ref<engine::SceneObject>* hand : {&HandLeft, &HandRight}) {
         engine::SceneObject* h = hand->TryGet();
         if (!h) continue;
-        if (engine::SceneObject* charge = Place(ChargeEnergy, h->Position() + Vec3{0, 0.5f, 0}, RandomPitch(), kChargeLife))
+        if (engine::SceneObject* charge =
+                Place(ChargeEnergy, h->Position() + Vec3{0, 0.5f, 0}, RandomPitch(), kChargeLife))
             charge->SetParent(h, true);
     }
 }

@@ -25,7 +25,7 @@ class SuperAttack : public engine::Component {
 public:
     bool PlayFlag = true;  ///< the attack is ready
     engine::Ref<engine::Animator> animationController;
-    engine::Ref<engine::SceneObject> temp;  ///< the copy placed last
+    engine::Ref<engine::SceneObject> temp;           ///< the copy placed last
     float shootAngleLow = -10, shootAngleHigh = 10;  ///< degrees of random pitch of some copies
 
 protected:
@@ -44,12 +44,12 @@ protected:
 /// Power 1 (a burst and an area blow), the spirit ball of power 3, the held head laser and the sprint particles.
 class SuperHeroEffects : public SuperAttack {
 public:
-    static constexpr float kPowerCoolDown = 2;      ///< s, real time
-    static constexpr float kDamageWindow = 2;       ///< s the blow's object stays on
-    static constexpr float kEffectLife = 3;         ///< s
-    static constexpr float kSprintFade = 1.3f;      ///< s the sprint particles linger
+    static constexpr float kPowerCoolDown = 2;       ///< s, real time
+    static constexpr float kDamageWindow = 2;        ///< s the blow's object stays on
+    static constexpr float kEffectLife = 3;          ///< s
+    static constexpr float kSprintFade = 1.3f;       ///< s the sprint particles linger
     static constexpr float kSpiritBallDelay = 0.4f;  ///< s from the press to the throw
-    static constexpr float kHoldStep = 0.1f;        ///< s between the hero's held move steps
+    static constexpr float kHoldStep = 0.1f;         ///< s between the hero's held move steps
 
     engine::Ref<Player> playerControls;
     std::vector<engine::Ref<engine::ParticleSystem>> SprintParticle;
@@ -112,7 +112,7 @@ protected:
 /// Power 4: energy charged in both hands, then a beam with three blasts along it.
 class SuperHeroLazer : public SuperAttack {
 public:
-    static constexpr float kCoolDown = 4;     ///< s
+    static constexpr float kCoolDown = 4;      ///< s
     static constexpr float kBeamDelay = 0.7f;  ///< s from the beam's start to its blasts
     static constexpr float kChargeLife = 2.2f;
     static constexpr float kBeamLife = 1.5f;

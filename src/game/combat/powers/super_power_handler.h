@@ -35,9 +35,9 @@ class SuperPowerHandler : public engine::Component {
 public:
     static constexpr int kPowers = 5;
     static constexpr int kFullCharges = 3;
-    static constexpr float kInputBlock = 2.5f;      ///< s of real time after any accepted press
-    static constexpr float kPressLength = 0.1f;     ///< s of real time a power's virtual button is held
-    static constexpr float kGrantDelay = 0.5f;      ///< s from a finished ad to the refill
+    static constexpr float kInputBlock = 2.5f;   ///< s of real time after any accepted press
+    static constexpr float kPressLength = 0.1f;  ///< s of real time a power's virtual button is held
+    static constexpr float kGrantDelay = 0.5f;   ///< s from a finished ad to the refill
     static constexpr const char* FirstTimeKey = "P_SuperP_FirstTime";
 
     std::vector<std::string> ButtonString;  ///< entry i: the virtual button power i presses
