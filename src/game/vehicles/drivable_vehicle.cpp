@@ -177,7 +177,10 @@ void DrivableVehicle::Drive(HitEntity* driver) {
 }
 
 void DrivableVehicle::GetOut() {
-    const bool playerDrove = dynamic_cast<Player*>(CurrentDriver.TryGet()) != nullptr;
+    // The hero's exit may have let go of the seat already: he is still the one in this vehicle until it ends.
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    const bool playerDrove = dynamic_cast<Player*>(CurrentDriver.TryGet()) != nullptr ||
+                             (interactions && interactions->inVehicle && interactions->LastDrivableVehicle == this);
     CurrentDriver = nullptr;
     if (controller) {
         oldController = controller;
