@@ -61,10 +61,10 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
     engine::SceneObject* stick = canvasGame.Find(kMoveStickPath);
     engine::SceneObject* jump = canvasGame.Find(kJumpPath);
     if (stick)
-        manager.StartTrainings.emplace_back(InputHint(root, "MoveHint", *stick,
-                                                      "Drag the stick, or hold W A S D, to run.",
-                                                      {{.AxisName = "Horizontal", .HoldTime = 0.5f, .CanBeNegative = true},
-                                                       {.AxisName = "Vertical", .HoldTime = 0.5f, .CanBeNegative = true}}));
+        manager.StartTrainings.emplace_back(
+            InputHint(root, "MoveHint", *stick, "Drag the stick, or hold W A S D, to run.",
+                      {{.AxisName = "Horizontal", .HoldTime = 0.5f, .CanBeNegative = true},
+                       {.AxisName = "Vertical", .HoldTime = 0.5f, .CanBeNegative = true}}));
     if (jump)
         manager.StartTrainings.emplace_back(InputHint(root, "JumpHint", *jump, "Tap here, or press Space, to jump.",
                                                       {{.AxisName = "Jump", .HoldTime = 0.03f, .IsButton = true}}));

@@ -5,6 +5,7 @@
 #include "content/kit/shapes.h"
 #include "content/missions/quest_items.h"
 #include "content/screens/hud_sprites.h"
+#include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "game/core/game_layers.h"
 #include "game/hud/mini_map.h"
+#include "game/hud/ui_mark_manager.h"
 #include "game/missions/direction_arrow.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_triggers.h"
@@ -100,9 +102,23 @@ engine::SceneObject& Arrow(engine::SceneObject& parent) {
     return arrow;
 }
 
+/// The on-screen marks the tasks ask for by name, beside the HUD's own.
+void AddQuestMarkTypes() {
+    auto& list = engine::Engine::Current().Asset<Game::GlobalComponent::MarkListBase>();
+    auto add = [&](const char* type, uint32_t color, engine::Vec2 offset) {
+        for (const auto& d : list.m_Details)
+            if (d.markType == type) return;
+        list.m_Details.push_back({type, Screens::DiscSprite(), engine::ui::Rgb(color), Vec3{0.7f}, offset, 0});
+    };
+    add("Pickup", 0x8ee05a, {0, 0.8f});  // the pickup green
+    add("Enter", PointColor, {0, 2.0f});
+    add("Race", StartColor, {0, 2.2f});
+}
+
 }  // namespace
 
 Q::GameEventManager& BuildQuestManager(engine::Scene& scene) {
+    AddQuestMarkTypes();
     engine::SceneObject& root = scene.CreateRoot("QwestManager");
     auto& manager = root.Add<Q::GameEventManager>();
     manager.QwestStartPrefab = engine::Template("QwestStart", [](engine::SceneObject& o) {

@@ -24,7 +24,7 @@ class TrainingManager;
 /// A tap hint: it holds the game still until the player taps the overlay.
 class TrainingBase : public engine::Component {
 public:
-    std::string TrainingName;                              ///< stored once the hint is done
+    std::string TrainingName;                                ///< stored once the hint is done
     engine::Ref<engine::ui::RectTransform> ObjectForActive;  ///< the element the hint frames
     std::string ObjectDescription;
     float AdditionalPointerScalling = 0;  ///< the frames are (1 + this) times the element

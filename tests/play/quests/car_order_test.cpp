@@ -1,0 +1,175 @@
+// One of the dealer's orders, by keys: a Z Bird off the street, driven to his lot, taken, driven onto the drop-off
+// and left there; the car is taken away and the job is paid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/missions/qwest_screens.h"
+#include "game/missions/tasks.h"
+#include "game/player/player_info_manager.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_car.h"
+#include "game/vehicles/vehicle_specific.h"
+#include "quest_play.h"
+
+using namespace quests;
+using Game::Vehicle::DrivableCar;
+
+namespace {
+
+DrivableCar* NearestCar(Play& p, Game::Vehicle::VehicleList model, const Vec3& to) {
+    DrivableCar* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (auto* car : p.Engine().FindObjectsOfType<DrivableCar>()) {
+        const auto* specific = car->SpecificPrefab();
+        if (!specific || specific->Name != model) continue;
+        const float d = glm::distance(car->Owner().Position(), to);
+        if (d < bestDistance) best = car, bestDistance = d;
+    }
+    return best;
+}
+
+/// Drives by W, S, A and D alone: steers at a point, holds a speed, brakes to a stop there.
+class Driver {
+public:
+    Driver(Play& p, DrivableCar& car) : m_play(p), m_car(car) {}
+    ~Driver() { Release(); }
+
+    bool To(Vec3 target, float kmh, float within, double seconds) {
+        const bool arrived = m_play.Until(seconds, [&] {
+            const Vec3 at = m_car.Owner().Position();
+            const Vec3 way = engine::Flat(target - at);
+            const float left = glm::length(way);
+            if (left < within) return true;
+            const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
+            const Vec3 right{forward.z, 0, -forward.x};
+            const float aside = glm::dot(way, right) / left;
+            constexpr float kStraight = 0.06f;  // about 3.5 degrees either side
+            Set(Key::D, aside > kStraight);
+            Set(Key::A, aside < -kStraight);
+            // Slow for the last stretch, so the stop lands on the point.
+            const float want = std::min(kmh, 6 + left * 1.6f);
+            const float speed = m_car.Speed();
+            Set(Key::W, speed < want);
+            Set(Key::S, speed > want + 8);
+            return false;
+        });
+        Release();
+        return arrived;
+    }
+    bool Stop(double seconds) {
+        Set(Key::S, true);
+        const bool stopped = m_play.Until(seconds, [&] { return std::abs(m_car.Speed()) < 1.5f; });
+        Release();
+        return stopped;
+    }
+    std::string Where() const {
+        const Vec3 at = m_car.Owner().Position();
+        return fmt::format("car at ({:.1f}, {:.1f}) at {:.0f} km/h", at.x, at.z, m_car.Speed());
+    }
+
+private:
+    void Set(engine::KeyCode key, bool want) {
+        for (auto& [k, down] : m_down)
+            if (k == key && down != want) {
+                want ? m_play.KeyDown(k) : m_play.KeyUp(k);
+                down = want;
+            }
+    }
+    void Release() {
+        for (auto& [key, down] : m_down)
+            if (down) m_play.KeyUp(key), down = false;
+    }
+    Play& m_play;
+    DrivableCar& m_car;
+    std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};
+};
+
+/// Round the back of the car to its driver's door, then in by the key.
+bool GetIn(Play& p, Walker& walk, DrivableCar& car) {
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    engine::SceneObject& body = car.Owner();
+    const Vec3 behind = body.Position() - body.Forward() * 3.8f - body.Right() * 1.2f;
+    walk.To(behind, 12, 1.0f);
+    const Vec3 door = car.GetExitPosition(false);
+    if (!walk.To(door, 8, 1.5f, [&] {
+            return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy() &&
+                   glm::length(engine::Flat(door - Hero(p).Owner().Position())) < 1.5f;
+        }))
+        return false;
+    p.Frames(3);
+    p.Press(Key::E);
+    return p.Until(3, [&] { return interactions->inVehicle && car.Controller() != nullptr; });
+}
+
+bool GetOut(Play& p) {
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    p.Seconds(0.5);
+    p.Press(Key::E);
+    return p.Until(3, [&] { return !interactions->inVehicle; });
+}
+
+}  // namespace
+
+TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
+    Play p(Player({"Start", "Jumping testing", "Streetracing", "Car business", "Steal a car 2"}));
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    auto& manager = Q::GameEventManager::Instance();
+    Q::Qwest* order = Quest("Steal a car 2 (1)");
+    ASSERT_TRUE(order && manager.IsAvailable(*order));
+    const int money = Game::PlayerInfoManager::Money();
+
+    // The Z Bird parked down the street from the start.
+    Walker walk(p);
+    DrivableCar* car = NearestCar(p, Game::Vehicle::VehicleList::ZBird, Hero(p).Owner().Position());
+    ASSERT_NE(car, nullptr);
+    // Down the avenue's pavement to the corner, then along the street's.
+    ASSERT_TRUE(walk.To({-293, 0, -64.5f}, 10, 1.0f)) << walk.Where() << p.Describe();
+    ASSERT_TRUE(walk.To({car->Owner().Position().x - 8, 0, -64.5f}, 20, 1.0f)) << walk.Where() << p.Describe();
+    ASSERT_TRUE(GetIn(p, walk, *car)) << walk.Where() << p.Describe();
+
+    // East along the street, left at the harbour road and up to the dealer's lot.
+    Driver drive(p, *car);
+    ASSERT_TRUE(drive.To({112, 0, -71.75f}, 45, 4, 50)) << drive.Where();
+    ASSERT_TRUE(drive.To({121.75f, 0, -40}, 30, 4, 20)) << drive.Where();
+    ASSERT_TRUE(drive.To({121.75f, 0, 60}, 45, 3, 30)) << drive.Where();
+    ASSERT_TRUE(drive.Stop(8)) << drive.Where();
+    ASSERT_TRUE(GetOut(p)) << p.Describe();
+
+    // Doz's beacon takes the job; the Z Bird we came in is the one he wants, once we get in again.
+    ASSERT_TRUE(walk.To(order->StartPosition, 20, 0.1f, [&] { return manager.IsActive(*order); }))
+        << walk.Where() << p.Describe();
+    p.Frames(10);
+    p.Picture("quests_dealer_conversation");
+    ASSERT_TRUE(TalkThrough(p)) << p.Describe();
+    EXPECT_NE(dynamic_cast<Q::StealAVehicleTask*>(order->GetCurrentTask()), nullptr);
+    ASSERT_TRUE(GetIn(p, walk, *car)) << walk.Where() << p.Describe();
+    ASSERT_TRUE(TalkThrough(p)) << p.Describe();
+    ASSERT_NE(dynamic_cast<Q::DriveToPointTask*>(order->GetCurrentTask()), nullptr) << order->GetQwestStatus();
+
+    // Onto the lot's kerb, out of the car, and the car goes.
+    const Vec3 lot = order->GetQwestTarget()->Position();
+    ASSERT_TRUE(drive.To(lot, 15, 1.5f, 30) ||
+                dynamic_cast<Q::LeaveACarAtPointTask*>(order->GetCurrentTask()) != nullptr)
+        << drive.Where() << " " << order->GetQwestStatus();
+    ASSERT_TRUE(p.Until(10, [&] { return dynamic_cast<Q::LeaveACarAtPointTask*>(order->GetCurrentTask()); }))
+        << order->GetQwestStatus() << " " << drive.Where();
+    ASSERT_TRUE(TalkThrough(p));
+    ASSERT_TRUE(drive.Stop(6)) << drive.Where();
+    engine::Ref<DrivableCar> delivered = *car;
+    ASSERT_TRUE(GetOut(p)) << p.Describe();
+    ASSERT_TRUE(p.Until(10, [&] { return !manager.IsActive(*order); }))
+        << order->GetQwestStatus() << " controller " << (car->Controller() != nullptr) << " scale " << engine::Time::TimeScale() << " " << drive.Where() << " talk "
+        << Game::DialogSystem::DialogManager::Instance().IsDialogVisible();
+    ASSERT_TRUE(TalkThrough(p));
+    EXPECT_TRUE(Q::QwestCompletePanel::Instance().Showing());
+    EXPECT_EQ(Game::PlayerInfoManager::Money(), money + 2000);
+    ASSERT_TRUE(p.Tap("Continue"));
+    p.Seconds(1);
+    EXPECT_TRUE(!delivered || !delivered->Owner().ActiveInHierarchy()) << "the delivered car is still about";
+    EXPECT_TRUE(manager.IsAvailable(*Quest("Steal a car 3")));
+}
