@@ -15,7 +15,7 @@ inline constexpr float kOutsideYaw = 0;                           ///< facing aw
 inline constexpr engine::Vec3 kPit{240, -80, -345};  ///< the centre of the pit's floor
 inline constexpr float kPitRadius = 24;              ///< m to the inner face of the wall
 inline constexpr float kWallHeight = 11;             ///< m
-inline constexpr float kLidHeight = 30;              ///< m: an unseen lid keeps flyers in
+inline constexpr float kLidHeight = 16;              ///< m: an unseen lid under the roof keeps flyers in
 
 /// Where the hero comes in: at the south gate, facing the centre.
 inline constexpr engine::Vec3 kPlayerPoint{kPit.x, kPit.y + 0.1f, kPit.z - 17};
