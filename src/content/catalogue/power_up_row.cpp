@@ -39,7 +39,8 @@ engine::Template Entry() {
         Ui timer = e.Label("Timer", "", 30).Place(Anchor::Bottom, {0, -34}, {kEntry, 36}).Bold().ClickThrough();
         timer.Align(engine::ui::TextAnchor::MiddleCenter);
         item.TimerText = timer.Get<engine::ui::Text>();
-        disc.Object().Add<engine::ui::Button>().OnClick.AddAuthored(item, &Items::PowerUpTimeStatusItem::ShowDescription);
+        disc.Object().Add<engine::ui::Button>().OnClick.AddAuthored(item,
+                                                                    &Items::PowerUpTimeStatusItem::ShowDescription);
     });
     return entry;
 }

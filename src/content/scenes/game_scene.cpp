@@ -4,6 +4,7 @@
 #include "content/camera/camera_rig.h"
 #include "content/catalogue/achievements.h"
 #include "content/catalogue/catalogue.h"
+#include "content/catalogue/daily_bonus.h"
 #include "content/catalogue/pickups.h"
 #include "content/catalogue/power_up_row.h"
 #include "content/characters/hero_template.h"
@@ -42,6 +43,7 @@ void BuildGameScene(engine::Scene& scene) {
     if (auto* bus = scene.Find("QwestManager")) Catalogue::AddAchievements(*bus);
     Catalogue::BuildAchievementScreens(*hud.Find("Canvas/Game"));
     Catalogue::BuildPowerUpRow(*hud.Find("Canvas/Game"));
+    Catalogue::BuildDailyBonus(*hud.Find("Canvas/Game"), items);
     Catalogue::BuildPickups(scene, items);
     Vehicles::PlaceParkedCars(root, hud);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);

@@ -81,8 +81,8 @@ void PowerUpTimeStatusItem::ShowDescription() {
     auto* descriptor = UI::UIDescriptor::Instance();
     auto* rect = Owner().Get<engine::ui::RectTransform>();
     if (!descriptor || !rect) return;
-    const std::string text = CurrentPowerUp->ShopVariables.Description + " (" + TwoDigits(GetRemainingMinutes()) +
-                             ":" + TwoDigits(GetRemainingSeconds()) + ")";
+    const std::string text = CurrentPowerUp->ShopVariables.Description + " (" + TwoDigits(GetRemainingMinutes()) + ":" +
+                             TwoDigits(GetRemainingSeconds()) + ")";
     descriptor->ShowInfo(*rect, text, DescriptionShowedTime);
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
-#include "engine/core/time.h"
 #include "game/core/base_profile.h"
 #include "game/core/time_manager.h"
 #include "game/items/stuff_manager.h"

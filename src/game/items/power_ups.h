@@ -16,9 +16,9 @@ public:
     static constexpr const char* durationStorePrefix = "duration";
     static constexpr const char* cdStartStorePrefix = "cdStart";
 
-    int Duration = 60;         ///< s of running per owned stack
-    int64_t Cooldawn = 600;    ///< s of wall-clock rest after a run
-    int64_t cdStartTime = 0;   ///< file time the current cool-down started
+    int Duration = 60;        ///< s of running per owned stack
+    int64_t Cooldawn = 600;   ///< s of wall-clock rest after a run
+    int64_t cdStartTime = 0;  ///< file time the current cool-down started
     float remainingUpdateCD = updateCD;
 
     int RemainingDuration() const { return m_remainingDuration; }

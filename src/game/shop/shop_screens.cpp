@@ -7,6 +7,7 @@
 #include "game/items/items_manager.h"
 #include "game/items/stuff_manager.h"
 #include "game/player/player_info_manager.h"
+#include "game/shop/daily_bonuses.h"
 #include "game/shop/sales_manager.h"
 #include "game/shop/shop_manager.h"
 
@@ -37,6 +38,7 @@ void ShopManager::Init() {
     PlayerAbilityManager::EnableEbilities();
     LoadBI();
     Shop::SalesManager::Init();
+    if (auto* bonuses = DailyBonusesManager::Instance()) bonuses->Init();
     m_inited = true;
     FillShopStuffDictionary();
 }

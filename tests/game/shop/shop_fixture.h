@@ -80,4 +80,3 @@ protected:
     ShopManager* shop = nullptr;
     engine::SceneObject* catalogue = nullptr;
 };
-

@@ -65,14 +65,19 @@ void Play::Start() {
     launch.seed = m_options.seed;
     launch.seedGiven = true;
     launch.scene = m_options.scene;
-    if (m_options.arrange) {
+    if (m_options.arrange || !m_options.dailyBonus) {
         // Arrange the stores as earlier runs left them, then let the game open them itself.
         auto db = engine::Database::Open(m_options.dataDir + "/skywarden.db");
         if (db.db) {
             engine::Store prefs(db.db, "preferences"), settings(db.db, "settings");
-            m_options.arrange(prefs, settings);
+            if (m_options.arrange) m_options.arrange(prefs, settings);
+            // The day's bonus panel would cover the city; a claim dated far ahead keeps it away.
+            constexpr const char* kBonusClaimed = "v1_3_BonusReceiving";
+            if (!m_options.dailyBonus && !prefs.Get(kBonusClaimed))
+                prefs.SetString(kBonusClaimed, R"({"$content":157000000000000000,"$type":"System.Int64"})");
         }
         m_options.arrange = nullptr;
+        m_options.dailyBonus = true;  // arranged once: a restart finds what the game stored
     }
     std::string error;
     m_game = App::GameApp::Start(launch, m_options.development, error);

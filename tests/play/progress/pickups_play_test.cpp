@@ -11,6 +11,7 @@
 #include "game/items/pickups.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
+#include "game/shop/daily_bonuses.h"
 #include "play/harness/play.h"
 #include "play/harness/walker.h"
 
@@ -118,4 +119,29 @@ TEST(AchievementsPlay, TheTwentiethKnockoutEarnsItsAchievementWhichTheListsShowA
     for (auto* a : p.Engine().FindObjectsOfType<Game::DieAchievment>()) earned = a;
     ASSERT_NE(earned, nullptr);
     EXPECT_TRUE(earned->IsDone());
+}
+
+TEST(DailyBonusPlay, TheFirstDayOffersTheFirstBonusOnceAndTakingItPaysAndClosesThePanel) {
+    play::PlayOptions o = play::NewPlayer();
+    o.dailyBonus = true;
+    Play p(o);
+    ASSERT_TRUE(play::EnterCity(p));
+    auto* bonuses = Game::DailyBonusesManager::Instance();
+    ASSERT_NE(bonuses, nullptr);
+    ASSERT_TRUE(bonuses->m_Panel->ActiveInHierarchy());
+    ASSERT_NE(bonuses->currentSelected.TryGet(), nullptr);
+    EXPECT_EQ(bonuses->currentSelected->BonusID, 0);
+    p.Picture("daily_bonus_panel");
+    const int money = Game::PlayerInfoManager::Money();
+    ASSERT_TRUE(p.Tap("TakeBonusButton"));
+    p.Seconds(0.5);
+    EXPECT_EQ(Game::PlayerInfoManager::Money(), money + 500);
+    EXPECT_FALSE(bonuses->m_Panel->ActiveInHierarchy());
+
+    p.Restart();  // the same day: nothing more to take
+    ASSERT_TRUE(play::EnterCity(p));
+    bonuses = Game::DailyBonusesManager::Instance();
+    ASSERT_NE(bonuses, nullptr);
+    EXPECT_FALSE(bonuses->m_Panel->ActiveInHierarchy());
+    EXPECT_EQ(bonuses->currentBonusIndex, 1);
 }

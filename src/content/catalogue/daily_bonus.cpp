@@ -1,0 +1,97 @@
+#include "content/catalogue/daily_bonus.h"
+
+#include "content/kit/ui/theme.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "game/hud/small_widgets.h"
+#include "game/items/kits.h"
+#include "game/shop/daily_bonuses.h"
+
+namespace Content::Catalogue {
+
+namespace {
+
+using engine::ui::Rgb;
+using engine::ui::TextAnchor;
+using engine::ui::Ui;
+namespace Anchor = engine::ui::Anchor;
+namespace Theme = Kit::Theme;
+
+constexpr float kDay = 120;  ///< canvas units, a day's button
+
+/// One week: coins that grow, gems on the third and sixth days, a health kit on the fifth, a big seventh day.
+std::vector<Game::DailyBonus> Week(Game::Items::GameItem* healthKit) {
+    const auto coin = Theme::CoinSprite(), gem = Theme::GemSprite();
+    return {{coin, nullptr, 500, 0, nullptr},      {coin, nullptr, 1000, 0, nullptr}, {gem, nullptr, 0, 5, nullptr},
+            {coin, nullptr, 2000, 0, nullptr},     {coin, nullptr, 1000, 0, healthKit}, {gem, nullptr, 0, 10, nullptr},
+            {gem, nullptr, 5000, 20, nullptr}};
+}
+
+engine::Template DayButton() {
+    static const engine::Template day("DailyBonusDay", [](engine::SceneObject& o) {
+        Ui d(o);
+        d.Rect().SetSizeDelta({kDay, kDay});
+        d.Cell({kDay, kDay});
+        auto& plate = o.Add<engine::ui::Image>();
+        plate.Sprite = Theme::DiscSprite();
+        plate.Color = Rgb(0x1f2a3c);
+        auto& button = o.Add<Game::DailyBonusUIButton>();
+        button.Image = d.Picture("Icon", nullptr).Fill(22).ClickThrough().Get<engine::ui::Image>();
+        o.Add<engine::ui::Button>().OnClick.AddAuthored(button, &Game::DailyBonusUIButton::OnClick);
+    });
+    return day;
+}
+
+engine::Template RewardLine() {
+    static const engine::Template line("DailyBonusLine", [](engine::SceneObject& o) {
+        Ui l(o);
+        l.Rect().SetSizeDelta({600, 70});
+        l.Cell({600, 70});
+        auto& primitive = o.Add<Game::BonusInfoPrimitive>();
+        primitive.IconImage = l.Picture("Icon", nullptr).Place(Anchor::Left, {0, 0}, {64, 64}).Get<engine::ui::Image>();
+        primitive.InfoText = l.Label("Text", "", 44).Place(Anchor::Left, {84, 0}, {500, 64}).Bold().Object();
+        primitive.InfoText->Get<engine::ui::Text>()->Alignment = TextAnchor::MiddleLeft;
+    });
+    return line;
+}
+
+}  // namespace
+
+void BuildDailyBonus(engine::SceneObject& canvasGame, engine::SceneObject& items) {
+    Ui game(canvasGame);
+    Ui panel = game.Panel("DailyBonusPanel", Rgb(0x000000, 0.6f)).Fill();
+    Ui box = panel.Panel("Box", Rgb(0x0f1b30, 0.95f)).Place(Anchor::Center, {0, 0}, {1200, 760});
+    box.Label("Title", "Daily bonus", 72).Place(Anchor::Top, {0, -24}, {900, 100}).Align(TextAnchor::MiddleCenter).Bold();
+    box.Label("Hint", "Come back every day: the week's rewards grow.", 34)
+        .Place(Anchor::Top, {0, -116}, {1000, 50})
+        .Align(TextAnchor::MiddleCenter)
+        .TextColor(Rgb(0xa8b4c8));
+    // The whole week fits in one row; the scroll view only holds it.
+    Ui days = box.Child("Days").Place(Anchor::Top, {0, -190}, {1120, 170});
+    Ui week = days.Row("Week", 20).Fill();
+    auto& scroll = days.Object().Add<engine::ui::ScrollRect>();
+    scroll.Content = engine::Ref<engine::ui::RectTransform>(week.Rect());
+    scroll.Horizontal = scroll.Vertical = false;
+    Ui rewards = box.Column("Rewards", 10).Place(Anchor::Center, {0, -90}, {600, 220});
+    Ui take = box.Button("TakeBonusButton", "Take").Place(Anchor::Bottom, {0, 36}, {420, 120}).Color(Rgb(0x2e8ef0));
+
+    auto& manager = canvasGame.Add<Game::DailyBonusesManager>();
+    auto* kits = items.Get<Game::PowerShield::BodyArmorManager>();
+    manager.Bonuses = Week(kits ? kits->HealthKitGameItem.TryGet() : nullptr);
+    manager.m_Panel = panel.Object();
+    manager.BonusListRect = days.Get<engine::ui::ScrollRect>();
+    manager.EmptyBonus = DayButton();
+    manager.InfoPrimitivePrefab = RewardLine();
+    manager.GetBonusButton = take.Object();
+    manager.ContentContainer = rewards.Object();
+    take.Get<engine::ui::Button>().OnClick.AddAuthored(manager, &Game::DailyBonusesManager::ProceedCurrentBonus);
+    panel.Object().SetActive(false);
+}
+
+}  // namespace Content::Catalogue
