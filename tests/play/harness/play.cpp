@@ -65,7 +65,9 @@ void Play::Start() {
     launch.seed = m_options.seed;
     launch.seedGiven = true;
     launch.scene = m_options.scene;
-    if (m_options.arrange || !m_options.dailyBonus) {
+    // A data folder the play brought along (a damaged save) is left exactly as it is.
+    const bool freshFolder = !std::filesystem::exists(m_options.dataDir + "/skywarden.db");
+    if (m_options.arrange || (!m_options.dailyBonus && freshFolder)) {
         // Arrange the stores as earlier runs left them, then let the game open them itself.
         auto db = engine::Database::Open(m_options.dataDir + "/skywarden.db");
         if (db.db) {
