@@ -292,6 +292,12 @@ void LeaveACarAtPointTask::Finished() {
     BaseTask::Finished();
 }
 
+void TeleportPlayerToPositionTask::TaskStart() {
+    StartDialog(DialogData);
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (interactions && interactions->TeleportPlayerToPosition(targetPosition, targetRotarion)) Succeed();
+}
+
 void CounterTask::Init(Qwest& qwest) {
     BaseTask::Init(qwest);
     checkedCount = 0;

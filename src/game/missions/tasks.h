@@ -154,6 +154,15 @@ private:
     bool subscribed = false;
 };
 
+/// Moves the player to a place and succeeds at once, when there is a player to move.
+class TeleportPlayerToPositionTask : public BaseTask {
+public:
+    engine::Vec3 targetPosition{0};
+    engine::Quat targetRotarion{1, 0, 0, 0};
+
+    void TaskStart() override;
+};
+
 /// Loops the quest back to `ReturnTask` until it has started `TaskChecksCount` times.
 class CounterTask : public BaseTask {
 public:

@@ -163,7 +163,8 @@ TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
     engine::Ref<DrivableCar> delivered = *car;
     ASSERT_TRUE(GetOut(p)) << p.Describe();
     ASSERT_TRUE(p.Until(10, [&] { return !manager.IsActive(*order); }))
-        << order->GetQwestStatus() << " controller " << (car->Controller() != nullptr) << " scale " << engine::Time::TimeScale() << " " << drive.Where() << " talk "
+        << order->GetQwestStatus() << " controller " << (car->Controller() != nullptr) << " scale "
+        << engine::Time::TimeScale() << " " << drive.Where() << " talk "
         << Game::DialogSystem::DialogManager::Instance().IsDialogVisible();
     ASSERT_TRUE(TalkThrough(p));
     EXPECT_TRUE(Q::QwestCompletePanel::Instance().Showing());
