@@ -24,14 +24,14 @@ constexpr float kModifierChance = 100;  ///< percent: every blow carries the run
 Blow BlowOf(ZombieKind kind) {
     switch (kind) {
         case ZombieKind::Runner:
-            return {BiteClip, 0.27f, 5, 8};
+            return {BiteClip, 0.27f, 4, 6};
         case ZombieKind::Brute:
-            return {SlamClip, 0.72f, 14, 20};
+            return {SlamClip, 0.72f, 11, 15};
         case ZombieKind::Walker:
         case ZombieKind::Bomber:
             break;
     }
-    return {ClawClip, 0.48f, 8, 12};
+    return {ClawClip, 0.48f, 6, 9};
 }
 
 AS::AnimatedAttackDataRef MakeAttack(const Blow& blow, float share) {

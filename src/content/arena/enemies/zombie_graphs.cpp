@@ -21,17 +21,18 @@ constexpr float kKeepFacing = 70;     ///< degrees: a strike goes on while the h
 constexpr float kLosesInterest = 60;  ///< m beyond which a zombie stands and sways
 constexpr float kBomberReach = 2.2f;  ///< m at which a bomber bursts
 
+/// m between the bodies' middles at which a kind strikes: its hands on the hero.
 float Reach(ZombieKind kind) {
     switch (kind) {
         case ZombieKind::Runner:
-            return 1.5f;
+            return 1.15f;
         case ZombieKind::Brute:
-            return 1.9f;
+            return 1.5f;
         case ZombieKind::Walker:
         case ZombieKind::Bomber:
             break;
     }
-    return 1.6f;
+    return 1.25f;
 }
 
 /// Every asset the graphs share, so that a new run can forget what the last one cached.
