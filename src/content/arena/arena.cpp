@@ -71,7 +71,7 @@ void RegisterArenaScene(engine::Engine& engine) { engine.RegisterScene(kArenaSce
 void BuildArena(engine::Scene& scene, engine::SceneObject& canvasGame) {
     ArenaRules& rules = engine::Engine::Current().Asset<ArenaRules>();
     rules.Author(Kinds());
-    rules.UseItemIcons(scene);
+    rules.LinkCatalogue(scene);
 
     auto& root = scene.CreateRoot("Arena");
     root.Add<Game::Arena::RuleAssetsHook>().Assets = rules.Interpreters();

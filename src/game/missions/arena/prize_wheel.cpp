@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/core/app_preferences.h"
 #include "game/items/items_manager.h"
+#include "game/items/simple_game_item_hider.h"
 #include "game/missions/arena/arena_wave.h"
 #include "game/missions/arena/class_wide.h"
 #include "game/missions/arena/roulette_panel.h"
@@ -88,7 +89,18 @@ bool PrizeGameItem::CanBeGiven() const {
 }
 
 void PrizeGameItem::WillBeGiven() {
-    if (auto* item = KnownItem(GameItemID)) Game::ShopManager::Instance()->Give(*item, true);
+    auto* item = KnownItem(GameItemID);
+    if (!item) return;
+    // A hidden item that is won is shown in the shop from then on.
+    if (auto* hider = dynamic_cast<const Game::Items::SimpleGameItemHider*>(item->ShopVariables.Hider))
+        const_cast<Game::Items::SimpleGameItemHider*>(hider)->SetHide(false);
+    Game::ShopManager::Instance()->Give(*item, true);
+}
+
+bool PrizeAntiHider::CanBeGiven() const { return m_Hider && m_Hider->IsHide(); }
+
+void PrizeAntiHider::WillBeGiven() {
+    if (m_Hider) m_Hider->SetHide(false);
 }
 
 Prize* PrizeDistribution::GetRandomPrize() const { return PrizeProbabilitiesUtility::GetRandomPrize(m_Distributions); }

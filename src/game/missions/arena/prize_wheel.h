@@ -17,6 +17,10 @@ struct Sprite;
 
 class RoulettePanel;
 
+namespace Game::Items {
+class SimpleGameItemHider;
+}
+
 namespace Roulette {
 
 class Prize : public engine::ConfigAsset {
@@ -51,6 +55,15 @@ public:
 class PrizeGameItem : public Prize {
 public:
     int GameItemID = 0;
+
+    bool CanBeGiven() const override;
+    void WillBeGiven() override;
+};
+
+/// Reveals a hidden shop item.
+class PrizeAntiHider : public Prize {
+public:
+    engine::Ref<Game::Items::SimpleGameItemHider> m_Hider;
 
     bool CanBeGiven() const override;
     void WillBeGiven() override;

@@ -2,6 +2,7 @@
 #include "game/missions/arena/prize_wheel.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/app_preferences.h"
+#include "game/items/simple_game_item_hider.h"
 #include "game/missions/arena/arena_fixture.h"
 #include "game/missions/arena/arena_wave.h"
 #include "game/missions/arena/survival_timer.h"
@@ -91,4 +92,28 @@ TEST_F(ArenaTest, ChipsAreStoredWhenTheControllerGoesAndASecondOneRemovesItself)
     engine->DestroyImmediate(controller.Owner());
     EXPECT_EQ(Game::AppPreferences::GetInt("ChipsWave"), 2);
     EXPECT_FALSE(Roulette::WaveRouletteController::HasInstance());
+}
+
+TEST_F(ArenaTest, AnUnhidingPrizeRevealsItsItemOnceAndTheRevealIsKept) {
+    Game::Items::SimpleGameItemHider hider;
+    hider.m_IsHide = true;
+    hider.KeySave = "PrizeItemHidden";
+    hider.OnLoad();
+    Roulette::PrizeAntiHider reveal;
+    reveal.m_Hider = &hider;
+    ASSERT_TRUE(reveal.CanBeGiven());
+    reveal.WillBeGiven();
+    EXPECT_FALSE(hider.IsHide());
+    EXPECT_FALSE(reveal.CanBeGiven());  // nothing left to reveal: the draw passes it over
+    EXPECT_EQ(Game::AppPreferences::GetInt("PrizeItemHidden", -1), 0);
+
+    // The next run reads the reveal over the authored flag; clearing goes back to the authored one.
+    Game::Items::SimpleGameItemHider again;
+    again.m_IsHide = true;
+    again.KeySave = "PrizeItemHidden";
+    again.OnLoad();
+    EXPECT_FALSE(again.IsHide());
+    again.Clear();
+    EXPECT_TRUE(again.IsHide());
+    EXPECT_FALSE(Game::AppPreferences::HasKey("PrizeItemHidden"));
 }
