@@ -27,11 +27,19 @@ void DefineLayers() {
     Define(Player, "Player");
     Define(MiniMap, "MiniMap");
     Define(Projectile, "Projectile");
+    Define(TrafficSensor, "TrafficSensor");
     for (int layer : {Player, Projectile, CollisionSensor, AmbiantSound, IgnoreRaycast})
         engine::Physics::IgnoreLayerCollision(Projectile, layer);
     // Ambient zones are big trigger volumes over the city: they sense the player and nothing else.
     for (int layer = 0; layer < 32; ++layer)
         if (layer != Player) engine::Physics::IgnoreLayerCollision(AmbiantSound, layer);
+    // A driver's look-ahead feels cars, people and the lights' stop boxes; the stop boxes feel nothing else.
+    for (int layer = 0; layer < 32; ++layer) {
+        const bool blocksRoad = layer == BigDynamic || layer == Character || layer == Player || layer == Ragdoll ||
+                                layer == TrafficPseudoObstacles;
+        engine::Physics::IgnoreLayerCollision(TrafficSensor, layer, !blocksRoad);
+        if (layer != TrafficSensor) engine::Physics::IgnoreLayerCollision(TrafficPseudoObstacles, layer);
+    }
 }
 
 }  // namespace Game::GameLayers
