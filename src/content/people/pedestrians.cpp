@@ -14,7 +14,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/object_respawner.h"
 #include "game/core/pool_manager.h"
-#include "game/npc/sidewalk_lanes.h"
 
 namespace Content::People {
 
@@ -29,21 +28,9 @@ constexpr float kAheadOfViewer = 15;  ///< m
 constexpr float kSettleSeconds = 0.5f;
 constexpr int kPoliceEvery = 5;  ///< one passer-by in this many is an officer on his beat
 
-std::vector<Game::SidewalkPoint> SidewalkPoints() {
-    std::vector<Game::SidewalkPoint> points;
-    for (const auto& node : City::CitySidewalks().Nodes) {
-        Game::SidewalkPoint p;
-        p.Point = node.Point;
-        p.LineCount = node.LineCount;
-        for (const auto& link : node.Links) p.Links.push_back(link.To);
-        points.push_back(std::move(p));
-    }
-    return points;
-}
-
 /// Sidewalk points nearest to a place, none two closer together than the spacing.
-std::vector<int> SpawnPoints(const Game::SidewalkLanes& lanes, const Vec3& around, int count) {
-    const auto& points = lanes.Points();
+std::vector<int> SpawnPoints(const Vec3& around, int count) {
+    const auto& points = City::CitySidewalks().Nodes;
     std::vector<int> order(points.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
     auto distance = [&](int i) { return glm::length(engine::Flat(points[size_t(i)].Point - around)); };
@@ -80,16 +67,16 @@ private:
     engine::Routine Place() {
         // The hero is put at his start point in the first steps: the street is the one he stands in after them.
         co_await engine::Seconds(kSettleSeconds);
-        auto* lanes = Game::SidewalkLanes::TryInstance();
         auto* pool = Game::GlobalComponent::PoolManager::TryInstance();
         auto* viewer = Viewer.TryGet();
-        if (!lanes || !pool || !viewer) co_return;
+        if (!pool || !viewer) co_return;
         // Round the place the player looks at first, so the street he sees is not empty.
         const Vec3 around = viewer->Position() + engine::Flat(viewer->Forward()) * kAheadOfViewer;
-        const std::vector<int> spots = SpawnPoints(*lanes, around, Count);
+        const auto& points = City::CitySidewalks().Nodes;
+        const std::vector<int> spots = SpawnPoints(around, Count);
         for (size_t i = 0; i < spots.size(); ++i) {
-            const Game::SidewalkPoint& at = *lanes->At(spots[i]);
-            const Vec3 ahead = engine::Flat(lanes->At(at.Links.front())->Point - at.Point);
+            const City::GraphNode& at = points[size_t(spots[i])];
+            const Vec3 ahead = engine::Flat(points[size_t(at.Links.front().To)].Point - at.Point);
             const engine::Quat facing =
                 glm::length(ahead) > 0.01f ? engine::LookRotation(glm::normalize(ahead)) : engine::Quat{1, 0, 0, 0};
             pool->GetFromPool(PedestrianTemplate(int(i)), at.Point + Vec3{0, kDrop, 0}, facing);
@@ -101,9 +88,6 @@ private:
 
 void PlacePedestrians(engine::Scene& scene, SceneObject& viewer, int count) {
     auto& root = scene.CreateRoot("Sidewalks");
-    auto& lanes = root.Add<Game::SidewalkLanes>();
-    lanes.LaneSpacing = City::SidewalkSpacer;
-    lanes.SetPoints(SidewalkPoints());
     auto& placement = root.Add<PedestrianPlacement>();
     placement.Viewer = viewer;
     placement.Count = count;

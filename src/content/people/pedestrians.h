@@ -13,7 +13,7 @@ namespace Content::People {
 /// The passer-by handed out at that index: mostly civilians of every look, now and then an officer.
 const engine::Template& PedestrianTemplate(int index);
 
-/// Gives the scene its sidewalk graph and, once it runs, hands out `count` passers-by on the sidewalks the viewer
+/// Once the scene runs, hands out `count` passers-by on the sidewalks the viewer
 /// (the hero) looks at. Call after the core objects, whose pools it uses.
 void PlacePedestrians(engine::Scene& scene, engine::SceneObject& viewer, int count);
 /// Guards of the gangs at their hangouts, kept by respawners that the stash manager wakes with their sectors.

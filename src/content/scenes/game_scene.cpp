@@ -16,6 +16,7 @@
 #include "content/screens/control_sets.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/minimap_screen.h"
+#include "content/traffic/traffic.h"
 #include "content/vehicles/car_table.h"
 #include "engine/core/engine.h"
 
@@ -46,6 +47,7 @@ void BuildGameScene(engine::Scene& scene) {
     Catalogue::BuildDailyBonus(*hud.Find("Canvas/Game"), items);
     Catalogue::BuildPickups(scene, items);
     Vehicles::PlaceParkedCars(root, hud);
+    Traffic::BuildTraffic(scene);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arena::Enemies::PlaceArenaEnemies(scene, hero);
     People::PlaceGangs(scene);

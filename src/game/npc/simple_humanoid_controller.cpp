@@ -10,7 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/dummy_npc_sensor.h"
-#include "game/npc/sidewalk_lanes.h"
+#include "game/traffic/traffic_manager.h"
 
 namespace Game {
 
@@ -89,22 +89,28 @@ void PedestrianHumanoidController::PhysicsStep() { m_slowUpdateProc.ProceedOnFix
 
 void PedestrianHumanoidController::Init(BaseNPC& npc) {
     SimpleHumanoidController::Init(npc);
-    const SidewalkLanes* lanes = SidewalkLanes::TryInstance();
-    if (m_currentFromPoint >= 0 || !lanes) return;
-    m_currentFromPoint = lanes->FindClosestPedestrianPoint(npc.Owner().Position());
-    if (const SidewalkPoint* from = lanes->At(m_currentFromPoint)) {
-        m_currentLine = m_random.Range(0, std::max(from->LineCount, 1)) + 1;
-        m_currentToPoint = lanes->BestDestinationPoint(m_currentFromPoint, m_random);
-        RecalcMovePoint();
-    }
+    if (!m_currentFromPoint) JoinNearestSidewalk();
+}
+
+void PedestrianHumanoidController::JoinNearestSidewalk() {
+    const auto* traffic = Traffic::TrafficManager::TryInstance();
+    const BaseNPC* npc = CurrentControlledNpc();
+    if (!traffic || !npc) return;
+    const Traffic::RoadPoint* from = traffic->FindClosestPedestrianPoint(npc->Owner().Position());
+    if (!from) return;
+    m_currentFromPoint = from;
+    m_currentLine = m_random.Range(0, std::max(from->LineCount, 1)) + 1;
+    m_currentToPoint = Traffic::TrafficManager::BestDestinationPoint(*from);
+    RecalcMovePoint();
 }
 
 void PedestrianHumanoidController::DeInit() {
-    m_currentFromPoint = m_currentToPoint = -1;
+    m_currentFromPoint = m_currentToPoint = nullptr;
     SimpleHumanoidController::DeInit();
 }
 
-void PedestrianHumanoidController::InitPedestrianPath(int from, int to, int line) {
+void PedestrianHumanoidController::InitPedestrianPath(const Traffic::RoadPoint* from, const Traffic::RoadPoint* to,
+                                                      int line) {
     m_currentFromPoint = from;
     m_currentToPoint = to;
     m_currentLine = line;
@@ -112,20 +118,20 @@ void PedestrianHumanoidController::InitPedestrianPath(int from, int to, int line
 }
 
 void PedestrianHumanoidController::RecalcMovePoint() {
-    engine::Vec3 start{0}, end{0};
-    if (const SidewalkLanes* lanes = SidewalkLanes::TryInstance();
-        lanes && lanes->CalcTargetSidewalkPoint(m_currentFromPoint, m_currentToPoint, m_currentLine, start, end))
-        MovePoint = end;
+    const auto* traffic = Traffic::TrafficManager::TryInstance();
+    if (traffic && m_currentFromPoint && m_currentToPoint)
+        MovePoint = traffic->CalcTargetSidewalkPoint(*m_currentFromPoint, *m_currentToPoint, m_currentLine).End;
     m_stayingTime = 0;
     // A tick before the next frame step must not take the new point as reached.
     UpdateMoving();
 }
 
 void PedestrianHumanoidController::PedestrianTick() {
-    const SidewalkLanes* lanes = SidewalkLanes::TryInstance();
-    if (!IsInited() || m_currentFromPoint < 0 || !lanes) return;
+    if (!IsInited() || !Traffic::TrafficManager::TryInstance()) return;
+    if (!m_currentFromPoint) JoinNearestSidewalk();
+    if (!m_currentFromPoint || !m_currentToPoint) return;
     if (!IsMoving() && PathClear()) {
-        lanes->GetNextRoute(m_currentFromPoint, m_currentToPoint, m_currentLine, m_random);
+        Traffic::TrafficManager::GetNextRoute(m_currentFromPoint, m_currentToPoint, m_currentLine);
         RecalcMovePoint();
     }
     if (m_stayingTime > StayTimeout) {

@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "game/core/slow_update_proc.h"
 #include "game/npc/base_npc.h"
+#include "game/traffic/road_point.h"
 
 namespace Game {
 
@@ -45,12 +46,12 @@ public:
     static constexpr float StayTimeout = 4;     ///< s standing before turning back
     static constexpr float kTickPeriod = 0.5f;  ///< s
 
-    void InitPedestrianPath(int from, int to, int line);
+    void InitPedestrianPath(const Traffic::RoadPoint* from, const Traffic::RoadPoint* to, int line);
     void Init(BaseNPC& npc) override;
     void DeInit() override;
 
-    int CurrentFromPoint() const { return m_currentFromPoint; }
-    int CurrentToPoint() const { return m_currentToPoint; }
+    const Traffic::RoadPoint* CurrentFromPoint() const { return m_currentFromPoint; }
+    const Traffic::RoadPoint* CurrentToPoint() const { return m_currentToPoint; }
     int CurrentLine() const { return m_currentLine; }
 
 protected:
@@ -60,10 +61,13 @@ protected:
 private:
     void RecalcMovePoint();
     void PedestrianTick();
+    /// Onto the sidewalk point nearest to where it stands, once the traffic has its points.
+    void JoinNearestSidewalk();
 
     GlobalComponent::SlowUpdateProc m_slowUpdateProc;
-    int m_currentFromPoint = -1;
-    int m_currentToPoint = -1;
+    // Points of the traffic manager's sidewalk graph, which lives as long as the level.
+    const Traffic::RoadPoint* m_currentFromPoint = nullptr;
+    const Traffic::RoadPoint* m_currentToPoint = nullptr;
     int m_currentLine = 1;
     float m_stayingTime = 0;  ///< s
     engine::Random m_random;

@@ -11,8 +11,8 @@
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/dummy_npc_sensor.h"
-#include "game/npc/sidewalk_lanes.h"
 #include "game/npc/simple_humanoid_controller.h"
+#include "game/traffic/traffic_manager.h"
 
 using Game::BaseNPC;
 using Game::GlobalComponent::PoolManager;
@@ -31,6 +31,21 @@ public:
     }
 };
 
+struct GraphPoint {
+    Vec3 at;
+    int lines;
+    std::vector<int> links;
+};
+
+/// A sidewalk graph from points and the indices they link to.
+Game::Traffic::RoadPointList Graph(const std::vector<GraphPoint>& points) {
+    Game::Traffic::RoadPointList list;
+    for (const GraphPoint& p : points) list.Add({.Point = p.at, .RoadLinks = {}, .LineCount = p.lines});
+    for (size_t i = 0; i < points.size(); ++i)
+        for (int to : points[i].links) list[i].RoadLinks.push_back({&list[size_t(to)], 0});
+    return list;
+}
+
 /// A feeler a test can fill by hand.
 class HandFeeler : public Game::DummyNPCSensor {
 public:
@@ -43,13 +58,14 @@ protected:
         EngineFixture::SetUp();
         pools = &engine->CreateObject("PoolManager").Add<PoolManager>();
         // A 10 m square with a dead-end spur off its first corner.
-        auto& lanesObject = engine->CreateObject("Sidewalks");
-        lanes = &lanesObject.Add<Game::SidewalkLanes>();
-        lanes->SetPoints({{{0, 0, 0}, 1, {1, 3, 4}},
-                          {{10, 0, 0}, 1, {0, 2}},
-                          {{10, 0, 10}, 1, {1, 3}},
-                          {{0, 0, 10}, 1, {2, 0}},
-                          {{-10, 0, 0}, 1, {0}}});
+        traffic = &engine->CreateObject("Traffic").Add<Game::Traffic::TrafficManager>();
+        traffic->usePedestrainPointsList = true;
+        traffic->PedestrainPointsList = Graph({{{0, 0, 0}, 1, {1, 3, 4}},
+                                               {{10, 0, 0}, 1, {0, 2}},
+                                               {{10, 0, 10}, 1, {1, 3}},
+                                               {{0, 0, 10}, 1, {2, 0}},
+                                               {{-10, 0, 0}, 1, {0}}});
+        traffic->AwakeDeferred();
         Frames(1);
     }
     BaseNPC& HandOut(const engine::Template& npc, const Vec3& at = Vec3{0}) {
@@ -70,8 +86,10 @@ protected:
                                 npc.QuietControllerType = Type::Simple;
                                 npc.Controllers = {{Type::Simple, simpleBrain}, {Type::Pedestrian, walkerBrain}};
                             }};
+    const Game::Traffic::RoadPoint* Point(size_t i) const { return traffic->SidewalkPoints()[i]; }
+
     PoolManager* pools = nullptr;
-    Game::SidewalkLanes* lanes = nullptr;
+    Game::Traffic::TrafficManager* traffic = nullptr;
 };
 
 TEST_F(NpcFixture, SwitchingKeepsTheSameTypeAndHandsBackTheOld) {
@@ -115,26 +133,27 @@ TEST_F(NpcFixture, AReturnedNpcComesBackWithAFreshQuietBrain) {
     auto* walker = dynamic_cast<Game::PedestrianHumanoidController*>(again.CurrentController());
     ASSERT_NE(walker, nullptr);
     EXPECT_TRUE(walker->IsInited());
-    EXPECT_EQ(walker->CurrentFromPoint(), 1) << "it starts from the sidewalk point where it stands now";
+    EXPECT_EQ(walker->CurrentFromPoint(), Point(1)) << "it starts from the sidewalk point where it stands now";
 }
 
 TEST_F(NpcFixture, APedestrianTakesTheNextSegmentOnArrival) {
     BaseNPC& npc = HandOut(person);
     auto& walker = *dynamic_cast<Game::PedestrianHumanoidController*>(npc.ChangeController(Type::Pedestrian));
-    walker.InitPedestrianPath(0, 1, 1);
-    // Lane 1 lies on the walker's right: heading +x, that is -z.
-    EXPECT_NEAR(walker.MovePoint.x, 10, 1e-4f);
-    EXPECT_NEAR(walker.MovePoint.z, -lanes->LaneSpacing, 1e-4f);
+    walker.InitPedestrianPath(Point(0), Point(1), 1);
+    // Lane 1 lies on the walker's right: heading +x, that is -z, half a lane out, mitred round the corner ahead.
+    const float half = traffic->SideWalkLineSize / 2;
+    EXPECT_NEAR(walker.MovePoint.x, 10 + half, 1e-4f);
+    EXPECT_NEAR(walker.MovePoint.z, -half, 1e-4f);
 
     // Standing short of the end with nothing in the way means still walking: no new segment.
     Run(1);
-    EXPECT_EQ(walker.CurrentToPoint(), 1);
+    EXPECT_EQ(walker.CurrentToPoint(), Point(1));
 
     // Put at the end, it has arrived and goes on round the corner, never straight back.
     npc.Owner().SetPosition(walker.MovePoint);
     Run(1);
-    EXPECT_EQ(walker.CurrentFromPoint(), 1);
-    EXPECT_EQ(walker.CurrentToPoint(), 2);
+    EXPECT_EQ(walker.CurrentFromPoint(), Point(1));
+    EXPECT_EQ(walker.CurrentToPoint(), Point(2));
 }
 
 TEST_F(NpcFixture, ABlockedPedestrianStandsAndTurnsBackAfterFourSeconds) {
@@ -144,14 +163,14 @@ TEST_F(NpcFixture, ABlockedPedestrianStandsAndTurnsBackAfterFourSeconds) {
     walker.ObstacleSensor = feeler;
     auto& wall = engine->CreateObject("Wall").Add<engine::BoxCollider>(Vec3{1, 1, 1});
     feeler.OnTriggerEnter(wall);
-    walker.InitPedestrianPath(0, 1, 1);
+    walker.InitPedestrianPath(Point(0), Point(1), 1);
 
     Run(3.9);
     EXPECT_FALSE(walker.IsMoving());
-    EXPECT_EQ(walker.CurrentFromPoint(), 0) << "a blocked walker waits";
+    EXPECT_EQ(walker.CurrentFromPoint(), Point(0)) << "a blocked walker waits";
     Run(1.2);
-    EXPECT_EQ(walker.CurrentFromPoint(), 1) << "after more than 4 s it turns back along its segment";
-    EXPECT_EQ(walker.CurrentToPoint(), 0);
+    EXPECT_EQ(walker.CurrentFromPoint(), Point(1)) << "after more than 4 s it turns back along its segment";
+    EXPECT_EQ(walker.CurrentToPoint(), Point(0));
 
     // A blocker that is switched off stops counting without ever leaving the feeler.
     wall.Owner().SetActive(false);
@@ -192,30 +211,6 @@ TEST_F(NpcFixture, ContactsHurtByTheirClosingSpeedAndADeadNpcGoesBackToItsPool) 
     EXPECT_TRUE(status.IsDead());
     EXPECT_FALSE(pools->InUse(npc.Owner()));
     EXPECT_EQ(npc.CurrentControllerType(), Type::None) << "its brain went back with it";
-}
-
-TEST(SidewalkLanes, NextRouteGoesOnExceptAtADeadEnd) {
-    Game::SidewalkLanes lanes;
-    lanes.SetPoints({{{0, 0, 0}, 2, {1, 2}}, {{10, 0, 0}, 1, {0}}, {{0, 0, 10}, 1, {0}}});
-    engine::Random random(3);
-    struct Case {
-        int from, to, line;
-        int wantFrom, wantTo, wantLine;
-    };
-    const Case cases[] = {
-        {1, 0, 2, 0, 2, 2},  // through the junction to the only other way, lane kept
-        {2, 0, 1, 0, 1, 1},
-        {0, 1, 2, 1, 0, 1},  // a dead end turns back, onto a lane that exists there
-    };
-    for (const Case& c : cases) {
-        int from = c.from, to = c.to, line = c.line;
-        lanes.GetNextRoute(from, to, line, random);
-        EXPECT_EQ(from, c.wantFrom);
-        EXPECT_EQ(to, c.wantTo) << "from " << c.from << " to " << c.to;
-        EXPECT_EQ(line, c.wantLine);
-    }
-    EXPECT_EQ(lanes.FindClosestPedestrianPoint({9, 0, 1}), 1);
-    EXPECT_EQ(Game::SidewalkLanes().FindClosestPedestrianPoint({0, 0, 0}), -1);
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include "content/traffic/traffic.h"
+
+#include <array>
+#include <vector>
+
+#include "content/city/city_layout.h"
+#include "content/city/road_graph.h"
+#include "content/people/people.h"
+#include "content/traffic/traffic_lights.h"
+#include "content/vehicles/car_table.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
+#include "game/traffic/autopilot.h"
+#include "game/traffic/prefab_distribution.h"
+#include "game/traffic/road_map_preprocessor.h"
+#include "game/traffic/traffic_driver.h"
+#include "game/traffic/traffic_manager.h"
+
+namespace Content::Traffic {
+
+using engine::LayerMask;
+using engine::SceneObject;
+using engine::Vec3;
+using Game::Vehicle::VehicleList;
+namespace L = Game::GameLayers;
+namespace T = Game::Traffic;
+
+namespace {
+
+constexpr Vec3 kLookAheadBox{2.0f, 1.4f, 2.0f};  ///< m: a car's width, from the seat up, the shortest reach
+constexpr float kSensorWidth = 1;                ///< m, the police car's side blocking boxes
+constexpr float kAgentRadius = 1.2f;             ///< m
+
+/// The city graph as authored nodes, cured and exported.
+std::string Export(const Content::City::Graph& graph) {
+    std::vector<T::Node> nodes(graph.Nodes.size());
+    std::vector<T::Node*> order;
+    for (size_t i = 0; i < graph.Nodes.size(); ++i) {
+        const auto& from = graph.Nodes[i];
+        T::Node& node = nodes[i];
+        node.Position = from.Point;
+        node.LineCount = from.LineCount;
+        node.SpeedLimit = from.SpeedLimit;
+        for (const auto& link : from.Links) node.NodeLinks.push_back({&nodes[size_t(link.To)], link.SpacerLineWidth});
+        order.push_back(&node);
+    }
+    T::RoadMapPreprocessor::CureNodes(order);
+    T::RoadMapPreprocessor preprocessor;
+    return preprocessor.PrebuildRoadPoints(&order);
+}
+
+/// What blocks a road: the layers a look-ahead box feels, and nothing else it might touch.
+LayerMask RoadBlockers() {
+    return LayerMask::Of(L::BigDynamic) | LayerMask::Of(L::Character) | LayerMask::Of(L::Player) |
+           LayerMask::Of(L::Ragdoll) | LayerMask::Of(L::TrafficPseudoObstacles);
+}
+
+LayerMask IgnoredForRoadBlock() { return LayerMask(~RoadBlockers().Bits()); }
+
+void BuildTrafficDriver(SceneObject& root) {
+    root.SetLayer(L::TrafficSensor);
+    root.Add<engine::BoxCollider>(kLookAheadBox).SetTrigger(true);
+    auto& driver = root.Add<T::TrafficDriver>();
+    driver.ignore4RoadBlock = IgnoredForRoadBlock();
+    driver.EngineAudioSource = root.Add<engine::AudioSource>();
+}
+
+void BuildPoliceAutopilot(SceneObject& root) {
+    auto& autopilot = root.Add<T::Autopilot>();
+    auto& triggers = root.AddChild("Triggers");
+    using Sensor = T::CollisionTrigger::Sensor;
+    for (Sensor kind : {Sensor::Front, Sensor::Right, Sensor::Left, Sensor::RightBlocking, Sensor::LeftBlocking}) {
+        auto& box = triggers.AddChild("Sensor");
+        box.SetLayer(L::TrafficSensor);
+        // Raised clear of the road; the autopilot lays out their widths and heights from the car's size.
+        box.SetLocalPosition({0, 0.75f, 0});
+        box.Add<engine::BoxCollider>(Vec3{kSensorWidth, 1, 1}).SetTrigger(true);
+        box.Add<T::CollisionTrigger>().SensorType = kind;
+    }
+    autopilot.Triggers = triggers;
+    auto& navigator = root.AddChild("Navigator");
+    auto& agent = navigator.Add<engine::NavAgent>();
+    agent.Radius = kAgentRadius;
+    agent.Speed = 20;
+    autopilot.Agent = agent;
+    navigator.SetActive(false);
+    autopilot.DropPassengersBlockingLayer = LayerMask::Of(L::SimpleStaticObject) |
+                                            LayerMask::Of(L::ComplexStaticObject) | LayerMask::Of(L::BigDynamic);
+    autopilot.OfficerPrefab = People::PoliceTemplate();
+    root.Add<engine::AudioSource>();
+}
+
+/// Four corners of the island, each with its own mix of passers-by; gangs in the two western ones.
+void PlaceMixMarkers(SceneObject& parent) {
+    struct Marker {
+        Vec3 At;
+        int FirstLook;  ///< the civilian looks that walk here most
+        float Gangs;    ///< weight of the gang members
+    };
+    const Marker markers[] = {
+        {{-300, 1.5f, -250}, 0, 6},
+        {{250, 1.5f, -250}, 4, 0},
+        {{-300, 1.5f, 100}, 8, 3},
+        {{250, 1.5f, 100}, 10, 0},
+    };
+    constexpr float kCommon = 20, kRare = 5;  ///< weights of a marker's own looks and of the rest
+    constexpr int kOwnLooks = 4;
+    for (const Marker& m : markers) {
+        auto& marker = parent.AddChild("Mix", m.At).Add<T::CivilianWeightObject>();
+        auto& chances = marker.Distribution.Chances;
+        for (int look = 0; look < People::kCivilianLooks; ++look) {
+            const bool own = (look - m.FirstLook + People::kCivilianLooks) % People::kCivilianLooks < kOwnLooks;
+            chances.push_back({People::CivilianTemplate(look), own ? kCommon : kRare});
+        }
+        chances.push_back({People::PoliceTemplate(), kRare});
+        if (m.Gangs > 0)
+            for (int variant = 0; variant < 2; ++variant) chances.push_back({People::GangTemplate(variant), m.Gangs});
+    }
+}
+
+}  // namespace
+
+const std::string& CityRoadMapText() {
+    static const std::string text = Export(City::CityRoads());
+    return text;
+}
+
+const std::string& CitySidewalkMapText() {
+    static const std::string text = Export(City::CitySidewalks());
+    return text;
+}
+
+const engine::Template& TrafficDriverTemplate() {
+    static const engine::Template t("TrafficDriver", BuildTrafficDriver);
+    return t;
+}
+
+const engine::Template& PoliceAutopilotTemplate() {
+    static const engine::Template t("PoliceAutopilot", BuildPoliceAutopilot);
+    return t;
+}
+
+SceneObject& BuildTraffic(engine::Scene& scene) {
+    auto& root = scene.CreateRoot("Traffic");
+    auto& markers = root.AddChild("CiviliansWeightPoints");
+    PlaceMixMarkers(markers);
+
+    auto& manager = root.Add<T::TrafficManager>();
+    manager.SerializedMapForVehicle = CityRoadMapText();
+    manager.SerializedMapForPedestrian = CitySidewalkMapText();
+    manager.CollisionDetectionLayes = LayerMask::Of(L::BigDynamic) | LayerMask::Of(L::Character) |
+                                      LayerMask::Of(L::Player) | LayerMask::Of(L::Ragdoll);
+    manager.RoadLineSize = City::LaneWidth;
+    manager.SideWalkLineSize = City::SidewalkSpacer;
+    manager.TrafficDriverPrefab = TrafficDriverTemplate();
+    manager.AutopilotPrefab = PoliceAutopilotTemplate();
+    for (VehicleList car : {VehicleList::Cervo, VehicleList::Taxi, VehicleList::SteelSnake, VehicleList::Van,
+                            VehicleList::Jeep})
+        manager.VehiclesPrefab.push_back(Vehicles::CarTemplate(car));
+    manager.CopVehiclesPrefab.push_back(Vehicles::CarTemplate(VehicleList::Police));
+    manager.CiviliansWeightPoints = markers;
+
+    BuildTrafficLights(root, City::CityLayout(), City::CityRoads());
+    return root;
+}
+
+}  // namespace Content::Traffic

@@ -1,0 +1,142 @@
+#include "content/traffic/traffic_lights.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "content/kit/mesh.h"
+#include "content/kit/shapes.h"
+#include "content/traffic/traffic.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
+#include "game/traffic/road_map_text.h"
+#include "game/traffic/traffic_light.h"
+#include "game/traffic/traffic_manager.h"
+
+namespace Content::Traffic {
+
+using engine::SceneObject;
+using engine::Vec3;
+using Color = Game::Traffic::TrafficLight::TrafficLightColor;
+namespace T = Game::Traffic;
+
+namespace {
+
+constexpr float kSameJunction = 0.5f;   ///< m
+constexpr float kStopBoxDepth = 1.5f;   ///< m along the lane
+constexpr float kStopBoxHeight = 3;     ///< m, from under the lanes' lift to above a car's look-ahead
+constexpr float kLensHalf = 0.11f;      ///< m
+constexpr float kLensProud = 0.18f;     ///< m in front of the housing
+constexpr float kSideShare = 0.5f;      ///< the stop box's width beyond the lanes, a share of a lane
+
+/// The lens centres of a light pole, both heads, top (red) to bottom (green).
+struct Pole {
+    Vec3 Face{0};  ///< towards the traffic it stops
+    std::vector<Vec3> Lenses[3];
+};
+
+Pole PoleOf(const City::Prop& prop) {
+    const float yaw = prop.Yaw * engine::kDeg2Rad;
+    const Vec3 fwd(std::sin(yaw), 0, std::cos(yaw)), right(std::cos(yaw), 0, -std::sin(yaw));
+    Pole pole;
+    pole.Face = glm::normalize(glm::cross(Vec3(0, 1, 0), right));
+    const Vec3 arm = prop.At + Vec3(0, 5.8f, 0) + fwd * 5.0f;
+    for (Vec3 head : {arm - Vec3(0, 0.7f, 0), prop.At + Vec3(0, 2.8f, 0) + right * 0.3f})
+        for (int i = 0; i < 3; ++i)
+            pole.Lenses[i].push_back(head + Vec3(0, 0.38f - float(i) * 0.38f, 0) + pole.Face * kLensProud);
+    return pole;
+}
+
+std::shared_ptr<engine::Mesh> LensMesh(uint32_t hex) {
+    Kit::Mesh m;
+    Kit::Block(m, Vec3{0}, Vec3{kLensHalf, kLensHalf, 0.01f}, Kit::Hex(hex, 0, 1));
+    return engine::Mesh::Create(Kit::ToMeshData(m, "TrafficLens"));
+}
+
+void AddLens(SceneObject& parent, Color color, const Vec3& at, const Vec3& face) {
+    static const std::shared_ptr<engine::Mesh> meshes[3] = {LensMesh(0xff3b2f), LensMesh(0xffc21a),
+                                                             LensMesh(0x2ee67a)};
+    static const auto material = engine::Material::Create("TrafficLens", engine::ShadingModel::Unlit);
+    auto& lens = parent.AddChild("Lens", at);
+    lens.SetRotation(engine::LookRotation(face));
+    lens.Add<engine::MeshRenderer>(meshes[int(color)], material).CastShadows = false;
+}
+
+/// A box across the lanes that enter the junction from `from`, at their end.
+void AddStopBox(SceneObject& parent, const T::RoadPoint& from, const T::RoadPoint& junction) {
+    const int count = std::max(junction.LineCount, 1);
+    Vec3 mid{0};
+    for (int lane = 1; lane <= count; ++lane) mid += T::TrafficManager::RoadLaneEnds(from, junction, lane, City::LaneWidth).End;
+    mid /= float(count);
+    const Vec3 along = engine::Flat(junction.Point - from.Point);
+    if (glm::length(along) < 1e-3f) return;
+    const Vec3 u = glm::normalize(along);
+    auto& box = parent.AddChild("StopBox", mid + u * (kStopBoxDepth / 2) + Vec3{0, kStopBoxHeight / 2 - 1, 0});
+    box.SetRotation(engine::LookRotation(u));
+    box.SetLayer(Game::GameLayers::TrafficPseudoObstacles);
+    const float width = (float(count) + kSideShare) * City::LaneWidth;
+    box.Add<engine::BoxCollider>(Vec3{width, kStopBoxHeight, kStopBoxDepth}).SetTrigger(true);
+}
+
+/// One light for the traffic along an axis of the junction.
+T::TrafficLight& AddLight(SceneObject& parent, bool redFirst) {
+    auto& object = parent.AddChild(redFirst ? "AlongZ" : "AlongX");
+    auto& light = object.Add<T::TrafficLight>();
+    light.RedFirst = redFirst;
+    light.LightAndObjects = {{Color::Red, RedTime, {}}, {Color::Yellow, YellowTime, {}}, {Color::Green, GreenTime, {}}};
+    for (auto& phase : light.LightAndObjects) {
+        static const char* names[] = {"Red", "Yellow", "Green"};
+        phase.Objects.emplace_back(&object.AddChild(names[int(phase.TrafficLight)]));
+    }
+    return light;
+}
+
+bool AlongZ(const Vec3& direction) { return std::fabs(direction.z) >= std::fabs(direction.x); }
+
+}  // namespace
+
+void BuildTrafficLights(SceneObject& parent, const City::Layout& layout, const City::Graph& roads) {
+    auto& container = parent.AddChild("Traffic Lights");
+    auto points = T::RoadMapText::Read(CityRoadMapText());
+    if (!points) return;
+
+    std::vector<const City::Prop*> poles;
+    for (const City::Prop& prop : layout.Props)
+        if (prop.Kind == City::PropKind::TrafficLight) poles.push_back(&prop);
+
+    for (const City::LightedJunction& lit : City::LightedJunctions(layout, roads)) {
+        const Vec3 at = roads.Nodes[size_t(lit.Node)].Point;
+        const T::RoadPoint* junction = nullptr;
+        for (const auto& p : points->Points())
+            if (glm::length(p->Point - at) < kSameJunction) junction = p.get();
+        if (!junction) continue;
+        auto& pack = container.AddChild(fmt::format("Junction{}_{}Way", lit.Node, junction->RoadLinks.size()), at);
+        // Crossing roads take turns: the light for traffic along z starts red, the one along x green.
+        T::TrafficLight* lights[2] = {&AddLight(pack, true), &AddLight(pack, false)};
+        auto phaseObject = [&](bool alongZ, Color color) -> SceneObject& {
+            return *lights[alongZ ? 0 : 1]->LightAndObjects[size_t(color)].Objects.front();
+        };
+        for (const T::RoadLink& link : junction->RoadLinks) {
+            if (!link.Link) continue;
+            const bool alongZ = AlongZ(junction->Point - link.Link->Point);
+            for (Color stopping : {Color::Red, Color::Yellow})
+                AddStopBox(phaseObject(alongZ, stopping), *link.Link, *junction);
+        }
+        for (const Vec3& standing : lit.Lights)
+            for (const City::Prop* prop : poles) {
+                if (glm::length(prop->At - standing) > kSameJunction) continue;
+                const Pole pole = PoleOf(*prop);
+                for (Color color : {Color::Red, Color::Yellow, Color::Green})
+                    for (const Vec3& lens : pole.Lenses[int(color)])
+                        AddLens(phaseObject(AlongZ(pole.Face), color), color, lens, pole.Face);
+            }
+    }
+}
+
+}  // namespace Content::Traffic

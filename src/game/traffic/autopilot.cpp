@@ -1,0 +1,418 @@
+#include "game/traffic/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/pool_manager.h"
+#include "game/npc/base_npc.h"
+#include "game/npc/base_status_npc.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
+
+namespace Game::Traffic {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr float kKmh = 3.6f;  ///< km/h per m/s
+
+float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+/// The x of a direction in the car's frame, after making that local vector a unit one.
+float LocalSteer(const engine::SceneObject& car, const Vec3& direction) {
+    const Vec3 local = car.InverseTransformDirection(direction);
+    return glm::length(local) > 1e-5f ? glm::normalize(local).x : 0.0f;
+}
+
+float Horizontal(const Vec3& a, const Vec3& b) { return glm::length(engine::Flat(b - a)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------- sensors
+
+void CollisionTrigger::OnCreate() { autopilot = Owner().GetInParent<Autopilot>(true); }
+
+void CollisionTrigger::FrameStep() {
+    if (!autopilot) autopilot = Owner().GetInParent<Autopilot>(true);
+}
+
+void CollisionTrigger::OnTriggerStay(engine::Collider& other) {
+    if (auto* a = autopilot.TryGet()) a->OnSensorStay(other, SensorType);
+}
+
+void Autopilot::OnCreate() {
+    const int water = engine::NavMesh::GetAreaFromName(WaterAreaName);
+    waterMask = water >= 0 ? 1 << water : 0;
+    engineAudioSource = Owner().Get<engine::AudioSource>();
+    slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { UpdateSensors(); }, TickPeriod);
+    if (auto* holder = Triggers.TryGet())
+        for (auto* trigger : holder->GetAllInChildren<CollisionTrigger>(true))
+            sensors[size_t(trigger->SensorType)] = trigger->Owner().Get<engine::BoxCollider>();
+}
+
+void Autopilot::InitSensors() {
+    const auto* specific = drivableVehicle ? drivableVehicle->SpecificPrefab() : nullptr;
+    const float w = specific ? specific->MaxWidth : 2;
+    const float h = specific ? specific->MaxHeight : 1.5f;
+    auto set = [&](Sensor kind, float width, float x) {
+        auto* box = sensors[size_t(kind)].TryGet();
+        if (!box) return;
+        Vec3 size = box->Size();
+        if (width > 0) size.x = width;
+        size.y = h;
+        box->SetSize(size);
+        box->Owner().SetLocalPosition({x, h / 2, box->Owner().LocalPosition().z});
+    };
+    const float front = w * 0.5f;
+    const float side = w * 0.25f;
+    set(Sensor::Front, front, 0);
+    set(Sensor::Right, side, (front + side) / 2);
+    set(Sensor::Left, side, -(front + side) / 2);
+    const auto* blocking = sensors[size_t(Sensor::LeftBlocking)].TryGet();
+    const float blockingX = (w + (blocking ? blocking->Size().x : 0)) / 2;
+    set(Sensor::RightBlocking, 0, blockingX);
+    set(Sensor::LeftBlocking, 0, -blockingX);
+    UpdateSensors();
+}
+
+void Autopilot::UpdateSensors() {
+    const float v = std::min(std::fabs(speed), MaxSensorVelocity) * SensorSizeVelocityFactor;
+    for (size_t i = 0; i < sensors.size(); ++i)
+        if (auto* box = sensors[i].TryGet()) {
+            Vec3 size = box->Size();
+            size.z = v * SensorsExpanders[i] + SensorsShift[i];
+            box->SetSize(size);
+            box->SetCenter({0, 0, size.z / 2});
+        }
+}
+
+void Autopilot::OnSensorStay(engine::Collider& other, Sensor kind) {
+    auto* own = rootBody.TryGet();
+    if (auto* body = other.AttachedRigidbody(); body && own) {
+        if (body == own) return;
+        const float closing = glm::dot(body->Velocity() - own->Velocity(), own->Owner().Forward());
+        const float distance = glm::length(body->Owner().Position() - own->Owner().Position());
+        if (closing > 5 - distance) return;
+    }
+    sensorFlags[size_t(kind)] = true;
+}
+
+// ---------------------------------------------------------------------------------------------------- start and stop
+
+void Autopilot::Init(Tactic kind, engine::Rigidbody& body) {
+    tactic = kind;
+    rootBody = body;
+    drivableVehicle = body.Owner().Get<Vehicle::DrivableVehicle>();
+    steeringWheels = body.Owner().GetInChildren<Vehicle::SteeringWheels>(true);
+    wheels.clear();
+    for (auto* wheel : body.Owner().GetAllInChildren<engine::WheelCollider>(true)) wheels.emplace_back(wheel);
+    maxSpeed = drivableVehicle ? drivableVehicle->MaxSpeed : 100;
+    if (auto* vehicle = drivableVehicle.TryGet()) vehicle->ChangeSubstrate(false);
+    const auto* car =
+        drivableVehicle ? dynamic_cast<const Vehicle::CarSpecific*>(drivableVehicle->SpecificPrefab()) : nullptr;
+    if (auto* source = engineAudioSource.TryGet(); source && car && !car->EngineSounds.empty()) {
+        source->SetClip(car->EngineSounds.front());
+        source->Play();
+    }
+    SetWheels(0, 0);
+    InitSensors();
+    if (auto* agent = Agent.TryGet()) {
+        agent->Owner().SetActive(true);
+        agent->Owner().SetLocalPosition(Vec3{0});
+    }
+    DriverExit = DriverWasKilled = false;
+    slotHandedToOfficer = false;
+    stackTimer = 0;
+    isStacked = false;
+    stackSteerSign = 0;
+    exitBlockTime = 0;
+    lastTimeSetDestination = -1000;
+    isWorking = true;
+}
+
+void Autopilot::InitChase(engine::Rigidbody& body) {
+    Init(Tactic::Chase, body);
+    cruiseVel = maxSpeed;
+    body.SetVelocity(body.Owner().Forward() * (std::min(cruiseVel, SpeedLimit) / kKmh));
+}
+
+void Autopilot::DeInit() {
+    isWorking = false;
+    if (auto* agent = Agent.TryGet()) {
+        agent->ResetPath();
+        agent->Owner().SetActive(false);
+        agent->Owner().SetLocalPosition(Vec3{0});
+    }
+    speed = stackTimer = exitBlockTime = 0;
+    stackSteerSign = 0;
+    isStacked = false;
+    if (auto* source = engineAudioSource.TryGet()) {
+        source->Stop();
+        source->SetClip(nullptr);
+    }
+    for (auto& wheel : wheels)
+        if (auto* w = wheel.TryGet()) {
+            w->SetBrakeTorque(0);
+            w->SetMotorTorque(0);
+            w->SetSteerAngle(0);
+        }
+    ChangeDropedCopKillEvent();
+    if (auto* vehicle = drivableVehicle.TryGet(); vehicle && !vehicle->Controller()) vehicle->ChangeSubstrate(true);
+    wheels.clear();
+    rootBody = nullptr;
+    drivableVehicle = nullptr;
+    steeringWheels = nullptr;
+    instanceDriver = nullptr;
+    DriverExit = DriverWasKilled = false;
+}
+
+void Autopilot::SetWheels(float motor, float brake) {
+    for (auto& wheel : wheels)
+        if (auto* w = wheel.TryGet()) {
+            w->SetMotorTorque(motor);
+            w->SetBrakeTorque(brake);
+        }
+}
+
+// ---------------------------------------------------------------------------------------------------- steps
+
+void Autopilot::FrameStep() {
+    if (isWorking) KeepNavigatorPlace();
+}
+
+void Autopilot::KeepNavigatorPlace() {
+    if (auto* agent = Agent.TryGet()) agent->Owner().SetLocalPosition(Vec3{0});
+}
+
+bool Autopilot::TakenOver() const {
+    const auto* vehicle = drivableVehicle.TryGet();
+    return vehicle && (vehicle->CurrentDriver || vehicle->Controller());
+}
+
+void Autopilot::PhysicsStep() {
+    if (!isWorking) return;
+    auto* body = rootBody.TryGet();
+    auto* vehicle = drivableVehicle.TryGet();
+    if (!body || !vehicle) return;
+    if (TakenOver()) {
+        // The player took the wheel: the car is his now, and its police slot is free for the next car.
+        isWorking = false;
+        SetWheels(0, 0);
+        if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(&Owner());
+        return;
+    }
+    if (vehicle->DeepInWater) return Drowning();
+    const float dt = engine::Time::DeltaTime();
+    slowUpdateProc.ProceedOnFixedUpdate();
+    speed = glm::dot(body->Velocity(), body->Owner().Forward());
+    if (std::fabs(speed) * kKmh < StackVelocity && !isStacked) {
+        stackTimer += dt;
+        if (stackTimer > StackTimeToAction) isStacked = true;
+    }
+    if (tactic == Tactic::Chase) ChaseFixedUpdate(dt);
+    if (auto* v = drivableVehicle.TryGet()) v->ApplyStabilization(dt * StabilizationForce);
+    DropSensorsStatus();
+}
+
+engine::Rigidbody* Autopilot::ChaseTarget() const {
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (!interactions) return nullptr;
+    if (interactions->IsDrivingAVehicle())
+        if (auto* car = interactions->LastDrivableVehicle.TryGet()) return car->MainRigidbody();
+    auto* player = interactions->Player.TryGet();
+    return player ? player->Owner().Get<engine::Rigidbody>() : nullptr;
+}
+
+void Autopilot::ChaseFixedUpdate(float dt) {
+    engine::Rigidbody* target = ChaseTarget();
+    engine::Rigidbody& body = *rootBody;
+    engine::SceneObject& car = body.Owner();
+    float throttle = 0, steer = 0;
+    if (!target) {
+        ThrottleFixedUpdate(0, dt);
+        return;
+    }
+    const engine::SceneObject& chased = target->Owner();
+    const float h = Horizontal(car.Position(), chased.Position());
+    if (h < MaxDistanceToDrop && glm::length(target->Velocity()) < MaxTargetVelocityToDrop / kKmh) {
+        steer = LocalSteer(car, chased.Forward());
+        ProceedSensors(0, throttle, steer);
+        if (speed < DropSlowSpeed && exitBlockTime <= 0) {
+            exitBlockTime = ExitBlockedCheckFreq;
+            if (TryDrop()) {
+                isWorking = false;
+                DropPassangers();
+                return;
+            }
+        }
+    } else {
+        const Vec3 point = chased.Position() + chased.Forward() * TargetForwardShift;
+        Vec3 d = point - car.Position();
+        if (h > NavigatorToUseDistance)
+            if (auto* agent = Agent.TryGet()) {
+                SetDestination(point, DestinationInterval);
+                const Vec3 desired = agent->DesiredVelocity();
+                if (glm::length(desired) > 1e-5f) d = desired;
+            }
+        steer = LocalSteer(car, d);
+        float cruise = cruiseVel;
+        if (glm::dot(d, car.Forward()) < 0) {
+            steer = SignOf(steer);
+            cruise *= 0.1f;
+        }
+        const float desiredSpeed = Horizontal(car.Position(), point) < CheckChaseDistance ? 0 : cruise;
+        ProceedSensors(desiredSpeed, throttle, steer);
+        ProceedStack(throttle, steer);
+    }
+    ThrottleFixedUpdate(throttle, dt);
+    SteeringFixedUpdate(steer, dt);
+    if (exitBlockTime > 0) exitBlockTime -= dt;
+}
+
+void Autopilot::ProceedSensors(float desiredSpeed, float& throttle, float& steer) const {
+    throttle = 0;
+    if (isStacked) return;
+    auto on = [&](Sensor s) { return sensorFlags[size_t(s)]; };
+    if (on(Sensor::Front)) desiredSpeed = speed * kKmh * 0.95f;
+    if (on(Sensor::RightBlocking)) steer = engine::Clamp(steer, -1.0f, 0.0f);
+    if (on(Sensor::LeftBlocking)) steer = engine::Clamp(steer, 0.0f, 1.0f);
+    if (on(Sensor::Left) && !on(Sensor::RightBlocking))
+        steer += 0.5f;
+    else if (on(Sensor::Right) && !on(Sensor::LeftBlocking))
+        steer -= 0.5f;
+    throttle = engine::Clamp((desiredSpeed - speed * kKmh) / SpeedAccuracy, -1.0f, 1.0f);
+    steer = engine::Clamp(steer, -1.0f, 1.0f);
+}
+
+void Autopilot::ProceedStack(float& throttle, float& steer) {
+    if (!isStacked) return;
+    const float dt = engine::Time::DeltaTime();
+    auto choose = [&] {
+        stackSteerSign = -static_cast<int>(SignOf(steer));
+        if (stackSteerSign == 0) stackSteerSign = -1;
+    };
+    if (stackTimer > 0) {
+        stackTimer -= dt;
+        if (stackSteerSign == 0) choose();
+    } else {
+        isStacked = false;
+        stackSteerSign = 0;
+        choose();
+    }
+    const bool lastStretch = stackTimer - std::floor(stackTimer / 2) <= OneWayTime;
+    throttle = lastStretch ? 1.0f : -1.0f;
+    steer = static_cast<float>(lastStretch ? -stackSteerSign : stackSteerSign);
+}
+
+void Autopilot::ThrottleFixedUpdate(float throttle, float dt) {
+    auto* body = rootBody.TryGet();
+    if (!body) return;
+    const bool opposing = (throttle >= 0 && speed < 0) || (throttle < 0 && speed >= 0);
+    body->AddRelativeForce(Vec3{0, 0, throttle * PullForce * dt * (opposing ? OnBrakeForceMultiplier : 1.0f)});
+    const float count = wheels.empty() ? 1.0f : static_cast<float>(wheels.size());
+    for (auto& wheel : wheels)
+        if (auto* w = wheel.TryGet()) {
+            w->SetMotorTorque(dt * throttle * EngineTorque / count);
+            w->SetBrakeTorque(0);
+        }
+}
+
+void Autopilot::SteeringFixedUpdate(float steer, float dt) {
+    auto* body = rootBody.TryGet();
+    if (!body) return;
+    body->AddRelativeTorque(Vec3{0, SignOf(speed) * steer * RotateForce * dt, 0});
+    if (auto* steering = steeringWheels.TryGet()) {
+        const float angle = steer * SteerMaxAngle * (1 - std::fabs(speed) / (1.2f * maxSpeed / kKmh));
+        for (auto& wheel : steering->Wheels)
+            if (auto* w = wheel.TryGet()) w->SetSteerAngle(angle);
+    }
+}
+
+void Autopilot::SetDestination(const Vec3& point, float minimumInterval) {
+    const float now = static_cast<float>(engine::Time::GameTime());
+    if (now - lastTimeSetDestination < minimumInterval) return;
+    if (auto* agent = Agent.TryGet()) agent->SetDestination(point);
+    lastTimeSetDestination = now;
+}
+
+void Autopilot::Drowning() {
+    isWorking = false;
+    if (auto* body = rootBody.TryGet()) body->SetVelocity(Vec3{0});
+    SetWheels(0, BrakeTorque);
+    if (auto* agent = Agent.TryGet()) agent->IsStopped = true;
+}
+
+// ---------------------------------------------------------------------------------------------------- the drop
+
+bool Autopilot::TryDrop() {
+    auto* vehicle = drivableVehicle.TryGet();
+    if (!vehicle || vehicle->DeepInWater) return false;
+    Vec3 offset{0};
+    if (vehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, nullptr, offset, true)) return false;
+    auto* agent = Agent.TryGet();
+    if (!agent || !agent->HasPath()) return true;  // no path to check: the ground by the car will do
+    engine::NavHit hit;
+    const bool stopped = agent->SamplePathPosition(engine::NavMesh::AllAreas, DropPathCheck, hit);
+    return !stopped || !(hit.mask & waterMask);
+}
+
+void Autopilot::DropPassangers() {
+    isWorking = false;
+    DriverExit = true;
+    auto* vehicle = drivableVehicle.TryGet();
+    if (auto* body = rootBody.TryGet()) body->SetVelocity(Vec3{0});
+    SetWheels(0, BrakeTorque);
+    if (auto* agent = Agent.TryGet()) agent->IsStopped = true;
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    auto* manager = TrafficManager::TryInstance();
+    if (!vehicle || !pool || !OfficerPrefab || vehicle->Owner().CompareTag("Racer")) return;
+
+    const Vec3 exit = vehicle->GetExitPosition(true);
+    engine::SceneObject& officer = pool->GetFromPool(OfficerPrefab, exit, vehicle->Owner().Rotation());
+    auto* status = officer.GetInChildren<HitEntity>();
+    instanceDriver = status;
+    if (status) {
+        status->Faction = Faction::Police;
+        status->DiedEvent.Add(*this, &Autopilot::DropedCopKillEvent);
+    }
+    // He holds the car's police slot while he is in the world, and gives it back when his body leaves.
+    slotHandedToOfficer = true;
+    pool->AddBeforeReturnEvent(&officer, *this, &Autopilot::OnOfficerReturn);
+    if (auto* npc = officer.Get<BaseNPC>()) {
+        if (manager) manager->TakePedestrianSlot(npc);
+        for (const auto& link : npc->Controllers)
+            if (link.ControllerType == BaseNPC::NPCControllerType::Smart) {
+                npc->ChangeController(BaseNPC::NPCControllerType::Smart);
+                break;
+            }
+    }
+    vehicle->OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, false);
+}
+
+void Autopilot::OnOfficerReturn(engine::SceneObject&) {
+    if (auto* manager = TrafficManager::TryInstance()) {
+        manager->FreeCopVehicleSlot();
+        manager->FreePedestrianSlot();
+    }
+    ChangeDropedCopKillEvent();
+    instanceDriver = nullptr;
+}
+
+void Autopilot::ChangeDropedCopKillEvent() {
+    if (auto* officer = instanceDriver.TryGet()) officer->DiedEvent.Remove(*this, &Autopilot::DropedCopKillEvent);
+}
+
+}  // namespace Game::Traffic

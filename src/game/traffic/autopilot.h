@@ -1,0 +1,156 @@
+#pragma once
+// The invisible driver of a car that drives to a goal: a police car chasing a wanted player. It pushes the car's
+// body with fixed forces, asks a navigation agent on a child object for the way to far targets, eases off for
+// what its five sensor boxes touch, backs out when stuck, and drops its officer next to the player once he stands
+// still close by.
+#include <array>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/template.h"
+#include "game/core/slow_update_proc.h"
+
+namespace engine {
+class AudioSource;
+class BoxCollider;
+class Collider;
+class NavAgent;
+class Rigidbody;
+class SceneObject;
+class WheelCollider;
+}  // namespace engine
+namespace Game {
+class HitEntity;
+}
+namespace Game::Vehicle {
+class DrivableVehicle;
+class SteeringWheels;
+}  // namespace Game::Vehicle
+
+namespace Game::Traffic {
+
+class Autopilot;
+
+/// A sensor box that reports what stays in it to the autopilot above it.
+class CollisionTrigger : public engine::Component {
+public:
+    enum class Sensor { Front = 0, Right = 1, Left = 2, RightBlocking = 3, LeftBlocking = 4 };
+
+    Sensor SensorType = Sensor::Front;
+
+protected:
+    void OnCreate() override;
+    void FrameStep() override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+private:
+    engine::Ref<Autopilot> autopilot;
+};
+
+class Autopilot : public engine::Component {
+public:
+    enum class Tactic { Chase = 0, WaypointTour = 1, Race = 2 };
+    using Sensor = CollisionTrigger::Sensor;
+    static constexpr int kSensorCount = 5;
+
+    static constexpr const char* WaterAreaName = "Water";
+    static constexpr float SteerMaxAngle = 60;        ///< degrees at full steer
+    static constexpr float RotateForce = 10000;       ///< steering torque
+    static constexpr float PullForce = 300000;        ///< drive force
+    static constexpr float EngineTorque = 10000;      ///< wheel motor torque
+    static constexpr float BrakeTorque = 10.0f;       ///< N m on the wheels when stopped
+    static constexpr float OnBrakeForceMultiplier = 3.0f;
+    static constexpr float StabilizationForce = 1000000;  ///< per second
+    static constexpr float SpeedLimit = 100.0f;           ///< km/h cap of the entry speed
+    static constexpr float SpeedAccuracy = 5.0f;          ///< km/h of error for full throttle
+    static constexpr float CheckChaseDistance = 2.0f;     ///< m, horizontal
+    static constexpr float NavigatorToUseDistance = 30.0f;  ///< m, horizontal
+    static constexpr float TargetForwardShift = 5.0f;       ///< m ahead of the target
+    static constexpr float SensorSizeVelocityFactor = 0.6f;  ///< sensor length per m/s
+    static constexpr float MaxSensorVelocity = 50.0f;        ///< m/s
+    static constexpr float StackVelocity = 3.0f;             ///< km/h below which time counts as stuck
+    static constexpr float StackTimeToAction = 3.0f;         ///< s
+    static constexpr float OneWayTime = 1.0f;                ///< s forward at the end of a back-out
+    static constexpr float MaxTargetVelocityToDrop = 5.0f;   ///< km/h the target may move for a drop
+    static constexpr float ExitBlockedCheckFreq = 2.0f;      ///< s between drop attempts
+    static constexpr float DropSlowSpeed = 5;                ///< m/s the car must be under to drop
+    static constexpr float DropPathCheck = 50;               ///< m of path ahead that must be dry
+    static constexpr float DestinationInterval = 1;          ///< s between path requests
+    static constexpr float TickPeriod = 0.5f;                ///< s
+    static constexpr std::array<float, kSensorCount> SensorsExpanders{2, 1, 1, 1, 1};
+    static constexpr std::array<float, kSensorCount> SensorsShift{0, 0, 0, 3, 3};
+
+    engine::Ref<engine::SceneObject> Triggers;
+    engine::Ref<engine::NavAgent> Agent;
+    engine::LayerMask DropPassengersBlockingLayer;
+    float MaxDistanceToDrop = 20;  ///< m
+    engine::Template OfficerPrefab;  ///< who gets out
+
+    void InitChase(engine::Rigidbody& body);
+    void DeInit();
+    virtual void DropPassangers();
+    virtual void DropedCopKillEvent() { DriverWasKilled = true; }
+    virtual void ChangeDropedCopKillEvent();
+
+    void OnSensorStay(engine::Collider& other, Sensor kind);
+    void ProceedSensors(float desiredSpeed, float& throttle, float& steer) const;
+    void ProceedStack(float& throttle, float& steer);
+
+    bool DriverExit = false;
+    bool DriverWasKilled = false;
+    bool IsWorking() const { return isWorking; }
+    bool IsStacked() const { return isStacked; }
+    float StackTimer() const { return stackTimer; }
+    Tactic CurrentTactic() const { return tactic; }
+    /// True once an officer on foot holds the police slot of this car.
+    bool SlotHandedToOfficer() const { return slotHandedToOfficer; }
+    HitEntity* Officer() const { return instanceDriver.TryGet(); }
+    Vehicle::DrivableVehicle* Vehicle() const { return drivableVehicle.TryGet(); }
+
+protected:
+    void OnCreate() override;
+    void FrameStep() override;
+    void PhysicsStep() override;
+
+private:
+    void Init(Tactic kind, engine::Rigidbody& body);
+    void InitSensors();
+    void UpdateSensors();
+    void ChaseFixedUpdate(float dt);
+    void ThrottleFixedUpdate(float throttle, float dt);
+    void SteeringFixedUpdate(float steer, float dt);
+    void SetDestination(const engine::Vec3& point, float minimumInterval);
+    void Drowning();
+    void KeepNavigatorPlace();
+    void DropSensorsStatus() { sensorFlags.fill(false); }
+    void SetWheels(float motor, float brake);
+    bool TryDrop();
+    bool TakenOver() const;
+    engine::Rigidbody* ChaseTarget() const;
+    void OnOfficerReturn(engine::SceneObject& officer);
+
+    Tactic tactic = Tactic::Chase;
+    engine::Ref<engine::Rigidbody> rootBody;
+    engine::Ref<Vehicle::DrivableVehicle> drivableVehicle;
+    std::vector<engine::Ref<engine::WheelCollider>> wheels;
+    engine::Ref<Vehicle::SteeringWheels> steeringWheels;
+    engine::Ref<engine::AudioSource> engineAudioSource;
+    float cruiseVel = 20;  ///< km/h
+    float maxSpeed = 100;  ///< km/h of the car
+    float speed = 0;       ///< m/s along the car's forward axis
+    std::array<bool, kSensorCount> sensorFlags{};
+    std::array<engine::Ref<engine::BoxCollider>, kSensorCount> sensors;
+    float stackTimer = 0;
+    bool isStacked = false;
+    int stackSteerSign = 0;
+    bool isWorking = false;
+    float exitBlockTime = 0;
+    float lastTimeSetDestination = -1000;
+    int waterMask = 0;
+    bool slotHandedToOfficer = false;
+    engine::Ref<HitEntity> instanceDriver;
+    GlobalComponent::SlowUpdateProc slowUpdateProc;
+};
+
+}  // namespace Game::Traffic

@@ -1,0 +1,331 @@
+#include "game/traffic/traffic_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/scene_object.h"
+#include "game/camera/camera_manager.h"
+#include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
+#include "game/core/pool_manager.h"
+#include "game/core/sector_manager.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
+
+namespace Game::Traffic {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr float kKmhToMs = 0.2777778f;
+constexpr float kSameHeading = 1e-10f;  ///< squared difference of two forward vectors
+
+float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+/// Moves `value` towards `goal` by a share of the gap that grows with time, never past it.
+float Approach(float value, float goal, float rate, float dt) { return value + (goal - value) * std::min(dt * rate, 1.0f); }
+
+}  // namespace
+
+void TrafficDriver::OnCreate() {
+    if (PseudoObstacleLayerNumber == -1) PseudoObstacleLayerNumber = GameLayers::TrafficPseudoObstacles;
+    slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, TickPeriod);
+}
+
+void TrafficDriver::Init(engine::Rigidbody& body, const engine::SceneObject& seat, const RoadPoint& from,
+                         const RoadPoint& to, int lane) {
+    fromPoint = &from;
+    toPoint = &to;
+    line = lane;
+    isControlled = true;
+    initPoint = from.Point;
+    stayTimeout = 0;
+    initTime = engine::Time::LevelTime();
+    RootBody = body;
+    Owner().SetPose(seat.Position() + engine::Axis::Up * SeatLift, seat.Rotation());
+
+    trigger = Owner().Get<engine::BoxCollider>();
+    if (auto* box = trigger.TryGet()) {
+        const Vec3 size = box->Size();
+        box->SetCenter({0, size.y * 0.51f, size.z * 0.51f});
+    }
+    const TrafficManager& manager = TrafficManager::Instance();
+    const LaneEnds ends = manager.CalcTargetPoint(from, to, lane);
+    startLine = ends.Start;
+    target = ends.End;
+
+    drivableVehicle = body.Owner().Get<Vehicle::DrivableVehicle>();
+    steeringWheels = body.Owner().GetInChildren<Vehicle::SteeringWheels>(true);
+    wheels.clear();
+    for (auto* wheel : body.Owner().GetAllInChildren<engine::WheelCollider>(true)) wheels.emplace_back(wheel);
+    if (auto* vehicle = drivableVehicle.TryGet()) {
+        vehicle->ChangeSubstrate(false);  // a parked car rests on its block; a driven one on its wheels
+        vehicle->ConstraintsSetup(true);
+        maxSpeed = vehicle->MaxSpeed;
+        if (const auto* specific = vehicle->SpecificPrefab()) {
+            pullForce = specific->PullForce;
+            engineTorque = specific->EngineTorque;
+            rotateForce = specific->RotateForce;
+            brakeTorque = specific->BrakeTorque;
+            steerMaxAngle = specific->SteerMaxAngle;
+        }
+    }
+    const int share = engine::Random::Shared().Range(20, 40);
+    cruiseVel = std::min(maxSpeed * static_cast<float>(share) * 0.01f, SpeedLimit);
+    roadBlocked = false;
+    klaxonTimeout = KlaxonTimeoutMin;
+    accelerationImitation = 1;
+    StartRoutine(CalculateSpeedForwardVehicles(CalculateStartSpeedTime));
+    SetWheels(0, 0);
+
+    auto* source = EngineAudioSource.TryGet();
+    const auto* car = drivableVehicle ? dynamic_cast<const Vehicle::CarSpecific*>(drivableVehicle->SpecificPrefab())
+                                      : nullptr;
+    if (source && car && !car->EngineSounds.empty()) {
+        source->SetClip(car->EngineSounds.front());
+        source->Play();
+    }
+}
+
+void TrafficDriver::DeInit() {
+    if (auto* source = EngineAudioSource.TryGet()) {
+        source->Stop();
+        source->SetClip(nullptr);
+    }
+    isControlled = false;
+    // Back on its block, unless someone else now drives it.
+    if (auto* vehicle = drivableVehicle.TryGet(); vehicle && !vehicle->Controller()) vehicle->ChangeSubstrate(true);
+    RootBody = nullptr;
+    drivableVehicle = nullptr;
+    lastVehicle = nullptr;
+    pseudoObsacleObject = nullptr;
+    fromPoint = toPoint = nullptr;
+}
+
+void TrafficDriver::DisableControll() {
+    isControlled = false;
+    SetWheels(0, brakeTorque);
+}
+
+void TrafficDriver::DestroyVehicle() {
+    auto* vehicle = drivableVehicle.TryGet();
+    auto* manager = TrafficManager::TryInstance();
+    if (vehicle && manager) manager->TrafficVehicleOutOfRange(*vehicle);
+}
+
+void TrafficDriver::SetWheels(float motor, float brake) {
+    for (auto& wheel : wheels)
+        if (auto* w = wheel.TryGet()) {
+            w->SetMotorTorque(motor);
+            w->SetBrakeTorque(brake);
+        }
+}
+
+bool TrafficDriver::TakenOver() const {
+    const auto* vehicle = drivableVehicle.TryGet();
+    return vehicle && (vehicle->CurrentDriver || vehicle->Controller());
+}
+
+engine::Routine TrafficDriver::CalculateSpeedForwardVehicles(float seconds) {
+    calculateStartSpeed = true;
+    bool settled = false;
+    while (seconds > 0 && !settled) {
+        co_await engine::FrameEnd();
+        auto* body = RootBody.TryGet();
+        if (!body) break;
+        auto* leader = lastVehicle.TryGet();
+        const Vec3 forward = body->Owner().Forward();
+        if (leader && leader != drivableVehicle.TryGet()) {
+            const Vec3 gap = leader->Owner().Forward() - forward;
+            if (glm::dot(gap, gap) < kSameHeading) {
+                if (auto* leaderBody = leader->MainRigidbody()) body->SetVelocity(leaderBody->Velocity());
+                settled = true;
+                continue;
+            }
+        }
+        if (pseudoObsacleObject) {
+            body->SetVelocity(Vec3{0});
+            settled = true;
+            continue;
+        }
+        seconds -= engine::Time::DeltaTime();
+    }
+    if (!settled)
+        if (auto* body = RootBody.TryGet()) {
+            const Vec3 lane = target - startLine;
+            const float length = glm::length(lane);
+            if (length > 1e-5f) body->SetVelocity(lane / length * (cruiseVel / 3.6f));
+        }
+    calculateStartSpeed = false;
+}
+
+void TrafficDriver::FrameStep() {
+    const float dt = engine::Time::DeltaTime();
+    slowUpdateProc.Proceed(dt);
+    if (!isControlled || !RootBody) return;
+    if (TakenOver()) {
+        // The player has the wheel now: this driver leaves the car.
+        isControlled = false;
+        if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(&Owner());
+        return;
+    }
+    auto* vehicle = drivableVehicle.TryGet();
+    if (vehicle && !vehicle->OnGround) return;
+    Klaxon(dt);
+    if (stayTimeout < 0) {
+        stayTimeout = 0;
+        roadBlocked = false;
+    } else if (stayTimeout > 0) {
+        stayTimeout -= dt;
+    }
+    Drive(dt);
+}
+
+void TrafficDriver::Drive(float dt) {
+    auto* body = RootBody.TryGet();
+    if (!body || !fromPoint || !toPoint) return;
+    const TrafficManager* manager = TrafficManager::TryInstance();
+    if (!manager) return;
+    engine::SceneObject& car = body->Owner();
+    const Vec3 position = car.Position();
+
+    if (glm::length(target - position) < ArrivalDistance) {
+        TrafficManager::GetNextRoute(fromPoint, toPoint, line);
+        const LaneEnds ends = manager->CalcTargetPoint(*fromPoint, *toPoint, line);
+        startLine = ends.Start;
+        target = ends.End;
+    }
+
+    const Vec3 lane = target - startLine;
+    const float laneLength = glm::length(lane);
+    const Vec3 l = laneLength > 1e-5f ? lane / laneLength : Vec3{0};
+    const Vec3 toTarget = target - position;
+    Vec3 d = glm::length(toTarget) > 1e-5f ? glm::normalize(toTarget) : Vec3{0};
+    const Vec3 forward = car.Forward();
+    float m = glm::dot(d, forward);
+
+    const float offLane = laneLength > 1e-5f ? glm::length(glm::cross(lane, toTarget)) / laneLength : 0;
+    if (offLane > manager->RoadLineSize * LineFollowAccuracy) {
+        const Vec3 n{-l.z, 0, l.x};
+        const Vec3 steered = d + n * ReturnToLineSpeed * glm::dot(n, d);
+        d = glm::length(steered) > 1e-5f ? glm::normalize(steered) : Vec3{0};
+        m *= 0.5f;
+    }
+
+    speed = glm::dot(body->Velocity(), forward);
+    const float cruise = CalcCurrentCruiseVel();
+    const float v = std::max(std::fabs(m), MinSpeedValue) * cruise;
+    const float t = std::fabs(v - speed) <= SpeedAccuracy ? 0.0f : (v > speed ? 1.0f : -1.0f);
+    const bool braking = (t >= 0 && speed < 0) || (t < 0 && speed >= 0);
+
+    if (cruise != 0)
+        accelerationImitation = Approach(accelerationImitation, 1, AccelerationImitationRate, dt);
+    else
+        accelerationImitation = 0;
+    onBrakeForceMultiplier = braking ? Approach(onBrakeForceMultiplier, OnBrakeForceMultiplier, OnBrakeForceRate, dt)
+                                     : 0.0f;
+    ProceedEnginePitchSound(dt);
+
+    const float push = braking ? onBrakeForceMultiplier : accelerationImitation;
+    body->AddRelativeForce(Vec3{0, 0, t * static_cast<float>(pullForce) * dt * push});
+    const float wheelCount = wheels.empty() ? 1.0f : static_cast<float>(wheels.size());
+    const float motor = accelerationImitation * dt * t * static_cast<float>(engineTorque) / wheelCount;
+    for (auto& wheel : wheels)
+        if (auto* w = wheel.TryGet()) w->SetMotorTorque(motor);
+
+    Vec3 local = car.InverseTransformDirection(d);
+    steer = glm::length(local) > 1e-5f ? glm::normalize(local).x : 0;
+    body->AddRelativeTorque(Vec3{0, SignOf(speed) * steer * static_cast<float>(rotateForce) * dt, 0});
+
+    auto* vehicle = drivableVehicle.TryGet();
+    if (auto* steering = steeringWheels.TryGet()) {
+        const float a = 1 - std::fabs(speed) / (1.2f * maxSpeed / 3.6f);
+        const float angle = steer * static_cast<float>(steerMaxAngle) * a;
+        if (vehicle) vehicle->SteerStabilization(angle);
+        for (auto& wheel : steering->Wheels)
+            if (auto* w = wheel.TryGet()) w->SetSteerAngle(angle);
+    }
+    if (vehicle) vehicle->ApplyStabilization(dt * StabilizationForce);
+}
+
+float TrafficDriver::CalcCurrentCruiseVel() const {
+    if (roadBlocked) return 0;
+    float cruise = cruiseVel;
+    if (toPoint && RootBody && glm::length(toPoint->Point - RootBody->Owner().Position()) < SpeedLimitDistance)
+        cruise = std::min(cruise, toPoint->SpeedLimit);
+    return cruise * kKmhToMs;
+}
+
+void TrafficDriver::Klaxon(float dt) {
+    if (!roadBlocked) {
+        klaxonTimeout = KlaxonTimeoutMin;
+        return;
+    }
+    klaxonTimeout -= dt;
+    if (klaxonTimeout >= 0) return;
+    if (auto* sounds = PointSoundManager::Instance())
+        sounds->PlaySoundAtPoint(Owner().Position(), TypeOfSound::Klaxon);
+    m_honked.Raise();
+    klaxonTimeout = engine::Random::Shared().Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
+}
+
+void TrafficDriver::ProceedEnginePitchSound(float dt) {
+    auto* source = EngineAudioSource.TryGet();
+    if (!source) return;
+    const float goal = engine::Clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
+    source->Pitch += std::min(std::max(dt, 0.0f), 1.0f) * (goal - source->Pitch);
+}
+
+void TrafficDriver::OnTriggerStay(engine::Collider& other) {
+    if (isControlled) {
+        stayTimeout = StayTimeout;
+        roadBlocked = !ignore4RoadBlock.Contains(other.Owner().Layer());
+        if (calculateStartSpeed) {
+            lastVehicle = other.Owner().GetInParent<Vehicle::DrivableVehicle>();
+            pseudoObsacleObject =
+                other.Owner().Layer() == PseudoObstacleLayerNumber ? &other.Owner() : nullptr;
+        }
+    } else {
+        lastVehicle = other.Owner().GetInParent<Vehicle::DrivableVehicle>();
+        pseudoObsacleObject = nullptr;
+    }
+}
+
+void TrafficDriver::OnTriggerExit(engine::Collider& other) {
+    lastVehicle = nullptr;
+    if (other.Owner().Layer() == PseudoObstacleLayerNumber) pseudoObsacleObject = nullptr;
+    roadBlocked = false;
+}
+
+void TrafficDriver::SlowUpdate() {
+    if (auto* box = trigger.TryGet()) {
+        const float length = std::max(std::fabs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
+        Vec3 size = box->Size();
+        size.z = length;
+        box->SetSize(size);
+        Vec3 center = box->Center();
+        center.z = length / 2;
+        box->SetCenter(center);
+    }
+    auto* body = RootBody.TryGet();
+    if (!isControlled || !body) return;
+    const auto* sectors = GlobalComponent::SectorManager::TryInstance();
+    const auto* camera = Character::CameraManager::Instance();
+    if (!sectors) return;
+    const Vec3 position = body->Owner().Position();
+    const bool outside = !sectors->IsInActiveSector(position);
+    const bool settled = engine::Time::LevelTime() - initTime > DespawnGrace || !sectors->IsInActiveSector(initPoint);
+    const bool seen = camera && camera->IsInCameraFrustrum(position);
+    if (outside && settled && !seen) DestroyVehicle();
+}
+
+}  // namespace Game::Traffic

@@ -1,0 +1,477 @@
+#include "game/traffic/traffic_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/factions.h"
+#include "game/core/pool_manager.h"
+#include "game/core/quality_manager.h"
+#include "game/core/sector_manager.h"
+#include "game/npc/base_npc.h"
+#include "game/npc/base_status_npc.h"
+#include "game/npc/simple_humanoid_controller.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/traffic/autopilot.h"
+#include "game/traffic/road_map_text.h"
+#include "game/traffic/traffic_driver.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace Game::Traffic {
+
+using engine::SceneObject;
+using engine::Vec3;
+using GlobalComponent::PoolManager;
+using GlobalComponent::SectorManager;
+using Vehicle::DrivableVehicle;
+
+namespace {
+
+engine::Ref<TrafficManager> g_instance;
+
+constexpr float kStarsPerValue = 0.5f;  ///< wanted stars per point of police hostility
+constexpr float kCopsWantedValue = -2;  ///< police value at or below which police cars come
+
+template <class T>
+void Forget(std::vector<engine::Ref<T>>& list, const SceneObject& object) {
+    std::erase_if(list, [&](const engine::Ref<T>& r) {
+        const T* t = r.TryGet();
+        return !t || &t->Owner() == &object;
+    });
+}
+
+engine::Quat Facing(const Vec3& from, const Vec3& to) {
+    const Vec3 ahead = engine::Flat(to - from);
+    return glm::length(ahead) > 1e-5f ? engine::LookRotation(glm::normalize(ahead)) : engine::kIdentity;
+}
+
+}  // namespace
+
+TrafficManager& TrafficManager::Instance() {
+    if (auto* m = g_instance.TryGet()) return *m;
+    throw std::runtime_error("TrafficManager is not initialized");
+}
+
+TrafficManager* TrafficManager::TryInstance() { return g_instance.TryGet(); }
+
+void TrafficManager::OnCreate() {
+    if (!g_instance) g_instance = this;
+    Invoke([this] { AwakeDeferred(); }, StartDelay);
+    QualityManager::TrafficCapsSink() = [](int vehicles, int pedestrians) {
+        auto* manager = TryInstance();
+        if (!manager) return;
+        if (vehicles >= 0) manager->MaxCountVehicles = vehicles;
+        if (pedestrians >= 0) manager->MaxCountPedestrians = pedestrians;
+    };
+}
+
+void TrafficManager::OnDestroy() {
+    if (g_instance.TryGet() == this) {
+        g_instance = {};
+        QualityManager::TrafficCapsSink() = nullptr;
+    }
+}
+
+void TrafficManager::PhysicsStep() {
+    if (awaked) slowUpdateProc.ProceedOnFixedUpdate();
+}
+
+// ---------------------------------------------------------------------------------------------------- start
+
+void TrafficManager::AddPoints(const RoadPointList& points, SectorBuckets& buckets, std::vector<RoadPoint*>& list) {
+    const auto* sectors = SectorManager::TryInstance();
+    for (const auto& p : points.Points()) {
+        list.push_back(p.get());
+        buckets[sectors ? sectors->GetSector(p->Point) : -1].push_back(p.get());
+    }
+}
+
+void TrafficManager::LoadGraph(const std::string& text, const char* missing, RoadPointList& storage,
+                               SectorBuckets& buckets, std::vector<RoadPoint*>& list) {
+    if (text.empty()) {
+        engine::Log::Error("{}", missing);
+        return;
+    }
+    std::string why;
+    auto read = RoadMapText::Read(text, &why);
+    if (!read) {
+        // A damaged text is as good as none: the level goes on without that traffic.
+        engine::Log::Error("{} ({})", missing, why);
+        return;
+    }
+    storage = std::move(*read);
+    AddPoints(storage, buckets, list);
+}
+
+void TrafficManager::AwakeDeferred() {
+    if (awaked) return;
+    if (!g_instance) g_instance = this;
+    if (useRoadPointsList)
+        AddPoints(roadPointsList, sectorToRoadPoints, listRoadPoints);
+    else
+        LoadGraph(SerializedMapForVehicle, "Missing SerializedMapForVehicle", roadStorage, sectorToRoadPoints,
+                  listRoadPoints);
+    if (usePedestrainPointsList)
+        AddPoints(PedestrainPointsList, sectorToSidewalkPoints, listPointsSidewalk);
+    else
+        LoadGraph(SerializedMapForPedestrian, "Missing SerializedMapForPedestrian", sidewalkStorage,
+                  sectorToSidewalkPoints, listPointsSidewalk);
+    slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, SpawnPeriod);
+    civilianWeightObjects.clear();
+    if (auto* markers = CiviliansWeightPoints.TryGet())
+        for (auto* marker : markers->GetAllInChildren<CivilianWeightObject>(true))
+            civilianWeightObjects.emplace_back(marker);
+    InitDistribution();
+    PreInitPrefabs();
+    awaked = true;
+}
+
+void TrafficManager::PreInitPrefabs() {
+    auto* pool = PoolManager::TryInstance();
+    if (!pool) return;
+    for (const engine::Template* t : {&TrafficDriverPrefab, &AutopilotPrefab})
+        if (*t) pool->InitPoolingPrefab(*t, PoolSize);
+    for (const auto* list : {&VehiclesPrefab, &CopVehiclesPrefab, &OnlyPlayerVehicles})
+        for (const engine::Template& t : *list) pool->InitPoolingPrefab(t, PoolSize);
+    for (const auto& marker : civilianWeightObjects)
+        if (auto* m = marker.TryGet())
+            for (const auto& chance : m->Distribution.Chances) pool->InitPoolingPrefab(chance.Prefab, PoolSize);
+}
+
+void TrafficManager::InitDistribution() {
+    sectorToPedestrianDestribution.Clear();
+    const auto* sectors = SectorManager::TryInstance();
+    if (!sectors) return;
+    auto* pool = PoolManager::TryInstance();
+    for (const auto& ref : civilianWeightObjects) {
+        const CivilianWeightObject* marker = ref.TryGet();
+        if (!marker) continue;
+        const int s = sectors->GetSector(marker->Owner().Position());
+        if (!sectorToPedestrianDestribution.ContainsKey(s)) sectorToPedestrianDestribution.Set(s, marker->Distribution);
+        for (const auto& chance : marker->Distribution.Chances) {
+            if (!chance.Prefab || !chance.Prefab.Proto<BaseNPC>())
+                engine::Log::Error("Marker '{}': '{}' is not suitable, it has no NPC", marker->Owner().Name(),
+                                   chance.Prefab ? chance.Prefab.Name() : std::string("none"));
+            else if (pool)
+                pool->InitPoolingPrefab(chance.Prefab, GlobalComponent::PoolManager::kDefaultInitialCount);
+        }
+        for (int around : sectors->GetAroundSectors(s)) {
+            const auto* bucket = sectorToSidewalkPoints.Find(around);
+            if (!bucket || bucket->empty()) continue;
+            if (const PrefabDistribution* current = sectorToPedestrianDestribution.Find(around))
+                sectorToPedestrianDestribution.Set(
+                    around, PrefabDistribution::AverageDistribution({current, &marker->Distribution}));
+            else
+                sectorToPedestrianDestribution.Set(around, marker->Distribution);
+        }
+    }
+    for (const auto& [s1, bucket] : sectorToSidewalkPoints) {
+        if (bucket.empty() || sectorToPedestrianDestribution.ContainsKey(s1)) continue;
+        std::vector<float> distances;
+        std::vector<std::pair<const PrefabDistribution*, float>> pairs;
+        for (const auto& ref : civilianWeightObjects)
+            if (const CivilianWeightObject* marker = ref.TryGet()) {
+                const float d = sectors->DistanceInSectors(s1, sectors->GetSector(marker->Owner().Position()));
+                distances.push_back(d);
+                pairs.emplace_back(&marker->Distribution, d);
+            }
+        float limit = std::numeric_limits<float>::infinity();
+        if (distances.size() > 2) {
+            std::sort(distances.begin(), distances.end());
+            limit = distances[2];
+        }
+        std::erase_if(pairs, [&](const auto& p) { return p.second > limit; });
+        PrefabDistribution mix = PrefabDistribution::AverageDistanceDistribution(pairs);
+        if (DebugShowLines) engine::Log::Info("Sector #{}\n{}", s1, mix.GetStatusForLog());
+        sectorToPedestrianDestribution.Set(s1, std::move(mix));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------- spawning
+
+void TrafficManager::SlowUpdate() {
+    currentPedestrianCount = std::max(currentPedestrianCount, 0);
+    if (MaxCountVehicles - currentVehicleCount > 0)
+        currentVehicleCount += SpawnTraffic(1, sectorToRoadPoints, &TrafficManager::SpawnVehicleAtPoint);
+    if (MaxCountPedestrians - currentPedestrianCount > 0)
+        currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
+}
+
+int TrafficManager::SpawnTraffic(int count, SectorBuckets& buckets, SpawnAtPoint spawn) {
+    if (count == 0 || !isAllowedSpawnTraffic) return 0;
+    const auto* sectors = SectorManager::TryInstance();
+    if (!sectors) return 0;
+    currentActiveSectors.clear();
+    sectors->GetAllActiveSectorsNonAlloc(currentActiveSectors);
+    const Vec3 center = sectors->DynamicWorldCenter();
+    const float clear = sectors->DynamicSectorSize();
+    auto& random = engine::Random::Shared();
+    const int sectorCount = static_cast<int>(currentActiveSectors.size());
+    int sum = 0;
+    const int firstSector = random.Range(0, sectorCount);
+    for (int i = 0; i < sectorCount; ++i) {
+        auto* bucket = buckets.Find(currentActiveSectors[size_t((firstSector + i) % sectorCount)]);
+        if (!bucket || bucket->empty()) continue;
+        const int size = static_cast<int>(bucket->size());
+        const int first = random.Range(0, size);
+        for (int j = 0; j < size; ++j) {
+            RoadPoint& point = *(*bucket)[size_t((first + j) % size)];
+            if (glm::length(point.Point - center) <= clear) continue;
+            sum += (this->*spawn)(point);
+            if (sum >= count) return sum;
+        }
+    }
+    return sum;
+}
+
+int TrafficManager::FreeLane(int count, const std::function<bool(int)>& free) {
+    if (count < 1) return 0;
+    const int first = engine::Random::Shared().Range(0, count);
+    for (int i = 0; i < count; ++i) {
+        const int lane = (first + i) % count + 1;
+        if (free(lane)) return lane;
+    }
+    return 0;
+}
+
+bool TrafficManager::SphereFree(const Vec3& at, float radius) const {
+    static std::vector<engine::Collider*> hits;
+    return engine::Physics::OverlapSphere(at, radius, hits, CollisionDetectionLayes) == 0;
+}
+
+bool TrafficManager::CheckCopsSpawn() {
+    auto* factions = FactionsManager::TryInstance();
+    const float v = factions ? factions->GetPlayerRelationsValue(Faction::Police) : 0;
+    currStarsCount = static_cast<int>(std::fabs(v) * kStarsPerValue);
+    maxCopsVehicle = CopsPerStar * currStarsCount;
+    const float now = static_cast<float>(engine::Time::GameTime());
+    return v <= kCopsWantedValue && now - lastCopsSpawnTime >= CopsSpawnCooldown &&
+           currentCopsVehicleCount < maxCopsVehicle;
+}
+
+int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
+    if (point.RoadLinks.empty()) return 0;
+    RoadPoint* destination = BestDestinationPoint(point);
+    if (!destination) return 0;
+    auto* pool = PoolManager::TryInstance();
+    if (!pool) return 0;
+    const bool police = CheckCopsSpawn() && AutopilotPrefab;
+    const auto& kinds = police ? CopVehiclesPrefab : VehiclesPrefab;
+    if (kinds.empty() || (!police && !TrafficDriverPrefab)) return 0;
+    const engine::Template& vehicleTemplate =
+        kinds[size_t(engine::Random::Shared().Range(0, static_cast<int>(kinds.size())))];
+    const auto* proto = vehicleTemplate.Proto<DrivableVehicle>();
+    const auto* specific = proto ? proto->SpecificPrefab() : nullptr;
+    const float radius = specific ? specific->MaxLength : 3.0f;
+
+    LaneEnds ends;
+    const int lane = FreeLane(point.LineCount, [&](int n) {
+        ends = CalcTargetPoint(point, *destination, n);
+        return SphereFree(ends.Start, radius);
+    });
+    if (lane == 0) return 0;
+
+    SceneObject& object = pool->GetFromPool(vehicleTemplate, ends.Start, engine::kIdentity);
+    object.SetParent(&Owner());
+    object.SetRotation(engine::kIdentity);
+    auto* vehicle = object.Get<DrivableVehicle>();
+    auto* body = vehicle ? vehicle->MainRigidbody() : nullptr;
+    const SceneObject* seat = vehicle ? vehicle->VehiclePoints.TrafficDriverPosition.TryGet() : nullptr;
+    if (!vehicle || !body || !seat) {
+        pool->ReturnToPool(&object);
+        return 0;
+    }
+    spawnedVehicle.emplace_back(vehicle);
+    pool->AddBeforeReturnEvent(&object, *this, &TrafficManager::OnVehicleReturn);
+    pool->AddBeforeReturnEvent(&object, *this, &TrafficManager::ReleaseDriverOf);
+    object.SetRotation(Facing(ends.Start, ends.End));
+
+    const Vec3 seatAt = seat->Position() + engine::Axis::Up * TrafficDriver::SeatLift;
+    if (police) {
+        auto& autopilot = pool->GetFromPool<Autopilot>(AutopilotPrefab, seatAt, seat->Rotation());
+        ++currentCopsVehicleCount;
+        pool->AddBeforeReturnEvent(&autopilot.Owner(), *this, &TrafficManager::OnCopAutopilotReturn);
+        autopilot.Owner().SetParent(&object);
+        if (auto* status = vehicle->GetVehicleStatus()) status->Faction = Faction::Police;
+        autopilot.InitChase(*body);
+        if (currentCopsVehicleCount >= maxCopsVehicle)
+            lastCopsSpawnTime = static_cast<float>(engine::Time::GameTime());
+    } else {
+        auto& driver = pool->GetFromPool<TrafficDriver>(TrafficDriverPrefab, seatAt, seat->Rotation());
+        pool->AddBeforeReturnEvent(&driver.Owner(), driver, [](SceneObject& o) {
+            if (auto* d = o.Get<TrafficDriver>()) d->DeInit();
+        });
+        driver.Owner().SetParent(&object);
+        if (auto* status = vehicle->GetVehicleStatus()) status->Faction = Faction::Civilian;
+        driver.Init(*body, *seat, point, *destination, lane);
+    }
+    return 1;
+}
+
+void TrafficManager::OnVehicleReturn(SceneObject& vehicle) {
+    Forget(spawnedVehicle, vehicle);
+    --currentVehicleCount;
+}
+
+void TrafficManager::ReleaseDriverOf(SceneObject& object) {
+    auto* vehicle = object.Get<DrivableVehicle>();
+    if (vehicle && !vehicle->CurrentDriver)
+        if (auto* status = vehicle->GetVehicleStatus()) status->Faction = Faction::NoneFaction;
+    auto* pool = PoolManager::TryInstance();
+    if (!pool) return;
+    if (auto* driver = object.GetInChildren<TrafficDriver>(true)) pool->ReturnToPool(*driver);
+    if (auto* autopilot = object.GetInChildren<Autopilot>(true)) pool->ReturnToPool(*autopilot);
+}
+
+void TrafficManager::OnCopAutopilotReturn(SceneObject& object) {
+    auto* autopilot = object.Get<Autopilot>();
+    if (!autopilot) return;
+    // A slot handed to an officer on foot is his to give back; every other car gives its own back here.
+    if (!autopilot->SlotHandedToOfficer()) FreeCopVehicleSlot();
+    autopilot->DeInit();
+}
+
+int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
+    if (point.RoadLinks.empty()) return 0;
+    RoadPoint* destination = BestDestinationPoint(point);
+    auto* pool = PoolManager::TryInstance();
+    const auto* sectors = SectorManager::TryInstance();
+    if (!destination || !pool || !sectors) return 0;
+    LaneEnds ends;
+    const int lane = FreeLane(point.LineCount, [&](int n) {
+        ends = CalcTargetSidewalkPoint(point, *destination, n);
+        return SphereFree(ends.Start, PedestrianClearance);
+    });
+    if (lane == 0) return 0;
+    const PrefabDistribution* mix = sectorToPedestrianDestribution.Find(sectors->GetSector(point.Point));
+    const engine::Template* pick = mix ? mix->GetRandomPrefab() : nullptr;
+    if (!pick || !*pick) return 0;
+
+    SceneObject& object = pool->GetFromPool(*pick, ends.Start, engine::kIdentity);
+    auto* npc = object.Get<BaseNPC>();
+    if (!npc) {
+        pool->ReturnToPool(&object);
+        return 0;
+    }
+    spawnedNpcs.emplace_back(npc);
+    pool->AddBeforeReturnEvent(&object, *this, &TrafficManager::OnNpcReturn);
+    object.SetParent(&Owner());
+    object.SetRotation(engine::kIdentity);
+
+    auto* factions = FactionsManager::TryInstance();
+    const auto* status = npc->StatusNpc.TryGet();
+    const bool hostile =
+        factions && status && factions->GetPlayerRelations(status->Faction) == Relations::Hostile && [&] {
+            for (const auto& link : npc->Controllers)
+                if (link.ControllerType == BaseNPC::NPCControllerType::Smart) return true;
+            return false;
+        }();
+    if (hostile) {
+        npc->ChangeController(BaseNPC::NPCControllerType::Smart);
+    } else {
+        npc->QuietControllerType = BaseNPC::NPCControllerType::Pedestrian;
+        auto* controller = npc->ChangeController(BaseNPC::NPCControllerType::Pedestrian);
+        if (auto* walker = dynamic_cast<PedestrianHumanoidController*>(controller))
+            walker->InitPedestrianPath(&point, destination, lane);
+    }
+    return 1;
+}
+
+void TrafficManager::OnNpcReturn(SceneObject& npc) {
+    Forget(spawnedNpcs, npc);
+    --currentPedestrianCount;
+}
+
+void TrafficManager::OnTakenNpcReturn(SceneObject& npc) { Forget(spawnedNpcs, npc); }
+
+void TrafficManager::TakePedestrianSlot(BaseNPC* npc) {
+    ++currentPedestrianCount;
+    if (!npc) return;
+    spawnedNpcs.emplace_back(npc);
+    if (auto* pool = PoolManager::TryInstance())
+        pool->AddBeforeReturnEvent(&npc->Owner(), *this, &TrafficManager::OnTakenNpcReturn);
+}
+
+void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) {
+    if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPool(&vehicle.Owner());
+}
+
+void TrafficManager::ChangeTrafficDensity(float value) {
+    MaxCountVehicles = static_cast<int>(value);
+    MaxCountPedestrians = static_cast<int>(value);
+}
+
+// ---------------------------------------------------------------------------------------------------- control
+
+bool TrafficManager::PlayerSitsIn(const DrivableVehicle& vehicle) const {
+    const auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    const HitEntity* player = interactions ? interactions->Player.TryGet() : nullptr;
+    return player && vehicle.CurrentDriver.TryGet() == player;
+}
+
+void TrafficManager::AllowSpawnTraffic(bool allow) {
+    isAllowedSpawnTraffic = allow;
+    if (!allow) ClearTraffic();
+}
+
+void TrafficManager::ClearTraffic() {
+    auto* pool = PoolManager::TryInstance();
+    const auto vehicles = spawnedVehicle;
+    const auto npcs = spawnedNpcs;
+    for (const auto& ref : vehicles)
+        if (auto* vehicle = ref.TryGet(); vehicle && !PlayerSitsIn(*vehicle)) {
+            if (auto* driver = vehicle->Owner().GetInChildren<TrafficDriver>(true))
+                driver->DestroyVehicle();
+            else
+                vehicle->DestroyVehicle();
+        }
+    for (const auto& ref : npcs)
+        if (auto* npc = ref.TryGet(); npc && pool) pool->ReturnToPool(*npc);
+}
+
+void TrafficManager::CalmDownCops() {
+    for (const auto& ref : std::vector(spawnedNpcs))
+        if (auto* npc = ref.TryGet())
+            if (const auto* status = npc->StatusNpc.TryGet(); status && status->Faction == Faction::Police)
+                npc->ChangeController(npc->QuietControllerType);
+    auto* pool = PoolManager::TryInstance();
+    if (!pool) return;
+    for (const auto& ref : std::vector(spawnedVehicle))
+        if (auto* vehicle = ref.TryGet(); vehicle && !PlayerSitsIn(*vehicle))
+            if (auto* autopilot = vehicle->Owner().GetInChildren<Autopilot>(true))
+                if (auto* parent = autopilot->Owner().Parent()) pool->ReturnToPool(parent);
+}
+
+void TrafficManager::AddTrafficDriverForVehicle(DrivableVehicle& vehicle) {
+    const auto* sectors = SectorManager::TryInstance();
+    auto* pool = PoolManager::TryInstance();
+    auto* body = vehicle.MainRigidbody();
+    const SceneObject* seat = vehicle.VehiclePoints.TrafficDriverPosition.TryGet();
+    if (!sectors || !pool || !body || !seat || !TrafficDriverPrefab) return;
+    const auto* bucket = sectorToRoadPoints.Find(sectors->GetSector(vehicle.Owner().Position()));
+    if (!bucket || bucket->empty()) return;
+    RoadPoint& from = *(*bucket)[size_t(engine::Random::Shared().Range(0, static_cast<int>(bucket->size())))];
+    RoadPoint* to = BestDestinationPoint(from);
+    if (!to) return;
+    auto& driver = pool->GetFromPool<TrafficDriver>(TrafficDriverPrefab,
+                                                    seat->Position() + engine::Axis::Up * TrafficDriver::SeatLift,
+                                                    seat->Rotation());
+    pool->AddBeforeReturnEvent(&driver.Owner(), driver, [](SceneObject& o) {
+        if (auto* d = o.Get<TrafficDriver>()) d->DeInit();
+    });
+    pool->AddBeforeReturnEvent(&vehicle.Owner(), *this, &TrafficManager::ReleaseDriverOf);
+    driver.Owner().SetParent(&vehicle.Owner());
+    driver.Init(*body, *seat, from, *to, 1);
+}
+
+}  // namespace Game::Traffic

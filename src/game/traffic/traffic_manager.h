@@ -1,0 +1,186 @@
+#pragma once
+// The scene's traffic: the road and sidewalk points of the level bucketed by sector, the lane operations over
+// them, and the spawner that twice a second puts at most one car and one pedestrian at a point of an active
+// sector outside the circle round the viewer, within the caps.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/template.h"
+#include "game/core/dictionary.h"
+#include "game/core/slow_update_proc.h"
+#include "game/traffic/prefab_distribution.h"
+#include "game/traffic/road_point.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace Game {
+class BaseNPC;
+}
+namespace Game::Vehicle {
+class DrivableVehicle;
+}
+
+namespace Game::Traffic {
+
+class TrafficDriver;
+class CivilianWeightObject;
+
+/// A lane's two ends.
+struct LaneEnds {
+    engine::Vec3 Start{0};
+    engine::Vec3 End{0};
+};
+
+class TrafficManager : public engine::Component {
+public:
+    using SpawnAtPoint = int (TrafficManager::*)(RoadPoint& point);
+    using SectorBuckets = Dictionary<int, std::vector<RoadPoint*>>;
+
+    static constexpr float LinePointUpShift = 0.5f;  ///< m road lanes ride above their points
+    static constexpr float NodesMaxDistance = 50;    ///< m, the longest link the export leaves whole
+    static constexpr float StartDelay = 10;          ///< s after the level starts
+    static constexpr float SpawnPeriod = 0.5f;       ///< s between spawn ticks
+    static constexpr float PedestrianClearance = 2;  ///< m a pedestrian's lane start must be free
+    static constexpr int PoolSize = 5;               ///< copies made ahead of every template
+
+    // The points come from these lists when asked, else from the road-map texts of the level.
+    bool useRoadPointsList = false;
+    RoadPointList roadPointsList;
+    bool usePedestrainPointsList = false;
+    RoadPointList PedestrainPointsList;
+    std::string SerializedMapForVehicle;
+    std::string SerializedMapForPedestrian;
+
+    engine::LayerMask CollisionDetectionLayes;  ///< what a spawn position must be free of
+    float RoadLineSize = 3;                     ///< m, one road lane
+    float SideWalkLineSize = 0.3f;              ///< m, one sidewalk lane
+
+    engine::Template TrafficDriverPrefab;
+    engine::Template AutopilotPrefab;  ///< the police car's driver
+    std::vector<engine::Template> VehiclesPrefab;
+    std::vector<engine::Template> CopVehiclesPrefab;
+    std::vector<engine::Template> OnlyPlayerVehicles;
+    /// The seated figure of each vehicle template; a car without one drives with an empty seat.
+    std::function<const engine::Template*(const engine::Template& vehicle)> SeatedDriverFor;
+
+    int MaxCountVehicles = 10;
+    int MaxCountPedestrians = 10;
+    bool DebugShowLines = false;
+    engine::Ref<engine::SceneObject> CiviliansWeightPoints;
+    float CopsSpawnCooldown = 1;  ///< s
+    int CopsPerStar = 1;
+
+    /// Raises "TrafficManager is not initialized" when none is registered.
+    static TrafficManager& Instance();
+    static TrafficManager* TryInstance();
+
+    /// The deferred start: reads the texts, builds the mixes, makes the pools.
+    void AwakeDeferred();
+    bool Awaked() const { return awaked; }
+
+    static void AddPoints(const RoadPointList& points, SectorBuckets& buckets, std::vector<RoadPoint*>& list);
+
+    // ---- spawning and counting
+    void SlowUpdate();
+    int SpawnTraffic(int count, SectorBuckets& buckets, SpawnAtPoint spawn);
+    int SpawnVehicleAtPoint(RoadPoint& point);
+    int SpawnPedestrtianAtPoint(RoadPoint& point);
+    bool CheckCopsSpawn();
+    void TakePedestrianSlot(BaseNPC* npc);
+    void FreePedestrianSlot() { --currentPedestrianCount; }
+    void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
+    void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle);
+    void ChangeTrafficDensity(float value);
+
+    void AllowSpawnTraffic(bool allow);
+    void ClearTraffic();
+    void CalmDownCops();
+    /// A traffic driver for a car left on the road (a race car after its finish); none in a sector without roads.
+    void AddTrafficDriverForVehicle(Vehicle::DrivableVehicle& vehicle);
+
+    // ---- lanes and routing
+    LaneEnds CalcTargetPoint(const RoadPoint& from, const RoadPoint& to, int lane) const {
+        return RoadLaneEnds(from, to, lane, RoadLineSize);
+    }
+    /// A road lane of that width: pulled back by two lane widths a junction lane, lifted off the points.
+    static LaneEnds RoadLaneEnds(const RoadPoint& from, const RoadPoint& to, int lane, float laneWidth);
+    LaneEnds CalcTargetSidewalkPoint(const RoadPoint& from, const RoadPoint& to, int lane) const;
+    static engine::Vec3 CrossRoadShift(const RoadPoint& point, const engine::Vec3& direction, float shift);
+    /// The lane offset direction at a point seen from the opposite point, and the bend factor.
+    static std::pair<engine::Vec3, float> LineNormal(const RoadPoint& point, const RoadPoint& opposite);
+    static float CalculateSpacerLineWidth(const RoadPoint& first, const RoadPoint& second);
+    /// On to the next segment at the end of the one from `from` to `to`.
+    static void GetNextRoute(const RoadPoint*& from, const RoadPoint*& to, int& lane);
+    static RoadPoint* BestDestinationPoint(const RoadPoint& point);
+    const RoadPoint* FindClosestPedestrianPoint(const engine::Vec3& position) const;
+
+    // ---- what it holds
+    const std::vector<RoadPoint*>& RoadPoints() const { return listRoadPoints; }
+    const std::vector<RoadPoint*>& SidewalkPoints() const { return listPointsSidewalk; }
+    const SectorBuckets& SectorToRoadPoints() const { return sectorToRoadPoints; }
+    const SectorBuckets& SectorToSidewalkPoints() const { return sectorToSidewalkPoints; }
+    const Dictionary<int, PrefabDistribution>& SectorToPedestrianDestribution() const {
+        return sectorToPedestrianDestribution;
+    }
+    const std::vector<engine::Ref<Vehicle::DrivableVehicle>>& SpawnedVehicles() const { return spawnedVehicle; }
+    const std::vector<engine::Ref<BaseNPC>>& SpawnedNpcs() const { return spawnedNpcs; }
+    int CurrentVehicleCount() const { return currentVehicleCount; }
+    int CurrentPedestrianCount() const { return currentPedestrianCount; }
+    int CurrentCopsVehicleCount() const { return currentCopsVehicleCount; }
+    int MaxCopsVehicle() const { return maxCopsVehicle; }
+    int CurrStarsCount() const { return currStarsCount; }
+    bool IsAllowedSpawnTraffic() const { return isAllowedSpawnTraffic; }
+
+    // Sector mixes of the pedestrians.
+    void InitDistribution();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void PhysicsStep() override;
+
+private:
+    static LaneEnds LaneOf(const RoadPoint& from, const RoadPoint& to, int lane, float width, float shift);
+    /// The lanes 1..count from a random one, wrapping; the first for which `free` holds, or 0.
+    static int FreeLane(int count, const std::function<bool(int lane)>& free);
+    bool SphereFree(const engine::Vec3& at, float radius) const;
+    void LoadGraph(const std::string& text, const char* missing, RoadPointList& storage, SectorBuckets& buckets,
+                   std::vector<RoadPoint*>& list);
+    void PreInitPrefabs();
+    void SeatDriver(Vehicle::DrivableVehicle& vehicle, const engine::Template& vehicleTemplate);
+    void OnVehicleReturn(engine::SceneObject& vehicle);
+    void OnNpcReturn(engine::SceneObject& npc);
+    void OnTakenNpcReturn(engine::SceneObject& npc);
+    void ReleaseDriverOf(engine::SceneObject& vehicle);
+    void OnCopAutopilotReturn(engine::SceneObject& autopilot);
+    bool PlayerSitsIn(const Vehicle::DrivableVehicle& vehicle) const;
+
+    RoadPointList roadStorage, sidewalkStorage;
+    SectorBuckets sectorToRoadPoints, sectorToSidewalkPoints;
+    std::vector<RoadPoint*> listRoadPoints, listPointsSidewalk;
+    Dictionary<int, PrefabDistribution> sectorToPedestrianDestribution;
+    std::vector<engine::Ref<CivilianWeightObject>> civilianWeightObjects;
+
+    int currentVehicleCount = 0;
+    int currentCopsVehicleCount = 0;
+    int currentPedestrianCount = 0;
+    int maxCopsVehicle = 0;
+    int currStarsCount = 0;
+    float lastCopsSpawnTime = 0;  ///< game time, s
+    std::vector<engine::Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
+    std::vector<engine::Ref<BaseNPC>> spawnedNpcs;
+    std::vector<int> currentActiveSectors;
+    GlobalComponent::SlowUpdateProc slowUpdateProc;
+    bool awaked = false;
+    bool isAllowedSpawnTraffic = true;
+};
+
+}  // namespace Game::Traffic
