@@ -18,10 +18,10 @@
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 30;
-constexpr float DrivingSpeed = 12;     ///< m/s, about 43 km/h
-constexpr double FillSeconds = 30;     ///< game seconds for the traffic to wake and fill up
-constexpr int RouteSegments = 40;      ///< street segments the hero is carried along, then back
-constexpr float AboveRoad = 1;         ///< m
+constexpr float DrivingSpeed = 12;  ///< m/s, about 43 km/h
+constexpr double FillSeconds = 30;  ///< game seconds for the traffic to wake and fill up
+constexpr int RouteSegments = 40;   ///< street segments the hero is carried along, then back
+constexpr float AboveRoad = 1;      ///< m
 
 /// A walk along the road graph from the node nearest the start, never straight back unless at a dead end.
 std::vector<engine::Vec3> Route(const engine::Vec3& from) {

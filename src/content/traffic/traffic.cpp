@@ -88,8 +88,8 @@ void BuildPoliceAutopilot(SceneObject& root) {
     agent.Speed = 20;
     autopilot.Agent = agent;
     navigator.SetActive(false);
-    autopilot.DropPassengersBlockingLayer = LayerMask::Of(L::SimpleStaticObject) |
-                                            LayerMask::Of(L::ComplexStaticObject) | LayerMask::Of(L::BigDynamic);
+    autopilot.DropPassengersBlockingLayer =
+        LayerMask::Of(L::SimpleStaticObject) | LayerMask::Of(L::ComplexStaticObject) | LayerMask::Of(L::BigDynamic);
     autopilot.OfficerPrefab = People::PoliceTemplate();
     root.Add<engine::AudioSource>();
 }
@@ -152,14 +152,16 @@ SceneObject& BuildTraffic(engine::Scene& scene) {
     auto& manager = root.Add<T::TrafficManager>();
     manager.SerializedMapForVehicle = CityRoadMapText();
     manager.SerializedMapForPedestrian = CitySidewalkMapText();
-    manager.CollisionDetectionLayes = LayerMask::Of(L::BigDynamic) | LayerMask::Of(L::Character) |
-                                      LayerMask::Of(L::Player) | LayerMask::Of(L::Ragdoll);
+    // Car hulls are on Default.
+    manager.CollisionDetectionLayes = LayerMask::Of(L::Default) | LayerMask::Of(L::BigDynamic) |
+                                      LayerMask::Of(L::Character) | LayerMask::Of(L::Player) |
+                                      LayerMask::Of(L::Ragdoll);
     manager.RoadLineSize = City::LaneWidth;
     manager.SideWalkLineSize = City::SidewalkSpacer;
     manager.TrafficDriverPrefab = TrafficDriverTemplate();
     manager.AutopilotPrefab = PoliceAutopilotTemplate();
-    for (VehicleList car : {VehicleList::Cervo, VehicleList::Taxi, VehicleList::SteelSnake, VehicleList::Van,
-                            VehicleList::Jeep})
+    for (VehicleList car :
+         {VehicleList::Cervo, VehicleList::Taxi, VehicleList::SteelSnake, VehicleList::Van, VehicleList::Jeep})
         manager.VehiclesPrefab.push_back(Vehicles::CarTemplate(car));
     manager.CopVehiclesPrefab.push_back(Vehicles::CarTemplate(VehicleList::Police));
     manager.CiviliansWeightPoints = markers;

@@ -28,12 +28,12 @@ namespace T = Game::Traffic;
 
 namespace {
 
-constexpr float kSameJunction = 0.5f;   ///< m
-constexpr float kStopBoxDepth = 1.5f;   ///< m along the lane
-constexpr float kStopBoxHeight = 3;     ///< m, from under the lanes' lift to above a car's look-ahead
-constexpr float kLensHalf = 0.11f;      ///< m
-constexpr float kLensProud = 0.18f;     ///< m in front of the housing
-constexpr float kSideShare = 0.5f;      ///< the stop box's width beyond the lanes, a share of a lane
+constexpr float kSameJunction = 0.5f;  ///< m
+constexpr float kStopBoxDepth = 1.5f;  ///< m along the lane
+constexpr float kStopBoxHeight = 3;    ///< m, from under the lanes' lift to above a car's look-ahead
+constexpr float kLensHalf = 0.11f;     ///< m
+constexpr float kLensProud = 0.18f;    ///< m in front of the housing
+constexpr float kSideShare = 0.5f;     ///< the stop box's width beyond the lanes, a share of a lane
 
 /// The lens centres of a light pole, both heads, top (red) to bottom (green).
 struct Pole {
@@ -60,8 +60,7 @@ std::shared_ptr<engine::Mesh> LensMesh(uint32_t hex) {
 }
 
 void AddLens(SceneObject& parent, Color color, const Vec3& at, const Vec3& face) {
-    static const std::shared_ptr<engine::Mesh> meshes[3] = {LensMesh(0xff3b2f), LensMesh(0xffc21a),
-                                                             LensMesh(0x2ee67a)};
+    static const std::shared_ptr<engine::Mesh> meshes[3] = {LensMesh(0xff3b2f), LensMesh(0xffc21a), LensMesh(0x2ee67a)};
     static const auto material = engine::Material::Create("TrafficLens", engine::ShadingModel::Unlit);
     auto& lens = parent.AddChild("Lens", at);
     lens.SetRotation(engine::LookRotation(face));
@@ -72,7 +71,8 @@ void AddLens(SceneObject& parent, Color color, const Vec3& at, const Vec3& face)
 void AddStopBox(SceneObject& parent, const T::RoadPoint& from, const T::RoadPoint& junction) {
     const int count = std::max(junction.LineCount, 1);
     Vec3 mid{0};
-    for (int lane = 1; lane <= count; ++lane) mid += T::TrafficManager::RoadLaneEnds(from, junction, lane, City::LaneWidth).End;
+    for (int lane = 1; lane <= count; ++lane)
+        mid += T::TrafficManager::RoadLaneEnds(from, junction, lane, City::LaneWidth).End;
     mid /= float(count);
     const Vec3 along = engine::Flat(junction.Point - from.Point);
     if (glm::length(along) < 1e-3f) return;

@@ -10,9 +10,9 @@ class SceneObject;
 
 namespace Content::Traffic {
 
-inline constexpr float RedTime = 20;     ///< s
-inline constexpr float YellowTime = 4;   ///< s
-inline constexpr float GreenTime = 20;   ///< s
+inline constexpr float RedTime = 20;    ///< s
+inline constexpr float YellowTime = 4;  ///< s
+inline constexpr float GreenTime = 20;  ///< s
 
 /// Builds "Traffic Lights" under the parent, from the road-map text of the city's roads.
 void BuildTrafficLights(engine::SceneObject& parent, const City::Layout& layout, const City::Graph& roads);

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
@@ -100,6 +101,8 @@ void Autopilot::UpdateSensors() {
 }
 
 void Autopilot::OnSensorStay(engine::Collider& other, Sensor kind) {
+    // A chase runs the red lights.
+    if (other.Owner().Layer() == GameLayers::TrafficPseudoObstacles) return;
     auto* own = rootBody.TryGet();
     if (auto* body = other.AttachedRigidbody(); body && own) {
         if (body == own) return;

@@ -55,18 +55,18 @@ public:
     static constexpr int kSensorCount = 5;
 
     static constexpr const char* WaterAreaName = "Water";
-    static constexpr float SteerMaxAngle = 60;        ///< degrees at full steer
-    static constexpr float RotateForce = 10000;       ///< steering torque
-    static constexpr float PullForce = 300000;        ///< drive force
-    static constexpr float EngineTorque = 10000;      ///< wheel motor torque
-    static constexpr float BrakeTorque = 10.0f;       ///< N m on the wheels when stopped
+    static constexpr float SteerMaxAngle = 60;    ///< degrees at full steer
+    static constexpr float RotateForce = 10000;   ///< steering torque
+    static constexpr float PullForce = 300000;    ///< drive force
+    static constexpr float EngineTorque = 10000;  ///< wheel motor torque
+    static constexpr float BrakeTorque = 10.0f;   ///< N m on the wheels when stopped
     static constexpr float OnBrakeForceMultiplier = 3.0f;
-    static constexpr float StabilizationForce = 1000000;  ///< per second
-    static constexpr float SpeedLimit = 100.0f;           ///< km/h cap of the entry speed
-    static constexpr float SpeedAccuracy = 5.0f;          ///< km/h of error for full throttle
-    static constexpr float CheckChaseDistance = 2.0f;     ///< m, horizontal
-    static constexpr float NavigatorToUseDistance = 30.0f;  ///< m, horizontal
-    static constexpr float TargetForwardShift = 5.0f;       ///< m ahead of the target
+    static constexpr float StabilizationForce = 1000000;     ///< per second
+    static constexpr float SpeedLimit = 100.0f;              ///< km/h cap of the entry speed
+    static constexpr float SpeedAccuracy = 5.0f;             ///< km/h of error for full throttle
+    static constexpr float CheckChaseDistance = 2.0f;        ///< m, horizontal
+    static constexpr float NavigatorToUseDistance = 30.0f;   ///< m, horizontal
+    static constexpr float TargetForwardShift = 5.0f;        ///< m ahead of the target
     static constexpr float SensorSizeVelocityFactor = 0.6f;  ///< sensor length per m/s
     static constexpr float MaxSensorVelocity = 50.0f;        ///< m/s
     static constexpr float StackVelocity = 3.0f;             ///< km/h below which time counts as stuck
@@ -84,7 +84,7 @@ public:
     engine::Ref<engine::SceneObject> Triggers;
     engine::Ref<engine::NavAgent> Agent;
     engine::LayerMask DropPassengersBlockingLayer;
-    float MaxDistanceToDrop = 20;  ///< m
+    float MaxDistanceToDrop = 20;    ///< m
     engine::Template OfficerPrefab;  ///< who gets out
 
     void InitChase(engine::Rigidbody& body);
@@ -101,6 +101,7 @@ public:
     bool DriverWasKilled = false;
     bool IsWorking() const { return isWorking; }
     bool IsStacked() const { return isStacked; }
+    float Speed() const { return speed; }
     float StackTimer() const { return stackTimer; }
     Tactic CurrentTactic() const { return tactic; }
     /// True once an officer on foot holds the police slot of this car.

@@ -45,9 +45,7 @@ private:
         bool owesWidth;
     };
 
-    void Reference(const RoadPoint* p) {
-        m_out += "{\"$ref\":\"" + std::to_string(m_index.at(p) + 1) + "\"}";
-    }
+    void Reference(const RoadPoint* p) { m_out += "{\"$ref\":\"" + std::to_string(m_index.at(p) + 1) + "\"}"; }
 
     void Open(const RoadPoint* p) {
         m_written.emplace(p, true);
@@ -139,8 +137,8 @@ private:
         return false;
     }
     void Space() {
-        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n' ||
-                                         m_text[m_pos] == '\r'))
+        while (m_pos < m_text.size() &&
+               (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n' || m_text[m_pos] == '\r'))
             ++m_pos;
     }
     char Peek() {

@@ -20,8 +20,8 @@ struct RoadLink {
 
 struct RoadPoint {
     engine::Vec3 Point{0};
-    std::vector<RoadLink> RoadLinks;  ///< more than 2 make a junction, exactly 2 a chain point
-    int LineCount = 1;                ///< lanes each way
+    std::vector<RoadLink> RoadLinks;   ///< more than 2 make a junction, exactly 2 a chain point
+    int LineCount = 1;                 ///< lanes each way
     float SpeedLimit = kNoSpeedLimit;  ///< km/h
 
     /// The width of the first link to that point; 0 when there is none.

@@ -31,8 +31,28 @@ constexpr float kSameHeading = 1e-10f;  ///< squared difference of two forward v
 
 float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
 
+constexpr float kCornerTurn = 0.35f;  ///< sine of the smallest turn, about 20 degrees, that takes a corner point
+constexpr float kCornerReach = 20;    ///< m past the old lane's end the two lanes may cross
+
+/// Where the old lane's line meets the new one's, seen from above, when the way turns there.
+bool CornerOf(const LaneEnds& from, const LaneEnds& to, Vec3& corner) {
+    const Vec3 a = engine::Flat(from.End - from.Start), b = engine::Flat(to.End - to.Start);
+    if (glm::length(a) < 1e-3f || glm::length(b) < 1e-3f) return false;
+    const Vec3 u = glm::normalize(a), v = glm::normalize(b);
+    const float cross = u.x * v.z - u.z * v.x;
+    if (std::fabs(cross) < kCornerTurn) return false;  // straight on, or turning back at a dead end
+    const Vec3 w = engine::Flat(to.Start - from.End);
+    const float s = (w.x * v.z - w.z * v.x) / cross;  // along the old lane from its end
+    if (s < 0 || s > kCornerReach) return false;
+    corner = from.End + u * s;
+    corner.y = to.Start.y;
+    return true;
+}
+
 /// Moves `value` towards `goal` by a share of the gap that grows with time, never past it.
-float Approach(float value, float goal, float rate, float dt) { return value + (goal - value) * std::min(dt * rate, 1.0f); }
+float Approach(float value, float goal, float rate, float dt) {
+    return value + (goal - value) * std::min(dt * rate, 1.0f);
+}
 
 }  // namespace
 
@@ -62,6 +82,7 @@ void TrafficDriver::Init(engine::Rigidbody& body, const engine::SceneObject& sea
     const LaneEnds ends = manager.CalcTargetPoint(from, to, lane);
     startLine = ends.Start;
     target = ends.End;
+    turning = false;
 
     drivableVehicle = body.Owner().Get<Vehicle::DrivableVehicle>();
     steeringWheels = body.Owner().GetInChildren<Vehicle::SteeringWheels>(true);
@@ -88,8 +109,8 @@ void TrafficDriver::Init(engine::Rigidbody& body, const engine::SceneObject& sea
     SetWheels(0, 0);
 
     auto* source = EngineAudioSource.TryGet();
-    const auto* car = drivableVehicle ? dynamic_cast<const Vehicle::CarSpecific*>(drivableVehicle->SpecificPrefab())
-                                      : nullptr;
+    const auto* car =
+        drivableVehicle ? dynamic_cast<const Vehicle::CarSpecific*>(drivableVehicle->SpecificPrefab()) : nullptr;
     if (source && car && !car->EngineSounds.empty()) {
         source->SetClip(car->EngineSounds.front());
         source->Play();
@@ -128,6 +149,12 @@ void TrafficDriver::SetWheels(float motor, float brake) {
             w->SetMotorTorque(motor);
             w->SetBrakeTorque(brake);
         }
+}
+
+bool TrafficDriver::Blocks(const engine::Collider& other) const {
+    if (!ignore4RoadBlock.Contains(other.Owner().Layer())) return true;
+    // A car's parts sit on layers that also hold other things: what belongs to a car blocks the road.
+    return other.Owner().GetInParent<Vehicle::DrivableVehicle>() != nullptr;
 }
 
 bool TrafficDriver::TakenOver() const {
@@ -199,22 +226,26 @@ void TrafficDriver::Drive(float dt) {
     const Vec3 position = car.Position();
 
     if (glm::length(target - position) < ArrivalDistance) {
+        const LaneEnds previous{startLine, target};
         TrafficManager::GetNextRoute(fromPoint, toPoint, line);
         const LaneEnds ends = manager->CalcTargetPoint(*fromPoint, *toPoint, line);
         startLine = ends.Start;
         target = ends.End;
+        turning = CornerOf(previous, ends, turnPoint);
     }
+    if (turning && glm::length(engine::Flat(turnPoint - position)) < ArrivalDistance) turning = false;
 
     const Vec3 lane = target - startLine;
     const float laneLength = glm::length(lane);
     const Vec3 l = laneLength > 1e-5f ? lane / laneLength : Vec3{0};
     const Vec3 toTarget = target - position;
-    Vec3 d = glm::length(toTarget) > 1e-5f ? glm::normalize(toTarget) : Vec3{0};
+    const Vec3 heading = turning ? turnPoint - position : toTarget;
+    Vec3 d = glm::length(heading) > 1e-5f ? glm::normalize(heading) : Vec3{0};
     const Vec3 forward = car.Forward();
     float m = glm::dot(d, forward);
 
     const float offLane = laneLength > 1e-5f ? glm::length(glm::cross(lane, toTarget)) / laneLength : 0;
-    if (offLane > manager->RoadLineSize * LineFollowAccuracy) {
+    if (!turning && offLane > manager->RoadLineSize * LineFollowAccuracy) {
         const Vec3 n{-l.z, 0, l.x};
         const Vec3 steered = d + n * ReturnToLineSpeed * glm::dot(n, d);
         d = glm::length(steered) > 1e-5f ? glm::normalize(steered) : Vec3{0};
@@ -231,8 +262,8 @@ void TrafficDriver::Drive(float dt) {
         accelerationImitation = Approach(accelerationImitation, 1, AccelerationImitationRate, dt);
     else
         accelerationImitation = 0;
-    onBrakeForceMultiplier = braking ? Approach(onBrakeForceMultiplier, OnBrakeForceMultiplier, OnBrakeForceRate, dt)
-                                     : 0.0f;
+    onBrakeForceMultiplier =
+        braking ? Approach(onBrakeForceMultiplier, OnBrakeForceMultiplier, OnBrakeForceRate, dt) : 0.0f;
     ProceedEnginePitchSound(dt);
 
     const float push = braking ? onBrakeForceMultiplier : accelerationImitation;
@@ -272,8 +303,7 @@ void TrafficDriver::Klaxon(float dt) {
     }
     klaxonTimeout -= dt;
     if (klaxonTimeout >= 0) return;
-    if (auto* sounds = PointSoundManager::Instance())
-        sounds->PlaySoundAtPoint(Owner().Position(), TypeOfSound::Klaxon);
+    if (auto* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(Owner().Position(), TypeOfSound::Klaxon);
     m_honked.Raise();
     klaxonTimeout = engine::Random::Shared().Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
 }
@@ -288,11 +318,10 @@ void TrafficDriver::ProceedEnginePitchSound(float dt) {
 void TrafficDriver::OnTriggerStay(engine::Collider& other) {
     if (isControlled) {
         stayTimeout = StayTimeout;
-        roadBlocked = !ignore4RoadBlock.Contains(other.Owner().Layer());
+        roadBlocked = Blocks(other);
         if (calculateStartSpeed) {
             lastVehicle = other.Owner().GetInParent<Vehicle::DrivableVehicle>();
-            pseudoObsacleObject =
-                other.Owner().Layer() == PseudoObstacleLayerNumber ? &other.Owner() : nullptr;
+            pseudoObsacleObject = other.Owner().Layer() == PseudoObstacleLayerNumber ? &other.Owner() : nullptr;
         }
     } else {
         lastVehicle = other.Owner().GetInParent<Vehicle::DrivableVehicle>();

@@ -30,12 +30,12 @@ namespace Game::Traffic {
 
 class TrafficDriver : public engine::Component {
 public:
-    static constexpr float StabilizationForce = 1000000;   ///< per second
-    static constexpr float ReturnToLineSpeed = 3.0f;       ///< weight of the steer back to the lane
-    static constexpr float LineFollowAccuracy = 0.1f;      ///< off-lane tolerance, times the lane width
-    static constexpr float SpeedAccuracy = 0.1f;           ///< m/s throttle dead band
-    static constexpr float MinSpeedValue = 0.2f;           ///< smallest alignment factor of the speed
-    static constexpr float StayTimeout = 0.3f;             ///< s a trigger contact keeps the road blocked
+    static constexpr float StabilizationForce = 1000000;    ///< per second
+    static constexpr float ReturnToLineSpeed = 3.0f;        ///< weight of the steer back to the lane
+    static constexpr float LineFollowAccuracy = 0.1f;       ///< off-lane tolerance, times the lane width
+    static constexpr float SpeedAccuracy = 0.1f;            ///< m/s throttle dead band
+    static constexpr float MinSpeedValue = 0.2f;            ///< smallest alignment factor of the speed
+    static constexpr float StayTimeout = 0.3f;              ///< s a trigger contact keeps the road blocked
     static constexpr float CollideTriggerSpeedCoef = 1.2f;  ///< trigger length per m/s
     static constexpr float MinTriggerSize = 2.0f;           ///< m
     static constexpr float KlaxonTimeoutMin = 3.0f;         ///< s
@@ -43,15 +43,15 @@ public:
     static constexpr float SpeedLimitDistance = 30.0f;      ///< m to the next point within which its limit applies
     static constexpr float SpeedLimit = 100.0f;             ///< km/h cruise cap
     static constexpr float OnBrakeForceMultiplier = 3.0f;
-    static constexpr float OnBrakeForceRate = 3.0f;             ///< per second
+    static constexpr float OnBrakeForceRate = 3.0f;           ///< per second
     static constexpr float AccelerationImitationRate = 0.4f;  ///< per second
     static constexpr float MinPitch = 0.35f, MaxPitch = 1.1f;
     static constexpr const char* PseudoObstaclesLayerName = "TrafficPseudoObstacles";
     static constexpr float CalculateStartSpeedTime = 1.0f;  ///< s the start looks for a leader
-    static constexpr float ArrivalDistance = 3;              ///< m from the lane end
-    static constexpr float SeatLift = 0.5f;                  ///< m above the seat
-    static constexpr float TickPeriod = 0.5f;                ///< s
-    static constexpr float DespawnGrace = 2;                 ///< s after the start before it may despawn
+    static constexpr float ArrivalDistance = 3;             ///< m from the lane end
+    static constexpr float SeatLift = 0.5f;                 ///< m above the seat
+    static constexpr float TickPeriod = 0.5f;               ///< s
+    static constexpr float DespawnGrace = 2;                ///< s after the start before it may despawn
 
     static inline int PseudoObstacleLayerNumber = -1;
 
@@ -94,6 +94,7 @@ private:
     void SetWheels(float motor, float brake);
     /// The player (or anyone but this driver) took the wheel.
     bool TakenOver() const;
+    bool Blocks(const engine::Collider& other) const;
     engine::Routine CalculateSpeedForwardVehicles(float seconds);
 
     engine::Ref<engine::Rigidbody> RootBody;
@@ -113,6 +114,10 @@ private:
     const RoadPoint* toPoint = nullptr;
     int line = 1;
     engine::Vec3 startLine{0}, target{0};
+    // Through a junction the car first follows its old lane to where it meets the new one, so that it turns in
+    // the junction instead of cutting the corner over the kerb.
+    bool turning = false;
+    engine::Vec3 turnPoint{0};
     float cruiseVel = 20;  ///< km/h
     float speed = 0;       ///< m/s along the car's forward axis
     float steer = 0;

@@ -31,8 +31,7 @@ std::pair<Vec3, float> TrafficManager::LineNormal(const RoadPoint& point, const 
     float factor = 1;
     Vec3 d{0};
     if (point.RoadLinks.size() == 2) {
-        const RoadPoint* q =
-            point.RoadLinks[0].Link == &opposite ? point.RoadLinks[1].Link : point.RoadLinks[0].Link;
+        const RoadPoint* q = point.RoadLinks[0].Link == &opposite ? point.RoadLinks[1].Link : point.RoadLinks[0].Link;
         const Vec3 a = UnitOrZero(point.Point - opposite.Point);
         const Vec3 b = q ? UnitOrZero(q->Point - point.Point) : Vec3{0};
         factor = std::max(glm::length(a - b), 1.0f);

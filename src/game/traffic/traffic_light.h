@@ -56,7 +56,7 @@ private:
     const LightObjects* PhaseOf(TrafficLightColor color) const;
 
     TrafficLightColor currentTrafficLight = TrafficLightColor::Red;
-    float currentSignalLength = 0;  ///< s
+    float currentSignalLength = 0;    ///< s
     double lastSignalChangeTime = 0;  ///< game time, s
     bool redPhase = true;
     float cycleTime = 0;  ///< s, one pass through the phases

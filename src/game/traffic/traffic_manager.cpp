@@ -304,8 +304,7 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
         autopilot.Owner().SetParent(&object);
         if (auto* status = vehicle->GetVehicleStatus()) status->Faction = Faction::Police;
         autopilot.InitChase(*body);
-        if (currentCopsVehicleCount >= maxCopsVehicle)
-            lastCopsSpawnTime = static_cast<float>(engine::Time::GameTime());
+        if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = static_cast<float>(engine::Time::GameTime());
     } else {
         auto& driver = pool->GetFromPool<TrafficDriver>(TrafficDriverPrefab, seatAt, seat->Rotation());
         pool->AddBeforeReturnEvent(&driver.Owner(), driver, [](SceneObject& o) {
@@ -463,9 +462,8 @@ void TrafficManager::AddTrafficDriverForVehicle(DrivableVehicle& vehicle) {
     RoadPoint& from = *(*bucket)[size_t(engine::Random::Shared().Range(0, static_cast<int>(bucket->size())))];
     RoadPoint* to = BestDestinationPoint(from);
     if (!to) return;
-    auto& driver = pool->GetFromPool<TrafficDriver>(TrafficDriverPrefab,
-                                                    seat->Position() + engine::Axis::Up * TrafficDriver::SeatLift,
-                                                    seat->Rotation());
+    auto& driver = pool->GetFromPool<TrafficDriver>(
+        TrafficDriverPrefab, seat->Position() + engine::Axis::Up * TrafficDriver::SeatLift, seat->Rotation());
     pool->AddBeforeReturnEvent(&driver.Owner(), driver, [](SceneObject& o) {
         if (auto* d = o.Get<TrafficDriver>()) d->DeInit();
     });

@@ -92,8 +92,8 @@ TEST(Lanes, NextRouteGoesOnTurnsBackAtDeadEndsAndCapsLanes) {
         int wantFrom, wantTo, wantLane;
     };
     const Case cases[] = {
-        {0, 1, 2, 1, 2, 2},  // through a chain point: lane kept
-        {1, 2, 2, 2, 3, 1},  // into fewer lanes: capped
+        {0, 1, 2, 1, 2, 2},   // through a chain point: lane kept
+        {1, 2, 2, 2, 3, 1},   // into fewer lanes: capped
         {1, 0, 2, 0, 1, -1},  // a dead end turns back, the lane drawn afresh
     };
     for (int run = 0; run < 20; ++run)

@@ -40,10 +40,10 @@ TEST_F(LightFixture, PhasesRunUpAndDownOnTheSharedClockMirroredAcrossTheJunction
         double at;
         Color first, other;
     };
-    const Step steps[] = {{1, Color::Red, Color::Green},     {11, Color::Yellow, Color::Yellow},
-                          {15, Color::Green, Color::Red},    {33, Color::Green, Color::Red},
+    const Step steps[] = {{1, Color::Red, Color::Green},      {11, Color::Yellow, Color::Yellow},
+                          {15, Color::Green, Color::Red},     {33, Color::Green, Color::Red},
                           {35, Color::Yellow, Color::Yellow}, {39, Color::Red, Color::Green},
-                          {57, Color::Red, Color::Green},    {59, Color::Yellow, Color::Yellow}};
+                          {57, Color::Red, Color::Green},     {59, Color::Yellow, Color::Yellow}};
     for (const Step& s : steps) {
         RunTo(s.at);
         EXPECT_EQ(first.Current(), s.first) << "at " << s.at;

@@ -1,7 +1,6 @@
 // Traffic in the real game: cars drive the streets in their lanes, stop at red and for what is ahead.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <vector>
 
@@ -17,10 +16,10 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "play/harness/play.h"
 
-using play::InGame;
-using play::Play;
 using Game::Traffic::TrafficDriver;
 using Game::Traffic::TrafficManager;
+using play::InGame;
+using play::Play;
 
 namespace {
 
@@ -43,10 +42,7 @@ TEST(TrafficPlay, CarsDriveTheStreetsRoundTheHero) {
     Game::QualityManager::SetCountPedestrians(Game::QualityManager::MaxCountPedestrians);
     EXPECT_GT(traffic.RoadPoints().size(), 100u);
     EXPECT_GT(traffic.SidewalkPoints().size(), 100u);
-    ASSERT_TRUE(p.Until(20, [&] { return Drivers(p).size() >= 5; }))
-        << p.Describe() << " vehicles " << traffic.CurrentVehicleCount() << " spawned " << traffic.SpawnedVehicles().size()
-        << " max " << traffic.MaxCountVehicles << " people " << traffic.CurrentPedestrianCount() << " buckets "
-        << traffic.SectorToRoadPoints().Count();
+    ASSERT_TRUE(p.Until(20, [&] { return Drivers(p).size() >= 5; })) << p.Describe();
     std::map<TrafficDriver*, engine::Vec3> start;
     for (auto* d : Drivers(p)) start[d] = d->Vehicle()->Owner().Position();
     p.Seconds(10);
@@ -54,13 +50,5 @@ TEST(TrafficPlay, CarsDriveTheStreetsRoundTheHero) {
     for (auto& [d, at] : start)
         if (d->IsControlled() && d->Vehicle() && glm::length(d->Vehicle()->Owner().Position() - at) > 20) ++moved;
     EXPECT_GE(moved, 3) << p.Describe();
-    for (auto* d : Drivers(p)) {
-        auto* v = d->Vehicle();
-        std::cerr << "car at " << v->Owner().Position().x << "," << v->Owner().Position().y << ","
-                  << v->Owner().Position().z << " ground " << v->OnGround << " blocked " << d->RoadBlocked()
-                  << " cruise " << d->CruiseVel() << " vel " << glm::length(v->MainRigidbody()->Velocity())
-                  << " target " << d->Target().x << "," << d->Target().y << "," << d->Target().z << " ramp "
-                  << d->AccelerationImitation() << "\n";
-    }
     p.Picture("traffic_street");
 }
