@@ -405,13 +405,16 @@ void Autopilot::DropPassangers() {
     vehicle->OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, false);
 }
 
-void Autopilot::OnOfficerReturn(engine::SceneObject&) {
+void Autopilot::OnOfficerReturn(engine::SceneObject& officer) {
+    // Each officer gives back the one slot he held, also after this autopilot has gone on to another car.
     if (auto* manager = TrafficManager::TryInstance()) {
         manager->FreeCopVehicleSlot();
         manager->FreePedestrianSlot();
     }
-    ChangeDropedCopKillEvent();
-    instanceDriver = nullptr;
+    if (officer.GetInChildren<HitEntity>(true) == instanceDriver.TryGet()) {
+        ChangeDropedCopKillEvent();
+        instanceDriver = nullptr;
+    }
 }
 
 void Autopilot::ChangeDropedCopKillEvent() {

@@ -316,9 +316,14 @@ void TrafficDriver::ProceedEnginePitchSound(float dt) {
 }
 
 void TrafficDriver::OnTriggerStay(engine::Collider& other) {
+    // The box rides on its own car, whose parts are not in its way.
+    if (auto* vehicle = drivableVehicle.TryGet();
+        vehicle && other.Owner().GetInParent<Vehicle::DrivableVehicle>() == vehicle)
+        return;
     if (isControlled) {
         stayTimeout = StayTimeout;
         roadBlocked = Blocks(other);
+        if (roadBlocked) blocker = &other.Owner();
         if (calculateStartSpeed) {
             lastVehicle = other.Owner().GetInParent<Vehicle::DrivableVehicle>();
             pseudoObsacleObject = other.Owner().Layer() == PseudoObstacleLayerNumber ? &other.Owner() : nullptr;
@@ -330,6 +335,9 @@ void TrafficDriver::OnTriggerStay(engine::Collider& other) {
 }
 
 void TrafficDriver::OnTriggerExit(engine::Collider& other) {
+    if (auto* vehicle = drivableVehicle.TryGet();
+        vehicle && other.Owner().GetInParent<Vehicle::DrivableVehicle>() == vehicle)
+        return;
     lastVehicle = nullptr;
     if (other.Owner().Layer() == PseudoObstacleLayerNumber) pseudoObsacleObject = nullptr;
     roadBlocked = false;

@@ -68,6 +68,8 @@ public:
 
     bool IsControlled() const { return isControlled; }
     bool RoadBlocked() const { return roadBlocked; }
+    /// What last blocked the road.
+    engine::SceneObject* Blocker() const { return blocker.TryGet(); }
     float CruiseVel() const { return cruiseVel; }
     float KlaxonTimeout() const { return klaxonTimeout; }
     float AccelerationImitation() const { return accelerationImitation; }
@@ -131,6 +133,7 @@ private:
     engine::Vec3 initPoint{0};
     engine::Ref<Vehicle::DrivableVehicle> lastVehicle;
     engine::Ref<engine::SceneObject> pseudoObsacleObject;
+    engine::Ref<engine::SceneObject> blocker;
     bool calculateStartSpeed = false;
     GlobalComponent::SlowUpdateProc slowUpdateProc;
     engine::Event<> m_honked;

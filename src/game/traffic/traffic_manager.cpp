@@ -66,6 +66,8 @@ TrafficManager* TrafficManager::TryInstance() { return g_instance.TryGet(); }
 
 void TrafficManager::OnCreate() {
     if (!g_instance) g_instance = this;
+    // The lanes are there from the start, for the passers-by placed before the traffic wakes.
+    LoadGraphs();
     Invoke([this] { AwakeDeferred(); }, StartDelay);
     QualityManager::TrafficCapsSink() = [](int vehicles, int pedestrians) {
         auto* manager = TryInstance();
@@ -113,9 +115,9 @@ void TrafficManager::LoadGraph(const std::string& text, const char* missing, Roa
     AddPoints(storage, buckets, list);
 }
 
-void TrafficManager::AwakeDeferred() {
-    if (awaked) return;
-    if (!g_instance) g_instance = this;
+void TrafficManager::LoadGraphs() {
+    if (graphsLoaded) return;
+    graphsLoaded = true;
     if (useRoadPointsList)
         AddPoints(roadPointsList, sectorToRoadPoints, listRoadPoints);
     else
@@ -126,6 +128,12 @@ void TrafficManager::AwakeDeferred() {
     else
         LoadGraph(SerializedMapForPedestrian, "Missing SerializedMapForPedestrian", sidewalkStorage,
                   sectorToSidewalkPoints, listPointsSidewalk);
+}
+
+void TrafficManager::AwakeDeferred() {
+    if (awaked) return;
+    if (!g_instance) g_instance = this;
+    LoadGraphs();
     slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, SpawnPeriod);
     civilianWeightObjects.clear();
     if (auto* markers = CiviliansWeightPoints.TryGet())

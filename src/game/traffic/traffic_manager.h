@@ -155,6 +155,7 @@ private:
     void LoadGraph(const std::string& text, const char* missing, RoadPointList& storage, SectorBuckets& buckets,
                    std::vector<RoadPoint*>& list);
     void PreInitPrefabs();
+    void LoadGraphs();
     void SeatDriver(Vehicle::DrivableVehicle& vehicle, const engine::Template& vehicleTemplate);
     void OnVehicleReturn(engine::SceneObject& vehicle);
     void OnNpcReturn(engine::SceneObject& npc);
@@ -180,6 +181,7 @@ private:
     std::vector<int> currentActiveSectors;
     GlobalComponent::SlowUpdateProc slowUpdateProc;
     bool awaked = false;
+    bool graphsLoaded = false;
     bool isAllowedSpawnTraffic = true;
 };
 

@@ -58,14 +58,16 @@ protected:
         EngineFixture::SetUp();
         pools = &engine->CreateObject("PoolManager").Add<PoolManager>();
         // A 10 m square with a dead-end spur off its first corner.
-        traffic = &engine->CreateObject("Traffic").Add<Game::Traffic::TrafficManager>();
+        auto& trafficObject = engine->CreateObject("Traffic");
+        trafficObject.SetActive(false);  // its points are set before it wakes
+        traffic = &trafficObject.Add<Game::Traffic::TrafficManager>();
         traffic->usePedestrainPointsList = true;
         traffic->PedestrainPointsList = Graph({{{0, 0, 0}, 1, {1, 3, 4}},
                                                {{10, 0, 0}, 1, {0, 2}},
                                                {{10, 0, 10}, 1, {1, 3}},
                                                {{0, 0, 10}, 1, {2, 0}},
                                                {{-10, 0, 0}, 1, {0}}});
-        traffic->AwakeDeferred();
+        trafficObject.SetActive(true);
         Frames(1);
     }
     BaseNPC& HandOut(const engine::Template& npc, const Vec3& at = Vec3{0}) {
