@@ -152,10 +152,8 @@ SceneObject& BuildTraffic(engine::Scene& scene) {
     auto& manager = root.Add<T::TrafficManager>();
     manager.SerializedMapForVehicle = CityRoadMapText();
     manager.SerializedMapForPedestrian = CitySidewalkMapText();
-    // Car hulls are on Default.
-    manager.CollisionDetectionLayes = LayerMask::Of(L::Default) | LayerMask::Of(L::BigDynamic) |
-                                      LayerMask::Of(L::Character) | LayerMask::Of(L::Player) |
-                                      LayerMask::Of(L::Ragdoll);
+    manager.CollisionDetectionLayes = LayerMask::Of(L::BigDynamic) | LayerMask::Of(L::Character) |
+                                      LayerMask::Of(L::Player) | LayerMask::Of(L::Ragdoll);
     manager.RoadLineSize = City::LaneWidth;
     manager.SideWalkLineSize = City::SidewalkSpacer;
     manager.TrafficDriverPrefab = TrafficDriverTemplate();

@@ -20,8 +20,8 @@ inline constexpr int CollisionSensor = 17;
 inline constexpr int TrafficPseudoObstacles = 18;
 inline constexpr int Roof = 19;
 inline constexpr int Player = 20;
-inline constexpr int MiniMap = 21;     ///< map icons; the minimap camera sees only this
-inline constexpr int Projectile = 22;  ///< rockets and grenades; they pass their shooter and each other
+inline constexpr int MiniMap = 21;        ///< map icons; the minimap camera sees only this
+inline constexpr int Projectile = 22;     ///< rockets and grenades; they pass their shooter and each other
 inline constexpr int TrafficSensor = 23;  ///< the drivers' look-ahead boxes: they feel only what blocks a road
 
 /// Names every layer above in the engine's table and sets which layers sense each other.

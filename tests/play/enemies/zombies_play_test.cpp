@@ -15,8 +15,10 @@
 #include "game/combat/weapon_controller.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/arena/npc_behaviour.h"
+#include "game/npc/base_npc.h"
 #include "game/npc/arena/ragdollable_hit_entity.h"
 #include "game/player/player.h"
+#include "game/traffic/traffic_manager.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -59,6 +61,9 @@ int InUse(const engine::Template& t) {
 void StartIn(Play& p) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
+    // The zombies' own fights: no passer-by on his beat or car in the street gets to them first.
+    if (auto* traffic = Game::Traffic::TrafficManager::TryInstance()) traffic->AllowSpawnTraffic(false);
+    for (auto* npc : p.Engine().FindObjectsOfType<Game::BaseNPC>()) PoolManager::Instance().ReturnToPool(*npc);
 }
 
 }  // namespace
