@@ -277,8 +277,9 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
     engine::ui::Image* weaponIcon = gameCanvas ? AddWeaponButton(*gameCanvas) : nullptr;
     if (hero) AddSuperPowers(*hero);
-    if (SceneObject* onFoot = gameCanvas ? gameCanvas->Find("Controls/Character/OnGroundControls") : nullptr)
-        AddPowerButtons(*onFoot, *gameCanvas);
+    SceneObject* onFoot = gameCanvas ? gameCanvas->Find("Controls/Character/OnGroundControls") : nullptr;
+    if (onFoot) AddPowerButtons(*onFoot, *gameCanvas);
+    if (hero) AddSuperKick(*hero, onFoot);
     if (auto* weapons = hero ? hero->Get<Game::WeaponController>() : nullptr) {
         weapons->AmmoText = ammoText;
         weapons->WeaponImage = weaponIcon;

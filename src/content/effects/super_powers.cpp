@@ -10,6 +10,7 @@
 #include "content/kit/shapes.h"
 #include "content/screens/control_sets.h"
 #include "content/screens/hud_sprites.h"
+#include "engine/core/engine.h"
 #include "engine/input/button_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -24,7 +25,9 @@
 #include "game/combat/powers/power_blasts.h"
 #include "game/combat/powers/super_hero_attacks.h"
 #include "game/combat/powers/super_power_handler.h"
+#include "game/combat/super_kick.h"
 #include "game/core/game_layers.h"
+#include "game/items/item_kinds.h"
 
 namespace Content::Effects {
 
@@ -304,6 +307,25 @@ void AddSuperPowers(SceneObject& hero) {
     throwBall.HandLeft = left;
     if (left) throwBall.EffectHandLeft = HandGlow(*left, "ThrowHand", kAmber);
     throwBall.FireBall = FireBall();
+}
+
+void AddSuperKick(SceneObject& hero, SceneObject* onFootControls) {
+    SceneObject& zone = hero.AddChild("KickZone", {0, 0.9f, 0.9f});
+    auto& box = zone.Add<engine::BoxCollider>(Vec3{1.2f, 1.6f, 1.4f});
+    box.SetTrigger(true);
+    auto& kick = zone.Add<Game::SuperKick>();
+    kick.KickableLayers = engine::LayerMask::Of(L::Character) | engine::LayerMask::Of(L::Ragdoll) |
+                          engine::LayerMask::Of(L::BigDynamic) | engine::LayerMask::Of(L::SmallDynamic);
+    // The push is scaled by mass, so these factors set how fast each kind leaves: people a little faster than cars.
+    kick.multipliers = {.none = 1, .car = 0.8f, .motorcycle = 1, .human = 1.2f, .ragdoll = 1.2f, .PDO = 1};
+    if (SceneObject* button = onFootControls ? onFootControls->Find("SuperKick") : nullptr) {
+        kick.SuperKickButton = button;
+        button->SetActive(false);
+    }
+    // The zone is on while the ability is in one of the power slots.
+    if (auto* item = engine::Engine::Current().FindObjectOfType<Game::Items::GameItemSuperKick>(true))
+        item->KickButton = zone;
+    zone.SetActive(false);
 }
 
 namespace {

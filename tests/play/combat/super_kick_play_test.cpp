@@ -1,0 +1,99 @@
+// The super kick from its on-screen button (key V), once the ability is in a power slot: a passer-by flies off as a
+// ragdoll and a parked car rolls away.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_query.h"
+#include "game/combat/powers/player_ability_manager.h"
+#include "game/combat/super_kick.h"
+#include "game/items/item_kinds.h"
+#include "game/npc/base_status_npc.h"
+#include "game/npc/ragdoll_status.h"
+#include "game/player/player.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "play/harness/play.h"
+
+namespace Key = engine::Key;
+
+namespace {
+constexpr float kStandOff = 1.1f;  ///< m between the hero and what he kicks
+
+/// Arranged: the kick in the first active slot, as the shop's equip puts it.
+Game::Player& ReadyToKick(play::Play& p) {
+    EXPECT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1.5);
+    auto* item = p.Engine().FindObjectOfType<Game::Items::GameItemSuperKick>(true);
+    Game::PlayerAbilityManager::AddAbility(*item, 0);
+    return play::Hero(p);
+}
+
+/// Puts the hero before `target`, facing it.
+void Face(play::Play& p, Game::Player& hero, const engine::SceneObject& target, float standOff) {
+    const engine::Vec3 at = target.Position();
+    engine::Vec3 away = engine::Flat(hero.Owner().Position() - at);
+    away = glm::length(away) > 0.01f ? engine::Normalized(away) : engine::Vec3{0, 0, -1};
+    hero.Teleport(at + away * standOff + engine::Vec3{0, 0.05f, 0}, engine::LookRotation(-away));
+    p.Frames(3);
+}
+
+bool KickShown() { return engine::ui::LocateControl("SuperKick").visible; }
+
+/// A ragdoll lying or flying within a few metres of where the passer-by stood.
+const Game::RagdollMark* ThrownBody(play::Play& p, const engine::Vec3& stood) {
+    for (auto* mark : p.Engine().FindObjectsOfType<Game::RagdollMark>())
+        if (mark->Owner().ActiveInHierarchy() && glm::length(mark->Owner().Position() - stood) < 8) return mark;
+    return nullptr;
+}
+
+template <class T>
+T* Nearest(play::Play& p, const engine::Vec3& from) {
+    T* best = nullptr;
+    for (T* t : p.Engine().FindObjectsOfType<T>()) {
+        if (!t->Owner().ActiveInHierarchy()) continue;
+        if (!best || glm::length(t->Owner().Position() - from) < glm::length(best->Owner().Position() - from))
+            best = t;
+    }
+    return best;
+}
+}  // namespace
+
+TEST(SuperKickPlay, APasserByIsThrownAsARagdollAndTheStaminaIsSpent) {
+    play::Play p(play::InGame());
+    Game::Player& hero = ReadyToKick(p);
+    ASSERT_TRUE(p.Until(5, [&] { return Nearest<Game::HumanoidStatusNPC>(p, hero.Owner().Position()); }));
+    auto* npc = Nearest<Game::HumanoidStatusNPC>(p, hero.Owner().Position());
+    EXPECT_FALSE(KickShown()) << "nothing in reach";
+    const float health = npc->Health.Current;
+    bool shown = false;
+    for (int i = 0; i < 20 && !shown; ++i) {
+        Face(p, hero, npc->Owner(), kStandOff);
+        shown = KickShown();
+    }
+    ASSERT_TRUE(shown) << p.Describe();
+    const float stamina = hero.stats.stamina.Current;
+    p.Press(Key::V);
+    p.Frames(2);
+    EXPECT_NEAR(hero.stats.stamina.Current, stamina - 50, 1) << "spent at the press";
+    const engine::Vec3 stood = npc->Owner().Position();
+    ASSERT_TRUE(p.Until(1.5, [&] { return ThrownBody(p, stood) != nullptr; })) << p.Describe();
+    p.Frames(6);
+    p.Picture("super_kick_person");
+    EXPECT_TRUE(npc->IsDead() || npc->Health.Current < health);
+    EXPECT_FALSE(KickShown()) << "resting";
+}
+
+TEST(SuperKickPlay, AParkedCarRollsOffWithItsBrakesLetGo) {
+    play::Play p(play::InGame());
+    Game::Player& hero = ReadyToKick(p);
+    auto* car = Nearest<Game::Vehicle::DrivableVehicle>(p, hero.Owner().Position());
+    ASSERT_NE(car, nullptr);
+    Face(p, hero, car->Owner(), 2.4f);
+    ASSERT_TRUE(p.Until(1, [] { return KickShown(); })) << p.Describe();
+    const engine::Vec3 before = car->Owner().Position();
+    p.Press(Key::V);
+    p.Seconds(1.5);
+    p.Picture("super_kick_car");
+    EXPECT_GT(glm::length(engine::Flat(car->Owner().Position() - before)), 0.5f) << p.Describe();
+}
