@@ -28,8 +28,8 @@ constexpr float kDay = 120;  ///< canvas units, a day's button
 /// One week: coins that grow, gems on the third and sixth days, a health kit on the fifth, a big seventh day.
 std::vector<Game::DailyBonus> Week(Game::Items::GameItem* healthKit) {
     const auto coin = Theme::CoinSprite(), gem = Theme::GemSprite();
-    return {{coin, nullptr, 500, 0, nullptr},      {coin, nullptr, 1000, 0, nullptr}, {gem, nullptr, 0, 5, nullptr},
-            {coin, nullptr, 2000, 0, nullptr},     {coin, nullptr, 1000, 0, healthKit}, {gem, nullptr, 0, 10, nullptr},
+    return {{coin, nullptr, 500, 0, nullptr},  {coin, nullptr, 1000, 0, nullptr},   {gem, nullptr, 0, 5, nullptr},
+            {coin, nullptr, 2000, 0, nullptr}, {coin, nullptr, 1000, 0, healthKit}, {gem, nullptr, 0, 10, nullptr},
             {gem, nullptr, 5000, 20, nullptr}};
 }
 
@@ -67,7 +67,10 @@ void BuildDailyBonus(engine::SceneObject& canvasGame, engine::SceneObject& items
     Ui game(canvasGame);
     Ui panel = game.Panel("DailyBonusPanel", Rgb(0x000000, 0.6f)).Fill();
     Ui box = panel.Panel("Box", Rgb(0x0f1b30, 0.95f)).Place(Anchor::Center, {0, 0}, {1200, 760});
-    box.Label("Title", "Daily bonus", 72).Place(Anchor::Top, {0, -24}, {900, 100}).Align(TextAnchor::MiddleCenter).Bold();
+    box.Label("Title", "Daily bonus", 72)
+        .Place(Anchor::Top, {0, -24}, {900, 100})
+        .Align(TextAnchor::MiddleCenter)
+        .Bold();
     box.Label("Hint", "Come back every day: the week's rewards grow.", 34)
         .Place(Anchor::Top, {0, -116}, {1000, 50})
         .Align(TextAnchor::MiddleCenter)

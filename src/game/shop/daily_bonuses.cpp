@@ -26,7 +26,8 @@ const engine::Vec3 kSelectedScale{1.3f, 1.2f, 1};
 /// Local midnight of today, as a file time.
 int64_t TodayMidnight() {
     const int64_t now = TimeManager::Now();
-    const std::time_t unix = static_cast<std::time_t>((now - TimeManager::FromUnixMillis(0)) / TimeManager::TicksPerSecond);
+    const std::time_t unix =
+        static_cast<std::time_t>((now - TimeManager::FromUnixMillis(0)) / TimeManager::TicksPerSecond);
     std::tm local{};
     localtime_r(&unix, &local);
     local.tm_hour = local.tm_min = local.tm_sec = 0;
@@ -122,7 +123,8 @@ void DailyBonusesManager::ShowBonusInfo(int bonusIndex) {
     const DailyBonus& bonus = Bonuses[bonusIndex];
     const auto* shop = ShopManager::Instance();
     std::vector<std::pair<std::string, std::shared_ptr<engine::ui::Sprite>>> lines;
-    if (bonus.Gems != 0) lines.emplace_back("Gems: " + std::to_string(bonus.Gems), shop ? shop->ShopIcons.Gems : nullptr);
+    if (bonus.Gems != 0)
+        lines.emplace_back("Gems: " + std::to_string(bonus.Gems), shop ? shop->ShopIcons.Gems : nullptr);
     if (bonus.Money != 0)
         lines.emplace_back("Money: " + std::to_string(bonus.Money), shop ? shop->ShopIcons.Money : nullptr);
     if (bonus.Item) lines.emplace_back(bonus.Item->ShopVariables.Name, bonus.Item->ShopVariables.ItemIcon);
