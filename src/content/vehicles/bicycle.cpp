@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/characters/rider.h"
 #include "content/kit/shapes.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/vehicle_table.h"
@@ -34,6 +35,7 @@ constexpr float kTyreWidth = 0.05f;
 constexpr float kSteerDegrees = 35;  ///< the bar's turn at full steering
 constexpr float kHealth = 200;
 const Vec3 kHead{0, 0.98f, 0.38f};
+const Vec3 kSaddle{0, kSeat - 0.05f, -0.12f};
 
 const Kit::Paint kFrame = Hex(0x168c8c, 0.6f);
 const Kit::Paint kRubber = Hex(Kit::Palette::Rubber);
@@ -199,9 +201,10 @@ void BuildBicycle(SceneObject& root) {
     bike.WaterSensor = sensor;
     bike.BikeTrigger = trigger;
     bike.ExitLeftMinDistance = bike.ExitRightMinDistance = 1.0f;
-    AddLayoutPoints(bike, Vec3(0, 0.45f, 0), Vec3(0, kSeat - 0.05f, -0.12f), 0.8f);
+    AddLayoutPoints(bike, Vec3(0, 0.45f, 0), kSaddle, 0.8f);
     bike.DriverStatPoint = bike.VehiclePoints.DriverPosition;
-    bike.metarig = bike.VehiclePoints.DriverPosition;
+    // The rider's rig on the bicycle itself: the bicycle poses its rider.
+    bike.metarig = Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Saddle, kSaddle);
     root.Add<Game::Vehicle::SteeringWheels>().Wheels = {front};
 }
 

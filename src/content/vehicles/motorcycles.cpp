@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/characters/rider.h"
 #include "content/kit/shapes.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/vehicle_table.h"
@@ -171,6 +172,9 @@ const MotorcycleParts& PartsOf(const MotorcycleModel& m) {
     return cache.emplace(m.Name, std::move(parts)).first->second;
 }
 
+/// Where the rider sits, in the motorcycle's space.
+Vec3 Seat(const MotorcycleModel& m) { return {0, m.seat - 0.05f, -0.3f}; }
+
 /// Body and handlebar; the handlebar object turns about its own z.
 SceneObject& BuildLook(SceneObject& holder, const MotorcycleModel& m, const MotorcycleParts& parts) {
     Draw(holder, parts.body);
@@ -193,6 +197,7 @@ engine::Template SpecificTemplate(const MotorcycleModel& m) {
         specific.Helm = BuildLook(root, m, parts);
         specific.FrontWheelPoint = root.AddChild("FrontWheelPoint", Vec3(0, m.wheelRadius, m.axle));
         specific.BodyRenderers = {root.Get<engine::MeshRenderer>()};
+        specific.Skeleton = Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Saddle, Seat(m));
     });
 }
 
@@ -265,7 +270,7 @@ void BuildMotorcycle(SceneObject& root, const MotorcycleModel& m, const engine::
     bike.WaterSensor = sensor;
     bike.BikeTrigger = trigger;
     bike.ExitLeftMinDistance = bike.ExitRightMinDistance = 1.0f;
-    AddLayoutPoints(bike, Vec3(0, m.wheelRadius + 0.05f, 0), Vec3(0, m.seat - 0.05f, -0.3f), 0.8f);
+    AddLayoutPoints(bike, Vec3(0, m.wheelRadius + 0.05f, 0), Seat(m), 0.8f);
     bike.DriverStatPoint = bike.VehiclePoints.DriverPosition;
 
     root.Add<Game::Vehicle::SteeringWheels>().Wheels = {front};

@@ -85,12 +85,15 @@ void VehicleController::SetCameraFollowTarget(Vehicle::DrivableVehicle& vehicle)
 
 void SimpleWheelController::OnCreate() {
     if (!WheelModel && !Owner().Children().empty()) WheelModel = Owner().Children().front();
-    if (!Wheel) Wheel = Owner().Get<engine::WheelCollider>();
-    if (Wheel) {
-        startWheelRadius = Wheel->Radius;
-        maxWheelRadius = startWheelRadius * MaxRadiusShare;
-    }
+    TakeStartRadius();
     slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, GrowPeriod);
+}
+
+void SimpleWheelController::TakeStartRadius() {
+    if (!Wheel) Wheel = Owner().Get<engine::WheelCollider>();
+    if (!Wheel || startWheelRadius > 0) return;
+    startWheelRadius = Wheel->Radius;
+    maxWheelRadius = startWheelRadius * MaxRadiusShare;
 }
 
 void SimpleWheelController::FrameStep() {
@@ -117,7 +120,10 @@ void SimpleWheelController::SlowUpdate() {
     }
 }
 
+// A wheel under a sleeping holder is created only when the holder wakes; a reset before that must not shrink it
+// to nothing.
 void SimpleWheelController::ResetWheelCollider() {
+    TakeStartRadius();
     if (Wheel) Wheel->Radius = startWheelRadius;
 }
 

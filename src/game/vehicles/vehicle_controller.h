@@ -100,6 +100,7 @@ protected:
 
 private:
     void SlowUpdate();
+    void TakeStartRadius();
     GlobalComponent::SlowUpdateProc slowUpdateProc;
 };
 

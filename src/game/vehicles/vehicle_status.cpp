@@ -191,8 +191,8 @@ void VehicleStatus::OnDieAction(bool notDie) {
         driver->LastHitOwner = LastHitOwner;
         if (dynamic_cast<Player*>(LastHitOwner.TryGet()))
             if (auto* factions = FactionsManager::TryInstance()) factions->CommitedACrime();
-        // The player is thrown out of the body before he dies; he must not die strapped to a pooled object.
-        if (!dynamic_cast<Player*>(driver)) driver->Die(LastHitOwner);
+        // A player driver dies in the car: his own code takes him out of it.
+        driver->Die(LastHitOwner);
     }
     HitEntity::OnDie();
     if (!DestroyReplace || !Explosion || !rootObject) return;
@@ -230,29 +230,27 @@ void VehicleStatus::Detonate() {
         explosion->Init(LastHitOwner, {destroyedObject.TryGet(), &Owner()});
 }
 
+// Whoever is still under the body when it goes back to its pool is thrown out dead: he must not ride a pooled
+// object.
 void VehicleStatus::EjectPlayer() {
-    auto* manager = PlayerInteractionsManager::Instance.TryGet();
-    Player* player = nullptr;
-    if (PlayerSitsHere()) {
-        player = manager->Player.TryGet();
-        manager->GetOutFromVehicle(true);
-    }
-    if (!player) player = rootObject->GetInChildren<Player>(true);
+    if (!rootObject) return;
+    Player* player = rootObject->GetInChildren<Player>(true);
     if (!player) return;
     engine::SceneObject& body = player->Owner();
     const engine::Vec3 left = -rootObject->Right();
-    if (body.IsChildOf(*rootObject)) body.SetParent(nullptr, true);
+    body.SetParent(nullptr, true);
     body.SetPosition(rootObject->Position() + left);
     player->Die(LastHitOwner);
-    if (player->IsTransformer) return;
-    if (auto* ragdoll = player->CurrentRagdoll())
-        for (auto* part : ragdoll->GetAllInChildren<engine::Rigidbody>()) part->AddForce(left * CorpseVelocityPower);
+    if (!player->IsTransformer)
+        if (auto* ragdoll = player->CurrentRagdoll())
+            for (auto* part : ragdoll->GetAllInChildren<engine::Rigidbody>())
+                part->AddForce(left * CorpseVelocityPower);
+    if (auto* manager = PlayerInteractionsManager::Instance.TryGet()) manager->ResetGetInOutButtons();
 }
 
 void VehicleStatus::DeInitOnExplosion() {
     DrivableVehicle* vehicle = rootDrivableVehicle.TryGet();
     if (!vehicle) return;
-    EjectPlayer();
     vehicle->GetOut();
     vehicle->DeInit();
     auto* pool = Pool();
@@ -260,6 +258,7 @@ void VehicleStatus::DeInitOnExplosion() {
         if (auto* interior = rootObject->GetInChildren<CarSpecific>(true)) pool->ReturnToPool(*interior);
     ReturnSmoke();
     currentSmokeState = SmokeState::None;
+    EjectPlayer();
     vehicle->DestroyVehicle();
 }
 
