@@ -47,10 +47,10 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
     Ui blocker = panel.Panel("Blocker", Rgb(0x000000, 0.45f)).Fill();
     blocker.Object().Add<engine::ui::Button>().OnClick.AddAuthored(manager, &T::TrainingManager::ClickOnBlockerPanel);
     Ui frame = panel.Picture("Pointer", Screens::RingSprite()).Color(Rgb(0xffa81e)).ClickThrough();
-    Ui box = panel.Panel("Box", Rgb(0x0f1b30, 0.88f)).Place(Anchor::Top, {0, -170}, {1100, 190}).ClickThrough();
-    Ui message = box.Label("Message", "", 46).Place(Anchor::Top, {0, -24}, {1020, 100}).ClickThrough();
+    Ui box = panel.Panel("Box", Rgb(0x0f1b30, 0.88f)).Place(Anchor::Top, {-60, -150}, {760, 150}).ClickThrough();
+    Ui message = box.Label("Message", "", 38).Place(Anchor::Top, {0, -18}, {720, 80}).ClickThrough();
     message.Align(TextAnchor::MiddleCenter).Bold();
-    Ui toContinue = box.Label("ToContinue", "", 32).Place(Anchor::Bottom, {0, 18}, {1020, 50}).ClickThrough();
+    Ui toContinue = box.Label("ToContinue", "", 28).Place(Anchor::Bottom, {0, 12}, {720, 44}).ClickThrough();
     toContinue.Align(TextAnchor::MiddleCenter).TextColor(Rgb(0xb8c7db));
     manager.TrainingPanel = panel.Object();
     manager.Blocker = blocker.Get<engine::ui::Image>();
