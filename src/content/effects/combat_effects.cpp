@@ -10,8 +10,10 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/combat/ammo_manager.h"
+#include "game/combat/combo_manager.h"
 #include "game/combat/explosion.h"
 #include "game/combat/factions.h"
 #include "game/combat/hit_effects.h"
@@ -209,6 +211,24 @@ void AddFactions(SceneObject& root) {
         m.NpcRelationsList.push_back({F::Zombie, side, R::Hostile});
 }
 
+/// The combo meter under the ammunition count: a chain's multiplier and weapon, and what is left of its window.
+void AddComboMeter(SceneObject& root, SceneObject* canvas) {
+    namespace Anchor = engine::ui::Anchor;
+    auto& combos = root.Add<Game::ComboManager>();
+    if (!canvas) return;
+    engine::ui::Ui game(*canvas);
+    engine::ui::Ui panel =
+        game.Panel("ComboPanel", {0.06f, 0.1f, 0.19f, 0.85f}).Place(Anchor::Top, {0, -215}, {560, 110});
+    panel.Round(28).ClickThrough();
+    engine::ui::Ui text = panel.Label("ComboText", "", 40).Place(Anchor::Top, {0, -8}, {540, 56}).Bold();
+    text.Align(engine::ui::TextAnchor::MiddleCenter).ClickThrough();
+    engine::ui::Ui slider = panel.Slider("ComboSlider", 0, 1, 1).Place(Anchor::Bottom, {0, 14}, {480, 26});
+    slider.Get<engine::ui::Slider>().SetInteractable(false);
+    combos.ComboPanel = panel.Object();
+    combos.ComboMeterText = text.Object().Get<engine::ui::Text>();
+    combos.ComboMeterSlider = slider.Object().Get<engine::ui::Slider>();
+}
+
 /// A round button showing the weapon in hand; a press (or Z) takes the next one.
 engine::ui::Image* AddWeaponButton(SceneObject& canvas) {
     namespace Anchor = engine::ui::Anchor;
@@ -274,6 +294,7 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     AddImpacts(root.AddChild("HitEffects"));
     AddFactions(root.AddChild("FactionsManager"));
     AddBlast(root.AddChild("ExplosionSFX"));
+    AddComboMeter(root.AddChild("ComboManager"), gameCanvas);
     engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
     engine::ui::Image* weaponIcon = gameCanvas ? AddWeaponButton(*gameCanvas) : nullptr;
     if (hero) AddSuperPowers(*hero);

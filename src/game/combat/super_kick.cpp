@@ -103,8 +103,8 @@ void SuperKick::FrameStep() {
 }
 
 void SuperKick::Strike(HitEntity& entity, float damage) const {
-    entity.OnHit(DamageType::MeleeHit, player, damage, hitPosition, player ? player->Owner().Forward() : engine::Vec3{0},
-                 0);
+    entity.OnHit(DamageType::MeleeHit, player, damage, hitPosition,
+                 player ? player->Owner().Forward() : engine::Vec3{0}, 0);
 }
 
 void SuperKick::Kick() {
@@ -170,7 +170,8 @@ bool SuperKick::KickVehicle(engine::SceneObject& target) {
     if (auto* vehicle = target.GetInParent<Vehicle::DrivableVehicle>()) {
         // A parked car's brakes are let go, so the kick rolls it.
         for (auto* wheel : vehicle->Owner().GetAllInChildren<engine::WheelCollider>(true)) wheel->SetBrakeTorque(0);
-        currentMultipler = vehicle->GetVehicleType() == Vehicle::VehicleType::Motorbike ? multipliers.motorcycle : multipliers.car;
+        currentMultipler =
+            vehicle->GetVehicleType() == Vehicle::VehicleType::Motorbike ? multipliers.motorcycle : multipliers.car;
     }
     Sound(hitPosition, TypeOfSound::KickCar);
     Push(*body, currentMultipler);

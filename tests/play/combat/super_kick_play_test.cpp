@@ -52,8 +52,7 @@ T* Nearest(play::Play& p, const engine::Vec3& from) {
     T* best = nullptr;
     for (T* t : p.Engine().FindObjectsOfType<T>()) {
         if (!t->Owner().ActiveInHierarchy()) continue;
-        if (!best || glm::length(t->Owner().Position() - from) < glm::length(best->Owner().Position() - from))
-            best = t;
+        if (!best || glm::length(t->Owner().Position() - from) < glm::length(best->Owner().Position() - from)) best = t;
     }
     return best;
 }
