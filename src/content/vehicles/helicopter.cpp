@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/ranged_weapon.h"
 #include "game/core/game_layers.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/helicopter.h"
@@ -149,6 +150,49 @@ const engine::Template& SpecificTemplate() {
     return t;
 }
 
+constexpr float kMinigunDamage = 12;
+constexpr float kMinigunDelay = 0.08f;  ///< s between rounds
+constexpr float kMinigunRange = 160;    ///< m
+constexpr int kMinigunBelt = 120;
+constexpr float kMinigunSpread = 1.5f;  ///< degrees
+
+const engine::Template& MinigunTemplate() {
+    static const engine::Template t("HelicopterMinigun", [](SceneObject& root) {
+        auto& w = root.Add<Game::RangedWeapon>();
+        w.Name = "Minigun";
+        w.WeaponNameInList = Game::WeaponNameList::Minigun;
+        w.RangedWeaponType = Game::RangedWeaponType::Minigun;
+        w.WeaponDamageType = Game::DamageType::Bullet;
+        w.Damage = kMinigunDamage;
+        w.AttackDelay = kMinigunDelay;
+        w.AttackDistance = kMinigunRange;
+        w.AmmoCartridgeCapacity = kMinigunBelt;
+        w.IsFiniteAmmo = false;
+        w.RechargeDelay = 2;
+        w.ScatterAngle = kMinigunSpread;
+        w.BigGun = true;
+        static const auto shot = Kit::ToClip("HelicopterMinigun", Kit::Sounds::Rifle());
+        w.SoundAttack = shot;
+        Kit::Mesh barrels;
+        for (int i = 0; i < 3; i++) {
+            const float a = glm::radians(120.0f * i);
+            const Vec3 off{std::cos(a) * 0.04f, std::sin(a) * 0.04f, 0};
+            Kit::Rod(barrels, off, off + Vec3(0, 0, 0.7f), 0.02f, 0.02f, kDark, 6, {}, true);
+        }
+        Kit::Rod(barrels, {0, 0, -0.2f}, {0, 0, 0.1f}, 0.08f, 0.08f, kBlack, 8, {}, true);
+        static const Kit::Model model = Kit::BuildModel(barrels, "HelicopterMinigunModel");
+        Draw(root.AddChild("Model"), model);
+    });
+    return t;
+}
+
+const engine::Template& GunTemplate() {
+    static const engine::Template t("HelicopterGun", [](SceneObject& root) {
+        root.Add<Game::Vehicle::HelicopterGunController>().MinigunPrefab = MinigunTemplate();
+    });
+    return t;
+}
+
 const engine::Template& ControllerTemplate() {
     static const engine::Template t("HelicopterController", [](SceneObject& root) {
         auto& c = root.Add<Game::Vehicle::HelicopterController>();
@@ -200,6 +244,7 @@ void BuildHelicopter(SceneObject& root) {
 
     auto& heli = root.Add<Game::Vehicle::DrivableHelicopter>();
     heli.VehicleControllerPrefab = ControllerTemplate();
+    heli.GunController = GunTemplate();
     heli.VehicleSpecificPrefab = SpecificTemplate();
     heli.BigBlade = rotor;
     heli.SmallBlade = tail;

@@ -11,8 +11,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_manager.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/target_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/input/controls.h"
+#include "game/player/hit_entity.h"
 #include "game/player/water_sensor.h"
 
 namespace Game::Vehicle {
@@ -50,13 +53,72 @@ void DrivableHelicopter::Init() {
 void DrivableHelicopter::Drive(HitEntity* driver) {
     DrivableVehicle::Drive(driver);
     StopAllRoutines();
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    if (!GunController || gunControllerLocal || !pool || !Controller()) return;
+    engine::SceneObject& copy = pool->GetFromPool(GunController);
+    copy.SetParent(&Owner(), false);
+    copy.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    gunControllerLocal = copy.Get<HelicopterGunController>();
+    if (gunControllerLocal) gunControllerLocal->Init(*this, driver);
 }
 
 void DrivableHelicopter::GetOut() {
     DrivableVehicle::GetOut();
-    if (gunControllerLocal)
+    if (gunControllerLocal) {
+        gunControllerLocal->DeInit();
         if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(*gunControllerLocal);
+    }
     gunControllerLocal = nullptr;
+}
+
+// ------------------------------------------------------------------ the minigun
+
+void HelicopterGunController::Init(DrivableHelicopter& helicopter, HitEntity* driver) {
+    currentHelicopter = helicopter;
+    owner = driver;
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    if (!pool || !MinigunPrefab || !helicopter.MinigunPoint) return;
+    engine::SceneObject& copy = pool->GetFromPool(MinigunPrefab);
+    copy.SetParent(helicopter.MinigunPoint.TryGet(), false);
+    copy.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    minigunInstance = copy.Get<RangedWeapon>();
+    if (!minigunInstance) return;
+    minigunInstance->Muzzle = helicopter.MinigunPoint;
+    minigunInstance->Init();
+    minigunInstance->SetWeaponOwner(owner);
+    minigunInstance->SetScatterCalculateFromMuzzle();
+}
+
+void HelicopterGunController::DeInit() {
+    if (minigunInstance) {
+        minigunInstance->DeInit();
+        if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(*minigunInstance);
+    }
+    minigunInstance = nullptr;
+    currentHelicopter = nullptr;
+    owner = nullptr;
+}
+
+bool HelicopterGunController::ShootFromWeapon() {
+    auto* gun = minigunInstance.TryGet();
+    auto* heli = currentHelicopter.TryGet();
+    if (!gun || !heli) return false;
+    engine::Vec3 direction = heli->Owner().Forward();
+    if (auto* targets = Combat::TargetManager::Instance())
+        targets->ShootFromCamera(owner, gun->ScatterVector(), direction, gun->AttackDistance, gun, false);
+    // A shot never goes backwards.
+    engine::Vec3 local = heli->Owner().InverseTransformDirection(direction);
+    local.z = std::max(local.z, 0.0f);
+    if (glm::length(local) < 1e-4f) local = engine::Axis::Forward;
+    gun->Attack(owner, heli->Owner().TransformDirection(glm::normalize(local)));
+    return true;
+}
+
+void HelicopterGunController::PhysicsStep() {
+    auto* heli = currentHelicopter.TryGet();
+    auto* pilot = heli ? dynamic_cast<HelicopterController*>(heli->Controller()) : nullptr;
+    if (!pilot || !pilot->InitializedGetter() || pilot->IsGrounded()) return;
+    if (Controls::GetButton(MinigunShootStateName)) ShootFromWeapon();
 }
 
 bool DrivableHelicopter::AddObstacle() {

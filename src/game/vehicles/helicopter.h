@@ -15,9 +15,36 @@ class Animator;
 class AudioSource;
 }  // namespace engine
 
+namespace Game {
+class RangedWeapon;
+}
+
 namespace Game::Vehicle {
 
+class DrivableHelicopter;
 class HelicopterController;
+
+/// The helicopter's minigun: aimed through the crosshair, never backwards, fired while "Fire" is held aloft.
+class HelicopterGunController : public engine::Component {
+public:
+    static constexpr const char* MinigunShootStateName = "Fire";
+
+    engine::Template MinigunPrefab;
+
+    void Init(DrivableHelicopter& helicopter, HitEntity* driver);
+    void DeInit();
+    /// One shot along the crosshair's ray, turned forward when it would go backwards. False when none left.
+    bool ShootFromWeapon();
+    RangedWeapon* Minigun() const { return minigunInstance.TryGet(); }
+
+protected:
+    void PhysicsStep() override;
+
+private:
+    engine::Ref<RangedWeapon> minigunInstance;
+    engine::Ref<DrivableHelicopter> currentHelicopter;
+    engine::Ref<HitEntity> owner;
+};
 
 /// The helicopter's model data: the cabin door's animator and how long getting out takes.
 class HelicopterSpecific : public VehicleSpecific {
@@ -63,7 +90,7 @@ private:
     float bladesRotateSpeed = 0;  ///< degrees a physics step
     engine::Ref<engine::AudioSource> bladesAudioSource;
     float maxBladeRotateSpeed = -1;
-    engine::Ref<engine::Component> gunControllerLocal;
+    engine::Ref<HelicopterGunController> gunControllerLocal;
 };
 
 class HelicopterController : public VehicleController {

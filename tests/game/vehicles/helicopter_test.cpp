@@ -4,6 +4,7 @@
 #include "car_fixture.h"
 #include "content/vehicles/vehicle_table.h"
 #include "engine/physics/rigidbody.h"
+#include "game/combat/ranged_weapon.h"
 
 namespace test {
 namespace {
@@ -92,6 +93,21 @@ TEST_F(Helicopter, LeftAloftItFallsAndItsRotorRunsDownToSilence) {
     EXPECT_FLOAT_EQ(h.CurrentBladesRotateSpeed(), 0);
     EXPECT_FLOAT_EQ(h.MainRigidbody()->Drag(), 0);
     EXPECT_LT(h.Owner().Position().y, 3) << "still in the air";
+}
+
+TEST_F(Helicopter, TheMinigunComesWithThePilotHoldsFireOnTheGroundAndGoesWithHim) {
+    auto& h = Board();
+    Seconds(0.5f);
+    auto* gun = h.Owner().GetInChildren<Game::Vehicle::HelicopterGunController>();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->Minigun(), nullptr);
+    const int belt = gun->Minigun()->AmmoInCartridgeCount();
+    engine::input::VirtualInput::SetButtonDown("Fire");
+    Seconds(6);
+    engine::input::VirtualInput::SetButtonUp("Fire");
+    EXPECT_EQ(gun->Minigun()->AmmoInCartridgeCount(), belt) << "fires while standing on the ground";
+    h.GetOut();
+    EXPECT_EQ(h.Owner().GetInChildren<Game::Vehicle::HelicopterGunController>(), nullptr) << "the gun stays after exit";
 }
 
 }  // namespace
