@@ -89,6 +89,8 @@ void SimulateTraffic(benchmark::State& state, int caps) {
     }
     double simulated = 0, wall = 0;
     for (auto _ : state) {
+        traffic->MaxCountVehicles = caps;  // the settings put their own caps back now and then
+        traffic->MaxCountPedestrians = caps;
         carry();
         const auto start = std::chrono::steady_clock::now();
         game->App().Step(FrameSeconds);

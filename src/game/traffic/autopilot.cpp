@@ -32,6 +32,8 @@ constexpr float kKmh = 3.6f;  ///< km/h per m/s
 
 float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
 
+constexpr float kSharpTurn = 0.7f;  ///< cosine of the route's turn beyond which the car slows for it
+
 /// The x of a direction in the car's frame, after making that local vector a unit one.
 float LocalSteer(const engine::SceneObject& car, const Vec3& direction) {
     const Vec3 local = car.InverseTransformDirection(direction);
@@ -264,14 +266,9 @@ void Autopilot::ChaseFixedUpdate(float dt) {
     } else {
         const Vec3 point = chased.Position() + chased.Forward() * TargetForwardShift;
         Vec3 d = point - car.Position();
-        if (h > NavigatorToUseDistance)
-            if (auto* agent = Agent.TryGet()) {
-                SetDestination(point, DestinationInterval);
-                const Vec3 desired = agent->DesiredVelocity();
-                if (glm::length(desired) > 1e-5f) d = desired;
-            }
+        if (h > NavigatorToUseDistance) d = RoadHeading(point);
         steer = LocalSteer(car, d);
-        float cruise = cruiseVel;
+        float cruise = turnAhead ? std::min(cruiseVel, TurnSpeed) : cruiseVel;
         if (glm::dot(d, car.Forward()) < 0) {
             steer = SignOf(steer);
             cruise *= 0.1f;
@@ -348,7 +345,31 @@ void Autopilot::SetDestination(const Vec3& point, float minimumInterval) {
     const float now = static_cast<float>(engine::Time::GameTime());
     if (now - lastTimeSetDestination < minimumInterval) return;
     if (auto* agent = Agent.TryGet()) agent->SetDestination(point);
+    if (const auto* traffic = TrafficManager::TryInstance(); traffic && rootBody) {
+        roadRoute.clear();
+        for (const RoadPoint* p : traffic->RoadRoute(rootBody->Owner().Position(), point))
+            roadRoute.push_back(p->Point);
+        roadRouteAt = 0;
+    }
     lastTimeSetDestination = now;
+}
+
+Vec3 Autopilot::RoadHeading(const Vec3& target) {
+    SetDestination(target, DestinationInterval);
+    const Vec3 at = rootBody->Owner().Position();
+    // Past the points already reached; from the last one the target itself is ahead.
+    while (roadRouteAt < roadRoute.size() && Horizontal(at, roadRoute[roadRouteAt]) < RoutePointReached) ++roadRouteAt;
+    turnAhead = false;
+    if (roadRouteAt + 1 < roadRoute.size() ||
+        (roadRouteAt < roadRoute.size() && Horizontal(at, target) > Horizontal(roadRoute[roadRouteAt], target))) {
+        const Vec3 next = roadRoute[roadRouteAt];
+        const Vec3 after = roadRouteAt + 1 < roadRoute.size() ? roadRoute[roadRouteAt + 1] : target;
+        const Vec3 in = engine::Flat(next - at), out = engine::Flat(after - next);
+        turnAhead = Horizontal(at, next) < TurnSlowDistance && glm::length(in) > 1e-3f && glm::length(out) > 1e-3f &&
+                    glm::dot(glm::normalize(in), glm::normalize(out)) < kSharpTurn;
+        return next - at;
+    }
+    return target - at;
 }
 
 void Autopilot::Drowning() {

@@ -78,6 +78,9 @@ public:
     static constexpr float DropPathCheck = 50;               ///< m of path ahead that must be dry
     static constexpr float DestinationInterval = 1;          ///< s between path requests
     static constexpr float TickPeriod = 0.5f;                ///< s
+    static constexpr float RoutePointReached = 8;            ///< m from a road route point to head for the next
+    static constexpr float TurnSlowDistance = 30;            ///< m before a turn of the route the car slows
+    static constexpr float TurnSpeed = 30;                   ///< km/h through a turn of the route
     static constexpr std::array<float, kSensorCount> SensorsExpanders{2, 1, 1, 1, 1};
     static constexpr std::array<float, kSensorCount> SensorsShift{0, 0, 0, 3, 3};
 
@@ -122,6 +125,8 @@ private:
     void ThrottleFixedUpdate(float throttle, float dt);
     void SteeringFixedUpdate(float steer, float dt);
     void SetDestination(const engine::Vec3& point, float minimumInterval);
+    /// Where to head for a far target: along the roads, the next route point not yet passed.
+    engine::Vec3 RoadHeading(const engine::Vec3& target);
     void Drowning();
     void KeepNavigatorPlace();
     void DropSensorsStatus() { sensorFlags.fill(false); }
@@ -148,6 +153,9 @@ private:
     bool isWorking = false;
     float exitBlockTime = 0;
     float lastTimeSetDestination = -1000;
+    std::vector<engine::Vec3> roadRoute;  ///< the way to the target along the roads
+    size_t roadRouteAt = 0;
+    bool turnAhead = false;
     int waterMask = 0;
     bool slotHandedToOfficer = false;
     engine::Ref<HitEntity> instanceDriver;

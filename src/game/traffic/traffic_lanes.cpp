@@ -2,6 +2,8 @@
 // bends and, on roads, lifted off the points.
 #include <algorithm>
 #include <limits>
+#include <queue>
+#include <unordered_map>
 
 #include "engine/math/random.h"
 #include "game/core/sector_manager.h"
@@ -111,6 +113,51 @@ const RoadPoint* TrafficManager::FindClosestPedestrianPoint(const Vec3& position
         }
     }
     return best;
+}
+
+std::vector<const RoadPoint*> TrafficManager::RoadRoute(const Vec3& from, const Vec3& to) const {
+    if (listRoadPoints.empty()) return {};
+    std::unordered_map<const RoadPoint*, size_t> index;
+    for (size_t i = 0; i < listRoadPoints.size(); ++i) index.emplace(listRoadPoints[i], i);
+    auto nearest = [&](const Vec3& at) {
+        size_t best = 0;
+        for (size_t i = 1; i < listRoadPoints.size(); ++i)
+            if (glm::length(listRoadPoints[i]->Point - at) < glm::length(listRoadPoints[best]->Point - at)) best = i;
+        return best;
+    };
+    const size_t start = nearest(from), goal = nearest(to);
+    // A* over the links, by straight distance.
+    const size_t n = listRoadPoints.size();
+    std::vector<float> cost(n, std::numeric_limits<float>::infinity());
+    std::vector<size_t> previous(n, n);
+    using Entry = std::pair<float, size_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const Vec3 goalAt = listRoadPoints[goal]->Point;
+    cost[start] = 0;
+    open.push({glm::length(listRoadPoints[start]->Point - goalAt), start});
+    while (!open.empty()) {
+        const size_t at = open.top().second;
+        open.pop();
+        if (at == goal) break;
+        for (const RoadLink& link : listRoadPoints[at]->RoadLinks) {
+            const auto found = index.find(link.Link);
+            if (found == index.end()) continue;
+            const size_t next = found->second;
+            const float step = cost[at] + glm::length(link.Link->Point - listRoadPoints[at]->Point);
+            if (step >= cost[next]) continue;
+            cost[next] = step;
+            previous[next] = at;
+            open.push({step + glm::length(link.Link->Point - goalAt), next});
+        }
+    }
+    if (start != goal && previous[goal] == n) return {};
+    std::vector<const RoadPoint*> route;
+    for (size_t at = goal; at != n; at = previous[at]) {
+        route.push_back(listRoadPoints[at]);
+        if (at == start) break;
+    }
+    std::reverse(route.begin(), route.end());
+    return route;
 }
 
 }  // namespace Game::Traffic

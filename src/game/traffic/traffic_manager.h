@@ -121,6 +121,10 @@ public:
     static void GetNextRoute(const RoadPoint*& from, const RoadPoint*& to, int& lane);
     static RoadPoint* BestDestinationPoint(const RoadPoint& point);
     const RoadPoint* FindClosestPedestrianPoint(const engine::Vec3& position) const;
+    /// The shortest way along the road graph from the road point nearest `from` to the one nearest `to`; empty
+    /// without road points. The city's walking mesh lets paths through parks and alleys no car fits, so cars on a
+    /// chase take the roads.
+    std::vector<const RoadPoint*> RoadRoute(const engine::Vec3& from, const engine::Vec3& to) const;
 
     // ---- what it holds
     const std::vector<RoadPoint*>& RoadPoints() const { return listRoadPoints; }
