@@ -60,6 +60,27 @@ TEST_P(CarDriving, MountsAKerb) {
     EXPECT_GT(body.Up().y, 0.95f);
 }
 
+TEST_P(CarDriving, LandsAJumpFromARampOnItsWheels) {
+    Ground();
+    auto& car = Park(GetParam());
+    // A ramp of the city's springboards: 9 m rising to a lip 1.8 m up, 40 m ahead.
+    auto& ramp = Block({0, 0.9f, 44.5f}, {6, 0.2f, 9.2f}, Game::GameLayers::SimpleStaticObject);
+    ramp.SetEulerAngles({-11.3f, 0, 0});
+    Seconds(0.5f);
+    car.Drive(nullptr);
+    engine::SceneObject& body = car.Owner();
+    float highest = 0;
+    for (int i = 0; i < 400 && body.Position().z < 49; i++) {
+        throttle->Update(KmH(car) < 60 ? 1.0f : 0.0f);
+        Steps(1);
+    }
+    throttle->Update(0);
+    for (int i = 0; i < 200; i++) Steps(1), highest = std::max(highest, body.Position().y);
+    EXPECT_GT(highest, 1.5f) << "never left the ramp";
+    EXPECT_GT(body.Up().y, 0.9f) << "lands on its roof or side";
+    EXPECT_GT(body.Position().z, 60) << "stops dead on landing";
+}
+
 class CarControls : public CarFixture {};
 
 TEST_F(CarControls, ThrottleAgainstTheMotionBrakesAndLightsTheTailLampsWhileGearsClimbWithSpeed) {
