@@ -40,15 +40,21 @@ bool InVehicle() {
 
 const char* WeaponDisplayName(WeaponNameList name) {
     static constexpr const char* kNames[] = {
-        "Fists",      "Baton",   "Bat",    "SmallKnife", "Crowbar",      "GolfClub", "Knife",   "Axe",   "Glock",
-        "Magnum",     "DesertEagle", "Ak74", "M4A1",     "PKM",          "Shotgun",  "ShortShotgun", "SPAS", "Uzi",
-        "Launcher",   "Blaster", "Lasergun", "Railgun",  "FLASH",        "RPG",      "Minigun", "PlasmaBlades"};
+        "Fists",   "Baton",        "Bat",    "SmallKnife",  "Crowbar",     "GolfClub", "Knife",
+        "Axe",     "Glock",        "Magnum", "DesertEagle", "Ak74",        "M4A1",     "PKM",
+        "Shotgun", "ShortShotgun", "SPAS",   "Uzi",         "Launcher",    "Blaster",  "Lasergun",
+        "Railgun", "FLASH",        "RPG",    "Minigun",     "PlasmaBlades"};
     switch (name) {
-        case WeaponNameList::SuperKick: return "SuperKick";
-        case WeaponNameList::Ability: return "Ability";
-        case WeaponNameList::Any: return "Any";
-        case WeaponNameList::None: return "None";
-        default: break;
+        case WeaponNameList::SuperKick:
+            return "SuperKick";
+        case WeaponNameList::Ability:
+            return "Ability";
+        case WeaponNameList::Any:
+            return "Any";
+        case WeaponNameList::None:
+            return "None";
+        default:
+            break;
     }
     const auto i = static_cast<size_t>(name);
     return i < std::size(kNames) ? kNames[i] : "None";

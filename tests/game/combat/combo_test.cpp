@@ -40,8 +40,8 @@ TEST_F(ComboTest, KillsWithinTheWindowGrowBothChainsAndAnotherWeaponStartsItsOwn
         double after;  ///< s since the previous kill
         int overall, weapon;
     };
-    const Row rows[] = {{N::Knife, 0, 1, 1},       {N::Knife, 1, 2, 2},         {N::Knife, 1, 3, 3},
-                        {N::Glock, 1, 4, 1},       {N::SuperKick, 1, 5, 1},     {N::SuperKick, 1, 6, 2}};
+    const Row rows[] = {{N::Knife, 0, 1, 1}, {N::Knife, 1, 2, 2},     {N::Knife, 1, 3, 3},
+                        {N::Glock, 1, 4, 1}, {N::SuperKick, 1, 5, 1}, {N::SuperKick, 1, 6, 2}};
     for (const Row& r : rows) {
         Kill(m, r.by, r.after);
         EXPECT_EQ(m.OverallComboInfo().ComboMultiplier, r.overall) << static_cast<int>(r.by);
