@@ -174,7 +174,7 @@ void BuildAchievementScreens(engine::SceneObject& canvasGame) {
                                                        [screens, pauseAnimator] { screens->OpenPanel(pauseAnimator); });
 }
 
-void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mainPanel) {
+void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mainPanel, engine::ui::Button& open) {
     auto* screens = canvas.Get<Game::MenuPanelManager>();
     if (!screens) return;
     Ui panel(canvas), back(canvas);
@@ -185,10 +185,7 @@ void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mai
     view.GameEventManagerPrefab = AchievementBusTemplate();
     engine::Animator& listAnimator = Animated(panel);
     engine::Animator* main = mainPanel.Get<engine::Animator>();
-    Ui open = Ui(mainPanel).Button("AchievementsButton", "Achievements").Place(Anchor::Center, {600, -400}, {420, 100});
-    open.Color(Rgb(0x1f2a3c));
-    open.Get<engine::ui::Button>().OnClick.AddAuthored(view,
-                                                       [screens, &listAnimator] { screens->OpenPanel(&listAnimator); });
+    open.OnClick.AddAuthored(view, [screens, &listAnimator] { screens->OpenPanel(&listAnimator); });
     back.Get<engine::ui::Button>().OnClick.AddAuthored(view, [screens, main] { screens->OpenPanel(main); });
 }
 

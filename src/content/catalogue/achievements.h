@@ -4,6 +4,9 @@ namespace engine {
 class SceneObject;
 class Template;
 }  // namespace engine
+namespace engine::ui {
+class Button;
+}
 
 namespace Content::Catalogue {
 
@@ -14,7 +17,7 @@ const engine::Template& AchievementBusTemplate();
 
 /// The HUD notice and, behind a button in the pause panel, the in-game list.
 void BuildAchievementScreens(engine::SceneObject& canvasGame);
-/// The menu's list of achievements from the stored records, opened from `mainPanel`'s button.
-void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mainPanel);
+/// The menu's list of achievements from the stored records, opened by `open` and closed back to `mainPanel`.
+void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mainPanel, engine::ui::Button& open);
 
 }  // namespace Content::Catalogue

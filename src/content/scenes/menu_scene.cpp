@@ -191,7 +191,9 @@ void BuildMenuScene(engine::Scene& scene) {
 
     auto& settings = BuildSettingsPanel(menu);
     auto& main = BuildMainPanel(menu, settings, backdrop);
-    Catalogue::BuildMenuAchievements(*menu.canvas, main);
+    auto& achievements =
+        S::MakeButton(main, "AchievementsButton", "Achievements", Vec2{620, -400}, Vec2{420, 100}, S::Colors::Navy);
+    Catalogue::BuildMenuAchievements(*menu.canvas, main, achievements);
     main.SetActive(false);
     menu.panels->FirstOpen = main.Get<engine::Animator>();
     AddBack(menu, settings.Child(0), main, Vec2{0, -330}, "SettingsBack");

@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
 #include "game/core/object_respawner.h"
 #include "game/hud/small_widgets.h"
 #include "game/items/achievement_screens.h"
@@ -144,4 +145,28 @@ TEST(DailyBonusPlay, TheFirstDayOffersTheFirstBonusOnceAndTakingItPaysAndClosesT
     ASSERT_NE(bonuses, nullptr);
     EXPECT_FALSE(bonuses->m_Panel->ActiveInHierarchy());
     EXPECT_EQ(bonuses->currentBonusIndex, 1);
+}
+
+TEST(AchievementsPlay, TheMenuListsEveryAchievementFromTheSave) {
+    play::PlayOptions o = play::NewPlayer();
+    auto arrangeStart = o.arrange;
+    o.arrange = [arrangeStart](engine::Store& prefs, engine::Store& settings) {
+        arrangeStart(prefs, settings);
+        prefs.SetString(
+            "v1_3_Test Driver",
+            R"({"isDone":false,"achiveCounter":2,"achiveTarget":6,"$type":"Achievement+SaveLoadAchievmentStruct"})");
+    };
+    Play p(o);
+    ASSERT_TRUE(p.Until(15, [&] { return p.SceneIs("Menu"); }));
+    p.Seconds(1);
+    ASSERT_TRUE(p.Tap("AchievementsButton"));
+    p.Seconds(0.5);
+    EXPECT_EQ(ListedRows(p), 11);
+    bool shown = false;
+    for (auto* row : p.Engine().FindObjectsOfType<Game::GameAchievements::AchievementPanelItem>())
+        if (row->StatusText && row->StatusText->GetText() == "2 / 6" && row->StatusText->Owner().ActiveInHierarchy())
+            shown = true;
+    EXPECT_TRUE(shown) << "the stored progress of one achievement";
+    p.Picture("achievements_menu");
+    ASSERT_TRUE(p.Tap("Close"));
 }

@@ -22,7 +22,8 @@ namespace {
 /// Exactly one wanted star.
 void OneStar() {
     auto& factions = Game::FactionsManager::Instance();
-    factions.ChangePlayerRelations(Game::Faction::Police, -2.0f - factions.GetPlayerRelationsValue(Game::Faction::Police));
+    factions.ChangePlayerRelations(Game::Faction::Police,
+                                   -2.0f - factions.GetPlayerRelationsValue(Game::Faction::Police));
 }
 
 }  // namespace
@@ -38,16 +39,18 @@ TEST(TrafficPlay, PoliceKeepComingAfterTwentyAreDealtWith) {
         // The civilian cars come and go; a police car needs a free place under the cap.
         traffic.ClearTraffic();
         Game::Traffic::Autopilot* police = nullptr;
-        ASSERT_TRUE(p.Until(15, [&] {
-            // One star, held: the police calm down when left alone.
-            OneStar();
-            for (auto* a : p.Engine().FindObjectsOfType<Game::Traffic::Autopilot>())
-                if (a->IsWorking()) police = a;
-            return police != nullptr;
-        })) << "round " << round << ": no police car came; cars " << traffic.CurrentVehicleCount() << " of "
-                    << traffic.MaxCountVehicles << ", police " << traffic.CurrentCopsVehicleCount() << " of "
-                    << traffic.MaxCopsVehicle() << ", stars " << traffic.CurrStarsCount() << ", listed "
-                    << traffic.SpawnedVehicles().size();
+        ASSERT_TRUE(p.Until(15,
+                            [&] {
+                                // One star, held: the police calm down when left alone.
+                                OneStar();
+                                for (auto* a : p.Engine().FindObjectsOfType<Game::Traffic::Autopilot>())
+                                    if (a->IsWorking()) police = a;
+                                return police != nullptr;
+                            }))
+            << "round " << round << ": no police car came; cars " << traffic.CurrentVehicleCount() << " of "
+            << traffic.MaxCountVehicles << ", police " << traffic.CurrentCopsVehicleCount() << " of "
+            << traffic.MaxCopsVehicle() << ", stars " << traffic.CurrStarsCount() << ", listed "
+            << traffic.SpawnedVehicles().size();
         auto* car = police->Vehicle();
         ASSERT_NE(car, nullptr);
         // Every other car has let its officer out; he is shot down, his car taken away.
