@@ -9,6 +9,7 @@
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/two_wheelers.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
 
@@ -30,8 +31,8 @@ engine::SceneObject* ChildNamed(engine::SceneObject& parent, std::string_view na
 
 engine::SceneObject* PlayerInteractionsManager::GetDriverHips(DrivableVehicle& vehicle) {
     engine::SceneObject* root = nullptr;
-    if (vehicle.GetVehicleType() == VehicleType::Bicycle) {
-        root = ChildNamed(vehicle.Owner(), kRiderRoot);
+    if (auto* bike = dynamic_cast<Vehicle::DrivableBike*>(&vehicle)) {
+        root = bike->metarig.TryGet();
     } else if (auto* controller = vehicle.Controller(); controller && controller->VehicleSpecific) {
         if (auto* skeleton = controller->VehicleSpecific->PlayerSkeleton())
             root = skeleton->Name() == kRiderRoot ? skeleton : ChildNamed(*skeleton, kRiderRoot);
@@ -82,8 +83,8 @@ void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) 
         // Detached and attached again, so that the rider skeleton comes after the player's among the children.
         skeletonInVehicle->SetParent(&Owner(), true);
         skeletonInVehicle->SetParent(holder, true);
-        if (isAnimatorRebind && LastDrivableVehicle)
-            if (auto* animator = LastDrivableVehicle->Owner().Get<engine::Animator>()) animator->Rebind();
+        if (auto* bike = dynamic_cast<Vehicle::DrivableBike*>(LastDrivableVehicle.TryGet()); bike && isAnimatorRebind)
+            if (auto* animator = bike->animator()) animator->Rebind();
         return;
     }
     if (!Player || !Player->rootModel) return;

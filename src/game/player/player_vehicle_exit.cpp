@@ -12,6 +12,7 @@
 #include "game/player/player_die_manager.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/helicopter.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
 
@@ -92,8 +93,7 @@ void PlayerInteractionsManager::ExitByKind(DrivableVehicle& vehicle, bool isRagg
             break;
         case VehicleType::Copter:
             ResetCharacterHipsParent();
-            vehicle.CheckLocationOnGround();
-            if (vehicle.OnGround)
+            if (auto* copter = dynamic_cast<Vehicle::DrivableHelicopter*>(&vehicle); !copter || copter->IsGrounded())
                 player.GetInOutVehicle(false, false, vehicle, false);
             else
                 player.JumpOutFromVehicle(true, CopterJumpOutLength, false, false, true, true, &vehicle);
@@ -110,6 +110,8 @@ void PlayerInteractionsManager::AfterExit(DrivableVehicle& vehicle, bool isRaggd
         if (auto* mode = camera->GetCurrentCameraMode()) mode->SetCameraConfigMode("Default");
         if (!isRaggdol && Player) camera->SetCameraTarget(&Player->Owner());
     }
+    // A sub-panel switch alone stays in the vehicle's set: the character set comes back first.
+    Controls::SetControlsByType(ControlsType::Character);
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     if (auto* map = MiniMap::Instance()) map->ResetTarget();
     vehicle.GetOut();
