@@ -59,7 +59,7 @@ ParticleSystem& Burst(SceneObject& at, Vec4 colour, int count, engine::Vec2 spee
     auto& p = at.Add<ParticleSystem>();
     p.Looping = false;
     p.RatePerSecond = 0;
-    p.BurstCount = count;
+    p.BurstCount = count * 3 / 2;
     p.Shape = engine::EmitShape::Sphere;
     p.Radius = 0.2f;
     p.Lifetime = {life * 0.6f, life};
@@ -78,9 +78,9 @@ ParticleSystem& Glow(SceneObject& at, Vec4 colour, float rate, float size) {
     p.RatePerSecond = rate;
     p.Shape = engine::EmitShape::Sphere;
     p.Radius = size * 0.5f;
-    p.Lifetime = {0.25f, 0.45f};
+    p.Lifetime = {0.3f, 0.55f};
     p.Speed = {0.2f, 0.8f};
-    p.Size = {size * 0.6f, size};
+    p.Size = {size, size * 1.6f};
     p.EndSize = 0.1f;
     p.StartColor = colour;
     p.EndColor = Faded(colour);
@@ -261,7 +261,7 @@ void AddSuperPowers(SceneObject& hero) {
     effects.SuperPower3Start = SpiritBall();
     effects.SuperPower3Aura = Aura();
     effects.offset = {0, 0.05f, 0.12f};
-    effects.laserWidth = 0.05f;
+    effects.laserWidth = 0.09f;
     effects.color = {1, 0.25f, 0.15f, 1};
     SceneObject& laser = hero.AddChild("Laser");
     auto& line = laser.Add<engine::LineRenderer>();

@@ -80,12 +80,13 @@ TEST(PowersPlay, EachPowerHurtsAnOpponentAndSpendsAChargeOrRests) {
         Game::HitEntity& target = PlaceTarget(hero, way, c.distance);
         p.Seconds(0.3);
         p.Press(c.key);
-        p.Seconds(0.9);
-        p.Picture(c.name);
+        p.Seconds(0.3);
         if (c.coolsDown) {
             EXPECT_FALSE(RestingButton(p.Engine(), c.button)->Interactable()) << "resting";
         }
         EXPECT_TRUE(p.Until(3, [&] { return target.Health.Current < kTargetHealth; })) << p.Describe();
+        p.Frames(3);  // the moment the power lands
+        p.Picture(c.name);
         p.Engine().Destroy(target.Owner());
         p.Seconds(2.8);  // past every rest and the buttons' 2.5 s block
         if (c.coolsDown) {
