@@ -1,6 +1,7 @@
 // Traffic in the real game: cars drive the streets in their lanes, stop at red and for what is ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
+#include "game/core/game_layers.h"
 #include "game/core/quality_manager.h"
 #include "game/player/player.h"
 #include "game/traffic/autopilot.h"
@@ -51,4 +53,54 @@ TEST(TrafficPlay, CarsDriveTheStreetsRoundTheHero) {
         if (d->IsControlled() && d->Vehicle() && glm::length(d->Vehicle()->Owner().Position() - at) > 20) ++moved;
     EXPECT_GE(moved, 3) << p.Describe();
     p.Picture("traffic_street");
+}
+
+TEST(TrafficPlay, CarsStopAtRedGoAtGreenAndHonkWithinTheCaps) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
+    auto& traffic = TrafficManager::Instance();
+    Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
+    Game::QualityManager::SetCountPedestrians(Game::QualityManager::MaxCountPedestrians);
+
+    std::map<TrafficDriver*, engine::Vec3> stoppedAtRed;  // where each car waited at a light
+    std::map<TrafficDriver*, bool> subscribed;
+    int wentOnAtGreen = 0, honks = 0, samples = 0;
+    float worstUp = 1;
+    for (int step = 0; step < 240 && (wentOnAtGreen < 2 || honks < 1); ++step) {
+        p.Seconds(0.5);
+        ++samples;
+        EXPECT_LE(traffic.CurrentVehicleCount(), traffic.MaxCountVehicles);
+        EXPECT_LE(traffic.CurrentPedestrianCount(), traffic.MaxCountPedestrians);
+        for (auto* d : Drivers(p)) {
+            if (!subscribed[d]) {
+                d->Honked().AddUnowned([&honks] { ++honks; });
+                subscribed[d] = true;
+            }
+            const engine::SceneObject& car = d->Vehicle()->Owner();
+            worstUp = std::min(worstUp, car.Up().y);
+            const auto* blocker = d->Blocker();
+            const bool atRed =
+                d->RoadBlocked() && blocker && blocker->Layer() == Game::GameLayers::TrafficPseudoObstacles;
+            if (atRed && !stoppedAtRed.contains(d)) stoppedAtRed[d] = car.Position();
+            if (!atRed && stoppedAtRed.contains(d) && glm::length(car.Position() - stoppedAtRed[d]) > 10) {
+                ++wentOnAtGreen;
+                stoppedAtRed.erase(d);
+            }
+        }
+    }
+    EXPECT_GE(wentOnAtGreen, 2) << "cars that waited at a red light and drove on at green, in " << samples / 2 << " s";
+    EXPECT_GE(honks, 1) << "a stopped car honks";
+    EXPECT_GT(worstUp, 0.5f) << "a car rolled over";
+
+    // A look at a street with its traffic, from behind the hero on the sidewalk by a car at a light.
+    for (auto* d : Drivers(p))
+        if (d->RoadBlocked()) {
+            const engine::SceneObject& car = d->Vehicle()->Owner();
+            const engine::Vec3 side = car.Position() - car.Forward() * 14.0f - car.Right() * 5.0f;
+            play::Hero(p).Teleport(side + engine::Vec3{0, 0.3f, 0}, engine::LookRotation(car.Forward()));
+            p.Seconds(1.5);
+            p.Picture("traffic_at_a_light");
+            break;
+        }
 }
