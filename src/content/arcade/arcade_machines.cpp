@@ -1,5 +1,7 @@
 #include "content/arcade/arcade_machines.h"
 
+#include "content/arcade/flyer_art.h"
+#include "content/arcade/flyer_scene.h"
 #include "content/arcade/runner_scene.h"
 #include "content/city/city_plan.h"
 #include "content/kit/model.h"
@@ -10,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/arcade/arcade_manager.h"
+#include "game/arcade/flyer_scenery.h"
 #include "game/core/ambient_sound_point.h"
 
 namespace Content::Arcade {
@@ -21,6 +24,9 @@ namespace Pal = Kit::Palette;
 constexpr Vec3 kTriggerSize{2.4f, 2.4f, 2.4f};  ///< m: the hero steps in front of the screen
 constexpr float kTriggerAhead = 1.6f;           ///< m in front of the cabinet
 constexpr float kFacingDegrees = 180;           ///< the screen faces south, toward the pavement
+constexpr Vec3 kFlyerBeside{3.0f, 0, 0};        ///< m from the runner's cabinet: their volumes stay apart
+constexpr float kDigitSize = 0.12f;             ///< m, the marquee's counter
+constexpr float kDigitPitch = 0.1f;             ///< m between digits
 
 /// A street cabinet: blue body, amber marquee, a glowing teal screen and a control deck.
 const Kit::Model& CabinetModel() {
@@ -37,18 +43,36 @@ const Kit::Model& CabinetModel() {
     return model;
 }
 
-SceneObject& BuildMachine(engine::Scene& scene, Game::ArcadeManager& arcade, const Vec3& at, float yawDegrees) {
-    auto& machine = scene.CreateRoot("RunnerMachine", at);
-    machine.SetLocalEulerAngles(Vec3{0, yawDegrees, 0});
+SceneObject& BuildMachine(engine::Scene& scene, Game::ArcadeManager& arcade, const char* name,
+                          Game::ArcadeDetect::Gametype game, const Vec3& at) {
+    auto& machine = scene.CreateRoot(name, at);
+    machine.SetLocalEulerAngles(Vec3{0, kFacingDegrees, 0});
     const Kit::Model& model = CabinetModel();
     machine.Add<engine::MeshRenderer>(model.mesh, model.materials);
     machine.Add<engine::BoxCollider>(Vec3{0.9f, 2.1f, 0.8f}, Vec3{0, 1.05f, 0});
     auto& volume = machine.AddChild("TriggerVolume", Vec3{0, kTriggerSize.y * 0.5f, kTriggerAhead});
     volume.Add<engine::BoxCollider>(kTriggerSize).SetTrigger(true);
     auto& detect = volume.Add<Game::ArcadeDetect>();
-    detect.GType = Game::ArcadeDetect::Gametype::Side_Runner;
+    detect.GType = game;
     detect.arcadeManager = arcade;
     return machine;
+}
+
+/// The flyer cabinet's marquee counter, three digits drawn with sprites.
+void AddMarqueeCounter(SceneObject& machine) {
+    auto& counter = machine.AddChild("MarqueeCounter", Vec3{0, 1.95f, 0.37f});
+    const FlyerArt& art = FlyerPictures();
+    auto& score = counter.Add<Game::ScoreManagerScript>();
+    score.numberSprites.assign(art.digits.begin(), art.digits.end());
+    auto digit = [&](const char* digitName, float x) -> engine::SpriteRenderer& {
+        auto& o = counter.AddChild(digitName, Vec3{x, 0, 0});
+        o.SetLocalScale(Vec3{kDigitSize, kDigitSize, 1});
+        return o.Add<engine::SpriteRenderer>(art.digits[0]);
+    };
+    // The cabinet is turned to face the pavement, so its local x runs right to left as seen from the street.
+    score.Hundreds = digit("Hundreds", kDigitPitch);
+    score.Tens = digit("Tens", 0);
+    score.Units = digit("Units", -kDigitPitch);
 }
 
 void Hide(std::vector<engine::Ref<SceneObject>>& list, SceneObject* o) {
@@ -72,7 +96,16 @@ void PlaceArcadeMachines(engine::Scene& scene, const MainGame& main) {
         if (SceneObject* sounds = ambience->Find(Game::GlobalComponent::AmbientSoundPoint::PointsParetName))
             sounds->SetTag(Game::ArcadeManager::kAmbientTag);
 
-    BuildMachine(scene, arcade, City::Place("Arcade").Point, kFacingDegrees);
+    const Flyer flyer = BuildFlyer(scene, arcade);
+    arcade.Flyer_Object = {*flyer.world, *flyer.canvas};
+    arcade.HideOnExit_Object.insert(arcade.HideOnExit_Object.end(), {*flyer.field, *flyer.overPanel});
+    arcade.ShowOnExit_Object.emplace_back(*flyer.startPanel);
+
+    const Vec3 at = City::Place("Arcade").Point;
+    BuildMachine(scene, arcade, "RunnerMachine", Game::ArcadeDetect::Gametype::Side_Runner, at);
+    auto& flyerMachine =
+        BuildMachine(scene, arcade, "FlyerMachine", Game::ArcadeDetect::Gametype::Tap_Flyer, at + kFlyerBeside);
+    AddMarqueeCounter(flyerMachine);
 }
 
 }  // namespace Content::Arcade

@@ -1,6 +1,6 @@
 #pragma once
-// The city's arcade: a machine on the street by the arcade lot, and the runner it starts, built far above the
-// city with its own camera, listener and screen.
+// The city's arcade: two machines on the street by the arcade lot, and the games they start, each built far
+// above the city with its own camera, listener and screen.
 namespace engine {
 class Scene;
 class SceneObject;
@@ -16,7 +16,7 @@ struct MainGame {
     engine::SceneObject* cameraRig = nullptr;
 };
 
-/// Builds the arcade manager, the runner and its machine.
+/// Builds the arcade manager, both games and their machines.
 void PlaceArcadeMachines(engine::Scene& scene, const MainGame& main);
 
 }  // namespace Content::Arcade
