@@ -80,10 +80,13 @@ TEST(HeroVehiclePlay, HeGetsIntoAndOutOfAVehicleAndStandsClearOfIt) {
         hero.Teleport(start, engine::LookRotation(-away));
         p.Seconds(1);
         play::Walker walk(p);
-        ASSERT_TRUE(walk.To(door, 8, 0.6f, [&] {
-            return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy() &&
-                   interactions->LastDrivableVehicle == vehicle;
-        })) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To(door, 8, 0.6f,
+                            [&] {
+                                return interactions->GetInVehicleButton &&
+                                       interactions->GetInVehicleButton->ActiveInHierarchy() &&
+                                       interactions->LastDrivableVehicle == vehicle;
+                            }))
+            << walk.Where() << p.Describe();
         walk.Release();
         p.Frames(3);
         ASSERT_TRUE(p.Until(2, [&] { return hero.animController->AnimOnGround(); })) << "not on the ground by the door";
