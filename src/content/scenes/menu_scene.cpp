@@ -19,6 +19,7 @@
 #include "game/hud/menu_panels.h"
 #include "game/hud/ui_menu.h"
 #include "game/items/player_store_profile.h"
+#include "game/traffic/traffic_slider.h"
 
 namespace Content {
 
@@ -140,12 +141,24 @@ void BuildSoundControls(engine::SceneObject& parent) {
     }
 }
 
+/// How busy the streets are: the caps of cars and passers-by.
+void BuildTrafficControl(engine::SceneObject& parent) {
+    constexpr float y = -250;
+    S::Label(parent, "TrafficTitle", "Traffic", Vec2{-380, y}, Vec2{240, 60}, 38).Color = S::Colors::Muted;
+    auto& holder = parent.AddChild("TrafficDensity");
+    engine::ui::RectOf(holder).SetAnchoredPosition(Vec2{180, y});
+    auto& slider = S::MakeSlider(holder, "TrafficSlider", Vec2{0}, Vec2{560, 36});
+    auto& density = holder.Add<Game::Traffic::TrafficSlider>();
+    slider.OnValueChanged.AddAuthored(density, &Game::Traffic::TrafficSlider::ChangeDensity);
+}
+
 engine::SceneObject& BuildSettingsPanel(Menu& menu) {
     auto& panel = S::FullPanel(*menu.canvas, "SettingsPanel", engine::Vec4{0, 0, 0, 0.4f});
     panel.Add<engine::Animator>();
     auto& box = S::Panel(panel, "SettingsBox", Vec2{0, 0}, Vec2{1240, 860});
     BuildQualityControls(box, false);
     BuildSoundControls(box);
+    BuildTrafficControl(box);
     panel.SetActive(false);
     return panel;
 }
