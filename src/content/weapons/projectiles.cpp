@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/effect_area.h"
 #include "game/combat/projectile.h"
 #include "game/core/game_layers.h"
 
@@ -125,13 +126,45 @@ const engine::Template& RocketTemplate() {
     return t;
 }
 
+/// The patch a grenade leaves: flames that spread for a few seconds and burn whoever stands in them.
+const engine::Template& BurningPatchTemplate() {
+    static const engine::Template t("BurningPatch", [](SceneObject& root) {
+        root.SetLayer(Game::GameLayers::IgnoreRaycast);
+        root.Add<engine::SphereCollider>(1.0f);
+        auto& fire = root.Add<engine::ParticleSystem>();
+        fire.RatePerSecond = 70;
+        fire.Shape = engine::EmitShape::Sphere;
+        fire.Radius = 1.6f;
+        fire.Lifetime = {0.4f, 0.8f};
+        fire.Speed = {0.5f, 1.5f};
+        fire.Size = {0.35f, 0.6f};
+        fire.EndSize = 0.3f;
+        fire.StartColor = {1, 0.62f, 0.18f, 1};
+        fire.EndColor = {0.85f, 0.2f, 0.05f, 0};
+        fire.GravityScale = -0.3f;
+        auto& area = root.Add<Game::DamageOverTimeArea>();
+        area.EffectDuration = 4;
+        area.AffectedLayers =
+            engine::LayerMask::Of(Game::GameLayers::Character) | engine::LayerMask::Of(Game::GameLayers::Player);
+        area.MinRadius = 1;
+        area.MaxRadius = 3;
+        area.GrowPerSecond = 1;
+        area.TicPeriod = 0.5f;
+        area.DamagePerTic = 8;
+        area.DamageType = Game::DamageType::Explosion;
+    });
+    return t;
+}
+
 const engine::Template& GrenadeTemplate() {
     static const engine::Template t("Grenade", [](SceneObject& root) {
         Body(root, kGrenadeRadius, true, GrenadeModel());
         auto& trail = root.AddChild("Trail");
         Smoke(trail, 0.05f, 0.4f);
         trail.SetActive(false);
-        auto& p = root.Add<Game::BallisticProjectile>();
+        auto& p = root.Add<Game::EffectAreaProjectile>();
+        p.AreaEffectPrefab = BurningPatchTemplate();
+        p.ReturnToPoolDelay = 0.5f;
         p.ExplosionPrefab = Effects::GrenadeExplosionTemplate();
         p.Trail = trail;
         p.ExplosionRange = 6;

@@ -114,7 +114,8 @@ Outcome FireAt(play::Play& p, Game::Player& hero, Game::Weapon& weapon, W::Weapo
     o.staminaAfter = hero.stats.stamina.Current;
     for (int i = 0; i < drags; ++i) p.Drag({800, 400 - kAimStep}, {800, 400}, 0.2);  // and back up
     p.Engine().Destroy(target.Owner());
-    p.Frames(2);
+    // A grenade's burning patch goes out before the next opponent steps up.
+    p.Seconds(kind == W::WeaponKind::Launcher ? 5 : 0.1);
     return o;
 }
 
