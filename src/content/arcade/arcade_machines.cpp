@@ -24,9 +24,9 @@ namespace Pal = Kit::Palette;
 constexpr Vec3 kTriggerSize{2.4f, 2.4f, 2.4f};  ///< m: the hero steps in front of the screen
 constexpr float kTriggerAhead = 1.6f;           ///< m in front of the cabinet
 constexpr float kFacingDegrees = 180;           ///< the screen faces south, toward the pavement
-constexpr Vec3 kFlyerBeside{3.0f, 0, 0};        ///< m from the runner's cabinet: their volumes stay apart
-constexpr float kDigitSize = 0.12f;             ///< m, the marquee's counter
-constexpr float kDigitPitch = 0.1f;             ///< m between digits
+constexpr Vec3 kFlyerBeside{-2.7f, 0, 0};       ///< m from the runner's cabinet, away from the kerb: volumes apart
+constexpr float kDigitSize = 0.24f;             ///< m, the marquee's counter
+constexpr float kDigitPitch = 0.16f;            ///< m between digits
 
 /// A street cabinet: blue body, amber marquee, a glowing teal screen and a control deck.
 const Kit::Model& CabinetModel() {

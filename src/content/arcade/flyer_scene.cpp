@@ -246,7 +246,7 @@ void BuildScreen(Flyer& f, engine::Scene& scene, Game::FlyerGameManager& game, G
     over.Fill();
     over.Panel("Shade", Theme::Color(Theme::Navy, 0.35f)).Fill();
     over.Label("FlyerGameOver", "GAME OVER", 120)
-        .Place(Anchor::Center, {0, 200}, {1200, 160})
+        .Place(Anchor::Center, {0, 330}, {1200, 160})
         .Bold()
         .Align(engine::ui::TextAnchor::MiddleCenter)
         .TextColor(Theme::Color(Theme::Attack));

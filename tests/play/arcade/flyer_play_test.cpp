@@ -1,12 +1,12 @@
 // The flyer cabinet: walk in, flap through the chimneys, score, crash, retry, leave, and find the city running.
 #include <gtest/gtest.h>
 
-#include "content/city/city_plan.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "game/arcade/arcade_manager.h"
 #include "game/arcade/flyer_game.h"
 #include "game/arcade/flyer_spawner.h"
 #include "game/player/player.h"
@@ -21,16 +21,17 @@ namespace {
 bool Visible(const std::string& name) { return engine::ui::LocateControl(name).visible; }
 GameState State() { return Game::GameStateManager::GameState; }
 
-constexpr engine::Vec3 kFlyerBeside{3.0f, 0, 0};  ///< the flyer's cabinet from the runner's
-
 engine::SceneObject* WalkIntoTheFlyer(Play& p) {
     if (!p.Until(5, [&] { return p.SceneIs("Game"); })) return nullptr;
     p.Seconds(1);
-    const engine::Vec3 machine = Content::City::Place("Arcade").Point + kFlyerBeside;
+    engine::Vec3 machine{0};
+    for (auto* detect : p.Engine().FindObjectsOfType<Game::ArcadeDetect>())
+        if (detect->GType == Game::ArcadeDetect::Gametype::Tap_Flyer) machine = detect->Owner().Parent()->Position();
     auto* hero = p.Engine().FindObjectOfType<Game::Player>();
     if (!hero) return nullptr;
     hero->Teleport(machine + engine::Vec3{0, 0.05f, -7}, engine::LookRotation(engine::Vec3{0, 0, 1}));
     p.Seconds(1.5);
+    p.Picture("flyer_machine");
     p.KeyDown(Key::W);
     const bool inside = p.Until(6, [&] { return Visible("FlyerPlay"); });
     p.KeyUp(Key::W);
