@@ -73,3 +73,32 @@ TEST_F(ManagerFixture, TheDeferredStartComesTenSecondsIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerFixture, AChaseRouteKeepsToTheRoads) {
+    // A ring of four corners with one spur; the straight line from the spur to the far corner crosses no road.
+    auto& object = engine->CreateObject("Traffic");
+    object.SetActive(false);
+    auto& manager = object.Add<TrafficManager>();
+    manager.useRoadPointsList = true;
+    auto& list = manager.roadPointsList;
+    const engine::Vec3 at[] = {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}, {-40, 0, 0}};
+    for (const engine::Vec3& p : at) list.Add({.Point = p, .RoadLinks = {}, .LineCount = 1});
+    auto link = [&](int a, int b) {
+        list[size_t(a)].RoadLinks.push_back({&list[size_t(b)], 0});
+        list[size_t(b)].RoadLinks.push_back({&list[size_t(a)], 0});
+    };
+    link(0, 1), link(1, 2), link(2, 3), link(3, 0), link(0, 4);
+    object.SetActive(true);
+
+    const auto route = manager.RoadRoute({-38, 0, 2}, {95, 0, 99});
+    ASSERT_EQ(route.size(), 4u);
+    EXPECT_EQ(route.front(), &list[4]);
+    EXPECT_EQ(route[1], &list[0]);
+    EXPECT_EQ(route.back(), &list[2]);
+    EXPECT_EQ(manager.RoadRoute({1, 0, 1}, {2, 0, 2}).size(), 1u) << "start and goal at one point";
+    engine->DestroyImmediate(object);
+}
+
+}  // namespace
