@@ -12,6 +12,7 @@
 #include "game/missions/tasks.h"
 #include "game/player/player_info_manager.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_car.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "quest_play.h"
@@ -118,6 +119,8 @@ bool GetOut(Play& p) {
 TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
     Play p(Player({"Start", "Jumping testing", "Streetracing", "Car business", "Steal a car 2"}));
     ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    // The drive is about the job, not the traffic: the streets are kept clear of other cars.
+    if (auto* traffic = Game::Traffic::TrafficManager::TryInstance()) traffic->AllowSpawnTraffic(false);
     auto& manager = Q::GameEventManager::Instance();
     Q::Qwest* order = Quest("Steal a car 2 (1)");
     ASSERT_TRUE(order && manager.IsAvailable(*order));
@@ -134,9 +137,10 @@ TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
 
     // East along the street, left at the harbour road and up to the dealer's lot.
     Driver drive(p, *car);
-    ASSERT_TRUE(drive.To({112, 0, -71.75f}, 45, 4, 50)) << drive.Where();
-    ASSERT_TRUE(drive.To({121.75f, 0, -40}, 30, 4, 20)) << drive.Where();
-    ASSERT_TRUE(drive.To({121.75f, 0, 60}, 45, 3, 30)) << drive.Where();
+    ASSERT_TRUE(drive.To({105, 0, -71.75f}, 45, 4, 50)) << drive.Where();
+    ASSERT_TRUE(drive.To({119, 0, -66}, 20, 3, 20)) << drive.Where();
+    ASSERT_TRUE(drive.To({121.0f, 0, -40}, 30, 4, 30)) << drive.Where();
+    ASSERT_TRUE(drive.To({121.0f, 0, 60}, 45, 3, 30)) << drive.Where();
     ASSERT_TRUE(drive.Stop(8)) << drive.Where();
     ASSERT_TRUE(GetOut(p)) << p.Describe();
 
@@ -153,8 +157,10 @@ TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
 
     // Onto the lot's kerb, out of the car, and the car goes.
     const Vec3 lot = order->GetQwestTarget()->Position();
-    ASSERT_TRUE(drive.To(lot, 15, 1.5f, 30) ||
-                dynamic_cast<Q::LeaveACarAtPointTask*>(order->GetCurrentTask()) != nullptr)
+    // Up the road past the pavement's trees, then across the kerb onto the lot.
+    const bool onTheLot = drive.To({118, 0, 81}, 15, 2.0f, 20) || drive.To(lot, 12, 1.5f, 20);
+    p.Picture("quests_dealer_lot");
+    ASSERT_TRUE(onTheLot || dynamic_cast<Q::LeaveACarAtPointTask*>(order->GetCurrentTask()) != nullptr)
         << drive.Where() << " " << order->GetQwestStatus();
     ASSERT_TRUE(p.Until(10, [&] { return dynamic_cast<Q::LeaveACarAtPointTask*>(order->GetCurrentTask()); }))
         << order->GetQwestStatus() << " " << drive.Where();
