@@ -10,6 +10,10 @@
 #include "game/core/point_sound_manager.h"
 #include "game/core/start_up.h"
 #include "game/player/player_info_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/close_on_idle.h"
+#include "game/services/firebase_initializer.h"
+#include "game/services/start_up_services.h"
 
 namespace Content {
 
@@ -53,6 +57,27 @@ void BuildPrivacyPanel(engine::SceneObject& canvas, engine::SceneObject& loading
     accept.OnClick.AddAuthored(privacy, &Game::GlobalComponent::PrivacyViewController::Confirm);
 }
 
+/// The device's services: the gate, push gifts (on a persistent object, so gifts reach the city), consent,
+/// the notification permission, the idle quit and its plugin bridge, the launch counter and analytics.
+void BuildStartUpServices(engine::Scene& scene) {
+    scene.CreateRoot("FirebaseInitializer").Add<Tiverlund::FirebaseInitializer>();
+    auto& services = scene.CreateRoot("StartUpServices");
+    services.Add<Game::FbInisializer>();
+    services.Add<Game::GDPRScript>();
+    services.Add<Game::NotificationPermission>();
+    services.Add<Game::UseOfRemoteConfig>();
+    auto& persistent = scene.CreateRoot("DeviceServices");
+    persistent.Add<Game::FirebaseMessaging>();
+    persistent.Add<Game::CloseOnIdle>();
+    persistent.Add<Tiverlund::UseOfPrefListner>();
+    // Lives with the first scene, which lasts until the gate opens.
+    auto& analytics = scene.CreateRoot("AnalyticsManager");
+    analytics.Add<Tiverlund::Analytics::Adapter::FirebaseAnalyticsAdapter>();
+    analytics.Add<Tiverlund::Analytics::Adapter::FacebookAnalyticsAdapter>();
+    analytics.Add<Tiverlund::Analytics::Adapter::EngineAnalyticsAdapter>();
+    analytics.Add<Tiverlund::Analytics::AnalyticsManager>();
+}
+
 }  // namespace
 
 void BuildSplashScene(engine::Scene& scene) {
@@ -68,6 +93,8 @@ void BuildSplashScene(engine::Scene& scene) {
     auto& background = music.Add<Game::BackgroundMusic>();
     background.Clips = Sounds::MenuTracks();
     background.TimeQuestClip = Sounds::TimeQuestTrack();
+
+    BuildStartUpServices(scene);
 
     auto& canvas = S::MakeCanvas(scene, "SplashCanvas");
     auto& loading = BuildLoadingScreen(canvas);

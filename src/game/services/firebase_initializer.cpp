@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "game/services/device_services.h"
 
 namespace Tiverlund {
 
@@ -40,7 +41,14 @@ void FirebaseInitializer::Register() {
 void FirebaseInitializer::OnFirebaseInitialize(InitializeAction action) { g_onInitialize.push_back(std::move(action)); }
 
 void FirebaseInitializer::OnStart() {
-    // The local services have no dependencies to fetch: the check ends at once.
+    engine::Ref<FirebaseInitializer> self(this);
+    Services::DeviceServices::Dependencies().CheckAndFix([self] {
+        if (auto* live = self.TryGet()) live->Open();
+    });
+}
+
+void FirebaseInitializer::Open() {
+    // Whatever the check found: the services fall back to their defaults.
     m_dependencyStatus = DependencyStatus::Available;
     auto actions = std::move(g_onInitialize);
     g_onInitialize.clear();

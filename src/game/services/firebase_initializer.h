@@ -25,6 +25,7 @@ protected:
 
 private:
     void Register();
+    void Open();
     DependencyStatus m_dependencyStatus = DependencyStatus::UnavailableOther;
 };
 

@@ -24,11 +24,6 @@ std::unique_ptr<IRemoteConfigService> g_service;
 using N = RemoteConfigParameterName;
 using T = RemoteConfigParameterType;
 
-/// Ad-unit ids of this game's own house ads: the local ad network knows them by these names.
-constexpr const char* kBanner = "house-banner";
-constexpr const char* kRewarded = "house-rewarded";
-constexpr const char* kInterstitial = "house-interstitial";
-
 std::vector<RemoteConfigParameter> DefaultParameters() {
     auto s = [](const char* key, N n, std::string v) { return RemoteConfigParameter{key, v, n, T::String}; };
     auto l = [](const char* key, N n, int64_t v) { return RemoteConfigParameter{key, v, n, T::Long}; };
@@ -40,20 +35,20 @@ std::vector<RemoteConfigParameter> DefaultParameters() {
         s("IntAdTimes", N::InterstitialAdTimes, "10,45"),
         l("DecInterstImpAfter", N::DecInterstImpAfter, 7),
         d("AdsFailCheckTime", N::AdsFailCheckTime, 70.0),
-        s("AdmobBannerId", N::AdmobBannerId, kBanner),
-        s("AdmobRewardId", N::AdmobRewardId, kRewarded),
-        s("AdmobInterstitialId", N::AdmobInterstitialId, kInterstitial),
+        s("AdmobBannerId", N::AdmobBannerId, "sw-house/banner"),
+        s("AdmobRewardId", N::AdmobRewardId, "sw-house/rewarded"),
+        s("AdmobInterstitialId", N::AdmobInterstitialId, "sw-house/interstitial"),
         s("AdmobInterstitialSpecialId", N::AdmobInterstitialSpecialId, ""),
         s("AdmobInterstitialSpecialLoc", N::AdmobInterstitialSpecialLoc, "1,3"),
-        s("AdmobBannerIdHf", N::AdmobBannerIdHf, kBanner),
-        s("AdmobRewardIdHf", N::AdmobRewardIdHf, kRewarded),
-        s("AdmobInterstitialIdHf", N::AdmobInterstitialIdHf, kInterstitial),
-        s("AdmobBannerIdMf", N::AdmobBannerIdMf, kBanner),
-        s("AdmobRewardIdMf", N::AdmobRewardIdMf, kRewarded),
-        s("AdmobInterstitialIdMf", N::AdmobInterstitialIdMf, kInterstitial),
+        s("AdmobBannerIdHf", N::AdmobBannerIdHf, "sw-house/banner-t1"),
+        s("AdmobRewardIdHf", N::AdmobRewardIdHf, "sw-house/rewarded-t1"),
+        s("AdmobInterstitialIdHf", N::AdmobInterstitialIdHf, "sw-house/interstitial-t1"),
+        s("AdmobBannerIdMf", N::AdmobBannerIdMf, "sw-house/banner-t2"),
+        s("AdmobRewardIdMf", N::AdmobRewardIdMf, "sw-house/rewarded-t2"),
+        s("AdmobInterstitialIdMf", N::AdmobInterstitialIdMf, "sw-house/interstitial-t2"),
         b("ShowAdmobHfFirst", N::ShowAdmobHfFirst, true),
-        s("adMobAppOpen", N::adMobAppOpen, "house-app-open"),
-        s("adMobRectBannerId", N::adMobRectBannerId, "house-rect-banner"),
+        s("adMobAppOpen", N::adMobAppOpen, "sw-house/app-open"),
+        s("adMobRectBannerId", N::adMobRectBannerId, "sw-house/rectangle"),
         d("delayToShowFreq", N::delayToShowFreq, 120.0),
         l("incFreqTime", N::incFreqTime, 2),
         d("countDownTimeFreq", N::countDownTimeFreq, 3.0),
@@ -213,7 +208,7 @@ FirebaseRemoteAdapter::FirebaseRemoteAdapter(std::unique_ptr<IRemoteConfigServic
 FirebaseRemoteAdapter::~FirebaseRemoteAdapter() = default;
 
 void FirebaseRemoteAdapter::log(const std::string& text) {
-    On0TimeScaleHandler::Instance().Run([text] { engine::Log::Info("aaa FBRemote {}", text); });
+    On0TimeScaleHandler::Instance().Run([text] { engine::Log::Error("aaa FBRemote {}", text); });
 }
 
 void FirebaseRemoteAdapter::StartLoadRemoteConfig(std::map<std::string, std::string> defaults, Callback callback) {
@@ -232,7 +227,8 @@ void FirebaseRemoteAdapter::StartLoadRemoteConfig(std::map<std::string, std::str
     bool critical = Tiverlund::Quality::MemoryAdvisor::Instance().GetMemoryState(true) == State::Critical;
     On0TimeScaleHandler::Instance().Run(critical ? kCriticalFallbackDelay : kFallbackDelay, [weak] {
         auto self = weak.lock();
-        if (!self || self->m_onceActionFired || !self->m_onRemoteConfigLoaded || !self->m_isInisialized) return;
+        // Not tied to the service's readiness: a gate that never opens must not hold the loading screen.
+        if (!self || self->m_onceActionFired || !self->m_onRemoteConfigLoaded) return;
         self->m_onceActionFired = true;
         log("tempory action fired.");
         self->m_onRemoteConfigLoaded(self->m_isUpdatedValues, self->m_tryCount);
@@ -266,7 +262,7 @@ void FirebaseRemoteAdapter::FetchComplete() {
         case FetchStatus::Failure:
             switch (m_service->LastFailure()) {
                 case FetchFailure::Throttled:
-                    log("Fetch throttled until later");
+                    log("Fetch throttled until " + m_service->ThrottledEndTime());
                     break;
                 case FetchFailure::Error:
                     log("Fetch failed for unknown reason");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/core/json_value.h"
+#include "game/core/on_0_time_scale_handler.h"
 
 namespace Tiverlund::RemoteData {
 
@@ -43,7 +44,7 @@ void LocalRemoteConfigService::FetchAndActivate(std::function<void()> done) {
             }
         }
     }
-    if (done) done();
+    if (done) Tiverlund::Quality::On0TimeScaleHandler::Instance().Run(std::move(done));
 }
 
 std::map<std::string, std::string> LocalRemoteConfigService::AllValues() const {

@@ -20,12 +20,15 @@ public:
     virtual void FetchAndActivate(std::function<void()> done) = 0;
     virtual FetchStatus LastFetchStatus() const = 0;
     virtual FetchFailure LastFailure() const = 0;
+    /// When throttled, the time until which, as text.
+    virtual std::string ThrottledEndTime() const = 0;
     virtual std::map<std::string, std::string> AllValues() const = 0;
     /// The fetched text, else the default given; nothing when neither exists.
     virtual std::optional<std::string> Text(const std::string& key) const = 0;
 };
 
-/// Reads "remote_parameters.json" (an object of keys to values) from the data folder at each fetch.
+/// Reads "remote_parameters.json" (an object of keys to values) from the data folder at each fetch; no file
+/// is a successful fetch of nothing, so the defaults stand. The completion comes at the next frame step.
 class LocalRemoteConfigService : public IRemoteConfigService {
 public:
     static constexpr const char* FileName = "remote_parameters.json";
@@ -35,6 +38,7 @@ public:
     void FetchAndActivate(std::function<void()> done) override;
     FetchStatus LastFetchStatus() const override { return m_status; }
     FetchFailure LastFailure() const override { return m_failure; }
+    std::string ThrottledEndTime() const override { return {}; }  // a file is never throttled
     std::map<std::string, std::string> AllValues() const override;
     std::optional<std::string> Text(const std::string& key) const override;
 
