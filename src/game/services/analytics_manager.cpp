@@ -94,7 +94,8 @@ void FirebaseAnalyticsAdapter::SendEvent(const std::string& eventName, const Par
 }
 
 void FacebookAnalyticsAdapter::Warn() {
-    if (AnalyticsEnabled && !inited) engine::Log::Warning("Tried to send event to FacebookAnalytics, but did not initialized");
+    if (AnalyticsEnabled && !inited)
+        engine::Log::Warning("Tried to send event to FacebookAnalytics, but did not initialized");
 }
 
 }  // namespace Tiverlund::Analytics::Adapter

@@ -72,7 +72,9 @@ void UseOfPrefListner::OnCreate() {
     Invoke([this] { SetHandler(); }, 3 * WaitTimerDelay);
 }
 
-void UseOfPrefListner::OnDestroy() { engine::Engine::Current().SceneLoaded.Remove(*this, &UseOfPrefListner::SceneLoaded); }
+void UseOfPrefListner::OnDestroy() {
+    engine::Engine::Current().SceneLoaded.Remove(*this, &UseOfPrefListner::SceneLoaded);
+}
 
 void UseOfPrefListner::SetWaitTimer() {
     PrefListner::UpdateWaitTime(PrefListner::DefaultWaitMillis);

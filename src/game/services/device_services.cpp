@@ -212,7 +212,9 @@ void DeviceServices::PrivacyAnswered() {
 
 IPushService& DeviceServices::Push() {
     auto& s = Services().push;
-    if (!s) s = std::make_unique<LocalPushService>((std::filesystem::path(DataDir()) / LocalPushService::InboxFolder).string());
+    if (!s)
+        s = std::make_unique<LocalPushService>(
+            (std::filesystem::path(DataDir()) / LocalPushService::InboxFolder).string());
     return *s;
 }
 

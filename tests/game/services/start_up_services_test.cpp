@@ -106,7 +106,7 @@ TEST(PushGift, AmountsAndDelays) {
         int64_t amount;
         float delay;
     } cases[] = {{"500", true, 500, 0}, {"500_60", true, 500, 60}, {"500_", false, 0, 0},
-                 {"x_60", false, 0, 0},  {"", false, 0, 0},        {"12_-3", false, 0, 0}};
+                 {"x_60", false, 0, 0}, {"", false, 0, 0},         {"12_-3", false, 0, 0}};
     for (auto c : cases) {
         auto gift = Game::FirebaseMessaging::ParseGift(c.text);
         ASSERT_EQ(gift.has_value(), c.parses) << c.text;
