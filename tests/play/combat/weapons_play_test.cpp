@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_query.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
@@ -180,4 +181,19 @@ TEST(WeaponsPlay, SidearmsRiflesAndShotgunsHurtByTheirDamageAndSpendRounds) {
 TEST(WeaponsPlay, LaunchersEnergyGunsAndTheMinigunHurtAndSpendRoundsOrStamina) {
     // The rocket goes last: its blast at this range throws the hero down.
     PlayEach({N::Launcher, N::Blaster, N::Lasergun, N::Railgun, N::FLASH, N::Minigun, N::RPG});
+}
+
+TEST(WeaponsPlay, TheShopListsEveryWeaponButTheFists) {
+    play::Play p(play::InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    ASSERT_TRUE(p.Tap("ShopButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("CategoryWeapons"));
+    p.Frames(2);
+    p.Picture("shop_weapons");
+    for (int n = 1; n < 26; ++n) {
+        const int id = W::WeaponItemId(static_cast<WeaponNameList>(n));
+        EXPECT_TRUE(engine::ui::LocateControl("Item" + std::to_string(id)).found) << n;
+    }
 }
