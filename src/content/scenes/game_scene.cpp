@@ -16,6 +16,7 @@
 #include "content/screens/control_sets.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/minimap_screen.h"
+#include "content/tools/dev_panel.h"
 #include "content/traffic/traffic.h"
 #include "content/vehicles/car_table.h"
 #include "engine/core/engine.h"
@@ -52,6 +53,7 @@ void BuildGameScene(engine::Scene& scene) {
     Arena::Enemies::PlaceArenaEnemies(scene, hero);
     People::PlaceGangs(scene);
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig});
+    Tools::PlaceDevPanel(scene);
     Arena::BuildArena(scene, *hud.Find("Canvas/Game"));
 }
 

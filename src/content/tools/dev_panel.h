@@ -1,0 +1,12 @@
+#pragma once
+// The development build's panel in the city: a frame-rate readout and, behind a DEV button, the kill switch and
+// the wipe of saved progress. A release build gets none of it.
+namespace engine {
+class Scene;
+}
+
+namespace Content::Tools {
+
+void PlaceDevPanel(engine::Scene& scene);
+
+}  // namespace Content::Tools

@@ -1,0 +1,61 @@
+#include "game/tools/debug_panels.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/input/input_module.h"
+#include "engine/input/virtual_input.h"
+#include "game/core/base_profile.h"
+#include "game/player/hit_entity.h"
+#include "game/player/player_manager.h"
+
+namespace Game {
+
+bool DevelopmentBuild() {
+    const engine::Application* app = engine::Application::TryCurrent();
+    return app && app->IsDevelopmentBuild();
+}
+
+void DebugController::OnStart() {
+    // The game has no ads controller of its own, so the build alone decides.
+    DebugMode = DevelopmentBuild();
+    if (Label) Label->Owner().SetActive(DebugMode);
+}
+
+void DebugController::FrameStep() {
+    if (!DebugMode) return;
+    _timeFps += engine::Time::UnscaledDeltaTime();
+    _framesCount += 1;
+    if (_timeFps <= kWindow) return;
+    _fps = _framesCount / _timeFps;
+    _timeFps = 0;
+    _framesCount = 0;
+    if (Label) Label->SetText(Readout());
+}
+
+std::string DebugController::Readout() const {
+    if (!AdvancedMode) return fmt::format("{}", static_cast<long long>(std::nearbyint(_fps)));
+    return fmt::format("{:.0f} fps \n XInput: {:.2f} \n YInput: {:.2f}", _fps,
+                       engine::input::VirtualInput::GetAxis("Horizontal"),
+                       engine::input::VirtualInput::GetAxis("Vertical"));
+}
+
+void PlayerKiller::OnStart() {
+    if (KillButton) KillButton->SetActive(DevelopmentBuild());
+}
+
+void PlayerKiller::FrameStep() {
+    if (engine::input::Keyboard::GetKeyDown(KillKey)) KillPlayer();
+}
+
+void PlayerKiller::KillPlayer() {
+    if (!PlayerManager::Instance) return;
+    if (HitEntity* hero = PlayerManager::Instance->PlayerAsTarget()) hero->Die();
+}
+
+void ClearPrefsButton::Click() { BaseProfile::ClearProfile(); }
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+// The development panel: in the development build the readout counts frames, the kill button kills the hero and
+// the wipe empties the stored progress; the release build shows none of it.
+#include <gtest/gtest.h>
+
+#include "engine/platform/platform.h"
+#include "engine/ui/ui_query.h"
+#include "game/player/hit_entity.h"
+#include "game/player/player_manager.h"
+#include "game/tools/debug_panels.h"
+#include "play/harness/play.h"
+
+using play::Play;
+
+namespace {
+bool Visible(const std::string& name) { return engine::ui::LocateControl(name).visible; }
+}  // namespace
+
+TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
+    Play p(play::InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1.5);
+    auto* debug = p.Engine().FindObjectOfType<Game::DebugController>();
+    ASSERT_NE(debug, nullptr);
+    EXPECT_TRUE(debug->DebugMode);
+    EXPECT_GT(debug->_fps, 0.0f) << "a reading after the first second";
+    EXPECT_FALSE(Visible("KillButton"));
+    ASSERT_TRUE(p.Tap("DevButton"));
+    p.Frames(2);
+    ASSERT_TRUE(Visible("KillButton"));
+    p.Picture("dev_panel");
+
+    engine::Store& prefs = engine::Platform::Current().Preferences();
+    prefs.SetString("DevPanelProbe", "kept?");
+    prefs.Commit();
+    ASSERT_TRUE(p.Tap("WipeButton"));
+    p.Frames(2);
+    EXPECT_FALSE(prefs.Has("DevPanelProbe"));
+
+    ASSERT_TRUE(p.Tap("KillButton"));
+    p.Frames(2);
+    Game::HitEntity* hero = Game::PlayerManager::Instance->PlayerAsTarget();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->IsDead());
+}
+
+TEST(DevPanelPlay, TheReleaseBuildHasNoPanel) {
+    play::PlayOptions release = play::NewPlayer();
+    release.development = false;
+    Play p(release);
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    p.Seconds(1);
+    EXPECT_EQ(p.Engine().FindObjectOfType<Game::DebugController>(true), nullptr);
+    EXPECT_EQ(p.Engine().FindObjectOfType<Game::PlayerKiller>(true), nullptr);
+    EXPECT_FALSE(Visible("DevButton"));
+}
