@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/player_info_manager.h"
+#include "game/services/ads_utilties.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/close_on_idle.h"
 #include "game/services/device_services.h"
@@ -184,4 +185,23 @@ TEST_F(Services, ARemoteConfigWhoseGateNeverOpensStillReportsTheDefaults) {
     Run(2);
     EXPECT_TRUE(remote.IsLoaded());
     EXPECT_EQ(remote.GetLongValue(Tiverlund::RemoteData::RemoteConfigParameterName::InisialSettingIndx), 4);
+}
+
+TEST_F(Services, TheCountryTierComesFromTheSimElseTheNetwork) {
+    using Tiverlund::Ads::AdNetworks::AdsUtilties;
+    struct {
+        const char* sim;
+        const char* network;
+        int group;
+    } cases[] = {{"US", "", 1}, {"", "jp", 2}, {"", "", 0}, {"zz", "us", 0}, {"GB", "de", 1}};
+    for (auto c : cases) {
+        auto phone = std::make_unique<LocalPhoneBridge>();
+        phone->SimCountryCode = c.sim;
+        phone->NetworkCountryCode = c.network;
+        DeviceServices::Use(std::move(phone));
+        EXPECT_EQ(AdsUtilties().GetContryGroup(), c.group) << c.sim << "/" << c.network;
+    }
+    EXPECT_TRUE(AdsUtilties::doesHaveCountrie("us", "us,au"));
+    EXPECT_FALSE(AdsUtilties::doesHaveCountrie("au", "us, au")) << "blanks count";
+    EXPECT_FALSE(AdsUtilties::doesHaveCountrie("u", "us,au"));
 }
