@@ -17,6 +17,11 @@ namespace Game {
 void Player::OnDie() {
     if (Dead) return;
     Dead = true;
+    // Seated, the vehicle's side takes him out and starts the death itself.
+    if (auto* interactions = PlayerInteractionsManager::Instance.TryGet(); interactions && interactions->inVehicle) {
+        interactions->DieInCar();
+        return;
+    }
     // The death manager announces the player's death; the body's own death events stay silent.
     Human::OnDie();
     if (auto* die = PlayerDieManager::Instance()) die->OnPlayerDie();

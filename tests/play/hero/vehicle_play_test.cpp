@@ -54,6 +54,30 @@ struct Kind {
     const char* name;
 };
 
+/// Starts a few steps from the vehicle's door side, walks up until the get-in button offers it and presses it.
+void WalkUpAndPressGetIn(Play& p, Game::Player& hero, DrivableVehicle& vehicle) {
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    engine::SceneObject& body = vehicle.Owner();
+    const engine::Vec3 door = vehicle.GetExitPosition(true);
+    const engine::Vec3 away = engine::Flat(door - body.Position());
+    hero.Teleport(door + glm::normalize(away) * 2.5f + engine::Vec3{0, 0.3f, 0}, engine::LookRotation(-away));
+    p.Seconds(1);
+    play::Walker walk(p);
+    ASSERT_TRUE(walk.To(door, 8, 0.6f,
+                        [&] {
+                            return interactions->GetInVehicleButton &&
+                                   interactions->GetInVehicleButton->ActiveInHierarchy() &&
+                                   interactions->LastDrivableVehicle == &vehicle;
+                        }))
+        << walk.Where() << p.Describe();
+    walk.Release();
+    p.Frames(3);
+    ASSERT_TRUE(p.Until(2, [&] { return hero.animController->AnimOnGround(); })) << "not on the ground by the door";
+    const auto getIn = engine::ui::LocateControl("GetInButton");
+    ASSERT_TRUE(getIn.found && getIn.visible) << getIn.coveredBy;
+    p.Press(Key::E);
+}
+
 }  // namespace
 
 TEST(HeroVehiclePlay, HeGetsIntoAndOutOfAVehicleAndStandsClearOfIt) {
@@ -73,29 +97,8 @@ TEST(HeroVehiclePlay, HeGetsIntoAndOutOfAVehicleAndStandsClearOfIt) {
         if (!vehicle) continue;  // not in this city yet
         ++tried;
         engine::SceneObject& body = vehicle->Owner();
-        // The play starts each round a few steps from the vehicle's door side.
-        const engine::Vec3 door = vehicle->GetExitPosition(true);
-        const engine::Vec3 away = engine::Flat(door - body.Position());
-        const engine::Vec3 start = door + glm::normalize(away) * 2.5f + engine::Vec3{0, 0.3f, 0};
-        hero.Teleport(start, engine::LookRotation(-away));
-        p.Seconds(1);
-        play::Walker walk(p);
-        ASSERT_TRUE(walk.To(door, 8, 0.6f,
-                            [&] {
-                                return interactions->GetInVehicleButton &&
-                                       interactions->GetInVehicleButton->ActiveInHierarchy() &&
-                                       interactions->LastDrivableVehicle == vehicle;
-                            }))
-            << walk.Where() << p.Describe();
-        walk.Release();
-        p.Frames(3);
-        ASSERT_TRUE(p.Until(2, [&] { return hero.animController->AnimOnGround(); })) << "not on the ground by the door";
-
-        {
-            const auto getIn = engine::ui::LocateControl("GetInButton");
-            ASSERT_TRUE(getIn.found && getIn.visible) << getIn.coveredBy;
-        }
-        p.Press(Key::E);
+        WalkUpAndPressGetIn(p, hero, *vehicle);
+        if (HasFatalFailure()) return;
         for (int frame = 0; frame < 4; ++frame) {
             p.Seconds(0.35);
             p.Picture(std::string("hero_get_in_") + kind.name + "_" + std::to_string(frame));
@@ -129,4 +132,31 @@ TEST(HeroVehiclePlay, HeGetsIntoAndOutOfAVehicleAndStandsClearOfIt) {
         ASSERT_TRUE(hero.Owner().ActiveInHierarchy()) << "the hero vanished after leaving the " << kind.name;
     }
     EXPECT_GE(tried, 1) << "no vehicle in the city";
+}
+
+TEST(HeroVehiclePlay, KilledAtTheWheelHeIsThrownOutOfTheCar) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    DrivableVehicle* car = NearestOfKind(p, VehicleType::Car, hero.Owner().Position());
+    ASSERT_NE(car, nullptr);
+    WalkUpAndPressGetIn(p, hero, *car);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(p.Until(12, [&] { return interactions->sitInVehicle; })) << p.Describe();
+    p.Seconds(1);
+    // The play arranges the deadly hit: what it shows is what a death at the wheel does.
+    hero.OnHit(Game::DamageType::Bullet, nullptr, hero.Health.Max * 10, car->Owner().Position(), engine::Vec3{0});
+    EXPECT_TRUE(hero.Dead) << "the deadly hit did not kill";
+    engine::Vec3 lying{0};
+    ASSERT_TRUE(p.Until(4, [&] {
+        auto* ragdoll = hero.CurrentRagdoll();
+        if (ragdoll) lying = ragdoll->Position();
+        return !interactions->inVehicle && ragdoll;
+    })) << p.Describe();
+    p.Picture("hero_dead_at_the_wheel");
+    EXPECT_EQ(hero.Owner().Parent(), nullptr);
+    EXPECT_EQ(car->Controller(), nullptr);
+    EXPECT_FALSE(InsideBody(*car, lying + engine::Vec3{0, 0.5f, 0})) << "thrown out into the car's body";
 }
