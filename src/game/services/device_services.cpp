@@ -156,7 +156,7 @@ void LocalPushService::Watch() {
 
 void LocalAnalyticsSink::LogEvent(AnalyticsEvent event) {
     if (!CollectionEnabled) return;
-    engine::Log::Debug("Analytics event {}", event.Name);
+    engine::Log::Info("Analytics event {}", event.Name);
     Events.push_back(std::move(event));
 }
 
