@@ -25,6 +25,8 @@ void HitEntity::Initialization(bool setUpHealth) {
     if (setUpHealth) Health.Setup();
     EntityManager::Instance().Register(*this);
     LastDamageType = DamageType::Instant;
+    // A pooled body once kicked to death must not count its next deaths as kicks.
+    KilledByAbillity = WeaponNameList::None;
 }
 
 void HitEntity::Resurrect() {

@@ -72,3 +72,10 @@ TEST_F(ComboTest, TheWindowIsNinetySecondsOverThePedestrianCountInWholeSeconds) 
         Frames(1);
     }
 }
+
+TEST_F(ComboTest, ABodyHandedOutAgainForgetsTheAbilityThatKilledIt) {
+    auto& victim = Object("Pooled").Add<HitEntity>();
+    victim.KilledByAbillity = N::SuperKick;
+    victim.Initialization();
+    EXPECT_EQ(victim.KilledByAbillity, N::None);
+}
