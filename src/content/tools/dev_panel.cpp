@@ -4,6 +4,8 @@
 
 #include "content/kit/ui/theme.h"
 #include "engine/ui/builder.h"
+#include "game/core/game_layers.h"
+#include "game/tools/cheat_manager.h"
 #include "game/tools/debug_panels.h"
 
 namespace Content::Tools {
@@ -14,6 +16,42 @@ namespace Theme = Kit::Theme;
 
 constexpr uint32_t kReadoutGreen = 0x3ddc6a;
 constexpr int kCanvasOrder = 40;  ///< above the HUD
+constexpr engine::Vec2 kPanelSize{760, 470};
+constexpr engine::Vec2 kCheatSize{340, 70};
+constexpr float kCheatRow = 80;
+
+/// Eight cheat buttons in two columns, bound to the manager on the canvas.
+void PlaceCheats(const Ui& canvas, const Ui& panel) {
+    auto& cheats = canvas.Object().Add<Game::CheatManager>();
+    cheats.m_StaticMask = engine::LayerMask::Of(Game::GameLayers::Terrain) |
+                          engine::LayerMask::Of(Game::GameLayers::SimpleStaticObject) |
+                          engine::LayerMask::Of(Game::GameLayers::ComplexStaticObject);
+    Ui list = panel.Child("CheatPanel");
+    list.Fill();
+    cheats.cheatPanel = list.Object();
+    engine::Ref<Game::CheatManager> c = cheats;
+    struct Cheat {
+        const char* name;
+        const char* label;
+        void (Game::CheatManager::*run)();
+    };
+    const Cheat table[] = {{"CheatExperience", "EXPERIENCE", &Game::CheatManager::AddExperience},
+                           {"CheatHealth", "HEALTH", &Game::CheatManager::AddHealth},
+                           {"CheatStamina", "STAMINA", &Game::CheatManager::ResetStamina},
+                           {"CheatMoney", "MONEY", &Game::CheatManager::AddMoney},
+                           {"CheatGems", "GEMS", &Game::CheatManager::AddGems},
+                           {"CheatWeapon", "WEAPON", &Game::CheatManager::GetWeapon},
+                           {"CheatTask", "NEXT TASK", &Game::CheatManager::CompleteTask},
+                           {"CheatTeleport", "TO MAP MARK", &Game::CheatManager::Teleport}};
+    int i = 0;
+    for (const Cheat& cheat : table) {
+        const float x = i % 2 ? 190.0f : -190.0f, y = -20.0f - kCheatRow * float(i / 2);
+        Theme::MenuButton(list, cheat.name, cheat.label, Theme::Blue, [c, run = cheat.run] {
+            if (c) ((*c).*run)();
+        }).Place(Anchor::Top, {x, y}, {kCheatSize.x, kCheatSize.y});
+        ++i;
+    }
+}
 }  // namespace
 
 void PlaceDevPanel(engine::Scene& scene) {
@@ -25,20 +63,20 @@ void PlaceDevPanel(engine::Scene& scene) {
     debug.Label = readout.Get<engine::ui::Text>();
 
     Ui panel = canvas.Panel("DevPanel", Theme::Color(Theme::Navy, 0.85f));
-    panel.Place(Anchor::Bottom, {-230, 120}, {380, 260});
-    // The handlers live on the buttons themselves, so the buttons are made before them.
+    panel.Place(Anchor::Bottom, {-230, 120}, {kPanelSize.x, kPanelSize.y});
+    PlaceCheats(canvas, panel);
     auto killer = std::make_shared<engine::Ref<Game::PlayerKiller>>();
     Ui kill = Theme::MenuButton(panel, "KillButton", "KILL HERO", Theme::Attack, [killer] {
         if (*killer) (*killer)->KillPlayer();
     });
-    kill.Place(Anchor::Top, {0, -20}, {340, 100});
+    kill.Place(Anchor::BottomLeft, {20, 20}, {340, 90});
     *killer = kill.Object().Add<Game::PlayerKiller>();
     (*killer)->KillButton = kill.Object();
     auto wiper = std::make_shared<engine::Ref<Game::ClearPrefsButton>>();
     Ui wipe = Theme::MenuButton(panel, "WipeButton", "WIPE SAVES", Theme::Navy, [wiper] {
         if (*wiper) (*wiper)->Click();
     });
-    wipe.Place(Anchor::Bottom, {0, 20}, {340, 100});
+    wipe.Place(Anchor::BottomRight, {-20, 20}, {340, 90});
     *wiper = wipe.Object().Add<Game::ClearPrefsButton>();
     panel.Object().SetActive(false);
 

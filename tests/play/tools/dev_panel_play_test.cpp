@@ -1,11 +1,12 @@
-// The development panel: in the development build the readout counts frames, the kill button kills the hero and
-// the wipe empties the stored progress; the release build shows none of it.
+// The development panel: in the development build the readout counts frames, the cheats work, the kill button
+// kills the hero and the wipe empties the stored progress; the release build shows none of it.
 #include <gtest/gtest.h>
 
 #include "engine/platform/platform.h"
 #include "engine/ui/ui_query.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player_manager.h"
+#include "game/tools/cheat_manager.h"
 #include "game/tools/debug_panels.h"
 #include "play/harness/play.h"
 
@@ -29,6 +30,18 @@ TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
     ASSERT_TRUE(Visible("KillButton"));
     p.Picture("dev_panel");
 
+    ASSERT_TRUE(Visible("CheatHealth"));
+    ASSERT_TRUE(p.Tap("CheatHealth"));
+    p.Frames(2);
+    Game::HitEntity* hero = Game::PlayerManager::Instance->PlayerAsTarget();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->Health.Max, 1000000.0f);
+    EXPECT_FLOAT_EQ(hero->Health.Current, 1000000.0f);
+    // The map mark sits by the hero at the start: the jump lands on the ground below it, never in the sky.
+    ASSERT_TRUE(p.Tap("CheatTeleport"));
+    p.Frames(2);
+    EXPECT_LT(hero->Owner().Position().y, 50.0f);
+
     engine::Store& prefs = engine::Platform::Current().Preferences();
     prefs.SetString("DevPanelProbe", "kept?");
     prefs.Commit();
@@ -38,8 +51,6 @@ TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
 
     ASSERT_TRUE(p.Tap("KillButton"));
     p.Frames(2);
-    Game::HitEntity* hero = Game::PlayerManager::Instance->PlayerAsTarget();
-    ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(hero->IsDead());
 }
 
@@ -52,4 +63,5 @@ TEST(DevPanelPlay, TheReleaseBuildHasNoPanel) {
     EXPECT_EQ(p.Engine().FindObjectOfType<Game::DebugController>(true), nullptr);
     EXPECT_EQ(p.Engine().FindObjectOfType<Game::PlayerKiller>(true), nullptr);
     EXPECT_FALSE(Visible("DevButton"));
+    EXPECT_EQ(p.Engine().FindObjectOfType<Game::CheatManager>(true), nullptr);
 }
