@@ -115,7 +115,9 @@ void LocalAdService::Initialize(std::function<void(const AdapterStatus&)> done) 
 }
 
 void LocalAdService::Load(AdFormat format, const std::string& unitId, LoadDone done) {
+    LoadedUnits.push_back(unitId);
     auto error = m_script.LoadError;
+    if (m_script.FailingUnits.count(unitId)) error = AdError{3, "No fill", "local"};
     if (unitId.empty()) error = AdError{2, "No ad-unit id", "local"};
     auto ad = error ? nullptr : std::make_shared<Ad>(*this, format);
     After(m_script.LoadDelay, [ad, error, done = std::move(done)] {

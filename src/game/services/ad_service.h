@@ -7,7 +7,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Tiverlund::Services {
 
@@ -77,11 +79,12 @@ class LocalAdService : public IAdService {
 public:
     enum class ShowOutcome { Natural, FailToShow };
     struct Script {
-        float LoadDelay = 0.2f;            ///< s of real time
-        float InitializeDelay = 0.5f;      ///< s
-        float ShowLength = 5;              ///< s a full-screen ad runs before it closes by itself
-        float CloseAllowedAfter = 5;       ///< s before the player may close an interstitial
-        std::optional<AdError> LoadError;  ///< every load fails with it
+        float LoadDelay = 0.2f;              ///< s of real time
+        float InitializeDelay = 0.5f;        ///< s
+        float ShowLength = 5;                ///< s a full-screen ad runs before it closes by itself
+        float CloseAllowedAfter = 5;         ///< s before the player may close an interstitial
+        std::optional<AdError> LoadError;    ///< every load fails with it
+        std::set<std::string> FailingUnits;  ///< loads of these ad units fail
         ShowOutcome Show = ShowOutcome::Natural;
         bool CloseByItself = false;  ///< no one on screen to close it: it ends after ShowLength
         AdReward Reward{"coins", 1};
@@ -100,6 +103,7 @@ public:
     bool CloseShownAd();
     bool AdIsUp() const;
     Script& GetScript() { return m_script; }
+    std::vector<std::string> LoadedUnits;  ///< every unit asked for, in order
 
 private:
     class Ad;
