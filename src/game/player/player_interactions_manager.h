@@ -73,8 +73,8 @@ public:
     engine::Ref<engine::SceneObject> skeletonInVehicle;
     engine::Ref<engine::SceneObject> driverHips;
     float TweakingTic = 0.2f;
-    float tweakTimer = 0;       ///< s posed so far
-    float tweakTimeOut = 0.0f;  ///< s of posing before the player counts as seated
+    float tweakTimer = 0;                   ///< s posed so far
+    float tweakTimeOut = WalkTweakTimeOut;  ///< s of posing; a first entry without a walk poses as long
 
     bool InteractionsAllowed() const;
     void NewNearestVehicle(Vehicle::DrivableVehicle& vehicle);
