@@ -5,9 +5,11 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/ui_query.h"
 #include "game/player/hit_entity.h"
+#include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/tools/cheat_manager.h"
 #include "game/tools/debug_panels.h"
+#include "game/tools/dps_meter.h"
 #include "play/harness/play.h"
 
 using play::Play;
@@ -25,6 +27,12 @@ TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
     EXPECT_TRUE(debug->DebugMode);
     EXPECT_GT(debug->_fps, 0.0f) << "a reading after the first second";
     EXPECT_FALSE(Visible("KillButton"));
+    auto* dummy = p.Engine().FindObjectOfType<Game::DPSMeter>();
+    ASSERT_NE(dummy, nullptr);
+    play::Hero(p).Teleport(dummy->Owner().Position() + engine::Vec3{0, 0.05f, -4},
+                           engine::LookRotation(engine::Vec3{0, 0, 1}));
+    p.Seconds(1.5);
+    p.Picture("training_dummy");
     ASSERT_TRUE(p.Tap("DevButton"));
     p.Frames(2);
     ASSERT_TRUE(Visible("KillButton"));
@@ -64,4 +72,5 @@ TEST(DevPanelPlay, TheReleaseBuildHasNoPanel) {
     EXPECT_EQ(p.Engine().FindObjectOfType<Game::PlayerKiller>(true), nullptr);
     EXPECT_FALSE(Visible("DevButton"));
     EXPECT_EQ(p.Engine().FindObjectOfType<Game::CheatManager>(true), nullptr);
+    EXPECT_EQ(p.Engine().FindObjectOfType<Game::DPSMeter>(true), nullptr);
 }
