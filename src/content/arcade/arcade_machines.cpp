@@ -83,7 +83,8 @@ void Hide(std::vector<engine::Ref<SceneObject>>& list, SceneObject* o) {
 void PlaceArcadeMachines(engine::Scene& scene, const MainGame& main) {
     auto& managerObject = scene.CreateRoot("ArcadeManager");
     auto& arcade = managerObject.Add<Game::ArcadeManager>();
-    for (SceneObject* o : {main.city, main.hud, main.hero, main.cameraRig}) Hide(arcade.Dazavo_Object, o);
+    for (SceneObject* o : {main.city, main.hud, main.hero, main.cameraRig, main.devTools})
+        Hide(arcade.Dazavo_Object, o);
 
     const Runner runner = BuildRunner(scene, arcade);
     arcade.Runner_Object = {*runner.world, *runner.canvas};

@@ -14,6 +14,7 @@ struct MainGame {
     engine::SceneObject* hud = nullptr;
     engine::SceneObject* hero = nullptr;
     engine::SceneObject* cameraRig = nullptr;
+    engine::SceneObject* devTools = nullptr;  ///< the development panel, when there is one
 };
 
 /// Builds the arcade manager, both games and their machines.

@@ -52,8 +52,8 @@ void BuildGameScene(engine::Scene& scene) {
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arena::Enemies::PlaceArenaEnemies(scene, hero);
     People::PlaceGangs(scene);
-    Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig});
-    Tools::PlaceDevPanel(scene);
+    engine::SceneObject* devTools = Tools::PlaceDevPanel(scene);
+    Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig, devTools});
     Arena::BuildArena(scene, *hud.Find("Canvas/Game"));
 }
 

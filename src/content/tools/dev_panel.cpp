@@ -87,8 +87,8 @@ void PlaceCheats(const Ui& canvas, const Ui& panel) {
 }
 }  // namespace
 
-void PlaceDevPanel(engine::Scene& scene) {
-    if (!Game::DevelopmentBuild()) return;
+engine::SceneObject* PlaceDevPanel(engine::Scene& scene) {
+    if (!Game::DevelopmentBuild()) return nullptr;
     PlaceTrainingDummy(scene);
     Ui canvas = Ui::Canvas(scene, "DevCanvas", kCanvasOrder);
     Ui readout = canvas.Label("FpsReadout", "", 32);
@@ -118,6 +118,7 @@ void PlaceDevPanel(engine::Scene& scene) {
     Theme::MenuButton(canvas, "DevButton", "DEV", Theme::Navy, [p] {
         if (p) p->SetActive(!p->ActiveSelf());
     }).Place(Anchor::Bottom, {-230, 20}, {160, 70});
+    return &canvas.Object();
 }
 
 }  // namespace Content::Tools

@@ -3,10 +3,12 @@
 // the wipe of saved progress. A release build gets none of it.
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace Content::Tools {
 
-void PlaceDevPanel(engine::Scene& scene);
+/// The panel's canvas, or null in a release build.
+engine::SceneObject* PlaceDevPanel(engine::Scene& scene);
 
 }  // namespace Content::Tools

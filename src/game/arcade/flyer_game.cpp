@@ -64,9 +64,11 @@ void FlyerScript::OnDisable() {
 }
 
 void FlyerScript::FrameStep() {
+    const bool tap = Tap() && !m_shownThisFrame;
+    m_shownThisFrame = false;
     switch (State()) {
         case GameState::Intro:
-            if (!Tap()) return;
+            if (!tap) return;
             if (auto* body = Owner().Get<engine::Rigidbody2D>()) body->SetSimulated(true);
             Boost();
             State() = GameState::Playing;
@@ -79,7 +81,7 @@ void FlyerScript::FrameStep() {
             return;
         case GameState::Playing:
             Owner().SetPosition(Owner().Position() + engine::Vec3{XSpeed * engine::Time::DeltaTime(), 0, 0});
-            if (Tap()) Boost();
+            if (tap) Boost();
             return;
         case GameState::Dead:
             return;

@@ -73,6 +73,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override { m_shownThisFrame = true; }
     void OnDisable() override;
     void FrameStep() override;
     void PhysicsStep() override;
@@ -86,6 +87,7 @@ private:
     void BackToStart();
     void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
     engine::CallId m_gameOver = 0;
+    bool m_shownThisFrame = false;  ///< the finger that pressed PLAY is not the first flap
 };
 
 }  // namespace Game

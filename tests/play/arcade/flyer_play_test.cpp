@@ -62,6 +62,7 @@ TEST(FlyerPlay, FlapScoreCrashRetryAndLeave) {
     ASSERT_NE(hero, nullptr);
     EXPECT_FALSE(hero->ActiveInHierarchy());
     EXPECT_EQ(engine::Camera::Main(), nullptr);
+    EXPECT_FALSE(Visible("DevButton")) << "the development panel goes with the city";
     p.Picture("flyer_start");
 
     auto* game = p.Engine().FindObjectOfType<Game::FlyerGameManager>();
@@ -118,6 +119,7 @@ TEST(FlyerPlay, FlapScoreCrashRetryAndLeave) {
     EXPECT_TRUE(hero->ActiveInHierarchy());
     EXPECT_NE(engine::Camera::Main(), nullptr);
     EXPECT_FALSE(Visible("FlyerPlay"));
+    EXPECT_TRUE(Visible("DevButton"));
     const engine::Vec3 before = hero->Position();
     p.Hold(Key::S, 1.5);
     EXPECT_GT(glm::length(hero->Position() - before), 2.0f) << p.Describe();
