@@ -1,5 +1,6 @@
 #include "content/arcade/flyer_scene.h"
 
+#include "content/arcade/arcade_screen.h"
 #include "content/arcade/flyer_art.h"
 #include "content/kit/palette.h"
 #include "content/kit/ui/theme.h"
@@ -195,7 +196,6 @@ SceneObject& BuildWorld(engine::Scene& scene, Flyer& f, Game::FlyerGameManager*&
 void BuildScreen(Flyer& f, engine::Scene& scene, Game::FlyerGameManager& game, Game::FlyerScript& bird,
                  Game::ArcadeManager& arcade) {
     engine::Ref<Game::FlyerGameManager> g = game;
-    engine::Ref<Game::ArcadeManager> a = arcade;
     Ui canvas = Ui::Canvas(scene, "FlyerCanvas", 31);
     f.canvas = &canvas.Object();
 
@@ -214,32 +214,13 @@ void BuildScreen(Flyer& f, engine::Scene& scene, Game::FlyerGameManager& game, G
         .TextColor(Theme::Color(Theme::Navy));
     bird.IntroGUI = hint.Object();
 
-    Ui start = canvas.Child("FlyerStart");
-    start.Fill();
-    start.Panel("Shade", Theme::Color(Theme::Navy, 0.55f)).Fill();
-    start.Label("Title", "CHIMNEY HOP", 110)
-        .Place(Anchor::Top, {0, -150}, {1400, 140})
-        .Bold()
-        .Align(engine::ui::TextAnchor::MiddleCenter);
-    start.Label("Intro", "Flap the courier bird through the gaps between the chimneys", 40)
-        .Place(Anchor::Top, {0, -300}, {1500, 60})
-        .Align(engine::ui::TextAnchor::MiddleCenter)
-        .TextColor(Theme::Color(Theme::Muted));
-    Theme::MenuButton(start, "FlyerPlay", "PLAY", Theme::Blue,
-                      [g] {
-                          if (g) g->PlayGame();
-                      })
-        .Place(Anchor::Center, {0, -40}, {460, 120})
-        .Key(engine::Key::Return);
-    Theme::MenuButton(start, "FlyerAmbientToggle", "CITY SOUNDS", Theme::Navy, [a] {
-        if (a) a->ToggleActiveState();
-    }).Place(Anchor::Center, {0, -190}, {460, 100});
-    Theme::MenuButton(start, "FlyerExit", "LEAVE", Theme::Attack,
-                      [a] {
-                          if (a) a->ExitGame();
-                      })
-        .Place(Anchor::Bottom, {0, 80}, {360, 100})
-        .Key(engine::Key::Escape);
+    Ui start = StartScreen(
+        canvas, {"FlyerStart", "FlyerPlay", "FlyerAmbientToggle", "FlyerExit"}, "CHIMNEY HOP",
+        "Flap the courier bird through the gaps between the chimneys",
+        [g] {
+            if (g) g->PlayGame();
+        },
+        arcade);
     f.startPanel = &start.Object();
 
     Ui over = canvas.Child("FlyerOver");

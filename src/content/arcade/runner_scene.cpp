@@ -1,5 +1,6 @@
 #include "content/arcade/runner_scene.h"
 
+#include "content/arcade/arcade_screen.h"
 #include "content/arcade/runner_art.h"
 #include "content/kit/palette.h"
 #include "content/kit/ui/theme.h"
@@ -133,36 +134,16 @@ SceneObject& BuildWorld(engine::Scene& scene, Game::RunnerGameManager*& game) {
 
 void BuildScreen(Runner& r, engine::Scene& scene, Game::RunnerGameManager& game, Game::ArcadeManager& arcade) {
     engine::Ref<Game::RunnerGameManager> g = game;
-    engine::Ref<Game::ArcadeManager> a = arcade;
     Ui canvas = Ui::Canvas(scene, "RunnerCanvas", 30);
     r.canvas = &canvas.Object();
 
-    Ui start = canvas.Child("RunnerStart");
-    start.Fill();
-    start.Panel("Shade", Theme::Color(Theme::Navy, 0.55f)).Fill();
-    start.Label("Title", "ROOFLINE RUN", 110)
-        .Place(Anchor::Top, {0, -150}, {1400, 140})
-        .Bold()
-        .Align(engine::ui::TextAnchor::MiddleCenter);
-    start.Label("Hint", "Tap, click or press Space to jump the cones, barriers and pigeons", 40)
-        .Place(Anchor::Top, {0, -300}, {1500, 60})
-        .Align(engine::ui::TextAnchor::MiddleCenter)
-        .TextColor(Theme::Color(Theme::Muted));
-    Theme::MenuButton(start, "RunnerPlay", "PLAY", Theme::Blue,
-                      [g] {
-                          if (g) g->PlayButton();
-                      })
-        .Place(Anchor::Center, {0, -40}, {460, 120})
-        .Key(engine::Key::Return);
-    Theme::MenuButton(start, "AmbientToggle", "CITY SOUNDS", Theme::Navy, [a] {
-        if (a) a->ToggleActiveState();
-    }).Place(Anchor::Center, {0, -190}, {460, 100});
-    Theme::MenuButton(start, "ArcadeExit", "LEAVE", Theme::Attack,
-                      [a] {
-                          if (a) a->ExitGame();
-                      })
-        .Place(Anchor::Bottom, {0, 80}, {360, 100})
-        .Key(engine::Key::Escape);
+    Ui start = StartScreen(
+        canvas, {"RunnerStart", "RunnerPlay", "AmbientToggle", "ArcadeExit"}, "ROOFLINE RUN",
+        "Tap, click or press Space to jump the cones, barriers and pigeons",
+        [g] {
+            if (g) g->PlayButton();
+        },
+        arcade);
     r.playPanel = &start.Object();
 
     Ui layer = canvas.Child("RunnerHud");
