@@ -12,7 +12,6 @@
 #include "game/player/player_info_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/close_on_idle.h"
-#include "game/services/firebase_initializer.h"
 #include "game/services/start_up_services.h"
 
 namespace Content {
@@ -57,10 +56,10 @@ void BuildPrivacyPanel(engine::SceneObject& canvas, engine::SceneObject& loading
     accept.OnClick.AddAuthored(privacy, &Game::GlobalComponent::PrivacyViewController::Confirm);
 }
 
-/// The device's services: the gate, push gifts (on a persistent object, so gifts reach the city), consent,
-/// the notification permission, the idle quit and its plugin bridge, the launch counter and analytics.
+/// The device's services: push gifts (on a persistent object, so gifts reach the city), consent, the notification
+/// permission, the idle quit and its plugin bridge, the launch counter and analytics. The service gate is made by
+/// its first user, the loading screen's remote parameters, so the start keeps its timing.
 void BuildStartUpServices(engine::Scene& scene) {
-    scene.CreateRoot("FirebaseInitializer").Add<Tiverlund::FirebaseInitializer>();
     auto& services = scene.CreateRoot("StartUpServices");
     services.Add<Game::FbInisializer>();
     services.Add<Game::GDPRScript>();
