@@ -64,7 +64,7 @@ std::vector<RemoteConfigParameter> DefaultParameters() {
         s("T1Countries", N::T1Countries, "us,au,ca,gb"),
         s("T2Countries", N::T2Countries, "nz,ch,kr,jp,de,tw,at,nl,sg,fr,be,it,ru,br,cr"),
         s("MemAdvisorMB", N::MemAdvisorMB, "0.1,100,0.12,150"),
-        s("ImpIgnoreNetwork", N::ImpIgnoreNetwork, "Google AdMob"),
+        s("ImpIgnoreNetwork", N::ImpIgnoreNetwork, "House network"),
         l("InisialSettingIndx", N::InisialSettingIndx, 4),
         l("PlayerValue", N::PlayerValue, 0),
         b("ShowMiniGame", N::ShowMiniGame, false),
