@@ -110,7 +110,9 @@ void Engine::ActivateComponent(Component& c) {
     if (!c.m_created) {
         c.m_created = true;
         Register(c);
+        const Ref<Component> alive(c);
         Guarded(c, [&] { c.OnCreate(); });
+        if (!alive) return;  // it destroyed itself at once while being created
     }
     if (c.m_enabled && !c.m_live && c.m_owner->ActiveInHierarchy() && !c.IsDestroying()) {
         c.m_live = true;

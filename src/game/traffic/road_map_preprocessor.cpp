@@ -78,25 +78,47 @@ std::string RoadMapPreprocessor::PrebuildRoadPoints(const std::vector<Node*>* no
     return RoadMapText::Write(points);
 }
 
-void RoadMapPreprocessor::NodeBypass(Node& node) {
-    if (usedNodes.contains(&node) || node.NodeLinks.empty()) return;
-    usedNodes.insert(&node);
-    RoadPoint& rp = MakePoint();
-    rp.Point = node.Position;
-    rp.LineCount = node.LineCount;
-    rp.SpeedLimit = std::isinf(node.SpeedLimit) ? kNoSpeedLimit : node.SpeedLimit;
-    rp.RoadLinks.resize(node.NodeLinks.size());
-    nodeToPoints.emplace_back(&node, &rp);
-    pointOfNode[&node] = &rp;
-    for (size_t i = 0; i < node.NodeLinks.size(); ++i) {
-        Node* linked = node.NodeLinks[i].Link;
-        if (linked && !usedNodes.contains(linked)) NodeBypass(*linked);
+// Depth first in the order the links are listed, on a stack of our own: a long street is a chain thousands of
+// nodes deep, too deep for the call stack.
+void RoadMapPreprocessor::NodeBypass(Node& start) {
+    struct Visit {
+        Node* node;
+        RoadPoint* rp;
+        size_t next = 0;  ///< the link to resolve next
+    };
+    std::vector<Visit> stack;
+    auto enter = [&](Node& node) {
+        if (usedNodes.contains(&node) || node.NodeLinks.empty()) return false;
+        usedNodes.insert(&node);
+        RoadPoint& rp = MakePoint();
+        rp.Point = node.Position;
+        rp.LineCount = node.LineCount;
+        rp.SpeedLimit = std::isinf(node.SpeedLimit) ? kNoSpeedLimit : node.SpeedLimit;
+        rp.RoadLinks.resize(node.NodeLinks.size());
+        nodeToPoints.emplace_back(&node, &rp);
+        pointOfNode[&node] = &rp;
+        stack.push_back({&node, &rp});
+        return true;
+    };
+    enter(start);
+    while (!stack.empty()) {
+        Visit& top = stack.back();
+        if (top.next == top.node->NodeLinks.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const size_t i = top.next;
+        Node* linked = top.node->NodeLinks[i].Link;
+        // The linked node is exported first; this link is resolved when the walk comes back here.
+        if (linked && !usedNodes.contains(linked) && enter(*linked)) continue;
+        Visit& back = stack.back();
+        ++back.next;
         const auto found = pointOfNode.find(linked);
         if (found == pointOfNode.end()) {
             missingKey = true;
             continue;
         }
-        rp.RoadLinks[i] = {found->second, node.GetSpaceLineWidthToNode(linked)};
+        back.rp->RoadLinks[i] = {found->second, back.node->GetSpaceLineWidthToNode(linked)};
     }
 }
 

@@ -99,6 +99,27 @@ TEST_F(SceneFixture, DestroyInsideOwnCallbackIsDeferredToTheFrameEnd) {
     EXPECT_EQ(engine.ActiveScene().Roots().size(), 0u);
 }
 
+namespace {
+/// A second one of a kind removes itself at once while it is being created.
+struct Singleton : Component {
+    explicit Singleton(Journal* j) : journal(j) {}
+    Journal* journal;
+    void OnCreate() override {
+        if (Owner().Get<Singleton>() != this) Engine::Current().DestroyImmediate(*this);
+    }
+    void OnEnable() override { journal->push_back("enable"); }
+};
+}  // namespace
+
+TEST_F(SceneFixture, AComponentThatRemovesItselfWhileCreatedIsNeverEnabled) {
+    auto& o = Object();
+    o.Add<Singleton>(&j);
+    o.Add<Singleton>(&j);  // enabling it would touch a freed component
+    EXPECT_EQ(j, (Journal{"enable"}));
+    EXPECT_EQ(o.GetAll<Singleton>().size(), 1u);
+    Frames(1);
+}
+
 TEST_F(SceneFixture, DestroyAfterSecondsUsesGameTime) {
     auto& o = Object();
     Ref<SceneObject> ref(o);
