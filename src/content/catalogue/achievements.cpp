@@ -72,10 +72,10 @@ engine::Template Row() {
         item.StatusText->Alignment = TextAnchor::MiddleCenter;
         Ui done = r.Child("Done").Place(Anchor::Left, {20, 0}, {84, 84});
         done.Icon("Tick", kTick, 72).Fill().Color(kGold).ClickThrough();
-        Ui todo = r.Child("NotDone").Place(Anchor::Left, {20, 0}, {84, 84});
-        todo.Icon("Lock", kLock, 64).Fill().Color(kMuted).ClickThrough();
+        Ui locked = r.Child("NotDone").Place(Anchor::Left, {20, 0}, {84, 84});
+        locked.Icon("Lock", kLock, 64).Fill().Color(kMuted).ClickThrough();
         item.DoneContrainer = done.Object();
-        item.NotDoneContainer = todo.Object();
+        item.NotDoneContainer = locked.Object();
     });
     return row;
 }

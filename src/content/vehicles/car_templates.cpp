@@ -176,16 +176,16 @@ engine::Template InteriorTemplate(const CarModel& model) {
 void AddCarWheel(SceneObject& holder, SceneObject& models, const CarModel& model, const CarParts& parts, float side,
                  float end, std::vector<engine::Ref<engine::WheelCollider>>& steer) {
     const CarShape& c = model.Shape;
-    WheelSpec spec{.name = std::string(end > 0 ? "Front" : "Rear") + (side < 0 ? "Left" : "Right"),
-                   .hub = Vec3(side * (c.width - c.wheelWidth * 0.5f + 0.02f), c.tyre, end * c.axle),
-                   .radius = c.tyre,
-                   .suspension = kSuspension,
-                   .restCompression = kRestCompression,
-                   .spring = model.Mass * kSpringPerKg,
-                   .damper = model.Mass * kDamperPerKg,
-                   .grip = model.Grip,
-                   .model = &parts.wheel[side < 0 ? 0 : 1]};
-    auto& wheel = AddWheel(holder, models, spec);
+    WheelLayout layout{.name = std::string(end > 0 ? "Front" : "Rear") + (side < 0 ? "Left" : "Right"),
+                       .hub = Vec3(side * (c.width - c.wheelWidth * 0.5f + 0.02f), c.tyre, end * c.axle),
+                       .radius = c.tyre,
+                       .suspension = kSuspension,
+                       .restCompression = kRestCompression,
+                       .spring = model.Mass * kSpringPerKg,
+                       .damper = model.Mass * kDamperPerKg,
+                       .grip = model.Grip,
+                       .model = &parts.wheel[side < 0 ? 0 : 1]};
+    auto& wheel = AddWheel(holder, models, layout);
     if (end > 0) steer.emplace_back(wheel);
 }
 

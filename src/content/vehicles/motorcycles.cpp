@@ -234,19 +234,19 @@ void BuildMotorcycle(SceneObject& root, const MotorcycleModel& m, const engine::
 
     SceneObject& wheels = root.AddChild("Wheels");
     SceneObject& wheelModels = root.AddChild("WheelModels");
-    WheelSpec spec{.name = "Front",
-                   .hub = Vec3(0, m.wheelRadius, m.axle),
-                   .radius = m.wheelRadius,
-                   .suspension = kSuspension,
-                   .restCompression = kSuspension * 0.4f,
-                   .spring = kMass * kSpringPerKg,
-                   .damper = kMass * kDamperPerKg,
-                   .grip = 1.2f,
-                   .model = &parts.wheel};
-    auto& front = AddWheel(wheels, wheelModels, spec);
-    spec.name = "Rear";
-    spec.hub = Vec3(0, m.wheelRadius, -m.axle);
-    AddWheel(wheels, wheelModels, spec);
+    WheelLayout layout{.name = "Front",
+                       .hub = Vec3(0, m.wheelRadius, m.axle),
+                       .radius = m.wheelRadius,
+                       .suspension = kSuspension,
+                       .restCompression = kSuspension * 0.4f,
+                       .spring = kMass * kSpringPerKg,
+                       .damper = kMass * kDamperPerKg,
+                       .grip = 1.2f,
+                       .model = &parts.wheel};
+    auto& front = AddWheel(wheels, wheelModels, layout);
+    layout.name = "Rear";
+    layout.hub = Vec3(0, m.wheelRadius, -m.axle);
+    AddWheel(wheels, wheelModels, layout);
     front.Owner().Get<Game::Vehicle::SimpleWheelController>()->IsBikeWheel = true;
     wheels.SetActive(false);
 

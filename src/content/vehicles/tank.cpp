@@ -220,16 +220,16 @@ void BuildTank(SceneObject& root) {
     for (float s : {-1.0f, 1.0f})
         for (int i = 0; i < kWheelsASide; i++) {
             const float z = kWheelSpan - 2 * kWheelSpan * i / (kWheelsASide - 1);
-            WheelSpec spec{.name = std::string(s < 0 ? "Left" : "Right") + std::to_string(i),
-                           .hub = Vec3(s * kTrackHalfGap, kWheelRadius + 0.05f, z),
-                           .radius = kWheelRadius,
-                           .suspension = kSuspension,
-                           .restCompression = kSuspension * 0.45f,
-                           .spring = kMass * kSpringPerKg,
-                           .damper = kMass * 2.5f,
-                           .grip = 1,
-                           .model = &parts.wheel};
-            auto& wheel = AddWheel(wheels, wheelModels, spec);
+            WheelLayout layout{.name = std::string(s < 0 ? "Left" : "Right") + std::to_string(i),
+                               .hub = Vec3(s * kTrackHalfGap, kWheelRadius + 0.05f, z),
+                               .radius = kWheelRadius,
+                               .suspension = kSuspension,
+                               .restCompression = kSuspension * 0.45f,
+                               .spring = kMass * kSpringPerKg,
+                               .damper = kMass * 2.5f,
+                               .grip = 1,
+                               .model = &parts.wheel};
+            auto& wheel = AddWheel(wheels, wheelModels, layout);
             wheel.SidewaysFriction.stiffness = kSideGrip;
             // The tank's controller places the road wheels itself.
             if (auto* follower = wheel.Owner().Get<Game::Vehicle::SimpleWheelController>())

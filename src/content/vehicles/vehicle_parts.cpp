@@ -43,19 +43,19 @@ engine::MeshRenderer& Draw(SceneObject& o, const Kit::Model& model) {
     return o.Add<engine::MeshRenderer>(model.mesh, model.materials);
 }
 
-Game::Vehicle::VehicleStatus& AddHull(SceneObject& root, const HullSpec& spec) {
+Game::Vehicle::VehicleStatus& AddHull(SceneObject& root, const HullLayout& layout) {
     SceneObject& hull = root.AddChild("Status");
     // On the vehicle's layer: blasts, bullets and other vehicles find the hull there.
     hull.SetLayer(root.Layer());
-    auto& box = hull.Add<engine::BoxCollider>(spec.size, spec.centre);
+    auto& box = hull.Add<engine::BoxCollider>(layout.size, layout.centre);
     auto& status = hull.Add<Game::Vehicle::VehicleStatus>();
     status.MainCollider = box;
-    status.Health = Game::CharacterStat{"Health", spec.health, 0};
+    status.Health = Game::CharacterStat{"Health", layout.health, 0};
     status.HitEffect = Game::HitEffectType::Sparks;
-    status.IsArmored = spec.armored;
-    status.SmokePoint = root.AddChild("SmokePoint", spec.smokePoint);
+    status.IsArmored = layout.armored;
+    status.SmokePoint = root.AddChild("SmokePoint", layout.smokePoint);
     status.CarSmokes = CarSmokes();
-    status.DestroyReplace = spec.wreck;
+    status.DestroyReplace = layout.wreck;
     status.DestroyOffset = Vec3(0, 0.3f, 0);
     status.Explosion = Effects::RocketExplosionTemplate();
     return status;
@@ -79,19 +79,19 @@ Game::WaterSensor& AddWaterSensor(SceneObject& root, const Vec3& at) {
     return water.Add<Game::WaterSensor>();
 }
 
-engine::WheelCollider& AddWheel(SceneObject& holder, SceneObject& models, const WheelSpec& spec) {
+engine::WheelCollider& AddWheel(SceneObject& holder, SceneObject& models, const WheelLayout& layout) {
     // The collider's centre is the hub at full compression; at rest the springs have settled by restCompression.
-    const Vec3 at = spec.hub + Vec3(0, spec.suspension - spec.restCompression, 0);
-    SceneObject& o = holder.AddChild(spec.name, at);
+    const Vec3 at = layout.hub + Vec3(0, layout.suspension - layout.restCompression, 0);
+    SceneObject& o = holder.AddChild(layout.name, at);
     auto& wheel = o.Add<engine::WheelCollider>();
-    wheel.Radius = spec.radius;
-    wheel.SuspensionDistance = spec.suspension;
-    wheel.Spring = spec.spring;
-    wheel.Damper = spec.damper;
-    wheel.ForwardFriction.stiffness = spec.grip;
-    wheel.SidewaysFriction.stiffness = spec.grip;
-    SceneObject& look = models.AddChild(spec.name, spec.hub);
-    if (spec.model) Draw(look, *spec.model);
+    wheel.Radius = layout.radius;
+    wheel.SuspensionDistance = layout.suspension;
+    wheel.Spring = layout.spring;
+    wheel.Damper = layout.damper;
+    wheel.ForwardFriction.stiffness = layout.grip;
+    wheel.SidewaysFriction.stiffness = layout.grip;
+    SceneObject& look = models.AddChild(layout.name, layout.hub);
+    if (layout.model) Draw(look, *layout.model);
     auto& follower = o.Add<Game::Vehicle::SimpleWheelController>();
     follower.Wheel = wheel;
     follower.WheelModel = look;

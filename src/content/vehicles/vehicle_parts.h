@@ -26,7 +26,7 @@ class VehicleStatus;
 
 namespace Content::Vehicles {
 
-struct HullSpec {
+struct HullLayout {
     engine::Vec3 size{1}, centre{0};  ///< the hull's box, m
     float health = 1000;
     bool armored = false;
@@ -35,14 +35,14 @@ struct HullSpec {
 };
 
 /// The hull's collider and the vehicle's health: smoke, fire, wreck and blast.
-Game::Vehicle::VehicleStatus& AddHull(engine::SceneObject& root, const HullSpec& spec);
+Game::Vehicle::VehicleStatus& AddHull(engine::SceneObject& root, const HullLayout& layout);
 /// The trigger box that names the vehicle to sensors, a little larger than the hull.
 void AddSource(engine::SceneObject& root, const engine::Vec3& size, const engine::Vec3& centre);
 /// What a parked vehicle rests on in place of its wheels; it grips like a handbrake.
 engine::SceneObject& AddSubstrate(engine::SceneObject& root, const engine::Vec3& size, const engine::Vec3& centre);
 Game::WaterSensor& AddWaterSensor(engine::SceneObject& root, const engine::Vec3& at);
 
-struct WheelSpec {
+struct WheelLayout {
     std::string name;
     engine::Vec3 hub{0};                                               ///< where the wheel's hub rests, m
     float radius = 0.35f, suspension = 0.3f, restCompression = 0.11f;  ///< m
@@ -52,7 +52,7 @@ struct WheelSpec {
 };
 
 /// A sprung wheel under `holder` whose model hangs under `models`, so that it shows while the holder sleeps.
-engine::WheelCollider& AddWheel(engine::SceneObject& holder, engine::SceneObject& models, const WheelSpec& spec);
+engine::WheelCollider& AddWheel(engine::SceneObject& holder, engine::SceneObject& models, const WheelLayout& layout);
 
 /// Seat, centre of mass and the five standing points round a vehicle `out` metres to each side of its middle.
 void AddLayoutPoints(Game::Vehicle::DrivableVehicle& vehicle, const engine::Vec3& centreOfMass,

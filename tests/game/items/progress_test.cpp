@@ -1,9 +1,7 @@
 // Achievements on the event bus, the collectible sets and the pickup service, with their stored progress.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
+
+#include "../missions/quest_fixture.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -28,30 +26,9 @@ using Set = Collections::CollectionTypes;
 
 namespace {
 
-class ProgressScene : public ::testing::Test {
+/// The quest scene's own store and engine per test, with the bus, a container of collectibles and the drops.
+class ProgressScene : public QuestScene {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("skywarden-progress-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(m_dir);
-        engine::PlatformSettings s;
-        s.mode = engine::DrawMode::None;
-        s.dataDir = m_dir.string();
-        auto opened = engine::Platform::Open(s);
-        ASSERT_TRUE(opened.platform) << opened.error;
-        platform = std::move(opened.platform);
-        engine = std::make_unique<engine::Engine>();
-    }
-    void TearDown() override {
-        engine->Shutdown();
-        EXPECT_EQ(engine->CaughtExceptions(), 0);
-        engine.reset();
-        platform.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-
     static engine::Template Collectible(Set set) {
         return engine::Template("Collectible" + std::string(Collections::CollectionName(set)), [set](auto& o) {
             o.template Add<engine::SphereCollider>(0.5f).SetTrigger(true);
@@ -111,11 +88,7 @@ protected:
         return placed ? placed->Get<PickUps::CollectionPickup>() : nullptr;
     }
 
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-
 private:
-    std::filesystem::path m_dir;
     std::function<void(engine::SceneObject&)> m_achievements;
     std::vector<engine::Template> m_elements;
     std::vector<engine::Template> m_drops;
