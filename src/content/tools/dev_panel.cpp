@@ -1,13 +1,19 @@
 #include "content/tools/dev_panel.h"
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "content/kit/ui/theme.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builder.h"
 #include "game/core/game_layers.h"
+#include "game/missions/game_event_manager.h"
 #include "game/tools/cheat_manager.h"
 #include "game/tools/debug_panels.h"
+#include "game/tools/quest_source_writer.h"
 
 namespace Content::Tools {
 namespace {
@@ -17,7 +23,7 @@ namespace Theme = Kit::Theme;
 
 constexpr uint32_t kReadoutGreen = 0x3ddc6a;
 constexpr int kCanvasOrder = 40;  ///< above the HUD
-constexpr engine::Vec2 kPanelSize{760, 470};
+constexpr engine::Vec2 kPanelSize{760, 570};
 constexpr engine::Vec2 kCheatSize{340, 70};
 constexpr float kCheatRow = 80;
 
@@ -53,6 +59,26 @@ void PlaceCheats(const Ui& canvas, const Ui& panel) {
         ++i;
     }
 }
+/// Writes the live quest manager's quests as catalogue source into the data folder's "Assets".
+void WriteQuestSource() {
+    auto* manager = Game::GlobalComponent::Qwest::GameEventManager::TryInstance();
+    if (!manager) {
+        engine::Log::Warning("No quest manager to write the quests of");
+        return;
+    }
+    auto* writer = manager->Owner().Get<Game::Tools::QuestSourceWriter>();
+    if (!writer) {
+        writer = &manager->Owner().Add<Game::Tools::QuestSourceWriter>();
+        writer->WorkingFolder = engine::Platform::Current().DataDir();
+    }
+    try {
+        std::filesystem::create_directories(writer->OutputFile().parent_path());
+        writer->GenerateLevels();
+        engine::Log::Info("Quests written to {}", writer->OutputFile().string());
+    } catch (const std::exception& e) {
+        engine::Log::Error("Quests not written: {}", e.what());
+    }
+}
 }  // namespace
 
 engine::SceneObject* PlaceDevPanel(engine::Scene& scene) {
@@ -79,6 +105,8 @@ engine::SceneObject* PlaceDevPanel(engine::Scene& scene) {
     });
     wipe.Place(Anchor::BottomRight, {-20, 20}, {340, 90});
     *wiper = wipe.Object().Add<Game::ClearPrefsButton>();
+    Theme::MenuButton(panel, "WriteQuests", "WRITE QUESTS", Theme::Blue, WriteQuestSource)
+        .Place(Anchor::BottomLeft, {20, 120}, {340, 90});
     panel.Object().SetActive(false);
 
     engine::Ref<engine::SceneObject> p = panel.Object();

@@ -2,8 +2,13 @@
 // kills the hero and the wipe empties the stored progress; the release build shows none of it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/platform/platform.h"
 #include "engine/ui/ui_query.h"
+#include "game/missions/game_event_manager.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -54,6 +59,31 @@ TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
     ASSERT_TRUE(p.Tap("KillButton"));
     p.Frames(2);
     EXPECT_TRUE(hero->IsDead());
+}
+
+TEST(DevPanelPlay, TheQuestCommandWritesTheLiveQuestsOnceAndThenRefersToThem) {
+    Play p(play::InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Tap("DevButton"));
+    p.Frames(2);
+    const auto file = std::filesystem::path(engine::Platform::Current().DataDir()) / "Assets" / "test.txt";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(p.Tap("WriteQuests"));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap("WriteQuests"));
+    p.Frames(1);
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    const std::string s = text.str();
+    const size_t quests = Game::GlobalComponent::Qwest::GameEventManager::Instance().allQwests.size();
+    ASSERT_GT(quests, 0u);
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("lstNewQwests.emplace_back("), 2 * quests) << "both runs append";
+    EXPECT_EQ(count("= new Qwest();"), quests) << "the second run only refers";
 }
 
 TEST(DevPanelPlay, TheReleaseBuildHasNoPanel) {
