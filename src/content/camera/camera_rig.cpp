@@ -93,7 +93,9 @@ engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* t
     fall.FadeIn = fall.FadeOut = 0;  // a faded dip would be scaled by the displacement twice
     effects.Add<CameraEffects::FireKick>();
     AddMode<Modes::ThirdPersonCameraMode, Config::ThirdPersonConfig>(root, "ThirdPerson");
-    AddMode<Modes::ThirdPersonCameraModeBIG, Config::ThirdPersonConfigBIG>(root, "ThirdPersonBig");
+    // Only the smasher starts in it: the big body wants the far, high view.
+    AddMode<Modes::ThirdPersonCameraModeBIG, Config::ThirdPersonConfigBIG>(root, "ThirdPersonBig")
+        .DefaultConfiguration = "BigFoot";
     AddMode<Modes::VehicleCameraMode, Config::CarConfig>(root, "ThirdPersonVehicle");
     AddMode<Modes::FlyCameraMode, Config::FlyConfig>(root, "Fly").DefaultConfiguration = "Glide";
     AddMode<Modes::DeadCameraMode, Config::DeadConfig>(root, "Dead");

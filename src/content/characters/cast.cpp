@@ -36,6 +36,8 @@ Kit::Figure Build(CastMember who) {
             return BuildZombie();
         case CastMember::Robot:
             return BuildRobot();
+        case CastMember::Smasher:
+            return BuildSmasher();
     }
     return BuildMan();
 }

@@ -6,7 +6,7 @@
 
 namespace Content::Characters {
 
-enum class CastMember { Hero, Man, Woman, Police, Gang, Soldier, Zombie, Robot };
+enum class CastMember { Hero, Man, Woman, Police, Gang, Soldier, Zombie, Robot, Smasher };
 
 /// The figure with its occlusion baked. Built on first use, then shared.
 const Kit::Figure& Figure(CastMember who);
@@ -28,5 +28,6 @@ Kit::Figure BuildGang();
 Kit::Figure BuildSoldier();
 Kit::Figure BuildZombie();
 Kit::Figure BuildRobot();
+Kit::Figure BuildSmasher();
 
 }  // namespace Content::Characters

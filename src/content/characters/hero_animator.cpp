@@ -65,6 +65,10 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto swimIdle = Loop(
         f, "SwimIdle", 2, [](float t) { return SwimPose(t * 0.25f); }, Vec3{0}, 8);
     auto punch = Once(f, "Punch", 0.45f, PunchPose);
+    constexpr float kSmashSeconds = 1.2f;
+    auto smashClip = std::const_pointer_cast<engine::Clip>(Once(f, "Smash", kSmashSeconds, SmashPose, 20));
+    smashClip->Event<AnimationController>(kSmashSeconds * kSmashHit, &AnimationController::Smash, "Smash");
+    engine::ClipRef smash(smashClip);
     auto aimGun = Kit::PoseClip("AimGun", f, Kit::KeyPoses::Aim(), 1);
 
     // Vault clips call the locomotion when the body leaves the ground and when it is over.
@@ -110,6 +114,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto low = base.State("ClimbLow", ClipMotion(vaultLow));
     auto medium = base.State("ClimbMedium", ClipMotion(vaultMedium));
     auto melee = base.State("Melee", ClipMotion(punch));
+    auto smashing = base.State("Smash", ClipMotion(smash));
     melee.Hook<Game::MeleeHitAssistant>();
     // One cycle of the shooting state lasts one shot's delay: the weapon sets the speed on entry.
     auto shoot = base.State("Shoot", ClipMotion(aimGun));
@@ -141,6 +146,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     low.To(grounded).ExitTime(1).Fade(kFade);
     medium.To(grounded).ExitTime(1).Fade(kFade);
     melee.To(grounded).IfNot("DoMelee").Fade(kFade);
+    smashing.To(grounded).ExitTime(1).Fade(kFade);
     shoot.To(grounded).ExitTime(1).IfNot("RangedWeaponShoot").Fade(kFade);
     dead.To(grounded).If("Reset").Fade(kFade);
 
@@ -153,6 +159,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     base.FromAny(low).If("ClimbLow").Fade(kQuickFade);
     base.FromAny(medium).If("ClimbMedium").Fade(kQuickFade);
     base.FromAny(melee).If("DoMelee").NoSelf().Fade(kQuickFade);
+    base.FromAny(smashing).If("DoSmash").NoSelf().Fade(kQuickFade);
     base.FromAny(shoot).If("RangedWeaponShoot").IfNot("IsFlying").NoSelf().Fade(kQuickFade);
     base.FromAny(dead).If("Die").Fade(kQuickFade);
     AddVehicleStates(f, base, grounded, airborne);

@@ -297,4 +297,18 @@ Pose PunchPose(float phase) {
     return Blend(Stand(Side::Left, 0.2f), KeyPoses::Punch(), hit);
 }
 
+// Both fists go up over the head, come down on the ground at 0.55, stay a beat, and the body rises again.
+Pose SmashPose(float phase) {
+    const Pose stand = Stand(Side::Left, 0.22f);
+    Pose raised = stand;
+    for (Side s : kSides) raised.Arm(s) = ArmTarget({Sign(s) * 0.06f, 0.5f, 0.12f}, {Sign(s) * 0.4f, 0, -1});
+    raised.chest = {-12, 0, 0};
+    raised.hips.y -= 0.04f;
+    const Pose slam = KeyPoses::Land();
+    if (phase < kSmashRaise) return Blend(stand, raised, Ease(phase / kSmashRaise));
+    if (phase < kSmashHit) return Blend(raised, slam, Ease((phase - kSmashRaise) / (kSmashHit - kSmashRaise)));
+    if (phase < kSmashRise) return slam;
+    return Blend(slam, stand, Ease((phase - kSmashRise) / (1 - kSmashRise)));
+}
+
 }  // namespace Content::Characters

@@ -31,5 +31,11 @@ Kit::Pose VaultMediumPose(float phase);
 Kit::Pose GetUpFromBackPose(float phase);
 Kit::Pose GetUpFromChestPose(float phase);
 Kit::Pose PunchPose(float phase);
+Kit::Pose SmashPose(float phase);
+
+// Phases of the ground smash: fists up, on the ground (the blast), and rising again.
+inline constexpr float kSmashRaise = 0.4f;
+inline constexpr float kSmashHit = 0.55f;
+inline constexpr float kSmashRise = 0.7f;
 
 }  // namespace Content::Characters

@@ -5,6 +5,7 @@
 
 #include "content/characters/cast.h"
 #include "content/characters/hero_animator.h"
+#include "content/characters/player_body.h"
 #include "content/city/city_plan.h"
 #include "content/kit/body/cape.h"
 #include "content/kit/body/clips.h"
@@ -37,6 +38,7 @@
 #include "game/player/player_die_manager.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/player_setuper.h"
 #include "game/player/ragdoll_wake_uper.h"
 #include "game/player/water_sensor.h"
 
@@ -49,16 +51,12 @@ namespace L = Game::GameLayers;
 
 namespace {
 
-constexpr float kMass = 70;                  ///< kg: the rope's and the wall's impulses assume it
-constexpr float kCapsuleRadius = 0.3f;       ///< m
-constexpr float kCapsuleHeight = 1.8f;       ///< m
+constexpr float kMass = 70;                  ///< kg
 constexpr float kSensorRaise = 0.3f;         ///< m above the feet the ground ray starts
 constexpr float kSensorReach = 0.42f;        ///< m: ends just under the feet, so any hit means standing
-constexpr float kJumpPower = 9;              ///< m/s up
 const Vec3 kVehicleReach{1.5f, 0.9f, 1.5f};  ///< m: half the proximity box for vehicles
-constexpr float kGravityMultiplier = 1.6f;
-constexpr int kDeathScreenOrder = 50;     ///< over the game's canvas
-constexpr float kDeathMessageSize = 120;  ///< canvas units
+constexpr int kDeathScreenOrder = 50;        ///< over the game's canvas
+constexpr float kDeathMessageSize = 120;     ///< canvas units
 
 const Kit::Figure& HeroFigure() { return Figure(CastMember::Hero); }
 
@@ -167,6 +165,8 @@ Game::StatsMas Stat(const char* name, Game::StatsList stat, std::vector<float> v
     return {name, stat, std::move(values), 0};
 }
 
+}  // namespace
+
 std::vector<Game::StatsMas> HeroStats() {
     using S = Game::StatsList;
     return {
@@ -198,7 +198,9 @@ std::vector<Game::StatsMas> HeroStats() {
     };
 }
 
-void AddSensors(SceneObject& root, Game::Player& player) {
+namespace {
+
+void AddSensors(SceneObject& root, Game::Player& player, float capsuleHeight) {
     auto& surface = root.AddChild("SurfaceSensor", {0, kSensorRaise, 0});
     surface.Add<engine::SphereCollider>(0.25f).SetTrigger(true);
     auto& sensor = surface.Add<Game::PlayerSurfaceSensor>();
@@ -207,7 +209,7 @@ void AddSensors(SceneObject& root, Game::Player& player) {
     sensor.player = player;
 
     // Vehicles in reach: a box round the body that the vehicles' own source boxes meet.
-    auto& near = root.AddChild("CharacterSensor", {0, kCapsuleHeight / 2, 0});
+    auto& near = root.AddChild("CharacterSensor", {0, capsuleHeight / 2, 0});
     auto& sensing = near.Add<Game::CharacterSensor>();
     sensing.player = player;
     sensing.HalfExtents = kVehicleReach;
@@ -220,9 +222,9 @@ void AddSensors(SceneObject& root, Game::Player& player) {
     sensors.HookLayerMask = Walls();
 }
 
-void SetUpLocomotion(Game::AnimationController& c, SceneObject& model, SceneObject* hook) {
-    c.jumpPower = kJumpPower;
-    c.gravityMultiplier = kGravityMultiplier;
+void SetUpLocomotion(Game::AnimationController& c, const PlayerBody& spec, SceneObject& model, SceneObject* hook) {
+    c.jumpPower = spec.jumpPower;
+    c.gravityMultiplier = spec.gravityMultiplier;
     c.characterModel = model;
     c.advancedSettings.GroundLayerMask = Solid();
     c.obstaclesLayerMask = Solid();
@@ -237,63 +239,88 @@ void SetUpLocomotion(Game::AnimationController& c, SceneObject& model, SceneObje
     }
 }
 
+PlayerBody HeroBody() {
+    return {.figure = &HeroFigure(),
+            .model = &HeroModel(),
+            .stats = HeroStats(),
+            .ragdoll = HeroRagdollTemplate(),
+            .wakeUp = HeroWakeUpTemplate(),
+            .mass = kMass};
+}
+
 void BuildHeroObject(SceneObject& root) {
-    root.SetTag(Game::Tags::Player);
-    root.SetLayer(L::Player);
-    // The rig sits right under the body, where the animator's clips find "metarig/hips".
-    auto dressed = Kit::Dress(root, HeroFigure(), HeroModel());
-    auto& model = *dressed.skeleton.root;
-    AddCape(dressed.skeleton.Bone(Kit::Bone::Chest));
-
-    root.Add<engine::CapsuleCollider>(kCapsuleRadius, kCapsuleHeight);
-    auto& body = root.Add<engine::Rigidbody>();
-    body.SetMass(kMass);
-    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
-
-    auto& animator = root.Add<engine::Animator>();
-    animator.UpdateMode = engine::AnimatorUpdateMode::AnimatePhysics;
-    animator.SetAvatar(Kit::RigSkeleton(HeroFigure()));
-    animator.SetGraph(HeroAnimatorGraph(HeroFigure()));
-
-    auto& controller = root.Add<Game::AnimationController>();
-    SetUpLocomotion(controller, model, dressed.skeleton.hook.TryGet());
-
-    auto& player = root.Add<Game::Player>();
-    player.Faction = Game::Faction::Player;  // whom the city's sides love or hate, and whose blows are crimes
-    player.stats.upgradeValues = HeroStats();
-    player.Ragdoll = HeroRagdollTemplate();
-    player.RagdollWakeUper = HeroWakeUpTemplate();
-    player.rootModel = root;
-    player.footsteps = Steps();
-    player.SwimSplashes = Splashes();
-    player.FlySounds = WindSounds();
-    AddSensors(root, player);
-    root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
-    // Plans only, for the walk to a vehicle's door; the locomotion moves the body.
-    auto& agent = root.Add<engine::NavAgent>();
-    agent.Radius = kCapsuleRadius;
-    agent.Height = kCapsuleHeight;
-    agent.SetEnabled(false);
-    player.agent = agent;
-    player.BlockedLayerMask = Walls() | LayerMask::Of(L::BigDynamic);
-    Weapons::AddHeroWeaponSet(root);
-    root.Add<Game::PlayerInitializer>();
+    Game::Player& player = BuildPlayerBody(root, HeroBody());
+    if (auto* chest = root.Find("metarig/hips/spine/chest")) AddCape(*chest);
+    auto& setup = root.Add<Game::PlayerSetuperHelper>();
+    setup.PlayerScript = player;
+    setup.Rope = setup.SuperFly = setup.SuperKick = true;
 }
 
 // ---------------------------------------------------------------- ragdoll
 
-void BuildRagdoll(SceneObject& root) {
-    root.SetLayer(L::Ragdoll);
-    auto dressed = Kit::Dress(root, HeroFigure(), HeroModel());
+void BuildRagdoll(SceneObject& root) { BuildPlayerRagdoll(root, HeroFigure(), HeroModel(), kMass); }
+void BuildWakeUp(SceneObject& root) { BuildPlayerWakeUp(root, HeroFigure()); }
+
+}  // namespace
+
+Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& spec) {
+    const Kit::Figure& figure = *spec.figure;
+    root.SetTag(Game::Tags::Player);
+    root.SetLayer(L::Player);
+    // The rig sits right under the body, where the animator's clips find "metarig/hips".
+    auto dressed = Kit::Dress(root, figure, *spec.model);
+    auto& model = *dressed.skeleton.root;
+
+    root.Add<engine::CapsuleCollider>(spec.capsuleRadius, spec.capsuleHeight);
+    auto& body = root.Add<engine::Rigidbody>();
+    body.SetMass(spec.mass);
+    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+
     auto& animator = root.Add<engine::Animator>();
-    animator.SetAvatar(Kit::RigSkeleton(HeroFigure()));
-    animator.SetGraph(HeroGetUpGraph(HeroFigure()));
+    animator.UpdateMode = engine::AnimatorUpdateMode::AnimatePhysics;
+    animator.SetAvatar(Kit::RigSkeleton(figure));
+    animator.SetGraph(HeroAnimatorGraph(figure));
+
+    auto& controller = root.Add<Game::AnimationController>();
+    SetUpLocomotion(controller, spec, model, dressed.skeleton.hook.TryGet());
+
+    auto& player = root.Add<Game::Player>();
+    player.Faction = Game::Faction::Player;  // whom the city's sides love or hate, and whose blows are crimes
+    player.IsTransformer = spec.transformer;
+    player.stats.upgradeValues = spec.stats;
+    player.Ragdoll = spec.ragdoll;
+    player.RagdollWakeUper = spec.wakeUp;
+    player.rootModel = root;
+    player.footsteps = Steps();
+    player.SwimSplashes = Splashes();
+    player.FlySounds = WindSounds();
+    AddSensors(root, player, spec.capsuleHeight);
+    root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
+    // Plans only, for the walk to a vehicle's door; the locomotion moves the body.
+    auto& agent = root.Add<engine::NavAgent>();
+    agent.Radius = spec.capsuleRadius;
+    agent.Height = spec.capsuleHeight;
+    agent.SetEnabled(false);
+    player.agent = agent;
+    player.BlockedLayerMask = Walls() | LayerMask::Of(L::BigDynamic);
+    Weapons::AddHeroWeaponSet(root);
+    auto& init = root.Add<Game::PlayerInitializer>();
+    init.PlayerStatus = player;
+    init.PlayerAm = controller;
+    return player;
+}
+
+void BuildPlayerRagdoll(SceneObject& root, const Kit::Figure& figure, const Kit::Model& model, float mass) {
+    root.SetLayer(L::Ragdoll);
+    auto dressed = Kit::Dress(root, figure, model);
+    auto& animator = root.Add<engine::Animator>();
+    animator.SetAvatar(Kit::RigSkeleton(figure));
+    animator.SetGraph(HeroGetUpGraph(figure));
     animator.SetEnabled(false);
-    const auto description = Kit::DescribeRagdoll(HeroFigure(), kMass);
+    const auto description = Kit::DescribeRagdoll(figure, mass);
     for (const auto& part : description.parts) {
         auto& bone = dressed.skeleton.Bone(part.bone);
-        auto& capsule = bone.Add<engine::CapsuleCollider>(part.radius, part.height, part.centre);
-        (void)capsule;
+        bone.Add<engine::CapsuleCollider>(part.radius, part.height, part.centre);
         bone.Add<engine::Rigidbody>().SetMass(part.mass);
         if (part.parent == Kit::Bone::Count) continue;
         auto& joint = bone.Add<engine::CharacterJoint>();
@@ -307,16 +334,14 @@ void BuildRagdoll(SceneObject& root) {
     }
 }
 
-void BuildWakeUp(SceneObject& root) {
+void BuildPlayerWakeUp(SceneObject& root, const Kit::Figure& figure) {
     auto& wake = root.Add<Game::RagdollWakeUper>();
-    wake.WakeUpAnimController = HeroGetUpGraph(HeroFigure());
+    wake.WakeUpAnimController = HeroGetUpGraph(figure);
     wake.WakeUpFromBackAnimationLength = kGetUpFromBackSeconds;
     wake.WakeUpFromChestAnimLength = kGetUpFromChestSeconds;
     wake.RayLayerMask = Solid();
     root.Add<Game::RagdollStatus>();
 }
-
-}  // namespace
 
 const engine::Template& HeroTemplate() {
     static const engine::Template t("Hero", BuildHeroObject);

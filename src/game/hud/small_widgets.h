@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/player/upgrade_manager.h"
 
 namespace Game {
 
@@ -79,9 +80,10 @@ public:
     engine::Ref<engine::SceneObject> StartPoint;
 };
 
+/// The upgrade tabs of this HUD, handed to the upgrade screen whenever a player is set up.
 class UISetUpHelper : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::SceneObject>> Panels;
+    std::vector<UpgradePanel> Panels;
 };
 
 struct GifImage {

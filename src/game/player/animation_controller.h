@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/template.h"
 #include "game/player/locomotion_types.h"
 #include "game/player/obstacle.h"
 
@@ -64,6 +65,8 @@ public:
     bool useIkLook = true;
     engine::Ref<engine::SceneObject> lookTarget;
     float meleeWeaponAttackSpeedMultipler = 1;
+    engine::Template smashPrefab;       ///< the ground smash effect; without it blows stay punches
+    engine::Vec3 smashOffset{0, 0, 1};  ///< m in body axes (right, up, forward)
     float turnAnimMult = 1;
     float superFlyDefaultSpeed = 10;
     float superFlyDefaultSprintSpeed = 30;

@@ -3,8 +3,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "game/combat/explosion.h"
+#include "game/combat/target_manager.h"
+#include "game/core/game_layers.h"
+#include "game/core/pool_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/stats_manager.h"
@@ -184,14 +190,31 @@ void AnimationController::UpdateMeleeParameters() {
         return;
     }
     // A smash needs its effect and nobody to punch right in front.
-    meleePerformed = true;
-    a.SetBool(hash.doMelee, true);
-    a.SetFloat(hash.meleeWeaponAttackSpeed, meleeWeaponAttackSpeedMultipler);
-    a.SetInteger(hash.melee, static_cast<int>(attack.MeleeAttackState));
-    a.SetInteger(hash.meleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
+    if (!smashPrefab || HasRobotInFront()) {
+        meleePerformed = true;
+        a.SetBool(hash.doMelee, true);
+        a.SetFloat(hash.meleeWeaponAttackSpeed, meleeWeaponAttackSpeedMultipler);
+        a.SetInteger(hash.melee, static_cast<int>(attack.MeleeAttackState));
+        a.SetInteger(hash.meleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
+    } else {
+        useIkLook = false;
+        a.SetBool(hash.doMelee, false);
+        a.SetBool("DoSmash", true);
+    }
 }
 
-bool AnimationController::HasRobotInFront() const { return false; }
+bool AnimationController::HasRobotInFront() const {
+    constexpr float kReach = 4;  ///< m ahead
+    auto* p = player.TryGet();
+    const float raise = p ? glm::length(p->NPCShootVectorOffset()) : 0.0f;
+    const engine::Vec3 from = Owner().Position() + engine::Axis::Up * raise;
+    auto* targets = Combat::TargetManager::Instance();
+    const engine::LayerMask mask = targets ? targets->ShootingLayerMask : engine::LayerMask::Everything();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(from, engine::Normalized(Owner().Forward()), hit, kReach, mask)) return false;
+    const engine::SceneObject& other = hit.collider->Owner();
+    return other.Tag() == Tags::Player || other.Tag() == Tags::Robot;
+}
 
 void AnimationController::OnAnimatorMove(engine::Animator& animator) {
     if (isGetinOutState || !rbody) return;
@@ -246,6 +269,15 @@ void AnimationController::OnAnimatorIK(engine::Animator& animator, int) {
     animator.SetLookAtPosition(lookPos);
 }
 
-void AnimationController::Smash() {}
+void AnimationController::Smash() {
+    if (!smashPrefab) return;
+    auto* pools = GlobalComponent::PoolManager::TryInstance();
+    const engine::SceneObject& body = Owner();
+    const engine::Vec3 at =
+        body.Position() + body.Right() * smashOffset.x + body.Up() * smashOffset.y + body.Forward() * smashOffset.z;
+    engine::SceneObject& made =
+        pools ? pools->GetFromPool(smashPrefab, at) : engine::Instantiate(smashPrefab, at, body.Rotation());
+    if (auto* blast = made.Get<Explosion>()) blast->Init(player.TryGet(), {&Owner()});
+}
 
 }  // namespace Game

@@ -1,14 +1,21 @@
 #include "game/player/player_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/camera_collision.h"
+#include "game/camera/camera_manager.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/super_kick.h"
 #include "game/combat/weapon_controller.h"
+#include "game/combat/weapon_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/player/player_setuper.h"
 #include "game/player/water_sensor.h"
 
 namespace Game {
@@ -33,53 +40,84 @@ void PlayerManager::SetDefualtPlayer() {
     auto* p = engine::Engine::Current().FindObjectOfType<Game::Player>(true);
     if (!p) return;
     m_defaultPlayer = p;
+    m_defaultWeapons = p->Owner().Get<Game::WeaponController>();
+    m_defaultAnimations = p->Owner().Get<Game::AnimationController>();
     defaultPlayerInstance = p->Owner();
     TakeCurrent(*p);
     if (!playerRagdollInstance) PlayerRagdoll();
     if (auto* r = playerRagdollInstance.TryGet()) r->SetActive(false);
+    defaultHelper = p->Owner().Get<PlayerSetuperHelper>();
+    if (!defaultHelper) {  // a scene's player without its description gets the plain one
+        defaultHelper = p->Owner().Add<PlayerSetuperHelper>();
+        defaultHelper->PlayerScript = *p;
+    }
     if (auto* init = p->Owner().Get<PlayerInitializer>()) init->Initialaize();
+    if (auto* camera = Character::CameraManager::Instance()) defaulCameraMode = camera->ActivateModeOnStart;
+}
+
+PlayerSetuperHelper* PlayerManager::GetDefaultHelper() {
+    if (!defaultHelper) SetDefualtPlayer();
+    return defaultHelper.TryGet();
 }
 
 void PlayerManager::TakeCurrent(Game::Player& player) {
     Player = player;
+    WeaponController = player.Owner().Get<Game::WeaponController>();
     AnimationController = player.Owner().Get<Game::AnimationController>();
     currPlayerInstance = player.Owner();
     if (auto* interactions = PlayerInteractionsManager::Instance.TryGet()) interactions->Player = player;
 }
 
-// The new player takes over what the screen shows of the old one: the stat displays and the power buttons.
-void PlayerManager::HandOverTo(Game::Player& player) {
-    auto* from = m_defaultPlayer.TryGet();
-    if (from && from != &player) {
-        player.Health.StatDisplay = from->Health.StatDisplay;
-        player.stats.stamina.StatDisplay = from->stats.stamina.StatDisplay;
-        auto* a = from->Owner().Get<Game::AnimationController>();
-        auto* b = player.Owner().Get<Game::AnimationController>();
-        if (a && b) {
-            b->sprintButton = a->sprintButton;
-            b->shootRopeButtons = a->shootRopeButtons;
-            b->flyInputs = a->flyInputs;
-        }
-    }
-    CameraRequests::SetCameraTarget(player.Owner());
-    if (auto* init = player.Owner().Get<PlayerInitializer>()) init->Initialaize();
-    CameraRequests::ResetCameraMode();
+void PlayerManager::LeaveCurrentBody() {
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (interactions && interactions->inVehicle) interactions->InstantExitVehicle();
+    if (auto* p = Player.TryGet()) p->ResetRagdoll();
 }
+
+void PlayerManager::WireCurrent(PlayerSetuperHelper& setup) {
+    PlayerSetuper::SetUpManagers(setup);
+    if (auto* original = GetDefaultHelper()) PlayerSetuper::SetUpUI(setup, *original);
+    if (auto* init = setup.Initializer ? setup.Initializer.TryGet() : setup.Owner().Get<PlayerInitializer>())
+        init->Initialaize();
+    if (auto* events = GlobalComponent::Qwest::GameEventManager::TryInstance()) events->RefreshQwestArrow();
+    if (auto* original = m_defaultPlayer.TryGet())
+        if (auto* kick = original->Owner().GetInChildren<SuperKick>(true)) kick->Reset();
+}
+
+namespace {
+void ResetShootSounds() {
+    if (auto* weapons = WeaponManager::Instance()) weapons->ResetShootSFX();
+}
+/// Out of the world now, freed at the frame's end: its capsule must not shove the body that takes its place.
+void DestroyAtOnce(engine::SceneObject& body) {
+    body.SetActive(false);
+    engine::Engine::Current().Destroy(body);
+}
+void UseCameraCollision(const std::string& name) {
+    if (auto* collision = Character::CameraCollision::Instance()) collision->SetCollisionConfig(name);
+}
+}  // namespace
 
 void PlayerManager::SwitchPlayer(const engine::Template& newPlayerPrefab) {
     auto* old = Player.TryGet();
     if (!old || !newPlayerPrefab) return;
-    old->ResetRagdoll();
+    LeaveCurrentBody();
     const engine::Vec3 position = old->Owner().Position();
     const engine::Quat rotation = old->Owner().Rotation();
-    if (IsOriginalPlayer())
+    if (IsOriginalPlayer()) {
         old->Owner().SetActive(false);
-    else
-        engine::Engine::Current().Destroy(old->Owner());
+    } else {
+        ResetShootSounds();
+        DestroyAtOnce(old->Owner());
+    }
 
     auto& made = engine::Instantiate(newPlayerPrefab, position, rotation);
-    auto* player = made.Get<Game::Player>();
-    if (!player) return;
+    auto* setup = made.Get<PlayerSetuperHelper>();
+    auto* player = setup && setup->PlayerScript ? setup->PlayerScript.TryGet() : made.Get<Game::Player>();
+    if (!player) {
+        engine::Log::Error("PlayerManager: the template {} has no player", newPlayerPrefab.Name());
+        return;
+    }
     if (auto* ragdoll = playerRagdollInstance.TryGet()) {
         if (ragdoll != defaultRagdollInstance.TryGet())
             engine::Engine::Current().Destroy(*ragdoll);
@@ -89,7 +127,16 @@ void PlayerManager::SwitchPlayer(const engine::Template& newPlayerPrefab) {
     playerRagdollInstance = nullptr;
     TakeCurrent(*player);
     PlayerRagdoll();
-    HandOverTo(*player);
+    if (!setup) {
+        setup = &made.Add<PlayerSetuperHelper>();
+        setup->PlayerScript = player;
+    }
+    WireCurrent(*setup);
+    auto* camera = Character::CameraManager::Instance();
+    if (camera && camera->ActivateModeOnStart && setup->CameraModeType != camera->ActivateModeOnStart->GetType())
+        camera->ActivateModeOnStart = &camera->GetCameraModeByType(setup->CameraModeType);
+    UseCameraCollision(setup->CollisionConfigName);
+    CameraRequests::ResetCameraMode();
 }
 
 void PlayerManager::ResetPlayer() {
@@ -97,17 +144,22 @@ void PlayerManager::ResetPlayer() {
     auto* current = Player.TryGet();
     auto* original = m_defaultPlayer.TryGet();
     if (!current || !original) return;
-    current->ResetRagdoll();
+    LeaveCurrentBody();
     original->Owner().SetPosition(current->Owner().Position());
     original->Owner().SetForward(current->Owner().Forward());
-    engine::Engine::Current().Destroy(current->Owner());
+    ResetShootSounds();
+    DestroyAtOnce(current->Owner());
     original->Owner().SetActive(true);
     if (auto* ragdoll = playerRagdollInstance.TryGet(); ragdoll && ragdoll != defaultRagdollInstance.TryGet())
         engine::Engine::Current().Destroy(*ragdoll);
     playerRagdollInstance = defaultRagdollInstance;
     if (auto* r = playerRagdollInstance.TryGet()) r->SetActive(false);
     TakeCurrent(*original);
-    HandOverTo(*original);
+    if (auto* setup = GetDefaultHelper()) WireCurrent(*setup);
+    if (auto* camera = Character::CameraManager::Instance(); camera && defaulCameraMode)
+        camera->ActivateModeOnStart = defaulCameraMode;
+    UseCameraCollision("Default");
+    CameraRequests::ResetCameraMode();
 }
 
 engine::SceneObject* PlayerManager::PlayerRagdoll() {
@@ -146,7 +198,7 @@ bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance)
 }
 
 bool PlayerManager::WeaponIsRecharging() const {
-    auto* weapons = Player ? Player->Owner().Get<WeaponController>() : nullptr;
+    auto* weapons = WeaponController.TryGet();
     const auto* gun = weapons ? dynamic_cast<const RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
     return gun && gun->IsRecharging;
 }

@@ -9,7 +9,13 @@ namespace Game {
 class AnimationController;
 class HitEntity;
 class Player;
+class PlayerSetuperHelper;
 class SurfaceSensor;
+class WeaponController;
+
+namespace Character::Modes {
+class CameraMode;
+}
 
 /// Runs a player object's initialisation chain in its fixed order.
 class PlayerInitializer : public engine::Component {
@@ -29,9 +35,12 @@ public:
     float PlayerSignlineRadius = 50;  ///< m
 
     engine::Ref<Game::Player> Player;
+    engine::Ref<Game::WeaponController> WeaponController;
     engine::Ref<Game::AnimationController> AnimationController;
 
     Game::Player* DefaulPlayer() const { return m_defaultPlayer.TryGet(); }
+    Game::WeaponController* DefaultWeaponController() const { return m_defaultWeapons.TryGet(); }
+    Game::AnimationController* DefaulAnimationController() const { return m_defaultAnimations.TryGet(); }
     bool PlayerIsDefault() const { return Player == m_defaultPlayer; }
     bool IsOriginalPlayer() const { return currPlayerInstance == defaultPlayerInstance; }
     /// The current player's ragdoll, made on first use from his template.
@@ -45,6 +54,8 @@ public:
     bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
     bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
     void SetDefualtPlayer();
+    /// The default player's description, taking the scene's player first when there is none yet.
+    PlayerSetuperHelper* GetDefaultHelper();
     /// Replaces the current player object by an instance of the template.
     void SwitchPlayer(const engine::Template& newPlayerPrefab);
     /// Returns to the default player object.
@@ -55,9 +66,16 @@ protected:
 
 private:
     void TakeCurrent(Game::Player& player);
-    void HandOverTo(Game::Player& player);
+    /// The first steps of both switches: the car form ends, the vehicle and the ragdoll are left.
+    void LeaveCurrentBody();
+    /// HUD, camera and quest arrow follow the new current player.
+    void WireCurrent(PlayerSetuperHelper& setup);
 
     engine::Ref<Game::Player> m_defaultPlayer;
+    engine::Ref<Game::WeaponController> m_defaultWeapons;
+    engine::Ref<Game::AnimationController> m_defaultAnimations;
+    engine::Ref<PlayerSetuperHelper> defaultHelper;
+    engine::Ref<Character::Modes::CameraMode> defaulCameraMode;
     engine::Ref<engine::SceneObject> defaultPlayerInstance;
     engine::Ref<engine::SceneObject> currPlayerInstance;
     engine::Ref<engine::SceneObject> defaultRagdollInstance;

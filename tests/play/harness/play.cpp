@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "game/player/player.h"
+#include "game/player/player_manager.h"
 
 namespace play {
 
@@ -237,7 +238,10 @@ bool EnterCity(Play& p) {
 }
 
 Game::Player& Hero(Play& p) {
-    auto* hero = p.Engine().FindObjectOfType<Game::Player>();
+    // The current player, also while he lies as a ragdoll and his object is inactive.
+    auto* manager = Game::PlayerManager::Instance.TryGet();
+    auto* hero = manager ? manager->Player.TryGet() : nullptr;
+    if (!hero) hero = p.Engine().FindObjectOfType<Game::Player>(true);
     if (!hero) throw std::runtime_error("no hero in the game scene");
     return *hero;
 }

@@ -101,7 +101,7 @@ PlayOptions InGame();
 PlayOptions NewPlayer();
 /// From the menu into the city, as a player does; false when either does not come up.
 bool EnterCity(Play& p);
-/// The hero of the running game scene; throws when there is none.
+/// The current player of the running game scene, also while he lies as a ragdoll; throws when there is none.
 Game::Player& Hero(Play& p);
 
 }  // namespace play
