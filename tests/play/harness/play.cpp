@@ -59,7 +59,8 @@ Play::~Play() {
 
 void Play::Start() {
     engine::LaunchOptions launch;
-    launch.platform.mode = m_pictureDir.empty() ? engine::DrawMode::None : engine::DrawMode::Offscreen;
+    launch.platform.mode =
+        m_pictureDir.empty() && !m_options.draws ? engine::DrawMode::None : engine::DrawMode::Offscreen;
     launch.platform.size = m_options.size;
     launch.platform.dataDir = m_options.dataDir;
     launch.fps = m_options.fps;

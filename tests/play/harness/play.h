@@ -29,6 +29,7 @@ struct PlayOptions {
     engine::Vec2i size{1280, 720};
     bool development = false;  ///< the development build's options (cheats, tools)
     std::string scene;         ///< start scene, development builds only
+    bool draws = false;        ///< draw off-screen even without pictures, for tools that read the picture back
     /// Offer the day's bonus as a first run does; otherwise the play starts as if it had been taken today.
     bool dailyBonus = false;
     /// Arranges stored data before the game starts (the preferences store, as a player's earlier runs left it).
