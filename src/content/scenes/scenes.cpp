@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 
 #include "content/arena/arena.h"
+#include "content/tools/tools_scene.h"
 #include "engine/core/engine.h"
 
 namespace Content {
@@ -16,6 +17,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Game", BuildGameScene);
     engine.RegisterScene("PerformanceDetecting", BuildPerformanceDetectingScene);
     Arena::RegisterArenaScene(engine);
+    Tools::RegisterToolScenes(engine);
 }
 
 }  // namespace Content

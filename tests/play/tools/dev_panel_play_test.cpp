@@ -12,6 +12,7 @@
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/tools/capture_tools.h"
 #include "game/tools/cheat_manager.h"
 #include "game/tools/debug_panels.h"
 #include "game/tools/dps_meter.h"
@@ -97,4 +98,6 @@ TEST(DevPanelPlay, TheReleaseBuildHasNoPanel) {
     EXPECT_FALSE(Visible("DevButton"));
     EXPECT_EQ(p.Engine().FindObjectOfType<Game::CheatManager>(true), nullptr);
     EXPECT_EQ(p.Engine().FindObjectOfType<Game::DPSMeter>(true), nullptr);
+    EXPECT_EQ(p.Engine().FindObjectOfType<Game::Tools::Ulbar>(true), nullptr);
+    EXPECT_EQ(p.Engine().FindObjectOfType<Game::Tools::MapCapture>(true), nullptr);
 }

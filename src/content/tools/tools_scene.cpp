@@ -1,0 +1,60 @@
+#include "content/tools/tools_scene.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_gui.h"
+#include "engine/scene/scene.h"
+#include "game/hud/mini_map.h"
+#include "game/tools/capture_tools.h"
+#include "game/tools/debug_panels.h"
+#include "game/tools/debug_window.h"
+
+namespace Content {
+void BuildGameScene(engine::Scene& scene);
+}
+
+namespace Content::Tools {
+namespace {
+using namespace Game::Tools;
+
+/// One top-down camera over the minimap's area for both map tools; it draws only when a tool asks.
+void PlaceMapCamera(engine::SceneObject& root) {
+    engine::SceneObject& object = root.AddChild("MapCamera");
+    auto& camera = object.Add<engine::Camera>();
+    camera.DrawShadows = false;
+    camera.SetEnabled(false);
+    object.Add<MapCapture>().mapCamera = camera;
+    object.Add<SnapShotForMiniMap>().CreateNewMinimapSnapshot();
+}
+
+void PlaceToolsWindow(engine::SceneObject& root) {
+    engine::Ref<MapCapture> map = root.Find("MapCamera")->Get<MapCapture>();
+    engine::Ref<Ulbar> shots = root.Find("Screenshots")->Get<Ulbar>();
+    auto& window = root.Add<DebugWindow>();
+    window.Body = [map, shots] {
+        engine::DebugGui::Text("Space: map capture   k: screenshot   v (held): every frame");
+        if (engine::DebugGui::Button("Capture map") && map) map->Capture();
+        engine::DebugGui::SameLine();
+        if (engine::DebugGui::Button("Screenshot") && shots) shots->CaptureScreenshot();
+    };
+    engine::DebugGui::SetVisible(true);
+}
+
+}  // namespace
+
+void PlaceToolsOverlay(engine::Scene& scene) {
+    if (!Game::DevelopmentBuild()) return;
+    engine::SceneObject& root = scene.CreateRoot("DevTools");
+    PlaceMapCamera(root);
+    root.AddChild("Screenshots").Add<Ulbar>();
+    PlaceToolsWindow(root);
+}
+
+void RegisterToolScenes(engine::Engine& engine) {
+    engine.RegisterScene("Tools", [](engine::Scene& scene) {
+        BuildGameScene(scene);
+        PlaceToolsOverlay(scene);
+    });
+}
+
+}  // namespace Content::Tools
