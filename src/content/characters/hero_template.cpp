@@ -30,6 +30,7 @@
 #include "game/core/game_layers.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
+#include "game/player/arm_ik.h"
 #include "game/player/character_sensor.h"
 #include "game/player/climbing_sensors.h"
 #include "game/player/dont_go_through_things.h"
@@ -304,6 +305,13 @@ Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& spec) {
     player.agent = agent;
     player.BlockedLayerMask = Walls() | LayerMask::Of(L::BigDynamic);
     Weapons::AddHeroWeaponSet(root);
+    // The left hand's goal and elbow hint, moved onto a two-handed gun's fore-grip while it is held.
+    auto& hands = root.Add<Game::ShootinIKHandler>();
+    hands.animator = animator;
+    hands.AnimationController = controller;
+    hands.leftIKHandTarget = root.AddChild("LeftHandIKTarget", {0, 1.3f, 0.45f});
+    hands.leftIKHandHint = root.AddChild("LeftHandIKHint", {-0.4f, 1.1f, 0.1f});
+    controller.handsIK = hands;
     auto& init = root.Add<Game::PlayerInitializer>();
     init.PlayerStatus = player;
     init.PlayerAm = controller;

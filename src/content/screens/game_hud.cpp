@@ -2,6 +2,7 @@
 
 #include "content/screens/hud_sprites.h"
 #include "content/screens/shop_screen.h"
+#include "content/screens/upgrade_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
@@ -166,6 +167,32 @@ void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, G
         screens.OpenPanel(&gamePanel);
     });
 }
+
+/// The level-up button beside the pause button while points wait to be spent, and the pause menu's entry: both
+/// open the upgrade screen over a paused game; its back button returns to the game.
+void AddUpgrades(const Ui& game, const Ui& controls, const Ui& pauseButtons, Game::UI::UIGame& root,
+                 Game::MenuPanelManager& screens, engine::Animator& gamePanel) {
+    UpgradeScreen upgrades = BuildUpgradeScreen(game.Object());
+    engine::Animator& panel = *upgrades.Panel;
+    auto open = [&root, &screens, &panel] {
+        panel.Owner().SetSiblingIndex(panel.Owner().Parent()->ChildCount() - 1);
+        root.Pause();
+        screens.OpenPanel(&panel);
+    };
+    Ui button = controls.Picture("LevelUpButton", DiscSprite()).Place(Anchor::Top, {330, -40}, {96, 96});
+    button.Icon("Icon", 0xe8e5, 56).Fill().ClickThrough().Color(kAccent);
+    button.Object().Add<engine::ui::Button>().OnClick.AddAuthored(root, open);
+    button.Key(Key::U);
+    button.Object().Add<Game::UI::LevelUpedButton>();
+    Ui entry = PanelButton(pauseButtons, "Upgrades", "Upgrades", Rgb(0x1f2a3c));
+    entry.Get<engine::ui::Button>().OnClick.AddAuthored(root, open);
+    entry.Object().SetSiblingIndex(1);
+    upgrades.BackButton->Get<engine::ui::Button>()->OnClick.AddAuthored(root, [&root, &screens, &gamePanel] {
+        root.Resume();
+        screens.OpenPanel(&gamePanel);
+    });
+    BuildLevelUpEffect(controls.Object());
+}
 }  // namespace
 
 void BuildYesNoPanel(engine::SceneObject& parent) { YesNo(Ui(parent)); }
@@ -226,7 +253,7 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
         .Place(Anchor::Top, {0, -140}, {900, 140})
         .Align(engine::ui::TextAnchor::MiddleCenter)
         .Bold();
-    Ui buttons = pause.Column("Buttons", 28).Place(Anchor::Center, {0, -40}, {520, 300});
+    Ui buttons = pause.Column("Buttons", 28).Place(Anchor::Center, {0, -60}, {520, 420});
     Ui resume = PanelButton(buttons, "Resume", "Resume", Rgb(0x2e8ef0));
     resume.Key(Key::Escape);
     Ui menu = PanelButton(buttons, "MainMenu", "Main menu", Rgb(0x1f2a3c));
@@ -244,6 +271,7 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     menu.Get<engine::ui::Button>().OnClick.AddAuthored(root, &Game::UI::UIGame::ExitInMenu);
 
     AddShopButton(game, controls, root, screens, gamePanel);
+    AddUpgrades(game, controls, buttons, root, screens, gamePanel);
     YesNo(game);
 }
 

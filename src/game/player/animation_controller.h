@@ -22,6 +22,8 @@ class Rigidbody;
 
 namespace Game {
 
+class ShootinIKHandler;
+
 class ClimbingSensors;
 class Rope;
 namespace Vehicle {
@@ -65,8 +67,9 @@ public:
     bool useIkLook = true;
     engine::Ref<engine::SceneObject> lookTarget;
     float meleeWeaponAttackSpeedMultipler = 1;
-    engine::Template smashPrefab;       ///< the ground smash effect; without it blows stay punches
-    engine::Vec3 smashOffset{0, 0, 1};  ///< m in body axes (right, up, forward)
+    engine::Ref<ShootinIKHandler> handsIK;  ///< the left hand on a gun's fore-grip, in the same IK pass
+    engine::Template smashPrefab;           ///< the ground smash effect; without it blows stay punches
+    engine::Vec3 smashOffset{0, 0, 1};      ///< m in body axes (right, up, forward)
     float turnAnimMult = 1;
     float superFlyDefaultSpeed = 10;
     float superFlyDefaultSprintSpeed = 30;

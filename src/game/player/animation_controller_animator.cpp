@@ -12,6 +12,7 @@
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/player/animation_controller.h"
+#include "game/player/arm_ik.h"
 #include "game/player/player.h"
 #include "game/player/stats_manager.h"
 
@@ -256,7 +257,8 @@ void AnimationController::OnAnimatorMove(engine::Animator& animator) {
                input.attackState->RangedAttackState != RangedAttackState::Recharge;
 }
 
-void AnimationController::OnAnimatorIK(engine::Animator& animator, int) {
+void AnimationController::OnAnimatorIK(engine::Animator& animator, int layer) {
+    if (auto* hands = handsIK.TryGet()) hands->OnAnimatorIK(animator, layer);
     if (!useIkLook || !input.attackState) return;
     const AttackState& attack = *input.attackState;
     const bool aiming = attack.Aim || attack.CanAttack;

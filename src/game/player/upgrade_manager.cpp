@@ -99,8 +99,17 @@ void UpgradeElement::SwitchButton() {
 
 void OnLevelUpEffectEnabler::OnCreate() {
     if (auto* effect = Effect.TryGet()) effect->SetActive(false);
-    if (auto* levels = LevelManager::Instance.TryGet())
-        levels->OnLevelUpAction.Add(*this, &OnLevelUpEffectEnabler::OnLevelUp);
+    Subscribe();
+}
+
+// A HUD built before the scene's level manager is created subscribes once it starts.
+void OnLevelUpEffectEnabler::OnStart() { Subscribe(); }
+
+void OnLevelUpEffectEnabler::Subscribe() {
+    auto* levels = LevelManager::Instance.TryGet();
+    if (m_subscribed || !levels) return;
+    levels->OnLevelUpAction.Add(*this, &OnLevelUpEffectEnabler::OnLevelUp);
+    m_subscribed = true;
 }
 
 void OnLevelUpEffectEnabler::OnDestroy() {

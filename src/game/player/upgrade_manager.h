@@ -78,10 +78,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
+    void Subscribe();
     void OnLevelUp();
+    bool m_subscribed = false;
 };
 
 }  // namespace Game
