@@ -1,5 +1,6 @@
 #include "content/effects/combat_effects.h"
 
+#include "content/effects/combo_buffs.h"
 #include "content/effects/super_powers.h"
 #include "content/screens/hud_sprites.h"
 #include "content/weapons/weapon_table.h"
@@ -218,7 +219,7 @@ void AddComboMeter(SceneObject& root, SceneObject* canvas) {
     if (!canvas) return;
     engine::ui::Ui game(*canvas);
     engine::ui::Ui panel =
-        game.Panel("ComboPanel", {0.06f, 0.1f, 0.19f, 0.85f}).Place(Anchor::Top, {0, -215}, {560, 110});
+        game.Panel("ComboPanel", {0.06f, 0.1f, 0.19f, 0.85f}).Place(Anchor::Top, {0, -245}, {560, 110});
     panel.Round(28).ClickThrough();
     engine::ui::Ui text = panel.Label("ComboText", "", 40).Place(Anchor::Top, {0, -8}, {540, 56}).Bold();
     text.Align(engine::ui::TextAnchor::MiddleCenter).ClickThrough();
@@ -298,6 +299,7 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
     engine::ui::Image* weaponIcon = gameCanvas ? AddWeaponButton(*gameCanvas) : nullptr;
     if (hero) AddSuperPowers(*hero);
+    if (hero) AddHeroCombos(*hero);
     SceneObject* onFoot = gameCanvas ? gameCanvas->Find("Controls/Character/OnGroundControls") : nullptr;
     if (onFoot) AddPowerButtons(*onFoot, *gameCanvas);
     if (hero) AddSuperKick(*hero, onFoot);

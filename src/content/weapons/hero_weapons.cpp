@@ -1,5 +1,6 @@
 #include "content/weapons/hero_weapons.h"
 
+#include "content/effects/combo_buffs.h"
 #include "content/kit/body/rig.h"
 #include "content/kit/item_icon.h"
 #include "content/weapons/weapon_models.h"
@@ -25,6 +26,7 @@ constexpr float kFistDelay = 0.45f;  ///< s between punches
 constexpr float kFistReach = 0.16f;  ///< m around the knuckles
 constexpr float kBatDamage = 25;
 constexpr float kBatDelay = 0.7f;  ///< s
+constexpr engine::Vec4 kBatComboGlow{1, 0.62f, 0.18f, 0.9f};
 constexpr float kPistolDamage = 20;
 constexpr float kPistolDelay = 0.3f;  ///< s between shots
 constexpr float kPistolRange = 120;   ///< m
@@ -84,6 +86,7 @@ engine::Template MakeBat() {
         for (MeleeAttackState s :
              {MeleeAttackState::DoubleArmHit1, MeleeAttackState::DoubleArmHit2, MeleeAttackState::DoubleArmHit3})
             w.MeleeAnimations.push_back({s, trigger, 0.6f});
+        Effects::AddWeaponCombo(root, blade, kBatSweetSpot, kBatComboGlow);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "content/effects/combo_buffs.h"
 #include "content/kit/item_icon.h"
 #include "content/weapons/hero_weapons.h"
 #include "content/weapons/projectiles.h"
@@ -111,6 +112,20 @@ void Common(Game::Weapon& w, const WeaponRecord& r, const Assets& a) {
     w.image = a.Icon;
 }
 
+/// The special blades whose chains raise their damage, with the colour of their trail.
+const engine::Vec4* ComboGlow(WeaponNameList name) {
+    static constexpr engine::Vec4 kSteel{0.75f, 0.9f, 1, 0.9f}, kPlasma{0.85f, 0.35f, 1, 0.9f};
+    switch (name) {
+        case WeaponNameList::Knife:
+        case WeaponNameList::Axe:
+            return &kSteel;
+        case WeaponNameList::PlasmaBlades:
+            return &kPlasma;
+        default:
+            return nullptr;
+    }
+}
+
 void BuildMeleeWeapon(SceneObject& root, const WeaponRecord& r, const Assets& a) {
     auto& w = root.Add<Game::MeleeWeapon>();
     Common(w, r, a);
@@ -124,6 +139,7 @@ void BuildMeleeWeapon(SceneObject& root, const WeaponRecord& r, const Assets& a)
     collider.SetEnabled(false);
     auto& trigger = blade.Add<Game::MeleeDamageTrigger>();
     for (MeleeAttackState s : SwingsOf(r.Melee)) w.MeleeAnimations.push_back({s, trigger, r.Delay * kSwingShare});
+    if (const engine::Vec4* glow = ComboGlow(r.Name)) Effects::AddWeaponCombo(root, blade, a.Look.SweetSpot, *glow);
 }
 
 Game::RangedWeapon& GunOfKind(SceneObject& root, const WeaponRecord& r) {

@@ -28,6 +28,8 @@ public:
         engine::Ref<HitEntity> LastVictim;
     };
     using ComboDelegate = std::function<void(const ComboInfo&)>;
+    /// A timed buff that a combo starts; its kinds are in the combo buffs.
+    class BaseComboEffect;
 
     static constexpr int kDefaultPedestrians = 4;
     static constexpr int kWindowPerPedestrians = 90;  ///< s of window times the traffic's pedestrians
