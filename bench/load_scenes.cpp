@@ -29,6 +29,9 @@ double PeakMegabytes() {
 
 void LoadScene(benchmark::State& state, const char* scene) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    // Content made once a process (meshes, baked shading, sounds) makes later loads quicker: the first is the
+    // one a player waits for.
+    double firstSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::string dir = (std::filesystem::temp_directory_path() / "skywarden-bench-load-XXXXXX").string();
@@ -43,6 +46,7 @@ void LoadScene(benchmark::State& state, const char* scene) {
         options.seed = 1;
         options.seedGiven = true;
         state.ResumeTiming();
+        const auto began = std::chrono::steady_clock::now();
         std::string error;
         auto game = App::GameApp::Start(options, true, error);
         if (!game) {
@@ -52,11 +56,14 @@ void LoadScene(benchmark::State& state, const char* scene) {
         game->App().Step(1.0 / 30);  // the first frame builds, starts and draws the scene
         game->App().Step(1.0 / 30);
         state.PauseTiming();
+        if (firstSeconds == 0)
+            firstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         game.reset();
         std::filesystem::remove_all(dir);
         state.ResumeTiming();
     }
     state.counters["peak_mb"] = PeakMegabytes();
+    state.counters["first_s"] = firstSeconds;
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <thread>
 #include <unordered_map>
 
 namespace Content::Kit {
@@ -12,12 +14,23 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kGoldenAngle = 2.39996f;  ///< radians: spreads the rays evenly
-constexpr float kStartOffset = 0.04f;     ///< share of reach the ray starts above the surface
+constexpr float kGoldenAngle = 2.39996f;   ///< radians: spreads the rays evenly
+constexpr float kStartOffset = 0.04f;      ///< share of reach the ray starts above the surface
+constexpr size_t kMaxBakeThreads = 8;      ///< the bake runs while the game loads; leave the rest of the machine
+constexpr size_t kCornersPerThread = 256;  ///< below this a thread costs more than it saves
 
 struct Triangle {
     Vec3 a, e1, e2;
+    Vec3 centre;   ///< of the bounding sphere
+    float radius;  ///< of the bounding sphere
 };
+
+Triangle MakeTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
+    Vec3 centre = (a + b + c) / 3.0f;
+    float radius = std::sqrt(std::max(
+        {glm::dot(a - centre, a - centre), glm::dot(b - centre, b - centre), glm::dot(c - centre, c - centre)}));
+    return {a, b - a, c - a, centre, radius};
+}
 
 // Triangles bucketed in cells of the reach, so a vertex tests only what lies within reach of it.
 class TriangleGrid {
@@ -26,14 +39,15 @@ public:
         for (size_t i = 0; i + 2 < mesh.corners.size(); i += 3) {
             const Vec3 &a = mesh.corners[i].p, &b = mesh.corners[i + 1].p, &c = mesh.corners[i + 2].p;
             size_t index = m_triangles.size();
-            m_triangles.push_back({a, b - a, c - a});
+            m_triangles.push_back(MakeTriangle(a, b, c));
             glm::ivec3 lo = CellOf(glm::min(a, glm::min(b, c))), hi = CellOf(glm::max(a, glm::max(b, c)));
             for (int x = lo.x; x <= hi.x; x++)
                 for (int y = lo.y; y <= hi.y; y++)
                     for (int z = lo.z; z <= hi.z; z++) m_cells[Key(x, y, z)].push_back(index);
         }
     }
-    std::vector<const Triangle*> Near(const Vec3& p) const {
+    /// Triangles that a ray from p no longer than reach can touch.
+    std::vector<const Triangle*> Near(const Vec3& p, float reach) const {
         std::vector<const Triangle*> out;
         std::vector<size_t> seen;
         glm::ivec3 home = CellOf(p);
@@ -46,7 +60,11 @@ public:
                 }
         std::sort(seen.begin(), seen.end());
         seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-        for (size_t i : seen) out.push_back(&m_triangles[i]);
+        for (size_t i : seen) {
+            const Triangle& t = m_triangles[i];
+            float within = reach + t.radius;
+            if (glm::dot(t.centre - p, t.centre - p) <= within * within) out.push_back(&t);
+        }
         return out;
     }
 
@@ -76,7 +94,7 @@ float Cast(const Vec3& o, const Vec3& d, const std::vector<const Triangle*>& nea
 
 float Openness(const Vec3& p, const Vec3& n, const TriangleGrid& grid, const OcclusionSettings& s) {
     Vec3 o = p + n * (s.Reach * kStartOffset);
-    auto near = grid.Near(o);
+    auto near = grid.Near(o, s.Reach);
     float open = 0, total = 0;
     int sphere = s.Rays * 2;  // half of a full sphere faces away from the normal
     for (int r = 0; r < sphere; r++) {
@@ -94,16 +112,34 @@ float Openness(const Vec3& p, const Vec3& n, const TriangleGrid& grid, const Occ
 
 }  // namespace
 
+// Each distinct corner is baked once, spread over a few threads: the rays of one corner never depend on
+// another's, so the result is the same on any number of threads.
 void BakeOcclusion(Mesh& mesh, const OcclusionSettings& settings) {
     TriangleGrid grid(mesh, settings.Reach * 1.05f);
-    std::map<std::array<float, 6>, float> done;
-    for (Vertex& v : mesh.corners) {
-        std::array<float, 6> key{v.p.x, v.p.y, v.p.z, v.n.x, v.n.y, v.n.z};
-        auto it = done.find(key);
-        if (it == done.end())
-            it = done.emplace(key, glm::mix(settings.Darkest, 1.0f, Openness(v.p, v.n, grid, settings))).first;
-        v.ao = it->second;
+    std::map<std::array<float, 6>, size_t> index;
+    std::vector<const Vertex*> distinct;
+    std::vector<size_t> cornerSlot;
+    cornerSlot.reserve(mesh.corners.size());
+    for (const Vertex& v : mesh.corners) {
+        auto [it, added] = index.try_emplace({v.p.x, v.p.y, v.p.z, v.n.x, v.n.y, v.n.z}, distinct.size());
+        if (added) distinct.push_back(&v);
+        cornerSlot.push_back(it->second);
     }
+
+    std::vector<float> ao(distinct.size());
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i = next++; i < distinct.size(); i = next++)
+            ao[i] = glm::mix(settings.Darkest, 1.0f, Openness(distinct[i]->p, distinct[i]->n, grid, settings));
+    };
+    size_t threads = std::min<size_t>(kMaxBakeThreads, std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::min(threads, distinct.size() / kCornersPerThread + 1);
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; t++) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+
+    for (size_t i = 0; i < mesh.corners.size(); i++) mesh.corners[i].ao = ao[cornerSlot[i]];
 }
 
 void CopyOcclusion(Mesh& bind, const Mesh& posed) {

@@ -50,9 +50,7 @@ std::shared_ptr<engine::AudioClip> Say(std::string name, const std::vector<Sylla
 using Phrase = Game::TalkingObject::Phrase;
 using Type = Game::TalkingObject::PhraseType;
 
-}  // namespace
-
-std::vector<Phrase> VoicePhrases(bool high) {
+std::vector<Phrase> SynthesisePhrases(bool high) {
     const float p = high ? 1.8f : 1.0f;  // pitch of the voice
     const std::string who = high ? "High" : "Low";
     std::vector<Phrase> phrases;
@@ -70,6 +68,14 @@ std::vector<Phrase> VoicePhrases(bool high) {
                        0.8f});
     phrases.push_back({Type::Attack, {Say(who + "Grunt", {{0.2f, 110 * p, 90 * p, 500, 900}})}, 0.6f});
     return phrases;
+}
+
+}  // namespace
+
+// Every passer-by of a voice shares its clips: they are synthesised once, not once a person.
+std::vector<Phrase> VoicePhrases(bool high) {
+    static const std::vector<Phrase> low = SynthesisePhrases(false), higher = SynthesisePhrases(true);
+    return high ? higher : low;
 }
 
 }  // namespace Content::People

@@ -107,7 +107,11 @@ engine::Template WreckTemplate(const std::string& name, const WreckShape& shape)
     auto parts = std::make_shared<WreckParts>();
     parts->body = Charred(shape.body, name + "WreckBody");
     for (const auto& w : shape.wheels) parts->wheels.push_back(Charred(w.mesh, name + "WreckWheel"));
-    engine::Template wreck(name + "Wreck", [shape, parts](SceneObject& root) {
+    // The template keeps the shape's measures; its meshes live on charred in the parts.
+    WreckShape measures = shape;
+    measures.body = {};
+    for (auto& w : measures.wheels) w.mesh = {};
+    engine::Template wreck(name + "Wreck", [shape = std::move(measures), parts](SceneObject& root) {
         root.SetLayer(Game::GameLayers::BigDynamic);
         auto& rigid = root.Add<engine::Rigidbody>();
         rigid.SetMass(shape.mass);

@@ -57,7 +57,8 @@ engine::Template MakeFists() {
         w.AttackDelay = kFistDelay;
         w.SoundAttack = FistSwing();
         w.SoundHit = FistHit();
-        w.image = Kit::RenderItemIcon(KnuckleWrapModel());
+        static const auto icon = Kit::RenderItemIcon(KnuckleWrapModel());  // drawn once, not for every holder
+        w.image = icon;
         // The knuckles' volume is placed on the hand by the holder; the fists carry it as their own child.
         auto& knuckles = root.AddChild("Knuckles");
         auto& trigger = HurtVolume(knuckles, Vec3{0}, kFistReach);
@@ -79,7 +80,8 @@ engine::Template MakeBat() {
         w.AttackDelay = kBatDelay;
         w.SoundAttack = BatSwing();
         w.SoundHit = BatHit();
-        w.image = Kit::RenderItemIcon(BatModel());
+        static const auto icon = Kit::RenderItemIcon(BatModel());  // drawn once, not for every holder
+        w.image = icon;
         Show(root.AddChild("Model"), BatModel());
         auto& blade = root.AddChild("Barrel");
         auto& trigger = HurtVolume(blade, kBatSweetSpot, kBatSweetRadius);
@@ -110,7 +112,8 @@ engine::Template MakePistol() {
         w.SoundAttack = PistolShot();
         w.SoundHit = BulletHit();
         w.RechargeSound = PistolReload();
-        w.image = Kit::RenderItemIcon(PistolModel());
+        static const auto icon = Kit::RenderItemIcon(PistolModel());  // drawn once, not for every holder
+        w.image = icon;
         Show(root.AddChild("Model"), PistolModel());
         root.AddChild(Game::RangedWeapon::MuzzleName, kPistolMuzzle);
         // Every shot emits a tracer from the shared trail.

@@ -19,10 +19,11 @@ public:
     const std::string& Name() const { return m_name; }
     int SampleRate() const { return m_sampleRate; }
     int Channels() const { return m_channels; }
-    int64_t Frames() const { return int64_t(m_samples.size()) / m_channels; }
+    int64_t Frames() const { return int64_t(m_pcm.size()) / m_channels; }
     /// Seconds.
     float Length() const { return float(Frames()) / float(m_sampleRate); }
-    const std::vector<float>& Samples() const { return m_samples; }
+    /// The samples as 16-bit PCM: what the device plays, at half the memory of the floats given.
+    const std::vector<int16_t>& Pcm() const { return m_pcm; }
 
     /// The device's copy, made on first play, and which opened device it belongs to (for the audio module).
     uint32_t deviceBuffer = 0;
@@ -31,7 +32,7 @@ public:
 private:
     AudioClip() = default;
     std::string m_name;
-    std::vector<float> m_samples;
+    std::vector<int16_t> m_pcm;
     int m_sampleRate = 44100;
     int m_channels = 1;
 };

@@ -92,8 +92,7 @@ struct AudioModule::Device {
 
     ALuint BufferOf(AudioClip& clip) {
         if (clip.deviceBuffer && clip.deviceGeneration == generation) return clip.deviceBuffer;
-        std::vector<int16_t> pcm(clip.Samples().size());
-        for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = int16_t(std::clamp(clip.Samples()[i], -1.0f, 1.0f) * 32767.0f);
+        const std::vector<int16_t>& pcm = clip.Pcm();
         ALuint b = 0;
         alGenBuffers(1, &b);
         alBufferData(b, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),

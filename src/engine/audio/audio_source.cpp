@@ -44,8 +44,10 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
     clip->m_name = std::move(name);
     clip->m_channels = std::clamp(channels, 1, 2);
     clip->m_sampleRate = std::max(1, sampleRate);
-    clip->m_samples = std::move(samples);
-    clip->m_samples.resize(size_t(clip->Frames()) * clip->m_channels);
+    samples.resize(samples.size() - samples.size() % size_t(clip->m_channels));
+    clip->m_pcm.resize(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        clip->m_pcm[i] = int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
     return clip;
 }
 

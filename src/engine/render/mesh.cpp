@@ -33,6 +33,18 @@ std::vector<GpuVertex> Interleave(const MeshData& d) {
     return out;
 }
 
+// Builders grow their lists by doubling; a mesh is kept for the whole game, so it keeps only what it uses.
+void ShrinkToFit(MeshData& d) {
+    d.positions.shrink_to_fit();
+    d.normals.shrink_to_fit();
+    d.colors.shrink_to_fit();
+    d.uvs.shrink_to_fit();
+    d.bones.shrink_to_fit();
+    d.weights.shrink_to_fit();
+    d.indices.shrink_to_fit();
+    d.submeshes.shrink_to_fit();
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
@@ -44,6 +56,7 @@ Mesh::Mesh(MeshData data) : m_data(std::move(data)) {
         m_data.indices.end());
     m_data.indices.resize(m_data.indices.size() - m_data.indices.size() % 3);
     for (const Vec3& p : m_data.positions) m_bounds.Encapsulate(p);
+    ShrinkToFit(m_data);
 }
 
 Mesh::~Mesh() { Release(); }

@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 namespace {
-constexpr int kAtlasSize = 2048;  ///< pixels a side
+constexpr int kAtlasSize = 1024;  ///< pixels a side: a city with its HUD fills about a twentieth
 constexpr int kPadding = 1;       ///< empty pixels between glyphs, so linear filtering does not bleed
 
 // The system's font packages.
