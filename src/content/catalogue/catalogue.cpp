@@ -54,6 +54,20 @@ engine::SceneObject& Category(engine::SceneObject& root, int id, const char* nam
     return object;
 }
 
+Game::DamageType DamageOf(Weapons::WeaponKind kind) {
+    switch (kind) {
+        case Weapons::WeaponKind::Melee:
+            return Game::DamageType::MeleeHit;
+        case Weapons::WeaponKind::Launcher:
+            return Game::DamageType::Explosion;
+        case Weapons::WeaponKind::Stamina:
+        case Weapons::WeaponKind::Energy:
+            return Game::DamageType::Energy;
+        default:
+            return Game::DamageType::Bullet;
+    }
+}
+
 // Prices follow the first quests' pay: the start job pays 30, rope practice 50,000 and the first shooting 20,000,
 // so a kit is always in reach, a first gun after the early jobs and flight after a few more.
 void Weapons(engine::SceneObject& root) {
@@ -66,6 +80,7 @@ void Weapons(engine::SceneObject& root) {
     bat.SlotType = Game::WeaponSlotTypes::Melee;
     bat.Damage = 25;
     bat.AttackDelay = 0.7f;
+    bat.DamageType = Game::DamageType::MeleeHit;
     auto& pistol = Add<GameItemWeapon>(c, Ids::Pistol, ItemsTypes::Weapon,
                                        {"Pistol", "A light sidearm. Quick to draw, quick to fire.", 0});
     pistol.Weapon = Game::WeaponNameList::Glock;
@@ -73,6 +88,7 @@ void Weapons(engine::SceneObject& root) {
     pistol.SlotType = Game::WeaponSlotTypes::Additional;
     pistol.Damage = 20;
     pistol.AttackDelay = 0.3f;
+    pistol.AmmoType = static_cast<int>(Game::AmmoTypes::mm9);
     for (const Weapons::WeaponRecord& r : Weapons::WeaponTable()) {
         auto& item = Add<GameItemWeapon>(c, r.ItemId, ItemsTypes::Weapon,
                                          {r.Title, r.Description, r.Price, 1, 1, false, r.Level});
@@ -82,6 +98,8 @@ void Weapons(engine::SceneObject& root) {
         item.Damage = r.Damage;
         item.AttackDelay = r.Delay;
         item.DefenceIgnorence = r.DefenceIgnorence;
+        item.AmmoType = static_cast<int>(r.Ammo);
+        item.DamageType = DamageOf(r.Kind);
     }
 }
 
@@ -128,6 +146,28 @@ void Suits(engine::SceneObject& root) {
     auto& suit = Add<GameItemClothes>(c, Ids::HeroSuit, ItemsTypes::Clothes,
                                       {"Night suit", "A dark suit with a bright stripe.", 30000});
     suit.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Thighs};
+    auto& gilded = Add<GameItemClothes>(c, Ids::GildedSuit, ItemsTypes::Clothes,
+                                        {"Gilded suit", "Gold thread on black. For VIP members.", 45000});
+    gilded.ShopVariables.VipLvl = 2;
+    gilded.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Thighs};
+}
+
+/// A VIP level per level an item asks for: gem-priced, taken at once.
+void VipBonuses(engine::SceneObject& category) {
+    struct Vip {
+        int id, level, gems;
+    };
+    for (const Vip& v : {Vip{Ids::Vip1, 1, 40}, Vip{Ids::Vip2, 2, 120}, Vip{Ids::Vip3, 3, 300}}) {
+        const std::string name = "VIP " + std::to_string(v.level);
+        auto& vip =
+            Add<GameItemBonus>(category, v.id, ItemsTypes::Bonus,
+                               {"", "More money and experience from every reward, for good.", v.gems, 1, 1, true});
+        vip.ShopVariables.Name = name;
+        vip.Owner().SetName(name);
+        vip.BonusType = BonusTypes::VIP;
+        vip.BonusValue = v.level;
+        vip.ShopVariables.InstantEquip = true;
+    }
 }
 
 void Bonuses(engine::SceneObject& root) {
@@ -143,6 +183,7 @@ void Bonuses(engine::SceneObject& root) {
     exchange.BonusType = BonusTypes::Money;
     exchange.ShopVariables.InstantEquip = true;
     exchange.ShopVariables.HideInShop = true;
+    VipBonuses(c);
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ inline constexpr int SuperLanding = 2004;
 inline constexpr int Fly = 2005;
 inline constexpr int CoinPouch = 4001;
 inline constexpr int Exchange = 4000;
+inline constexpr int Vip1 = 4101;
+inline constexpr int Vip2 = 4102;
+inline constexpr int Vip3 = 4103;
+inline constexpr int GildedSuit = 3002;
 }  // namespace Ids
 
 /// "Items" at the scene's root: the registry and the equipping service with every item below them.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/catalogue/catalogue.h"
+#include "content/catalogue/shop_panels.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/hud/player_info_displays.h"
 #include "game/items/game_item.h"
+#include "game/shop/shop_info_panel_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace Content::Screens {
@@ -94,14 +96,11 @@ void Category(const Ui& column, const Ui& elements, GameItem& category, Game::Sh
 
 void Card(const Ui& panel, Game::ShopManager& shop) {
     Ui card = panel.Panel("Card", Rgb(0x14223a)).Place(Anchor::Right, {-60, -40}, {720, 800});
-    Ui name = card.Label("ItemName", "", 60).Place(Anchor::Top, {0, -40}, {640, 90}).Bold();
-    name.Align(engine::ui::TextAnchor::MiddleCenter);
-    Ui text = card.Label("Description", "", 38).Place(Anchor::Top, {0, -160}, {640, 220});
-    text.Align(engine::ui::TextAnchor::UpperCenter);
-    Ui owned = card.Label("Owned", "", 40).Place(Anchor::Top, {0, -400}, {640, 60}).Color(kAccent);
+    shop.Links.InfoPanelManager = &Catalogue::BuildInfoPanels(card);
+    Ui owned = card.Label("Owned", "", 40).Place(Anchor::Bottom, {0, 255}, {640, 56}).Color(kAccent);
     owned.Align(engine::ui::TextAnchor::MiddleCenter);
 
-    Ui buy = card.Child("BuyPanel").Place(Anchor::Bottom, {0, 40}, {640, 250});
+    Ui buy = card.Child("BuyPanel").Place(Anchor::Bottom, {0, 30}, {640, 220});
     Ui priceIcon = buy.Picture("PriceIcon", CoinSprite()).Place(Anchor::Top, {-150, -20}, {64, 64});
     Ui price = buy.Label("Price", "", 64).Place(Anchor::Top, {60, -14}, {300, 80}).Bold();
     price.Align(engine::ui::TextAnchor::MiddleLeft);
@@ -112,8 +111,6 @@ void Card(const Ui& panel, Game::ShopManager& shop) {
     Ui equip = card.Button("Equip", "EQUIPE").Place(Anchor::Bottom, {0, 50}, {440, 120}).Color(Rgb(0x3aa76d));
 
     auto& links = shop.Links;
-    links.ItemName = name.Get<engine::ui::Text>();
-    links.Description = text.Get<engine::ui::Text>();
     links.Owned = owned.Get<engine::ui::Text>();
     links.BuyPanel = buy.Object();
     links.PriceIcon = priceIcon.Get<engine::ui::Image>();
@@ -175,6 +172,10 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvasGame, engine::SceneObject&
     bar.Find("Title").Align(engine::ui::TextAnchor::MiddleLeft);
     Counter(bar, "Money", CoinSprite(), Game::PlayerInfoType::Money, -540);
     Counter(bar, "Gems", GemSprite(), Game::PlayerInfoType::Gems, -200);
+    // Short of coins: straight to the money bonuses.
+    Ui more = bar.Button("MoneyJump", "").Place(Anchor::Right, {-880, 0}, {80, 80}).Color(Rgb(0x3aa76d));
+    more.Icon("Plus", 0xe145, 56).Fill().ClickThrough();
+    more.Get<engine::ui::Button>().OnClick.AddAuthored(shop, &Game::ShopManager::JumpToMoneyCategory);
     Ui exit = bar.Button("ShopExit", "").Place(Anchor::Right, {-40, 0}, {110, 96}).Color(Rgb(0xdc4a3d));
     exit.Icon("Icon", 0xe5cd, 60).Fill().ClickThrough();
     exit.Key(Key::Escape);

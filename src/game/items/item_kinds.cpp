@@ -7,6 +7,8 @@
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "game/player/player_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game::Items {
 
@@ -136,6 +138,25 @@ bool GameItemBonus::SameParametrWithOther(const std::vector<std::any>& parameter
     }
     if (parameters.size() == 1) return FirstIs(parameters, BonusType);
     return false;
+}
+
+void GameItemVehicle::Init() {
+    const auto* body = VehiclePrefab ? VehiclePrefab.Proto<Vehicle::DrivableVehicle>() : nullptr;
+    if (!body) return;
+    const auto* status = VehiclePrefab.Proto<Vehicle::VehicleStatus>();
+    const float health = status ? status->Health.Max : 0;
+    maxSpeed = std::max(maxSpeed, body->MaxSpeed);
+    maxAcceleration = std::max(maxAcceleration, body->Acceleration);
+    maxHealth = std::max(maxHealth, health);
+    for (StatAttribute& stat : StatAttributes) {
+        if (stat.StatType == StatsList::DrivingMaxSpeed) stat.Value = body->MaxSpeed;
+        if (stat.StatType == StatsList::CarAcceleration) stat.Value = body->Acceleration;
+        if (stat.StatType == StatsList::CarHealth) stat.Value = health;
+    }
+}
+
+bool GameItemVehicle::SameParametrWithOther(const std::vector<std::any>& parameters) const {
+    return FirstIs(parameters, VehiclePrefab);
 }
 
 }  // namespace Game::Items

@@ -1,5 +1,7 @@
 #pragma once
 // The item classes by kind: what each adds to the base item, and how it matches a shop search.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -8,6 +10,12 @@
 #include "game/combat/weapon_controller.h"
 #include "game/items/game_item.h"
 #include "game/items/weapon_name_list.h"
+#include "game/player/damage_types.h"
+#include "game/player/stats_list.h"
+
+namespace engine::ui {
+struct Sprite;
+}
 
 namespace Game::Items {
 
@@ -26,6 +34,8 @@ public:
     float Damage = 0;
     float AttackDelay = 0;       ///< s between attacks
     float DefenceIgnorence = 0;  ///< 0 to 1
+    int AmmoType = -1;           ///< the rounds it takes; -1 none
+    ::Game::DamageType DamageType = ::Game::DamageType::Bullet;
 
     void Init() override;
     bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;
@@ -129,6 +139,33 @@ public:
     BonusTypes BonusType = BonusTypes::VIP;
     int BonusValue = 1;
     bool CanBeBought() const override;
+    bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;
+};
+
+/// A stat the shop shows for a vehicle: top speed, acceleration and health come from the vehicle itself.
+struct StatAttribute {
+    StatsList StatType = StatsList::none;
+    float Value = 0;
+};
+
+/// A line of text with its icon under a vehicle's stats.
+struct AdditionalFeature {
+    std::shared_ptr<engine::ui::Sprite> Icon;
+    std::string Description;
+};
+
+/// A vehicle the hero can own and keep in the garage.
+class GameItemVehicle : public GameItem {
+public:
+    static inline float maxSpeed = 0;         ///< km/h, highest in the catalogue
+    static inline float maxAcceleration = 0;  ///< highest in the catalogue
+    static inline float maxHealth = 0;        ///< highest in the catalogue
+
+    engine::Template VehiclePrefab;
+    std::vector<StatAttribute> StatAttributes;
+    std::vector<AdditionalFeature> AdditionalFeatures;
+
+    void Init() override;
     bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;
 };
 

@@ -21,15 +21,18 @@ namespace Game {
 
 namespace Shop {
 
+class ShopInfoPanelManager;
+
 /// References into the shop's interface.
 struct ShopLinks {
     engine::Ref<engine::SceneObject> Categories;  ///< the shop counts as open while this is active
     engine::Ref<engine::SceneObject> Elements;
+    engine::Ref<ShopInfoPanelManager> InfoPanelManager;
     engine::Ref<engine::ui::Image> PriceIcon;
     engine::Ref<engine::ui::Text> Price;
     engine::Ref<engine::SceneObject> BuyPanel, ExchangePanel, EquipButton, BuyButton, OpenExchangePanelButton;
     engine::Ref<engine::ui::Text> EquipButtonText;
-    engine::Ref<engine::ui::Text> ItemName, Description, Owned;
+    engine::Ref<engine::ui::Text> Owned;  ///< "Owned" or the owned count under the card
 };
 
 struct ShopIcons {
@@ -138,6 +141,8 @@ public:
         ChangeCategory(category);
         SelectItem(entry);
     }
+    /// Bound to the money counter's button: opens the first money bonus.
+    void JumpToMoneyCategory();
     Shop::ShopItem* CurrentItem() const { return m_currentItem.TryGet(); }
     Shop::ShopCategory* ActiveCategory() const { return m_activeCategory.TryGet(); }
 

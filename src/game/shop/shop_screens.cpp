@@ -4,11 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/powers/player_ability_manager.h"
+#include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/items/stuff_manager.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/daily_bonuses.h"
 #include "game/shop/sales_manager.h"
+#include "game/shop/shop_info_panel_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace Game {
@@ -38,6 +40,7 @@ void ShopManager::Init() {
     PlayerAbilityManager::EnableEbilities();
     LoadBI();
     Shop::SalesManager::Init();
+    if (auto* panels = Links.InfoPanelManager.TryGet()) panels->Init();
     if (auto* bonuses = DailyBonusesManager::Instance()) bonuses->Init();
     m_inited = true;
     FillShopStuffDictionary();
@@ -159,15 +162,21 @@ void ShopManager::UpdateInfo() {
     ManageEquipButton(!hidden && ItemAvailableForEquip(*item) && !canBuy, equipped);
 
     const auto& v = item->ShopVariables;
-    Write(Links.ItemName, v.Name);
-    Write(Links.Description, v.Description);
     const int owned = GetBIValue(item->ID, v.gemPrice);
     std::string ownedText;
     if (BoughtAlredy(*item)) ownedText = v.MaxAmount == 1 ? "Owned" : "Owned: " + std::to_string(owned);
-    if (!BoughtAlredy(*item) && PlayerInfoManager::Level() < v.playerLvl)
-        ownedText = "Needs level " + std::to_string(v.playerLvl);
     Write(Links.Owned, ownedText);
     entry->ShowPrice();
+    if (auto* panels = Links.InfoPanelManager.TryGet()) panels->ShowItemInfo(*item, BoughtAlredy(*item));
+}
+
+void ShopManager::JumpToMoneyCategory() {
+    ShopCategory* category = nullptr;
+    ShopItem* entry = nullptr;
+    if (!GetShopItemByType<Items::GameItemBonus>(Items::ItemsTypes::Bonus, {Items::BonusTypes::Money}, category, entry))
+        return;
+    ChangeCategory(category);
+    SelectItem(entry);
 }
 
 void ShopManager::ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney) {

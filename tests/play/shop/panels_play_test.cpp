@@ -1,0 +1,125 @@
+// The shop card's panels by item kind: a gun's rounds bought through its own button, an item the player may not
+// buy yet under its lock, and the jumps to the VIP and money bonuses.
+#include <gtest/gtest.h>
+
+#include "content/catalogue/catalogue.h"
+#include "game/items/item_kinds.h"
+#include "game/player/player_info_manager.h"
+#include "game/shop/shop_manager.h"
+#include "shop_play.h"
+
+using namespace shop_play;
+namespace Ids = Content::Catalogue::Ids;
+
+namespace {
+Game::Items::GameItem* Selected() {
+    auto* entry = Game::ShopManager::Instance()->CurrentItem();
+    return entry ? entry->GameItem.TryGet() : nullptr;
+}
+Game::Shop::ShopInfoPanelManager& Panels() { return *Game::Shop::ShopInfoPanelManager::Instance(); }
+/// The card's panel, when it is of that kind.
+template <class T>
+T* Card() {
+    return dynamic_cast<T*>(Panels().CurrentPanel());
+}
+std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text ? text->GetText() : "<none>"; }
+}  // namespace
+
+TEST(ShopPanels, AGunsRoundsAreBoughtThroughItsAmmunitionButton) {
+    Play p(With(20000));
+    IntoCity(p);
+    OpenShopAt(p, "Weapons", Ids::AssaultRifle);
+    auto* rifle = dynamic_cast<Game::Items::GameItemWeapon*>(Selected());
+    ASSERT_NE(rifle, nullptr);
+    ASSERT_TRUE(Visible("AmmoJump"));
+    ASSERT_NE(Card<Game::Shop::ShopInfoPanelWeapons>(), nullptr);
+    EXPECT_EQ(TextOf(Card<Game::Shop::ShopInfoPanelWeapons>()->DamageTypeText), "DamageType: Bullet");
+    p.Picture("shop_weapon_panel");
+    ASSERT_TRUE(p.Tap("AmmoJump"));
+    p.Frames(1);
+    auto* rounds = dynamic_cast<Game::Items::GameItemAmmo*>(Selected());
+    ASSERT_NE(rounds, nullptr);
+    EXPECT_EQ(rounds->AmmoType, rifle->AmmoType);
+    EXPECT_EQ(ShownName(), rounds->ShopVariables.Name);
+    ASSERT_NE(Card<Game::Shop::ShopInfoPanelAmmo>(), nullptr);
+    EXPECT_EQ(TextOf(Card<Game::Shop::ShopInfoPanelAmmo>()->CurrAmmoAmountText), "Current amount: 0");
+    const int price = rounds->ShopVariables.price;
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    const int units = 2 * rounds->ShopVariables.PerStackAmount;
+    EXPECT_EQ(Game::PlayerInfoManager::Money(), 20000 - 2 * price);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(rounds->ID, false), units);
+    EXPECT_EQ(TextOf(Card<Game::Shop::ShopInfoPanelAmmo>()->CurrAmmoAmountText),
+              "Current amount: " + std::to_string(units));
+    p.Picture("shop_ammo_panel");
+}
+
+TEST(ShopPanels, AMeleeWeaponHasNoRoundsToBuy) {
+    Play p(With(0));
+    IntoCity(p);
+    OpenShopAt(p, "Weapons", Ids::Bat);
+    ASSERT_NE(Card<Game::Shop::ShopInfoPanelWeapons>(), nullptr);
+    EXPECT_EQ(TextOf(Card<Game::Shop::ShopInfoPanelWeapons>()->DamageTypeText), "DamageType: MeleeHit");
+    EXPECT_FALSE(Visible("AmmoJump"));
+}
+
+TEST(ShopPanels, AnItemAboveThePlayersLevelIsLockedWithTheLevelItNeeds) {
+    Play p(With(100000));
+    IntoCity(p);
+    ASSERT_LT(Game::PlayerInfoManager::Level(), 2);
+    OpenShopAt(p, "Powers", Ids::Fly);
+    EXPECT_TRUE(Visible("BlockedItem"));
+    EXPECT_EQ(TextOf(Panels().LvlText), "2");
+    EXPECT_FALSE(Visible("BlockedVip"));  // the VIP level is not what is missing
+    EXPECT_FALSE(Visible("Buy"));
+    EXPECT_FALSE(Visible("NotEnough"));
+    p.Picture("shop_locked_level");
+    // An item within reach has no lock.
+    ASSERT_TRUE(TapEntry(p, Ids::SuperKick));
+    p.Frames(1);
+    EXPECT_FALSE(Visible("BlockedItem"));
+    EXPECT_TRUE(Visible("Buy"));
+}
+
+TEST(ShopPanels, AVipItemsLockLeadsToThatVipLevel) {
+    Play p(With(100000, 500));
+    IntoCity(p);
+    OpenShopAt(p, "Suits", Ids::GildedSuit);
+    ASSERT_TRUE(Visible("BlockedItem"));
+    ASSERT_TRUE(Visible("BlockedVip"));
+    p.Picture("shop_locked_vip");
+    ASSERT_TRUE(p.Tap("BlockedVip"));
+    p.Frames(1);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->ID, Ids::Vip2);
+    EXPECT_EQ(ShownName(), "VIP 2");
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    EXPECT_EQ(Game::PlayerInfoManager::VipLevel(), 2);
+    EXPECT_EQ(Game::PlayerInfoManager::Gems(), 500 - 120);
+    // Back at the suit: the lock is gone and it is for sale.
+    ASSERT_TRUE(p.Tap("CategorySuits"));
+    p.Frames(1);
+    ASSERT_TRUE(TapEntry(p, Ids::GildedSuit));
+    p.Frames(1);
+    EXPECT_FALSE(Visible("BlockedItem"));
+    EXPECT_TRUE(Visible("Buy"));
+}
+
+TEST(ShopPanels, TheMoneyButtonOpensTheCoinsAndAKitShowsHowManyAreOwned) {
+    Play p(With(1000));
+    IntoCity(p);
+    OpenShopAt(p, "Kits", Ids::BodyArmor);
+    auto amount = [] { return TextOf(Card<Game::Shop::ShopInfoPanelBodyArmor>()->CurrBodyArmorAmountText); };
+    ASSERT_NE(Card<Game::Shop::ShopInfoPanelBodyArmor>(), nullptr);
+    EXPECT_EQ(amount(), "Current amount: <color=4FDC78>0</color>");
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    EXPECT_EQ(amount(), "Current amount: <color=4FDC78>1</color>");
+    ASSERT_TRUE(p.Tap("MoneyJump"));
+    p.Frames(1);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->ID, Ids::CoinPouch);
+}
