@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon_kinds.h"
+#include "game/player/arm_ik.h"
 
 namespace Content::Weapons {
 
@@ -163,6 +164,13 @@ Game::RangedWeapon& GunOfKind(SceneObject& root, const WeaponRecord& r) {
     }
 }
 
+/// Long guns are held with the left hand on the fore-grip while aimed.
+bool TakesBothHands(Game::RangedWeaponType type) {
+    using T = Game::RangedWeaponType;
+    return type != T::Pistol && type != T::Revolver && type != T::FireEyes && type != T::None;
+}
+const engine::Vec3 kForeGrip{1, 0.4f, 0.55f};  ///< share of the muzzle's place: under the barrel, past halfway
+
 void BuildGunWeapon(SceneObject& root, const WeaponRecord& r, const Assets& a) {
     Game::RangedWeapon& w = GunOfKind(root, r);
     Common(w, r, a);
@@ -185,6 +193,8 @@ void BuildGunWeapon(SceneObject& root, const WeaponRecord& r, const Assets& a) {
     w.RechargeSound = a.Reload;
     Show(root.AddChild("Model"), a.Look.Model);
     root.AddChild(Game::RangedWeapon::MuzzleName, a.Look.Muzzle);
+    if (TakesBothHands(r.Ranged))
+        root.AddChild("IKPointOnGun", a.Look.Muzzle * kForeGrip).Add<Game::IKanimations::IKPointOnGun>();
     if (a.Cluster.mesh) {
         auto& barrels = root.AddChild("Barrels", a.Look.Cluster);
         Show(barrels, a.Cluster);

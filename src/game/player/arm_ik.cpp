@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_object.h"
@@ -241,8 +240,9 @@ void ShootinIKHandler::OnAnimatorIK(engine::Animator& a, int) {
 
 namespace IKanimations {
 
+// The hand of whoever holds the gun: a passer-by's rifle must not pull the hero's hand.
 LeftHandIK* IKPointOnGun::FindHandler() {
-    if (!IKHandler) IKHandler = engine::Engine::Current().FindObjectOfType<ShootinIKHandler>();
+    if (!IKHandler) IKHandler = Owner().GetInParent<ShootinIKHandler>(true);
     return IKHandler.TryGet();
 }
 

@@ -133,7 +133,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void FrameStep() override;
-    /// The hand IK this point drives; the hero's gun handler unless one is set.
+    /// The hand IK this point drives: the gun holder's unless one is set.
     virtual LeftHandIK* FindHandler();
 };
 
