@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -183,7 +184,9 @@ void WorldPass::Gather(Camera& camera, std::vector<Item>& opaque, std::vector<It
         if (!camera.CullingMask.Contains(r->Owner().Layer())) continue;
         const Bounds b = r->WorldBounds();
         if (!camera.SeesBounds(b)) continue;
-        const float distance = glm::length(b.center - eye);
+        // An orthographic view reaches as deep as its far plane, however far aside a thing lies.
+        const float distance = camera.Orthographic ? std::fabs(glm::dot(b.center - eye, camera.Owner().Forward()))
+                                                   : glm::length(b.center - eye);
         if (distance - glm::length(b.extents) > reach) continue;
         Mesh* mesh = MeshOf(*r);
         const int level = mesh ? mesh->LevelFor(distance, detail) : 0;

@@ -43,6 +43,20 @@ TEST(Culling, OnlyBoxesInViewOnSeenLayersAndInsideTheFogAreDrawn) {
     EXPECT_EQ(camera.LastStats().renderers, drawn);
 }
 
+TEST(Culling, AnOrthographicViewDrawsFarAsideWhatLiesWithinItsDepth) {
+    World world;
+    Camera& camera = world.AddCamera({0, 0, 0}, {0, 0, 10});
+    camera.Orthographic = true;
+    camera.OrthographicSize = 300;
+    camera.FarClip = 20;
+    auto material = Material::Create("box", ShadingModel::Unlit);
+    auto& aside = world.AddMesh("aside", test_render::BoxData(Vec3{1}), material, {250, 0, 10});
+    auto& deep = world.AddMesh("too deep", test_render::BoxData(Vec3{1}), material, {0, 0, 40});
+    world.Frame();
+    EXPECT_GE(aside.LastDrawnFrame(), 0) << "a map icon far from the map camera's centre";
+    EXPECT_LT(deep.LastDrawnFrame(), 0);
+}
+
 TEST(Culling, ALayerMaskKeepsAnObjectOutOfThePicture) {
     World world;
     Camera& camera = world.AddCamera({0, 0, -5}, {0, 0, 0});
