@@ -192,11 +192,9 @@ void Arena(LayoutBuilder& b, const Block& block) {
 
 void MetroStation(LayoutBuilder& b, std::string_view placeName) {
     const NamedPlace& entrance = Place(placeName);
-    Vec2 top(entrance.Point.x, entrance.Point.z);
-    // The stair runs east from the entrance down to a small sunken court with the station doors.
-    Rect court{{top.x + 12, top.y - 5}, {top.x + 21, top.y + 5}};
-    AddSunkenCourt(b, court, -2.6f, 12, top.y);
-    b.AddProp({PropKind::MetroSign, {top.x - 1.5f, SidewalkY, top.y + 3}, 0, {1, 1, 1}});
+    const MetroStationShape shape = MetroStationAt(entrance);
+    AddSunkenCourt(b, shape.Court, shape.FloorY, shape.Stair.Size().x, shape.Stair.Centre().y);
+    b.AddProp({PropKind::MetroSign, {entrance.Point.x - 1.5f, SidewalkY, entrance.Point.z + 3}, 0, {1, 1, 1}});
 }
 
 void MilitaryBase(LayoutBuilder& b) {
@@ -345,7 +343,6 @@ void AddLandmarks(LayoutBuilder& b) {
     QuarterLandmarks(b);
     Beaches(b);
     bool baseDone = false;
-    static constexpr std::string_view StationPlaces[] = {"MetroOldTown", "MetroTowers", "MetroDocks", "MetroEast"};
     for (const Block& block : b.Out.Blocks) {
         if (!block.Use) continue;
         switch (*block.Use) {
@@ -378,7 +375,7 @@ void AddLandmarks(LayoutBuilder& b) {
                 break;
             case LotUse::MetroStation: {
                 // Stations are listed by place; each block takes the one inside it.
-                for (std::string_view name : StationPlaces) {
+                for (std::string_view name : MetroStationPlaces) {
                     const NamedPlace& place = Place(name);
                     if (block.Kerb.Contains({place.Point.x, place.Point.z})) MetroStation(b, name);
                 }

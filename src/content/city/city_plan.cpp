@@ -171,6 +171,17 @@ District DistrictAt(int i, int j) {
     return District(plan.Districts[j][i]);
 }
 
+MetroStationShape MetroStationAt(const NamedPlace& entrance) {
+    constexpr float kStairLength = 12, kStairWidth = 4, kCourtLength = 9, kCourtHalfWidth = 5;
+    const Vec2 top(entrance.Point.x, entrance.Point.z);
+    MetroStationShape shape;
+    shape.Court = {{top.x + kStairLength, top.y - kCourtHalfWidth},
+                   {top.x + kStairLength + kCourtLength, top.y + kCourtHalfWidth}};
+    shape.Stair = {{top.x, top.y - kStairWidth / 2}, {top.x + kStairLength, top.y + kStairWidth / 2}};
+    shape.FloorY = -2.6f;
+    return shape;
+}
+
 float BeachSurface(float distanceFromPromenade) { return BeachHeight(distanceFromPromenade); }
 
 }  // namespace Content::City

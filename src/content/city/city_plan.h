@@ -164,6 +164,18 @@ const Plan& CityPlan();
 /// A named place by name; throws std::out_of_range for an unknown name.
 const NamedPlace& Place(std::string_view name);
 
+/// The metro stations' entrance places.
+inline constexpr std::array<std::string_view, 4> MetroStationPlaces = {"MetroOldTown", "MetroTowers", "MetroDocks",
+                                                                       "MetroEast"};
+
+/// A metro station's sunken court with its doors, and the stair that runs east down to it from the entrance.
+struct MetroStationShape {
+    Rect Court;
+    Rect Stair;
+    float FloorY = 0;
+};
+MetroStationShape MetroStationAt(const NamedPlace& entrance);
+
 /// Height of beach sand `distance` m out from the promenade's edge.
 float BeachSurface(float distance);
 

@@ -19,6 +19,7 @@
 #include "content/tools/dev_panel.h"
 #include "content/traffic/traffic.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/metro/metro_stations.h"
 #include "engine/core/engine.h"
 
 namespace Content {
@@ -48,6 +49,7 @@ void BuildGameScene(engine::Scene& scene) {
     Catalogue::BuildDailyBonus(*hud.Find("Canvas/Game"), items);
     Catalogue::BuildPickups(scene, items);
     Vehicles::PlaceParkedCars(root, hud);
+    Vehicles::PlaceMetro(scene, *hud.Find("Canvas/Game"));
     Traffic::BuildTraffic(scene);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arena::Enemies::PlaceArenaEnemies(scene, hero);

@@ -1,0 +1,123 @@
+#include "game/missions/cutscene_steps.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "game/camera/camera_effects.h"
+#include "game/player/animation_controller.h"
+#include "game/player/attack_state.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/player/player_manager.h"
+#include "game/vehicles/metro/metro.h"
+
+namespace Game::GlobalComponent {
+
+namespace {
+constexpr float kShortest = 0.00001f;  ///< m below which a direction counts as none
+
+engine::Vec3 UnitOrZero(const engine::Vec3& v) {
+    return glm::length(v) < kShortest ? engine::Vec3{0} : glm::normalize(v);
+}
+}  // namespace
+
+void AnimatePanel::StartScene() {
+    auto* panel = CutscenePanel::Instance.TryGet();
+    img = panel ? panel->Image : engine::Ref<engine::ui::Image>{};
+    timer = 0;
+    CurrentColor = StartColor;
+    if (auto* image = img.TryGet()) image->Color = CurrentColor;
+    Cutscene::StartScene();
+}
+
+void AnimatePanel::EndScene(bool isCheck) {
+    // Ended by the manager the image is left clear; ending itself it keeps its last colour.
+    if (!isCheck)
+        if (auto* image = img.TryGet()) image->Color = engine::Vec4{0};
+    Cutscene::EndScene(isCheck);
+}
+
+void AnimatePanel::FrameStep() {
+    if (!IsPlaying) return;
+    if (timer > TimeOut) {
+        EndScene(true);
+        return;
+    }
+    const float dt = engine::Time::DeltaTime();
+    timer += dt;
+    const float t = std::clamp(dt * timer * Speed, 0.0f, 1.0f);
+    CurrentColor = glm::mix(CurrentColor, EndColor, t);
+    if (auto* image = img.TryGet()) image->Color = CurrentColor;
+}
+
+void CutscenePlayerMoveToPoint::StartScene() {
+    Cutscene::StartScene();
+    velocityFilter = std::make_unique<Character::Input::InputFilter>(10, 1.0f);
+    auto* manager = PlayerManager::Instance.TryGet();
+    player = manager ? manager->Player : engine::Ref<Game::Player>{};
+    if (auto* effects = Character::CameraEffects::EffectManager::Instance()) effects->StopAll();
+    m_walk = StartRoutine(Walk());
+}
+
+engine::Routine CutscenePlayerMoveToPoint::Walk() {
+    while (auto* manager = PlayerManager::Instance.TryGet()) {
+        auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+        if (!manager->IsGettingInOrOut() && !(interactions && interactions->inVehicle)) break;
+        co_await engine::Seconds(LookPeriod);
+    }
+    if (auto* hero = player.TryGet()) {
+        hero->SetEnabled(false);
+        agent = hero->agent;
+        if (auto* nav = agent.TryGet()) nav->SetEnabled(true);
+    }
+    while (IsPlaying) {
+        auto* hero = player.TryGet();
+        auto* end = EndPosition.TryGet();
+        if (!hero || !end || glm::distance(hero->Owner().Position(), end->Position()) <= DistanceToPoint) {
+            m_walk = {};  // ending from inside the walk: nothing left to stop
+            EndScene(true);
+            co_return;
+        }
+        if (auto* nav = agent.TryGet(); nav && nav->Enabled()) nav->SetDestination(end->Position());
+        if (auto* metro = MetroManager::InstanceExists() ? MetroManager::Instance().CurrentMetro.TryGet() : nullptr)
+            metro->RemoveObstructive();
+        co_await engine::Seconds(LookPeriod);
+    }
+}
+
+engine::Vec3 CutscenePlayerMoveToPoint::SteeringPoint() const {
+    // Off the navigation mesh (or before a path) the walk heads straight for the point.
+    auto* nav = agent.TryGet();
+    if (nav && nav->Enabled() && nav->HasPath()) return nav->SteeringTarget();
+    return EndPosition ? EndPosition->Position() : player->Owner().Position();
+}
+
+void CutscenePlayerMoveToPoint::FrameStep() {
+    auto* hero = player.TryGet();
+    if (!IsPlaying || !hero || !agent || !velocityFilter) return;
+    auto* animation = hero->animController.TryGet();
+    if (!animation) return;
+    engine::Vec3 d = UnitOrZero(SteeringPoint() - hero->Owner().Position());
+    velocityFilter->AddSample({d.x, d.z});
+    const engine::Vec2 f = velocityFilter->GetValue();
+    AttackState attack;
+    LocomotionInput input;
+    input.camMove = UnitOrZero({f.x, 0, f.y}) * MoveSpeed;
+    input.lookPos = (EndPosition ? EndPosition->Position() : hero->Owner().Position()) + engine::Vec3{0, 1, 0};
+    input.attackState = &attack;
+    animation->Move(input);
+}
+
+void CutscenePlayerMoveToPoint::EndScene(bool isCheck) {
+    if (m_walk) StopRoutine(m_walk);
+    m_walk = {};
+    if (auto* nav = agent.TryGet()) nav->SetEnabled(false);
+    if (auto* hero = player.TryGet()) hero->SetEnabled(true);
+    agent = {};
+    Cutscene::EndScene(isCheck);
+}
+
+}  // namespace Game::GlobalComponent
