@@ -19,6 +19,7 @@
 #include "content/tools/dev_panel.h"
 #include "content/traffic/traffic.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/garage/garage.h"
 #include "content/vehicles/metro/metro_stations.h"
 #include "engine/core/engine.h"
 
@@ -50,6 +51,7 @@ void BuildGameScene(engine::Scene& scene) {
     Catalogue::BuildPickups(scene, items);
     Vehicles::PlaceParkedCars(root, hud);
     Vehicles::PlaceMetro(scene, *hud.Find("Canvas/Game"));
+    Vehicles::PlaceGarage(root);
     Traffic::BuildTraffic(scene);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arena::Enemies::PlaceArenaEnemies(scene, hero);

@@ -1,0 +1,94 @@
+// The garage sees what is parked in it, clears it for the shop's choice, and waits while the hero stands inside.
+#include <gtest/gtest.h>
+
+#include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_table.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/object_respawner.h"
+#include "game/core/pool_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/garage/garage_sensor.h"
+#include "game/vehicles/vehicle_specific.h"
+#include "play/harness/play.h"
+#include "play/harness/walker.h"
+
+namespace City = Content::City;
+using Game::Vehicle::GarageSensor;
+using Game::Vehicle::VehicleList;
+using play::Hero;
+using play::InGame;
+using play::Play;
+
+namespace {
+Game::Vehicle::DrivableVehicle* GarageVehicle(GarageSensor& garage) {
+    engine::SceneObject* live = garage.GarageRespawner->GetControlledObject();
+    return live ? live->Get<Game::Vehicle::DrivableVehicle>() : nullptr;
+}
+
+bool Sees(GarageSensor& garage, engine::SceneObject& vehicle) {
+    for (const auto& source : garage.EnteredVehicles())
+        if (source && source->RootVehicle() && &source->RootVehicle()->Owner() == &vehicle) return true;
+    return false;
+}
+}  // namespace
+
+TEST(GaragePlay, TheGarageSeesParkedCarsClearsThemForTheChoiceAndWaitsForAWalker) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    GarageSensor* garage = GarageSensor::Instance.TryGet();
+    ASSERT_NE(garage, nullptr);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_NE(interactions, nullptr);
+    // The hero comes to the garage: its sector wakes, and the garage's car is put in its spot.
+    const engine::Vec3 garagePlace = City::Place("Garage").Point;
+    interactions->TeleportPlayerToPosition(garagePlace + engine::Vec3{14, 0.2f, 0}, engine::Euler({0, -90, 0}));
+    ASSERT_TRUE(p.Until(10, [&] {
+        auto* car = GarageVehicle(*garage);
+        return car && Sees(*garage, car->Owner());
+    })) << "the garage's own car is seen parked in it";
+    p.Picture("garage");
+
+    // A second car left inside: both go back to the pool, and the chosen model takes the spot.
+    auto& pools = Game::GlobalComponent::PoolManager::Instance();
+    engine::SceneObject& stray =
+        pools.GetFromPool(Content::Vehicles::VehicleTemplate(VehicleList::Cervo),
+                          garagePlace + engine::Vec3{2.5f, 0.3f, 0}, engine::Euler({0, 90, 0}));
+    ASSERT_TRUE(p.Until(5, [&] { return Sees(*garage, stray); })) << "a parked car is seen";
+    EXPECT_EQ(garage->EnteredVehicles().size(), 2u);
+    engine::SceneObject* old = &GarageVehicle(*garage)->Owner();
+    garage->SpawnNewVehicle(Content::Vehicles::VehicleTemplate(VehicleList::Taxi));
+    EXPECT_FALSE(garage->SpawnRequested());
+    p.Frames(1);
+    // Back in its pool; traffic may have taken it out again at once, elsewhere.
+    EXPECT_TRUE(!stray.ActiveInHierarchy() || glm::distance(stray.Position(), garagePlace) > 10)
+        << "the stray car went back to its pool";
+    auto* taxi = GarageVehicle(*garage);
+    ASSERT_NE(taxi, nullptr);
+    EXPECT_NE(&taxi->Owner(), old);
+    EXPECT_EQ(taxi->Owner().Name().find("Taxi") != std::string::npos, true) << taxi->Owner().Name();
+    ASSERT_TRUE(p.Until(5, [&] { return Sees(*garage, taxi->Owner()); }));
+    EXPECT_EQ(garage->EnteredVehicles().size(), 1u) << "the pooled cars left no entries behind";
+
+    // On foot in the garage the hero keeps the next choice waiting; it comes soon after he leaves.
+    Game::Player& hero = Hero(p);
+    play::Walker walk(p);
+    // Past the parked car's side, into the back of the shed.
+    ASSERT_TRUE(walk.To(garagePlace + engine::Vec3{6, 0, 2.6f}, 15, 0.8f)) << walk.Where();
+    ASSERT_TRUE(walk.To(garagePlace + engine::Vec3{-3, 0, 2.6f}, 15, 0.8f)) << walk.Where();
+    walk.Release();
+    p.Seconds(1.5);
+    garage->SpawnNewVehicle(Content::Vehicles::VehicleTemplate(VehicleList::Jeep));
+    EXPECT_TRUE(garage->SpawnRequested());
+    p.Seconds(3);
+    EXPECT_EQ(GarageVehicle(*garage), taxi) << "nothing is placed while he stands there";
+    ASSERT_TRUE(walk.To(garagePlace + engine::Vec3{6, 0, 2.6f}, 15, 0.8f)) << walk.Where();
+    ASSERT_TRUE(walk.To(garagePlace + engine::Vec3{14, 0, 2.6f}, 15, 1.0f)) << walk.Where();
+    walk.Release();
+    ASSERT_TRUE(p.Until(2.5, [&] { return !garage->SpawnRequested(); })) << "placed within two seconds";
+    auto* jeep = GarageVehicle(*garage);
+    ASSERT_NE(jeep, nullptr);
+    EXPECT_NE(jeep, taxi);
+    EXPECT_GT(glm::distance(hero.Owner().Position(), garagePlace), 8.0f);
+}
