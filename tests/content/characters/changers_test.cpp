@@ -3,6 +3,9 @@
 
 #include "content/characters/hero_stage.h"
 #include "content/characters/player_changers.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/player/hit_entity.h"
 #include "game/player/player_setuper.h"
 
 using engine::Vec3;
@@ -114,4 +117,34 @@ TEST_F(HeroStage, TheRobotAndTheSmasherBesideTheHero) {
     camera->SetPosition({-5.5f, 1.8f, 4.5f});
     camera->LookAt({0, 1.2f, 0});
     Picture("changers_three_quarter");
+}
+
+TEST_F(HeroStage, TheSmashersBlowIsAGroundSmashThatHurtsWhatStandsAhead) {
+    Game::Player& hero = Hero();
+    Seconds(0.3f, hero);
+    auto& manager = *Game::PlayerManager::Instance;
+    manager.SwitchPlayer(Content::Characters::SmasherTemplate());
+    Game::Player& smasher = *manager.Player;
+    Seconds(0.5f, smasher);
+    // A thug of a hostile side two metres ahead, past a fist's reach.
+    auto& thug = engine->CreateObject("Thug", smasher.Owner().Position() + smasher.Owner().Forward() * 2.0f);
+    thug.SetLayer(Game::GameLayers::Character);
+    thug.Add<engine::CapsuleCollider>(0.35f, 1.9f, Vec3{0, 0.95f, 0});
+    thug.Add<engine::Rigidbody>().SetKinematic(true);
+    auto& victim = thug.Add<Game::HitEntity>();
+    victim.Faction = Game::Faction::Gang;
+    victim.Health.Setup(500, 500);
+    Press("Fire");
+    Seconds(0.2f, smasher);
+    Release("Fire");
+    EXPECT_TRUE(smasher.Owner().Get<engine::Animator>()->GetCurrentStateInfo(0).IsName("Smash"));
+    Seconds(0.25f, smasher, true);
+    Picture("smasher_smash_raised");
+    Seconds(0.25f, smasher, true);
+    Picture("smasher_smash_down");
+    Seconds(0.7f, smasher);
+    EXPECT_LT(victim.Health.Current, victim.Health.Max) << "the blast reaches past the fists";
+    EXPECT_EQ(victim.LastHitOwner.TryGet(), &smasher);
+    EXPECT_GT(smasher.Health.Current, smasher.Health.Max - 1) << "his own blast spares him";
+    manager.ResetPlayer();
 }
