@@ -1,6 +1,11 @@
 // Contacts and trigger overlaps, read from the solver's manifolds and delivered after the solve.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/joints.h"
@@ -80,7 +85,57 @@ bool MayListen(const SceneObject* o) {
     return false;
 }
 
+/// What one step's deliveries ask again and again, worked out once a step: a crowd's sensors overlap thousands
+/// of colliders, and walking up a skeleton to its body for each of them cost more than the solve. A callback that
+/// moves a collider to another body or gives an object its first listener is heard from the next step on.
+class StepReceivers {
+public:
+    void Of(ColliderState& cs, SceneObject*& first, SceneObject*& second) {
+        auto [it, fresh] = m_receivers.try_emplace(&cs);
+        if (fresh) Receivers(cs, it->second.first, it->second.second);
+        first = it->second.first;
+        second = it->second.second;
+    }
+    bool Listens(const SceneObject* o) {
+        if (!o) return false;
+        auto [it, fresh] = m_listens.try_emplace(o, false);
+        if (fresh) it->second = MayListen(o);
+        return it->second;
+    }
+
+private:
+    std::unordered_map<const ColliderState*, std::pair<SceneObject*, SceneObject*>> m_receivers;
+    std::unordered_map<const SceneObject*, bool> m_listens;
+};
+
 Vec3 VelocityOf(const ColliderState& cs) { return cs.body ? cs.body->preVelocity : Vec3{0}; }
+
+using TouchList = std::vector<std::pair<PairKey, Touch>>;
+
+/// Sorts by pair and joins the points of a pair met in several manifolds (a compound against a mesh).
+void SortAndJoin(TouchList& list) {
+    std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    size_t out = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (out > 0 && list[out - 1].first == list[i].first) {
+            Touch& kept = list[out - 1].second;
+            Touch& more = list[i].second;
+            kept.pointsOnB.insert(kept.pointsOnB.end(), more.pointsOnB.begin(), more.pointsOnB.end());
+            kept.impulseOnB += more.impulseOnB;
+            continue;
+        }
+        if (out != i) list[out] = std::move(list[i]);
+        ++out;
+    }
+    list.resize(out);
+}
+
+/// The pairs of the last step, kept by key alone: callbacks may destroy colliders while the next are delivered.
+std::map<PairKey, Touch> KeysOf(const TouchList& list) {
+    std::map<PairKey, Touch> keys;
+    for (const auto& [key, t] : list) keys.emplace_hint(keys.end(), key, Touch{});
+    return keys;
+}
 
 }  // namespace
 
@@ -91,11 +146,13 @@ void World::DropPairsOf(uint64_t serial) {
 }
 
 void World::GatherAndDeliverContacts() {
-    std::map<PairKey, Touch> contacts, triggers;
+    TouchList contacts, triggers;
     const int manifolds = m_dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
         const int n = m->getNumContacts();
+        ColliderState* lastA = nullptr;
+        ColliderState* lastB = nullptr;
         for (int k = 0; k < n; ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
             if (p.getDistance() > kTouchDistance) continue;
@@ -107,7 +164,12 @@ void World::GatherAndDeliverContacts() {
             ColliderState* b = swap ? c0 : c1;
             const PairKey key{a->serial, b->serial};
             const bool trigger = IsTriggerState(*a) || IsTriggerState(*b);
-            Touch& t = (trigger ? triggers : contacts)[key];
+            TouchList& list = trigger ? triggers : contacts;
+            // Points of one manifold and pair run together; another pair starts another entry.
+            if (a != lastA || b != lastB || list.empty() || list.back().first != key) list.push_back({key, Touch{}});
+            lastA = a;
+            lastB = b;
+            Touch& t = list.back().second;
             t.a = a;
             t.b = b;
             if (trigger) continue;
@@ -124,6 +186,10 @@ void World::GatherAndDeliverContacts() {
             t.impulseOnB += normalAtB * p.m_appliedImpulse;
         }
     }
+    SortAndJoin(contacts);
+    SortAndJoin(triggers);
+
+    StepReceivers receivers;
 
     auto contactFor = [&](const Touch& t, bool forB) {
         Contact k;
@@ -157,8 +223,8 @@ void World::GatherAndDeliverContacts() {
             ColliderState* own = side == 0 ? t.a : t.b;
             if (!own->collider->Owner().ActiveInHierarchy()) continue;
             SceneObject *first, *second;
-            Receivers(*own, first, second);
-            if (!MayListen(first) && !MayListen(second)) continue;
+            receivers.Of(*own, first, second);
+            if (!receivers.Listens(first) && !receivers.Listens(second)) continue;
             Contact k = contactFor(t, side == 1);
             ComponentCalls::Deliver(*first, kind, &k, nullptr);
             if (second) ComponentCalls::Deliver(*second, kind, &k, nullptr);
@@ -173,34 +239,32 @@ void World::GatherAndDeliverContacts() {
             ColliderState* own = side == 0 ? a : b;
             ColliderState* other = side == 0 ? b : a;
             if (!own->collider->Owner().ActiveInHierarchy() || !other->collider->Owner().ActiveInHierarchy()) continue;
-            SceneObject *first, *second;
-            Receivers(*own, first, second);
             // A trigger hears on its own object; a plain collider also on its body's.
-            if (IsTriggerState(*own)) {
-                first = &own->collider->Owner();
-                second = nullptr;
-            }
-            ComponentCalls::Deliver(*first, kind, nullptr, other->collider);
-            if (second) ComponentCalls::Deliver(*second, kind, nullptr, other->collider);
+            SceneObject *first = &own->collider->Owner(), *second = nullptr;
+            if (!IsTriggerState(*own)) receivers.Of(*own, first, second);
+            if (receivers.Listens(first)) ComponentCalls::Deliver(*first, kind, nullptr, other->collider);
+            if (second && receivers.Listens(second)) ComponentCalls::Deliver(*second, kind, nullptr, other->collider);
         }
     };
 
     auto previousContacts = std::move(m_contacts);
     auto previousTriggers = std::move(m_triggers);
-    // Pairs stored by serial only: callbacks may destroy colliders while this runs.
-    m_contacts.clear();
-    m_triggers.clear();
-    for (auto& [key, t] : contacts) m_contacts[key] = Touch{};
-    for (auto& [key, t] : triggers) m_triggers[key] = Touch{};
+    m_contacts = KeysOf(contacts);
+    m_triggers = KeysOf(triggers);
+    auto had = [](const std::map<PairKey, Touch>& before, const PairKey& key) { return before.count(key) > 0; };
+    auto has = [](const TouchList& now, const PairKey& key) {
+        return std::binary_search(now.begin(), now.end(), std::pair<PairKey, Touch>{key, Touch{}},
+                                  [](const auto& x, const auto& y) { return x.first < y.first; });
+    };
 
     for (auto& [key, t] : contacts)
-        deliverContact(key, t, previousContacts.count(key) ? Kind::ContactStay : Kind::ContactBegin);
+        deliverContact(key, t, had(previousContacts, key) ? Kind::ContactStay : Kind::ContactBegin);
     for (auto& [key, t] : previousContacts)
-        if (!contacts.count(key)) deliverContact(key, Touch{}, Kind::ContactEnd);
+        if (!has(contacts, key)) deliverContact(key, Touch{}, Kind::ContactEnd);
     for (auto& [key, t] : triggers)
-        deliverTrigger(key, previousTriggers.count(key) ? Kind::TriggerStay : Kind::TriggerEnter);
+        deliverTrigger(key, had(previousTriggers, key) ? Kind::TriggerStay : Kind::TriggerEnter);
     for (auto& [key, t] : previousTriggers)
-        if (!triggers.count(key)) deliverTrigger(key, Kind::TriggerExit);
+        if (!has(triggers, key)) deliverTrigger(key, Kind::TriggerExit);
 }
 
 }  // namespace physics_detail
