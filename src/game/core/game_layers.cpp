@@ -33,6 +33,9 @@ void DefineLayers() {
     // Ambient zones are big trigger volumes over the city: they sense the player and nothing else.
     for (int layer = 0; layer < 32; ++layer)
         if (layer != Player) engine::Physics::IgnoreLayerCollision(AmbiantSound, layer);
+    // The sea is one trigger under the whole map: the ground and buildings standing in it never need to hear it.
+    for (int layer : {Terrain, SimpleStaticObject, ComplexStaticObject, Roof})
+        engine::Physics::IgnoreLayerCollision(Water, layer);
     // A driver's look-ahead feels cars, people and the lights' stop boxes; the stop boxes feel nothing else.
     for (int layer = 0; layer < 32; ++layer) {
         const bool blocksRoad = layer == BigDynamic || layer == Character || layer == Player || layer == Ragdoll ||
