@@ -18,6 +18,7 @@
 #include "game/combat/explosion.h"
 #include "game/combat/factions.h"
 #include "game/combat/hit_effects.h"
+#include "game/combat/particle_components.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_choice.h"
 #include "game/combat/weapon_controller.h"
@@ -36,17 +37,7 @@ namespace L = Game::GameLayers;
 
 constexpr int kBloodDrops = 14;
 constexpr int kSparks = 12;
-
-/// Throws particles from a point: the blood of a body hit and the sparks of a struck machine.
-template <class Base>
-class BurstEffect : public Base {
-public:
-    int Count = 10;
-    void Emit(const engine::Vec3& position) override {
-        this->Owner().SetPosition(position);
-        if (auto* p = this->Owner().template Get<ParticleSystem>()) p->Emit(Count);
-    }
-};
+constexpr float kBurstTime = 0.05f;  ///< s an emitter counts as busy after a hit
 
 ParticleSystem& Particles(SceneObject& at) {
     auto& p = at.Add<ParticleSystem>();
@@ -56,9 +47,15 @@ ParticleSystem& Particles(SceneObject& at) {
     return p;
 }
 
-void AddImpacts(SceneObject& root) {
-    auto& blood = root.AddChild("BloodHit");
-    ParticleSystem& drops = Particles(blood);
+/// An emitter that throws `count` particles each time it is played.
+ParticleSystem& Burst(SceneObject& at, int count) {
+    ParticleSystem& p = Particles(at);
+    p.BurstCount = count;
+    p.Duration = kBurstTime;
+    return p;
+}
+
+void BloodLook(ParticleSystem& drops) {
     drops.Shape = engine::EmitShape::Sphere;
     drops.Radius = 0.05f;
     drops.Lifetime = {0.35f, 0.6f};
@@ -68,10 +65,44 @@ void AddImpacts(SceneObject& root) {
     drops.StartColor = {0.62f, 0.03f, 0.05f, 1};
     drops.EndColor = {0.35f, 0.01f, 0.02f, 0};
     drops.GravityScale = 1.2f;
-    blood.Add<BurstEffect<Game::BloodHitEffect>>().Count = kBloodDrops;
+}
+
+/// A pooled splat: a spray of drops and a short dark mist that thins out.
+engine::Template BloodSplat(const char* name, float spread, float mist) {
+    return engine::Template(name, [spread, mist](SceneObject& root) {
+        auto& spray = root.AddChild("Spray");
+        ParticleSystem& drops = Burst(spray, kBloodDrops);
+        BloodLook(drops);
+        drops.Speed = {1.5f * spread, 3.5f * spread};
+        spray.Add<Game::Particles::EmitOnEnable>();
+        auto& cloud = root.AddChild("Mist");
+        ParticleSystem& haze = Particles(cloud);
+        haze.Looping = true;
+        haze.RatePerSecond = 30;
+        haze.Shape = engine::EmitShape::Sphere;
+        haze.Radius = 0.1f;
+        haze.Lifetime = {0.3f, 0.5f};
+        haze.Speed = {0.2f, 0.5f};
+        haze.Size = {mist, mist * 1.5f};
+        haze.EndSize = 2;
+        haze.StartColor = {0.45f, 0.02f, 0.04f, 0.5f};
+        haze.EndColor = {0.3f, 0.01f, 0.02f, 0};
+        auto& fade = cloud.Add<Game::Particles::FadeOutParticles>();
+        fade.DelayBeforeFade = 0.1f;
+        fade.StartedFadeProgress = 0.15f;
+    });
+}
+
+void AddImpacts(SceneObject& root) {
+    auto& blood = root.AddChild("BloodHit");
+    BloodLook(Burst(blood.AddChild("Drops"), kBloodDrops));
+    auto& bloodEffect = blood.Add<Game::BloodHitEffect>();
+    static const engine::Template splats[] = {BloodSplat("BloodSplatSmall", 0.8f, 0.12f),
+                                              BloodSplat("BloodSplatWide", 1.3f, 0.2f)};
+    bloodEffect.BloodSFXPrefabs.assign(std::begin(splats), std::end(splats));
 
     auto& sparks = root.AddChild("SparksHit");
-    ParticleSystem& hot = Particles(sparks);
+    ParticleSystem& hot = Burst(sparks.AddChild("Sparks"), kSparks);
     hot.Shape = engine::EmitShape::Sphere;
     hot.Radius = 0.02f;
     hot.Lifetime = {0.15f, 0.35f};
@@ -81,7 +112,7 @@ void AddImpacts(SceneObject& root) {
     hot.StartColor = {1, 0.85f, 0.4f, 1};
     hot.EndColor = {1, 0.4f, 0.1f, 0};
     hot.GravityScale = 0.8f;
-    sparks.Add<BurstEffect<Game::SparksHitEffect>>().Count = kSparks;
+    sparks.Add<Game::SparksHitEffect>();
 }
 
 /// A muzzle effect: a bright core flare and a short cone of smoke, one particle each per shot.
@@ -133,24 +164,10 @@ void AddShotEffects(SceneObject& root) {
 }
 
 /// The blast's look: a hot core flung outwards, then a slow grey cloud; its sound comes from the point sounds.
-class BlastEffect : public Game::ExplosionSFX {
-public:
-    engine::Ref<ParticleSystem> Fire, Smoke;
-    void Emit(const engine::Vec3& position, const engine::Template&) override {
-        Owner().SetPosition(position);
-        if (auto* f = Fire.TryGet()) f->Emit(kFireBits);
-        if (auto* s = Smoke.TryGet()) s->Emit(kSmokePuffs);
-        if (auto* sounds = Game::PointSoundManager::Instance())
-            sounds->PlaySoundAtPoint(position, Game::TypeOfSound::Explosion);
-    }
-
-private:
-    static constexpr int kFireBits = 40;
-    static constexpr int kSmokePuffs = 16;
-};
-
 void AddBlast(SceneObject& root) {
-    ParticleSystem& fire = Particles(root.AddChild("Fire"));
+    constexpr int kFireBits = 40;
+    constexpr int kSmokePuffs = 16;
+    ParticleSystem& fire = Burst(root.AddChild("Fire"), kFireBits);
     fire.Shape = engine::EmitShape::Sphere;
     fire.Radius = 0.4f;
     fire.Lifetime = {0.3f, 0.6f};
@@ -160,7 +177,7 @@ void AddBlast(SceneObject& root) {
     fire.StartColor = {1, 0.85f, 0.35f, 1};
     fire.EndColor = {0.9f, 0.25f, 0.05f, 0};
     fire.Drag = 3;
-    ParticleSystem& smoke = Particles(root.AddChild("Smoke"));
+    ParticleSystem& smoke = Burst(root.AddChild("Smoke"), kSmokePuffs);
     smoke.Shape = engine::EmitShape::Sphere;
     smoke.Radius = 0.6f;
     smoke.Lifetime = {1.2f, 2};
@@ -171,9 +188,7 @@ void AddBlast(SceneObject& root) {
     smoke.EndColor = {0.6f, 0.6f, 0.6f, 0};
     smoke.GravityScale = -0.05f;
     smoke.Drag = 1;
-    auto& effect = root.Add<BlastEffect>();
-    effect.Fire = fire;
-    effect.Smoke = smoke;
+    root.Add<Game::ExplosionSFX>();
 }
 
 void AddAmmo(SceneObject& root) {

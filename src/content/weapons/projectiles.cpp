@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/effect_area.h"
 #include "game/combat/projectile.h"
+#include "game/combat/visual_effects.h"
 #include "game/core/game_layers.h"
 
 namespace Content::Weapons {
@@ -130,18 +131,24 @@ const engine::Template& RocketTemplate() {
 const engine::Template& BurningPatchTemplate() {
     static const engine::Template t("BurningPatch", [](SceneObject& root) {
         root.SetLayer(Game::GameLayers::IgnoreRaycast);
-        root.Add<engine::SphereCollider>(1.0f);
-        auto& fire = root.Add<engine::ParticleSystem>();
+        auto& trigger = root.Add<engine::SphereCollider>(1.0f);
+        // The flames are drawn for a patch of 1 m and scaled with the area as it spreads.
+        auto& flames = root.AddChild("Flames");
+        auto& fire = flames.Add<engine::ParticleSystem>();
         fire.RatePerSecond = 70;
         fire.Shape = engine::EmitShape::Sphere;
-        fire.Radius = 1.6f;
+        fire.Radius = 1;
         fire.Lifetime = {0.4f, 0.8f};
         fire.Speed = {0.5f, 1.5f};
-        fire.Size = {0.35f, 0.6f};
+        fire.Size = {0.25f, 0.4f};
         fire.EndSize = 0.3f;
         fire.StartColor = {1, 0.62f, 0.18f, 1};
         fire.EndColor = {0.85f, 0.2f, 0.05f, 0};
         fire.GravityScale = -0.3f;
+        auto& look = root.Add<Game::AreaVFX>();
+        look.GameObjects = {&flames};
+        look.ScaleMultiplier = {1, 0, 1};
+        look.SampleCollider = trigger;
         auto& area = root.Add<Game::DamageOverTimeArea>();
         area.EffectDuration = 4;
         area.AffectedLayers =
@@ -152,6 +159,7 @@ const engine::Template& BurningPatchTemplate() {
         area.TicPeriod = 0.5f;
         area.DamagePerTic = 8;
         area.DamageType = Game::DamageType::Explosion;
+        area.VisualEffects = look;
     });
     return t;
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/visual_effects.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/driver_status.h"
 #include "game/player/hit_entity.h"
@@ -38,6 +39,10 @@ void EffectArea::OnCreate() {
         t->SetTrigger(true);
         t->SetEnabled(false);
     }
+    if (auto* fx = VisualEffects.TryGet()) {
+        fx->EffectDuration = EffectDuration;
+        fx->StartEffect();
+    }
 }
 
 void EffectArea::OnEnable() {
@@ -60,6 +65,7 @@ void EffectArea::Activate() {
     if (auto* t = TriggerCollider.TryGet()) t->SetEnabled(true);
     for (engine::Collider* c : CheckTrigger(TriggerCollider.TryGet())) Collect(*c);
     StartEffect();
+    if (auto* fx = VisualEffects.TryGet()) fx->StartEffect();
 }
 
 void EffectArea::StartEffect() {
@@ -74,6 +80,7 @@ void EffectArea::Deactivate() {
     affectedColliders.clear();
     effectIsActive = false;
     StopEffect();
+    if (auto* fx = VisualEffects.TryGet()) fx->StopEffect();
 }
 
 std::vector<engine::Collider*> EffectArea::CheckTrigger(const engine::Collider* c) const {

@@ -16,6 +16,7 @@ class SphereCollider;
 
 namespace Game {
 
+class BaseFX;
 class HitEntity;
 
 class EffectArea : public engine::Component {
@@ -26,6 +27,7 @@ public:
     engine::Ref<engine::Collider> TriggerCollider;
     float EffectDuration = 0;  ///< s; 0 stays active until deactivated
     engine::LayerMask AffectedLayers;
+    engine::Ref<BaseFX> VisualEffects;
     std::vector<engine::Ref<engine::Collider>> affectedColliders;
     bool effectIsActive = false;
     std::vector<engine::Ref<engine::Collider>> ignoreColliders;

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/hit_effects.h"
 #include "game/core/pool_manager.h"
 #include "game/core/pseudo_dynamic_object.h"
 #include "game/npc/base_status_npc.h"
@@ -20,23 +21,7 @@ namespace Game {
 namespace {
 constexpr float kMinDirection = 1e-5f;
 constexpr float kMinTorque = 1e-10f;
-
-ExplosionSFX*& Registered() {
-    static ExplosionSFX* instance = nullptr;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::Engine::RegisterStaticReset([] { Registered() = nullptr; });
-    }
-    return instance;
-}
 }  // namespace
-
-ExplosionSFX* ExplosionSFX::Instance() { return Registered(); }
-void ExplosionSFX::OnCreate() { Registered() = this; }
-void ExplosionSFX::OnDestroy() {
-    if (Registered() == this) Registered() = nullptr;
-}
 
 void Explosion::Init(engine::Ref<HitEntity> initiator, const std::vector<engine::SceneObject*>& ignored) {
     Init(initiator, MaxDamage, ExplosionRange, ignored);

@@ -30,17 +30,6 @@ enum class ExplodableTypes : int32_t {
 /// The base of effect components.
 class Effect : public engine::Component {};
 
-/// The scene's blast look and sound; the effects content places it.
-class ExplosionSFX : public engine::Component {
-public:
-    static ExplosionSFX* Instance();
-    virtual void Emit(const engine::Vec3& position, const engine::Template& fx) = 0;
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-};
-
 /// How hard each kind of thing is pushed, as a share of the blast's force.
 struct ForceMultipliers {
     float none = 1.5f;

@@ -64,7 +64,7 @@ void HitEntity::OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float
 }
 
 void HitEntity::SpecifficEffect(const engine::Vec3& hitPos) {
-    ImpactEffect* effect = nullptr;
+    BaseHitEffect* effect = nullptr;
     if (HitEffect == HitEffectType::Blood)
         effect = BloodHitEffect::Instance.TryGet();
     else if (HitEffect == HitEffectType::Sparks)

@@ -1,0 +1,276 @@
+#include "content/effects/scene_looks.h"
+
+#include <cmath>
+
+#include "content/kit/model.h"
+#include "content/kit/palette.h"
+#include "content/kit/shapes.h"
+#include "engine/math/random.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/default_materials.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/crosshatch.h"
+#include "game/combat/scene_decorations.h"
+#include "game/core/game_layers.h"
+#include "game/player/player.h"
+
+namespace Content::Effects {
+
+namespace {
+using engine::ParticleSystem;
+using engine::SceneObject;
+using engine::Vec3;
+using engine::Vec4;
+
+// ---------------------------------------------------------------- clouds
+
+constexpr int kSkyWidth = 2048;  ///< px round the full circle
+constexpr int kSkyHeight = 256;  ///< px from the horizon up to 45 degrees
+constexpr int kClouds = 40;
+constexpr int kPuffsPerCloud = 16;
+
+float Smooth(float a, float b, float x) {
+    const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+/// Fair-weather clouds on a clear layer: each a row of soft puffs over a flat base, lit from above, thinning into
+/// the haze near the horizon so the sky's own gradient shows below them.
+std::shared_ptr<engine::Texture> CloudPanorama() {
+    std::vector<float> cover(kSkyWidth * kSkyHeight, 0), light(kSkyWidth * kSkyHeight, 0);
+    engine::Random random(4242);
+    for (int n = 0; n < kClouds; ++n) {
+        const float base = 10 + std::pow(float(n) / kClouds, 2.0f) * 150;  // px above the horizon
+        const float size = (14 + base * 0.35f) * random.Range(0.7f, 1.3f);
+        const float cx = std::fmod(n * 0.618034f + 0.07f, 1.0f) * kSkyWidth;
+        struct Puff {
+            float x, y, r;
+        };
+        std::vector<Puff> puffs;
+        for (int i = 0; i < kPuffsPerCloud; ++i) {
+            const float x = i / (kPuffsPerCloud / 2.0f - 0.5f) - 1;
+            const float bulk = 1 - x * x * 0.75f;
+            puffs.push_back({x * 1.05f, random.Range(0.05f, 0.35f) * bulk, random.Range(0.14f, 0.26f) * bulk});
+        }
+        for (int y = std::max(0, int(base - size * 0.2f)); y < std::min(kSkyHeight, int(base + size)); ++y)
+            for (int xi = int(cx - size * 1.6f); xi < int(cx + size * 1.6f); ++xi) {
+                const float px = (xi - cx) / size, py = (y - base) / size;
+                float inside = 0;
+                for (const Puff& p : puffs) inside = std::max(inside, p.r - std::hypot(px - p.x, py - p.y));
+                const float c = Smooth(0, 0.05f, inside) * Smooth(-0.06f, 0.02f, py);
+                const int x = (xi % kSkyWidth + kSkyWidth) % kSkyWidth;
+                const size_t at = size_t(y) * kSkyWidth + x;
+                if (c > cover[at]) {
+                    cover[at] = c;
+                    light[at] = std::clamp(0.35f + py * 1.6f + inside * 2.5f, 0.0f, 1.0f);
+                }
+            }
+    }
+    const Vec3 shade{0.74f, 0.80f, 0.92f}, lit{1.0f, 0.98f, 0.94f};
+    std::vector<uint8_t> rgba(size_t(kSkyWidth) * kSkyHeight * 4);
+    for (int y = 0; y < kSkyHeight; ++y)
+        for (int x = 0; x < kSkyWidth; ++x) {
+            const size_t at = size_t(y) * kSkyWidth + x;
+            const Vec3 colour = shade + (lit - shade) * light[at];
+            // The lowest rows stay clear: the view below the horizon samples them.
+            const float alpha = cover[at] * 0.95f * Smooth(1, 6, float(y));
+            for (int k = 0; k < 3; ++k) rgba[at * 4 + k] = uint8_t(std::lround(colour[k] * 255));
+            rgba[at * 4 + 3] = uint8_t(std::lround(alpha * 255));
+        }
+    engine::TextureOptions options;
+    options.wrap = engine::TextureWrap::Repeat;
+    options.filter = engine::TextureFilter::Linear;
+    return engine::Texture::FromPixels("CloudPanorama", kSkyWidth, kSkyHeight, std::move(rgba), options);
+}
+
+void AddDriftingSky(engine::Scene& scene) {
+    static const std::shared_ptr<engine::Texture> clouds = CloudPanorama();
+    auto sky = engine::Material::Create("Sky", engine::ShadingModel::Unlit);
+    sky->SetMainTexture(clouds);
+    engine::RenderSettings::Sky() = sky;
+    scene.CreateRoot("Sky").Add<Game::SkyboxRotate>();
+}
+
+// ---------------------------------------------------------------- speed lines
+
+constexpr int kSpeedLines = 14;
+constexpr float kLineReach = 3.4f;    ///< m from the view axis: outside the view close up, inside it further on
+constexpr float kLineLength = 6;      ///< m, drawn back towards the camera
+constexpr float kLineWidth = 0.035f;  ///< m
+
+const std::shared_ptr<engine::Material>& Streaks() {
+    static const auto m = [] {
+        auto s = engine::Material::Create("SpeedStreak", engine::ShadingModel::Unlit);
+        s->Blend = engine::BlendMode::Additive;
+        s->DoubleSided = true;
+        s->CastsShadows = false;
+        return s;
+    }();
+    return m;
+}
+
+void AddSpeedLines(SceneObject& camera) {
+    auto& root = camera.AddChild("SpeedLines");
+    auto& effect = root.Add<Game::SpeedEffect>();
+    root.SetLocalPosition({0, 0, effect.minZPos});
+    engine::Random random(77);
+    for (int i = 0; i < kSpeedLines; ++i) {
+        const float angle = (i + random.Range(-0.3f, 0.3f)) * 6.2832f / kSpeedLines;
+        const float reach = kLineReach * random.Range(0.9f, 1.25f);
+        auto& line = root.AddChild("Line", {std::cos(angle) * reach, std::sin(angle) * reach * 0.75f, 0});
+        auto& l = line.Add<engine::LineRenderer>();
+        l.SetSharedMaterial(Streaks());
+        l.CastShadows = false;
+        l.UseWorldSpace = false;
+        l.Positions = {{0, 0, 0}, {0, 0, -kLineLength}};
+        l.StartWidth = kLineWidth;
+        l.EndWidth = kLineWidth * 0.3f;
+        l.StartColor = {0.9f, 0.97f, 1, 0};
+        l.EndColor = {0.9f, 0.97f, 1, 0.55f};
+        effect.lines.emplace_back(&line);
+    }
+}
+
+// ---------------------------------------------------------------- super-flight
+
+const std::shared_ptr<engine::Material>& Glow() {
+    static const auto m = [] {
+        auto g = engine::Material::Create("FlightGlow", engine::ShadingModel::Particle);
+        g->Blend = engine::BlendMode::Additive;
+        g->DoubleSided = true;
+        g->CastsShadows = false;
+        g->SetMainTexture(engine::DefaultMaterials::SoftDisc());
+        return g;
+    }();
+    return m;
+}
+
+ParticleSystem& FlightParticles(SceneObject& at, const Vec4& colour) {
+    auto& p = at.Add<ParticleSystem>();
+    p.SetSharedMaterial(Glow());
+    p.CastShadows = false;
+    p.PlayOnEnable = false;
+    p.StartColor = colour;
+    p.EndColor = {colour.x, colour.y, colour.z, 0};
+    return p;
+}
+
+/// Teal sparks streaming from the fists and a pale wake round the body while the hero flies.
+void AddFlightGlow(SceneObject& hero) {
+    auto& root = hero.AddChild("FlyVFX");
+    auto& vfx = root.Add<Game::VFXTriggerableOnFly>();
+    for (const char* hand : {"hand.L", "hand.R"}) {
+        SceneObject* bone = hero.FindDeep(hand);
+        if (!bone) continue;
+        ParticleSystem& p = FlightParticles(bone->AddChild("FlightSparks"), {0.3f, 0.95f, 0.95f, 0.9f});
+        p.Shape = engine::EmitShape::Sphere;
+        p.Radius = 0.06f;
+        p.RatePerSecond = 50;
+        p.Lifetime = {0.3f, 0.5f};
+        p.Speed = {0.1f, 0.3f};
+        p.Size = {0.08f, 0.14f};
+        p.EndSize = 0.2f;
+        vfx.ParticleSystems.emplace_back(&p);
+    }
+    ParticleSystem& wake = FlightParticles(root.AddChild("Wake", {0, 1, 0}), {0.85f, 0.95f, 1, 0.35f});
+    wake.Shape = engine::EmitShape::Sphere;
+    wake.Radius = 0.6f;
+    wake.RatePerSecond = 40;
+    wake.Lifetime = {0.4f, 0.7f};
+    wake.Speed = {0, 0.2f};
+    wake.Size = {0.25f, 0.4f};
+    wake.EndSize = 1.8f;
+    vfx.ParticleSystems.emplace_back(&wake);
+}
+
+// ---------------------------------------------------------------- the belt charm
+
+constexpr float kCharmMass = 0.15f;     ///< kg: too light to tug the hero
+constexpr float kStrapLength = 0.16f;   ///< m
+constexpr float kMedalRadius = 0.045f;  ///< m
+constexpr int kMedalSides = 12;
+
+/// An amber medallion on a short strap at the hero's left hip: it swings with every turn and jump.
+void AddBeltCharm(SceneObject& hero) {
+    SceneObject* hips = hero.FindDeep("hips");
+    auto* player = hero.Get<Game::Player>();
+    engine::Rigidbody* body = player ? player->MainRigidbody() : nullptr;
+    if (!hips || !body) return;
+    auto& strapTop = hips->AddChild("CharmStrap", {0.2f, 0.02f, 0.02f});
+    auto& charm = strapTop.AddChild("BeltCharm", {0, -kStrapLength, 0});
+    charm.SetLayer(Game::GameLayers::TransparentFX);
+    static const Kit::Model medal = [] {
+        Kit::Mesh m;
+        std::vector<engine::Vec2> round;
+        for (int i = 0; i < kMedalSides; ++i) {
+            const float a = i * 6.2832f / kMedalSides;
+            round.push_back({std::cos(a) * kMedalRadius, std::sin(a) * kMedalRadius - kMedalRadius});
+        }
+        const Kit::Paint amber = Kit::Hex(0xffa81e, 0.5f), graphite = Kit::Hex(0x39404f);
+        Kit::Extrude(m, round, 0.012f, graphite, amber, 0.003f);
+        Kit::Rod(m, {0, 0, 0}, {0, kStrapLength, 0}, 0.006f, 0.006f, graphite, 4);
+        return Kit::BuildModel(m, "BeltCharm");
+    }();
+    charm.Add<engine::MeshRenderer>(medal.mesh, medal.materials);
+    auto& rb = charm.Add<engine::Rigidbody>();
+    rb.SetMass(kCharmMass);
+    rb.SetDrag(1.5f);
+    rb.SetAngularDrag(2);
+    rb.SetDetectCollisions(false);
+    auto& joint = charm.Add<engine::CharacterJoint>();
+    joint.ConnectedBody = body;
+    joint.Anchor = {0, kStrapLength, 0};
+    joint.Swing1Limit = 70;
+    joint.Swing2Limit = 70;
+    auto& tether = charm.Add<Game::RigidBodySlowDown>();
+    tether.MainRigidbody = body;
+}
+}  // namespace
+
+void RegisterCrosshatchShader() {
+    // Pen strokes over a paper tone: darker parts of the picture get more crossing lines. The strokes wobble a
+    // little with the clock, as if drawn again every frame.
+    engine::Shader::Register(Game::PostEffect::PostEffectDrawingCrosshatch::ShaderName, R"(
+uniform float _TimeX;
+uniform float _Distortion;
+uniform vec4 _ScreenResolution;
+float stroke(vec2 p, float angle, float spacing) {
+    vec2 d = vec2(cos(angle), sin(angle));
+    float wobble = sin(dot(p, d.yx) * 0.05 + _TimeX * 3.0) * 0.6;
+    float v = mod(dot(p, d) + wobble, spacing);
+    return 1.0 - smoothstep(0.0, max(_Distortion, 0.5), min(v, spacing - v));
+}
+void main() {
+    vec3 src = texture(_MainTex, v_uv).rgb;
+    float luma = dot(src, vec3(0.3, 0.59, 0.11));
+    vec2 p = v_uv * _ScreenResolution.xy;
+    float ink = 0.0;
+    if (luma < 0.85) ink = max(ink, stroke(p, 0.785, 9.0));
+    if (luma < 0.6) ink = max(ink, stroke(p, -0.785, 9.0));
+    if (luma < 0.4) ink = max(ink, stroke(p, 0.0, 6.0));
+    if (luma < 0.2) ink = max(ink, stroke(p, 1.571, 5.0));
+    vec3 paper = mix(vec3(0.97, 0.95, 0.9), src, 0.35);
+    o_color = vec4(mix(paper, vec3(0.12, 0.14, 0.2), ink * 0.85), 1.0);
+})");
+}
+
+void BuildSceneLooks(engine::Scene& scene, SceneObject& hero, SceneObject& camera) {
+    RegisterCrosshatchShader();
+    // Kept ready but off: a drawing style for special moments, never the normal picture.
+    camera.Add<Game::PostEffect::PostEffectDrawingCrosshatch>().SetEnabled(false);
+    AddSpeedLines(camera);
+    AddFlightGlow(hero);
+    AddBeltCharm(hero);
+    AddDriftingSky(scene);
+}
+
+}  // namespace Content::Effects
