@@ -220,7 +220,10 @@ void WorldPass::PrepareFrame(const Camera& camera) {
     const FogSettings& fog = RenderSettings::Fog();
     f.viewProj = camera.ViewProjection();
     f.eye = camera.Owner().Position();
-    f.fog = Vec4{fog.start, fog.end, fog.enabled ? 1.0f : 0.0f, 0.0f};
+    // Fog is air between the eye and the world; a map camera looks straight down from far above, and fogging
+    // by that distance faded its picture into a disc.
+    const bool fogged = fog.enabled && !camera.Orthographic;
+    f.fog = Vec4{fog.start, fog.end, fogged ? 1.0f : 0.0f, 0.0f};
     f.fogColor = fog.enabled ? fog.color : RenderSettings::HorizonColor();
     const Light* sun = RenderSettings::ActiveSun();
     f.sunDir = sun ? -Normalized(sun->Direction()) : Vec3{0, 1, 0};

@@ -77,6 +77,17 @@ TEST(Picture, FogHidesTheFarGroundInItsColour) {
     fog.enabled = false;
     s.world.Frame();
     EXPECT_GT(glm::length(s.world.Pixel(far.x, far.y) - fog.color), 0.2f) << "the switch turns fog off";
+
+    // A map camera looks straight down from far above: its picture is never fogged.
+    fog.enabled = true;
+    s.camera->Orthographic = true;
+    s.camera->OrthographicSize = 30;
+    s.camera->Owner().SetPosition({0, 200, 0});
+    s.camera->Owner().SetEulerAngles({90, 0, 0});
+    s.world.Frame();
+    const Vec2i below = s.world.PixelOf(*s.camera, {20, 0, 20});
+    EXPECT_GT(glm::length(s.world.Pixel(below.x, below.y) - fog.color), 0.2f) << "the map's ground is not fogged";
+    fog.enabled = false;
 }
 
 }  // namespace
