@@ -48,6 +48,8 @@ void Player::ResetRagdoll() {
 
 void Player::Teleport(const engine::Vec3& position, const engine::Quat& rotation) {
     if (auto* guard = Owner().Get<DontGoThroughThings>()) guard->SetPreviousPosition(position);
+    // A jump in place is no speed: the fall check must not knock him over for it.
+    lastPosition = position;
     Owner().SetPose(position, rotation);
 }
 
