@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "content/characters/rider.h"
 #include "content/kit/shapes.h"
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
@@ -31,6 +32,7 @@ constexpr float kRotorRadius = 4.4f;  ///< m
 constexpr float kGlassAlpha = 0.5f;
 const Vec3 kRotorHub{0, 2.55f, 0.1f};
 const Vec3 kTailRotorHub{0.16f, 1.85f, -5.15f};
+const Vec3 kPilotSeat{-0.32f, 0.85f, 0.4f};  ///< the left seat, before its back
 
 const Kit::Paint kBody = Hex(0x2a62c9, 0.7f);
 const Kit::Paint kStripe = Hex(Kit::Palette::White, 0.6f);
@@ -146,6 +148,7 @@ const engine::Template& SpecificTemplate() {
         specific.MaxHeight = 2.6f;
         specific.GetOutAnimationTime = 3;
         specific.HasRadio = false;
+        specific.Skeleton = Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Cockpit, kPilotSeat);
     });
     return t;
 }
@@ -254,7 +257,7 @@ void BuildHelicopter(SceneObject& root) {
     for (float s : {-1.0f, 1.0f})
         heli.RocketsPoints.emplace_back(root.AddChild("RocketPoint", Vec3(s * 1.0f, 1.0f, 0.6f)));
     heli.ExitLeftMinDistance = heli.ExitRightMinDistance = 1.8f;
-    AddLayoutPoints(heli, Vec3(0, 1.0f, 0), Vec3(-0.32f, 0.85f, 0.4f), 1.6f);
+    AddLayoutPoints(heli, Vec3(0, 1.0f, 0), kPilotSeat, 1.6f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "content/characters/rider.h"
 #include "content/kit/shapes.h"
@@ -271,6 +272,8 @@ void BuildMotorcycle(SceneObject& root, const MotorcycleModel& m, const engine::
     bike.BikeTrigger = trigger;
     bike.ExitLeftMinDistance = bike.ExitRightMinDistance = 1.0f;
     AddLayoutPoints(bike, Vec3(0, m.wheelRadius + 0.05f, 0), Seat(m), 0.8f);
+    // A motorcycle names its sides the other way round from a car: point 0 is the one on its right axis.
+    std::swap(bike.VehiclePoints.EnterFromPositions[0], bike.VehiclePoints.EnterFromPositions[1]);
     bike.DriverStatPoint = bike.VehiclePoints.DriverPosition;
 
     root.Add<Game::Vehicle::SteeringWheels>().Wheels = {front};

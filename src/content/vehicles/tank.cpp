@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "content/characters/rider.h"
 #include "content/effects/combat_effects.h"
 #include "content/kit/shapes.h"
 #include "content/kit/sound/recipes.h"
@@ -17,6 +18,7 @@
 #include "game/core/game_layers.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/tank.h"
+#include "game/vehicles/vehicle_specific.h"
 
 namespace Content::Vehicles {
 namespace {
@@ -38,6 +40,7 @@ constexpr float kSpringPerKg = 9.81f / kWheelsASide / 2 / (kSuspension * 0.45f);
 const Vec3 kTowerAt{0, 1.55f, -0.25f};
 const Vec3 kGunAt{0, 0.3f, 0.95f};  ///< in the tower
 constexpr float kBarrelLength = 2.8f;
+const Vec3 kCommanderSeat{0, 1.2f, 0.3f};  ///< under the hatch: the crew is hidden, but the seat is posed
 
 const Kit::Paint kKhaki = Hex(0xb8a46a, 0.3f);
 const Kit::Paint kKhakiDark = Hex(0x8a7a4a, 0.3f);
@@ -189,6 +192,19 @@ const engine::Template& ControllerTemplate() {
     return t;
 }
 
+const engine::Template& SpecificTemplate() {
+    static const engine::Template t("HoneyBadgerModel", [](SceneObject& root) {
+        auto& specific = root.Add<Game::Vehicle::VehicleSpecific>();
+        specific.Name = Game::Vehicle::VehicleList::HoneyBadger;
+        specific.MaxLength = 5.5f;
+        specific.MaxWidth = 3;
+        specific.MaxHeight = 2.4f;
+        specific.HasRadio = false;
+        specific.Skeleton = Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Car, kCommanderSeat);
+    });
+    return t;
+}
+
 void BuildTank(SceneObject& root) {
     const TankParts& parts = Parts();
     root.SetLayer(L::BigDynamic);
@@ -253,7 +269,8 @@ void BuildTank(SceneObject& root) {
     tank.ExhaustGasPoint->SetLocalRotation(engine::Euler({-60, 180, 0}));
     tank.ExitLeftMinDistance = tank.ExitRightMinDistance = 2.4f;
     tank.MaxAcceptableWaterHigh = 1.4f;
-    AddLayoutPoints(tank, Vec3(0, 0.6f, 0), Vec3(0, 1.2f, 0.3f), 2.2f);
+    tank.VehicleSpecificPrefab = SpecificTemplate();
+    AddLayoutPoints(tank, Vec3(0, 0.6f, 0), kCommanderSeat, 2.2f);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // beside it: visible, on the ground, clear of its body.
 #include <gtest/gtest.h>
 
+#include <glm/gtx/string_cast.hpp>
+
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -13,6 +17,7 @@
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/helicopter.h"
 #include "game/vehicles/vehicle_status.h"
 #include "play/harness/play.h"
 #include "play/harness/walker.h"
@@ -54,6 +59,53 @@ struct Kind {
     const char* name;
 };
 
+/// Seated: on the vehicle, above its floor, and shown unless the kind hides its crew (tank, mech).
+void ExpectSeated(Game::Player& hero, DrivableVehicle& vehicle) {
+    const VehicleType kind = vehicle.GetVehicleType();
+    const bool hidden = kind == VehicleType::Tank || kind == VehicleType::Mech;
+    const bool shown = hero.Owner().ActiveInHierarchy() && (!hero.rootModel || hero.rootModel->ActiveInHierarchy());
+    EXPECT_EQ(shown, !hidden) << "the hero's model while seated";
+    auto* hips = hero.GetHips();
+    ASSERT_NE(hips, nullptr);
+    const engine::Vec3 at = hips->Position();
+    EXPECT_LT(glm::distance(engine::Flat(at), engine::Flat(vehicle.Owner().Position())), 3) << "hips off the seat";
+    EXPECT_GT(at.y, vehicle.Owner().Position().y - 0.5f) << "hips under the vehicle";
+}
+
+/// Holds a key for as long as `until` is false, within `seconds`.
+bool HoldUntil(Play& p, engine::KeyCode key, double seconds, const std::function<bool()>& until) {
+    p.KeyDown(key);
+    const bool done = p.Until(seconds, until);
+    p.KeyUp(key);
+    return done;
+}
+
+/// A few metres forward and a stop; the helicopter rises, moves on and lands.
+void DriveALittle(Play& p, DrivableVehicle& vehicle) {
+    engine::SceneObject& body = vehicle.Owner();
+    const engine::Vec3 from = body.Position();
+    auto travelled = [&] { return glm::length(engine::Flat(body.Position() - from)); };
+    if (vehicle.GetVehicleType() == VehicleType::Copter) {
+        ASSERT_TRUE(HoldUntil(p, Key::Space, 25, [&] { return body.Position().y > from.y + 4; }))
+            << "does not lift: " << body.Position().y - from.y << " m";
+        EXPECT_TRUE(HoldUntil(p, Key::W, 8, [&] { return travelled() > 8; })) << travelled() << " m";
+        p.Seconds(1.5);
+        EXPECT_TRUE(HoldUntil(p, Key::C, 25,
+                              [&] {
+                                  auto* heli = dynamic_cast<Game::Vehicle::DrivableHelicopter*>(&vehicle);
+                                  return heli && heli->IsGrounded();
+                              }))
+            << "does not come down: " << body.Position().y - from.y << " m";
+        p.Seconds(2);
+        return;
+    }
+    EXPECT_TRUE(HoldUntil(p, Key::W, 8, [&] { return travelled() > 6; })) << travelled() << " m";
+    EXPECT_TRUE(HoldUntil(p, Key::S, 8, [&] { return std::abs(vehicle.Speed()) < 2; }))
+        << "does not stop: " << vehicle.Speed() << " km/h";
+    p.Seconds(1);
+    EXPECT_GT(body.Up().y, 0.8f) << "fell over";
+}
+
 /// Starts a few steps from the vehicle's door side, walks up until the get-in button offers it and presses it.
 void WalkUpAndPressGetIn(Play& p, Game::Player& hero, DrivableVehicle& vehicle) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
@@ -80,21 +132,22 @@ void WalkUpAndPressGetIn(Play& p, Game::Player& hero, DrivableVehicle& vehicle) 
 
 }  // namespace
 
-TEST(HeroVehiclePlay, HeGetsIntoAndOutOfAVehicleAndStandsClearOfIt) {
+TEST(HeroVehiclePlay, HeGetsIntoDrivesAndGetsOutOfEachKindInTurn) {
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
     Game::Player& hero = Hero(p);
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     ASSERT_NE(interactions, nullptr);
-    // The kinds whose vehicles stand in the city so far.
-    // The kinds this play reaches so far; the others join once a walk-up to them works.
-    const Kind kinds[] = {{VehicleType::Car, "car"}};
+    // One run through every kind: what one vehicle leaves behind must not spoil the next.
+    const Kind kinds[] = {{VehicleType::Car, "car"},         {VehicleType::Motorbike, "motorbike"},
+                          {VehicleType::Bicycle, "bicycle"}, {VehicleType::Tank, "tank"},
+                          {VehicleType::Copter, "copter"},   {VehicleType::Car, "car_again"}};
     int tried = 0;
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         DrivableVehicle* vehicle = NearestOfKind(p, kind.type, hero.Owner().Position());
-        if (!vehicle) continue;  // not in this city yet
+        ASSERT_NE(vehicle, nullptr) << "no " << kind.name << " in the city";
         ++tried;
         engine::SceneObject& body = vehicle->Owner();
         WalkUpAndPressGetIn(p, hero, *vehicle);
@@ -106,11 +159,20 @@ TEST(HeroVehiclePlay, HeGetsIntoAndOutOfAVehicleAndStandsClearOfIt) {
         // The bicycle's own animator seats its rider, so only the other kinds report the seat here.
         const bool posedHere = kind.type != VehicleType::Bicycle;
         ASSERT_TRUE(p.Until(12, [&] { return interactions->inVehicle && (interactions->sitInVehicle || !posedHere); }))
-            << p.Describe();
+            << "in " << interactions->inVehicle << " seated " << interactions->sitInVehicle << " walking "
+            << hero.MoveToCar << " pull " << interactions->MovePlayerToVehicle << " hero "
+            << glm::to_string(hero.Owner().Position()) << " entry "
+            << glm::to_string(vehicle->VehiclePoints.EnterFromPositions[0]->Position()) << p.Describe();
         EXPECT_EQ(hero.Owner().Parent(), &body);
         EXPECT_FALSE(hero.Enabled()) << "the hero's own step runs while seated";
+        ExpectSeated(hero, *vehicle);
 
         p.Seconds(kButtonsWait);
+        DriveALittle(p, *vehicle);
+        if (HasFatalFailure()) return;
+        ExpectSeated(hero, *vehicle);
+        p.Picture(std::string("hero_riding_") + kind.name);
+
         const auto getOut = engine::ui::LocateControl("GetOutButton");
         ASSERT_TRUE(getOut.found && getOut.visible) << getOut.coveredBy;
         p.Press(Key::E);
@@ -118,11 +180,16 @@ TEST(HeroVehiclePlay, HeGetsIntoAndOutOfAVehicleAndStandsClearOfIt) {
             p.Seconds(0.3);
             p.Picture(std::string("hero_get_out_") + kind.name + "_" + std::to_string(frame));
         }
-        ASSERT_TRUE(p.Until(6, [&] { return !interactions->inVehicle && hero.Enabled(); })) << p.Describe();
+        ASSERT_TRUE(p.Until(6, [&] { return !interactions->inVehicle && hero.Enabled(); }))
+            << "in " << interactions->inVehicle << " pull " << interactions->MovePlayerToVehicle << " tweak "
+            << hero.animController->TweakStart() << " possible " << interactions->IsPossibleGetOut() << " enabled "
+            << hero.Enabled() << " getting out " << hero.animController->IsGettingInOrOut() << " ragdoll "
+            << (hero.CurrentRagdoll() != nullptr) << p.Describe();
         p.Seconds(1);
         const engine::Vec3 at = hero.Owner().Position();
         EXPECT_EQ(hero.Owner().Parent(), nullptr);
         EXPECT_TRUE(hero.Owner().ActiveInHierarchy() && (!hero.rootModel || hero.rootModel->ActiveInHierarchy()));
+        EXPECT_EQ(hero.CurrentRagdoll(), nullptr) << "a calm get-out throws nobody";
         EXPECT_FALSE(InsideBody(*vehicle, at + engine::Vec3{0, 1, 0})) << "in the vehicle's body";
         EXPECT_GT(at.y, body.Position().y - 1) << "under the ground";
         EXPECT_LT(glm::distance(at, body.Position()), 6) << p.Describe();
@@ -130,8 +197,9 @@ TEST(HeroVehiclePlay, HeGetsIntoAndOutOfAVehicleAndStandsClearOfIt) {
         EXPECT_FALSE(hero.animController->IsGettingInOrOut());
         p.Seconds(kButtonsWait);  // the buttons change only some seconds after a get-out
         ASSERT_TRUE(hero.Owner().ActiveInHierarchy()) << "the hero vanished after leaving the " << kind.name;
+        ASSERT_FALSE(InsideBody(*vehicle, hero.Owner().Position() + engine::Vec3{0, 1, 0}));
     }
-    EXPECT_GE(tried, 1) << "no vehicle in the city";
+    EXPECT_EQ(tried, static_cast<int>(std::size(kinds)));
 }
 
 TEST(HeroVehiclePlay, KilledAtTheWheelHeIsThrownOutOfTheCar) {

@@ -64,7 +64,8 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
     p.Seconds(0.5);
 
     // Walk the last steps to the side the vehicle is entered from.
-    const engine::Vec3 door = vehicle->GetExitPosition(false) + vehicle->Owner().Right() * 1.0f;
+    const engine::Vec3 exit = vehicle->GetExitPosition(false);
+    const engine::Vec3 door = exit + glm::normalize(engine::Flat(exit - vehicle->Owner().Position())) * 1.0f;
     hero.Teleport(door + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
     p.Seconds(0.5);
     ASSERT_TRUE(p.Until(
@@ -77,9 +78,11 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
                             return interactions->inVehicle && vehicle->Controller() != nullptr &&
                                    !interactions->MovePlayerToVehicle && interactions->IsPossibleGetOut();
                         }))
-        << "in " << interactions->inVehicle << " moving " << interactions->MovePlayerToVehicle << " hero at "
-        << hero.Owner().Position().x << "," << hero.Owner().Position().z << " vehicle at "
-        << vehicle->Owner().Position().x << "," << vehicle->Owner().Position().z;
+        << "in " << interactions->inVehicle << " moving " << interactions->MovePlayerToVehicle << " walk "
+        << hero.MoveToCar << " timer " << hero.MoveToCarTimer << " enabled " << hero.Enabled() << " ragdoll "
+        << (hero.CurrentRagdoll() != nullptr) << " hero at " << hero.Owner().Position().x << ","
+        << hero.Owner().Position().z << " vehicle at " << vehicle->Owner().Position().x << ","
+        << vehicle->Owner().Position().z;
     p.Seconds(1);
     const std::string name(Game::Vehicle::VehicleListName(GetParam()));
     engine::SceneObject& body = vehicle->Owner();
@@ -150,13 +153,5 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
     EXPECT_LT(glm::distance(hero.Owner().Position(), body.Position()), 6) << p.Describe();
 }
 
-// The two-wheelers ride in their own tests; the hero's entry onto a saddle does not finish yet.
-INSTANTIATE_TEST_SUITE_P(Table, EveryModel, ::testing::ValuesIn([] {
-                             std::vector<VehicleList> models;
-                             for (const VehicleList m : Content::Vehicles::VehicleModels())
-                                 if (m != VehicleList::Bike && m != VehicleList::MotoCrosser &&
-                                     m != VehicleList::ShadowFighter)
-                                     models.push_back(m);
-                             return models;
-                         }()),
+INSTANTIATE_TEST_SUITE_P(Table, EveryModel, ::testing::ValuesIn(Content::Vehicles::VehicleModels()),
                          [](const auto& info) { return std::string(Game::Vehicle::VehicleListName(info.param)); });
