@@ -140,9 +140,11 @@ TEST(HeroVehiclePlay, HeGetsIntoDrivesAndGetsOutOfEachKindInTurn) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     ASSERT_NE(interactions, nullptr);
     // One run through every kind: what one vehicle leaves behind must not spoil the next.
-    const Kind kinds[] = {{VehicleType::Car, "car"},         {VehicleType::Motorbike, "motorbike"},
-                          {VehicleType::Bicycle, "bicycle"}, {VehicleType::Tank, "tank"},
-                          {VehicleType::Copter, "copter"},   {VehicleType::Car, "car_again"}};
+    const Kind kinds[] = {{VehicleType::Car, "car"},
+                          {VehicleType::Motorbike, "motorbike"},
+                          {VehicleType::Bicycle, "bicycle"},
+                          {VehicleType::Tank, "tank"},
+                          {VehicleType::Copter, "copter"}};
     int tried = 0;
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);

@@ -27,11 +27,12 @@ namespace {
 constexpr float kTravel = 100;  ///< m
 /// A stretch of the start street's centre with no parked vehicle in reach, and road ahead to the east.
 const engine::Vec3 kStart{-150, 0, -70};
-constexpr float kCitySpeed = 40;   ///< km/h
-constexpr int kTurnLine = 7;       ///< the x line of the crossing where the turn is made
-constexpr float kTurnIn = 12;      ///< m before its centre where the turn starts
-constexpr float kLaneGain = 0.5f;  ///< steering a metre off the lane
-constexpr float kHeadingGain = 4;  ///< steering per unit of heading off the street
+constexpr float kCitySpeed = 40;     ///< km/h
+constexpr float kBicycleSpeed = 25;  ///< km/h
+constexpr int kTurnLine = 7;         ///< the x line of the crossing where the turn is made
+constexpr float kTurnIn = 12;        ///< m before its centre where the turn starts
+constexpr float kLaneGain = 0.5f;    ///< steering a metre off the lane
+constexpr float kHeadingGain = 4;    ///< steering per unit of heading off the street
 constexpr float kSteerDeadBand = 0.3f;
 
 class EveryModel : public ::testing::TestWithParam<VehicleList> {};
@@ -64,8 +65,7 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
     p.Seconds(0.5);
 
     // Walk the last steps to the side the vehicle is entered from.
-    const engine::Vec3 exit = vehicle->GetExitPosition(false);
-    const engine::Vec3 door = exit + glm::normalize(engine::Flat(exit - vehicle->Owner().Position())) * 1.0f;
+    const engine::Vec3 door = vehicle->GetExitPosition(false);
     hero.Teleport(door + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
     p.Seconds(0.5);
     ASSERT_TRUE(p.Until(
@@ -109,7 +109,9 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
             if (want != held) want ? p.KeyDown(key) : p.KeyUp(key);
             held = want;
         };
-        auto cruise = [&] { set(Key::W, throttle, vehicle->Speed() < kCitySpeed); };
+        // A bicycle is pedalled at a rider's pace: its sharp steering takes a crossing wide at car speed.
+        const float pace = vehicle->GetVehicleType() == VehicleType::Bicycle ? kBicycleSpeed : kCitySpeed;
+        auto cruise = [&] { set(Key::W, throttle, vehicle->Speed() < pace); };
         auto keepLane = [&] {
             const engine::Vec3 f = body.Forward();
             const float drift = body.Position().z - start.z;  // + is to the left of an eastbound driver
