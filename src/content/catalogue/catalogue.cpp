@@ -110,6 +110,7 @@ void Ammo(engine::SceneObject& root) {
             Add<GameItemAmmo>(c, a.ItemId, ItemsTypes::PatronContainer,
                               {a.Title, "One pack of rounds for the guns that take them.", a.Price, 0, a.PerStack});
         item.AmmoType = static_cast<int>(a.Type);
+        item.ShopVariables.InstantEquip = true;  // the rounds go straight to the guns' reserve
     }
 }
 
@@ -184,6 +185,10 @@ void Bonuses(engine::SceneObject& root) {
     exchange.ShopVariables.InstantEquip = true;
     exchange.ShopVariables.HideInShop = true;
     VipBonuses(c);
+    auto& slot = Add<GameItemBonus>(c, Weapons::kUniversalSlotItemId, ItemsTypes::Bonus,
+                                    {"Extra weapon slot", "A slot that takes a weapon of any kind.", 50, 1, 1, true});
+    slot.BonusType = BonusTypes::WeaponSlot;
+    slot.ShopVariables.InstantEquip = true;
 }
 
 }  // namespace

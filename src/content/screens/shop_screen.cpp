@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/catalogue/catalogue.h"
+#include "content/catalogue/shop_dialogs.h"
 #include "content/catalogue/shop_panels.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
@@ -150,10 +151,20 @@ void ExchangePanel(const Ui& panel, Game::ShopManager& shop) {
     cover.Object().SetActive(false);
 }
 
-Game::Items::GameItem* ExchangeItemOf(engine::SceneObject& catalogue) {
+Game::Items::GameItem* ItemOf(engine::SceneObject& catalogue, int id) {
     for (auto* item : catalogue.GetAllInChildren<GameItem>(true))
-        if (item->ID == Catalogue::Ids::Exchange) return item;
+        if (item->ID == id) return item;
     return nullptr;
+}
+
+/// What the hero wears, slot by slot: the skin dialog, opened for any piece of clothing.
+void OutfitButton(const Ui& bar, Game::ShopManager& shop, engine::SceneObject& catalogue) {
+    Ui outfit = bar.Button("OutfitButton", "").Place(Anchor::Right, {-980, 0}, {80, 80}).Color(Rgb(0x27548f));
+    outfit.Icon("Icon", 0xe7fd, 56).Fill().ClickThrough();
+    engine::Ref<GameItem> suit = ItemOf(catalogue, Catalogue::Ids::HeroSuit);
+    outfit.Get<engine::ui::Button>().OnClick.AddAuthored(shop, [&shop, suit] {
+        if (auto* item = suit.TryGet()) shop.OpenDialogPanel(*item);
+    });
 }
 }  // namespace
 
@@ -190,7 +201,10 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvasGame, engine::SceneObject&
                 Category(column, elements, *item, shop);
     Card(panel, shop);
     ExchangePanel(panel, shop);
-    shop.ExchangeItem = ExchangeItemOf(catalogue);
+    Catalogue::BuildSlotDialogs(panel, shop);
+    shop.ShopIcons.LockedSlotSprite = LockSprite();
+    shop.ExchangeItem = ItemOf(catalogue, Catalogue::Ids::Exchange);
+    OutfitButton(bar, shop, catalogue);
 
     panel.Object().SetActive(false);
     return {&animator, &shop, &exit.Object(), &holder.Object()};

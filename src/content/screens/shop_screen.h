@@ -24,6 +24,7 @@ struct ShopScreen {
 
 std::shared_ptr<engine::ui::Sprite> CoinSprite();
 std::shared_ptr<engine::ui::Sprite> GemSprite();
+std::shared_ptr<engine::ui::Sprite> LockSprite();
 
 /// Builds the shop under `canvasGame` from the catalogue's categories and items.
 ShopScreen BuildShopScreen(engine::SceneObject& canvasGame, engine::SceneObject& catalogue);

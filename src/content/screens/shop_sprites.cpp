@@ -1,4 +1,4 @@
-// The shop's currency marks, painted once: a gold coin and a blue gem.
+// The shop's marks, painted once: a gold coin, a blue gem and a padlock.
 #include <cmath>
 
 #include "content/kit/image.h"
@@ -37,6 +37,23 @@ std::shared_ptr<engine::ui::Sprite> PaintGem() {
     return Finish("ShopGem", img);
 }
 
+std::shared_ptr<engine::ui::Sprite> PaintLock() {
+    Kit::Image img(kSize, kSize, engine::Vec4{1, 1, 1, 0});
+    const engine::Vec4 gold{1.0f, 0.66f, 0.12f, 1};
+    // The shackle: a ring's upper half (rows run downward); the body: a rounded block below it.
+    auto shackle = [](engine::Vec2 p) {
+        const float ring = std::abs(std::hypot(p.x, p.y) - 20) - 6;
+        return p.y > 0 ? std::max(ring, p.y) : ring;
+    };
+    img.FillDistance({kSize / 2.0f, 40}, {30, 30}, gold, 1, shackle);
+    auto block = [](engine::Vec2 p) {
+        const engine::Vec2 q{std::abs(p.x) - 26, std::abs(p.y) - 18};
+        return std::hypot(std::max(q.x, 0.0f), std::max(q.y, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - 6;
+    };
+    img.FillDistance({kSize / 2.0f, 62}, {34, 26}, gold, 1, block);
+    return Finish("ShopLock", img);
+}
+
 template <class F>
 std::shared_ptr<engine::ui::Sprite> Cached(std::weak_ptr<engine::ui::Sprite>& cache, F paint) {
     if (auto s = cache.lock()) return s;
@@ -49,6 +66,11 @@ std::shared_ptr<engine::ui::Sprite> Cached(std::weak_ptr<engine::ui::Sprite>& ca
 std::shared_ptr<engine::ui::Sprite> CoinSprite() {
     static std::weak_ptr<engine::ui::Sprite> cache;
     return Cached(cache, PaintCoin);
+}
+
+std::shared_ptr<engine::ui::Sprite> LockSprite() {
+    static std::weak_ptr<engine::ui::Sprite> cache;
+    return Cached(cache, PaintLock);
 }
 
 std::shared_ptr<engine::ui::Sprite> GemSprite() {

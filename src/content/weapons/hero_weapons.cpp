@@ -152,6 +152,7 @@ void AddHeroWeaponSet(SceneObject& hero) {
     slot(T::Main, right);
     slot(T::Heavy, right);
     slot(T::Universal, right);
+    controller.WeaponSet.Slots.back().BuyToUnlock = kUniversalSlotItemId;  // bought with gems in the shop
     (void)left;
     controller.EquipWeapon({0, FistsTemplate()}, HeroSlot::Fists, false);
     controller.EquipWeapon({kBatItemId, BatTemplate()}, HeroSlot::Melee, false);

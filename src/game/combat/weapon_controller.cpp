@@ -10,18 +10,17 @@
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_manager.h"
-#include "game/core/base_profile.h"
 #include "game/core/pool_manager.h"
 #include "game/hud/ui_game.h"
 #include "game/items/player_store_profile.h"
 #include "game/player/attack_state.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace Game {
 
 namespace {
-std::string OwnedKey(int itemId) { return "OwnedItem" + std::to_string(itemId); }
 
 engine::SceneObject& TakeInstance(const engine::Template& prefab) {
     if (auto* pool = GlobalComponent::PoolManager::TryInstance()) return pool->GetFromPool(prefab);
@@ -36,10 +35,10 @@ void GiveBack(engine::SceneObject& instance) {
 
 // ---------------------------------------------------------------- slots
 
+// Unlock items are sold in either currency: owning it in either half of the shop's store opens the slot.
 bool WeaponSlot::Available() const {
-    if (BuyToUnlock == 0) return true;
-    return BaseProfile::HasKey(OwnedKey(BuyToUnlock)) &&
-           BaseProfile::ResolveValueWitoutDefault<int32_t>(OwnedKey(BuyToUnlock)) > 0;
+    return BuyToUnlock == 0 || ShopManager::GetBIValue(BuyToUnlock, true) > 0 ||
+           ShopManager::GetBIValue(BuyToUnlock, false) > 0;
 }
 
 WeaponSlot* WeaponSet::GetFirstSlotOfType(WeaponSlotTypes wantedType) {

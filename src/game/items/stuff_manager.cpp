@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/combat/ammo_manager.h"
 #include "game/combat/powers/player_ability_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/items/item_kinds.h"
@@ -9,6 +10,7 @@
 #include "game/items/player_store_profile.h"
 #include "game/items/power_ups.h"
 #include "game/player/player_info_manager.h"
+#include "game/shop/garage_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace Game::Items {
@@ -88,8 +90,12 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key) {
         const auto* ability = dynamic_cast<const GameItemAbility*>(&item);
         return ability && PlayerAbilityManager::IsAbilityAdded(*ability);  // the super powers keep their slots
     }
-    if (item.Type == ItemsTypes::PowerUp || item.Type == ItemsTypes::Vehicle)
-        return false;  // their slots are kept by the power-ups and the garage
+    if (item.Type == ItemsTypes::Vehicle) {
+        const auto* vehicle = dynamic_cast<const GameItemVehicle*>(&item);
+        const auto* garage = GarageManager::Instance();
+        return vehicle && garage && garage->IsMainVehicle(*vehicle);
+    }
+    if (item.Type == ItemsTypes::PowerUp) return false;  // a running power-up keeps its own state
     for (const auto& [k, id] : Current().Weapons)
         if (id == item.ID) {
             key = k;
@@ -145,11 +151,33 @@ void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {
     if (!holder || !weapon->WeaponPrefab) return;
     if (const int held = HeldSlot(item); held >= 0) {
         if (!equipOnly) holder->UnEquipWeapon(held);
+        if (auto* shop = ShopManager::Instance()) shop->UpdateInfo();
         return;
     }
-    // Until the slot dialogs exist the weapon goes to the first free slot of its kind.
+    // In the shop the player picks the slot; elsewhere (a reward) it takes the first free one of its kind.
+    auto* shop = ShopManager::Instance();
+    if (shop && ShopManager::IsOpen()) {
+        shop->OpenDialogPanel(item);
+        return;
+    }
     const int slot = holder->WeaponSet.GetEmptySlotOfTypeInt(weapon->SlotType);
     if (slot >= 0) holder->EquipWeapon(Game::GameItemWeapon{weapon->ID, weapon->WeaponPrefab}, slot, false);
+}
+
+void StuffManager::EquipWeapon(GameItemWeapon* item, int slot, bool equipOnly) {
+    auto* holder = WeaponController::PlayerController();
+    if (!item || !holder || !item->WeaponPrefab) return;
+    if (const int held = HeldSlot(*item); held >= 0 && !equipOnly) {
+        holder->UnEquipWeapon(held);
+        if (held == slot) {  // choosing the slot it is in takes it out
+            if (auto* shop = ShopManager::Instance()) shop->UpdateInfo();
+            return;
+        }
+    }
+    holder->EquipWeapon(Game::GameItemWeapon{item->ID, item->WeaponPrefab}, slot, false);
+    if (equipOnly) return;
+    PlayerStoreProfile::SaveLoadout();
+    if (auto* shop = ShopManager::Instance()) shop->UpdateInfo();
 }
 
 void StuffManager::ProceedSkin(GameItem& item, bool equipOnly) {
@@ -194,7 +222,10 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
             ProceedPowerUp(*item, false);
             break;
         case ItemsTypes::PatronContainer:
+            ProceedPatronContainer(*item);
+            break;
         case ItemsTypes::Vehicle:
+            ProceedVehicle(*item);
             break;
         default:
             engine::Log::Error("Unknown item type");
@@ -215,10 +246,34 @@ void StuffManager::ProceedPowerUp(GameItem& item, bool equipOnly) {
 }
 
 void StuffManager::ProceedAbility(GameItemAbility& item, bool equipOnly) {
-    if (PlayerAbilityManager::IsAbilityAdded(item) && !equipOnly)
-        UnequipAbility(item, true);
-    else if (!PlayerAbilityManager::IsAbilityAdded(item))
+    if (PlayerAbilityManager::IsAbilityAdded(item)) {
+        if (!equipOnly) UnequipAbility(item, true);
+        return;
+    }
+    // In the shop the player picks the slot; elsewhere it takes the first free one.
+    if (auto* shop = ShopManager::Instance(); shop && ShopManager::IsOpen())
+        shop->OpenDialogPanel(item);
+    else
         EquipAbility(item, PlayerAbilityManager::FreeSlotFor(item));
+}
+
+void StuffManager::ProceedPatronContainer(GameItem& item) {
+    auto* ammo = dynamic_cast<GameItemAmmo*>(&item);
+    if (!ammo) {
+        engine::Log::Warning("Trying to proceed unknown item as ammo.");
+        return;
+    }
+    // The guns' reserve is kept apart from the shop's counts: the bought stack joins it there.
+    if (auto* reserve = AmmoManager::Instance()) reserve->AddAmmo(static_cast<AmmoTypes>(ammo->AmmoType));
+}
+
+void StuffManager::ProceedVehicle(GameItem& item) {
+    auto* vehicle = dynamic_cast<GameItemVehicle*>(&item);
+    if (!vehicle) {
+        engine::Log::Warning("Trying to proceed unknown item as vehicle.");
+        return;
+    }
+    if (auto* garage = GarageManager::Instance()) garage->SetVehicle(*vehicle);
 }
 
 void StuffManager::EquipAbility(GameItemAbility& item, int slot) {

@@ -12,6 +12,7 @@ namespace Game::Items {
 class GameItemPowerUp;
 class GameItemSkin;
 class GameItemAbility;
+class GameItemWeapon;
 
 class StuffManager : public engine::Component {
 public:
@@ -38,6 +39,12 @@ public:
     /// Empties every slot the item names, whatever they held.
     void UnequipSkin(GameItemSkin* item, bool withAbility, bool withoutUpdate);
 
+    /// Into that weapon slot: a weapon already there comes off; one in another slot moves. Stores and refreshes
+    /// the shop unless equipOnly.
+    void EquipWeapon(GameItemWeapon* item, int slot, bool equipOnly);
+    /// Into that super-power slot, replacing what it held; the power's suit is worn.
+    void EquipAbility(GameItemAbility& item, int slot);
+
     static int IDInSkinSlot(SkinSlot slot);
     static GameItem* ItemInSkinSlot(SkinSlot slot);
     static bool SkinSlotIsEmpty(SkinSlot slot) { return IDInSkinSlot(slot) == 0; }
@@ -51,7 +58,8 @@ private:
     void ProceedWeapon(GameItem& item, bool equipOnly);
     void ProceedPack(GameItem& item);
     void ProceedAbility(GameItemAbility& item, bool equipOnly);
-    void EquipAbility(GameItemAbility& item, int slot);
+    void ProceedPatronContainer(GameItem& item);
+    void ProceedVehicle(GameItem& item);
     void UnequipAbility(GameItemAbility& item, bool withSkin);
     void ProceedBonus(GameItem& item);
     void ProceedPowerUp(GameItem& item, bool equipOnly);

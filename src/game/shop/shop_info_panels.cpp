@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/ammo_manager.h"
 #include "game/combat/ammo_types.h"
 #include "game/items/item_kinds.h"
 #include "game/items/power_ups.h"
@@ -134,8 +135,12 @@ void ShopInfoPanelAmmo::ShowInfo(GameItem& item) {
         return;
     }
     Write(AmmoTypeText, std::string("AmmoType: ") + AmmoTypeName(static_cast<AmmoTypes>(ammo->AmmoType)));
-    Write(CurrAmmoAmountText,
-          "Current amount: " + std::to_string(ShopManager::GetBIValue(item.ID, item.ShopVariables.gemPrice)));
+    // The guns fire from their own reserve; the shop's count only knows what was bought.
+    auto* reserve = AmmoManager::Instance();
+    auto* container = reserve ? reserve->GetContainer(static_cast<AmmoTypes>(ammo->AmmoType)) : nullptr;
+    const int rounds =
+        container ? container->GetAmmoCount() : ShopManager::GetBIValue(item.ID, item.ShopVariables.gemPrice);
+    Write(CurrAmmoAmountText, "Current amount: " + std::to_string(rounds));
 }
 
 void ShopInfoPanelBodyArmor::ShowInfo(GameItem& item) {

@@ -19,6 +19,8 @@ struct Sprite;
 
 namespace Game {
 
+class ShopDialogPanel;
+
 namespace Shop {
 
 class ShopInfoPanelManager;
@@ -33,10 +35,13 @@ struct ShopLinks {
     engine::Ref<engine::SceneObject> BuyPanel, ExchangePanel, EquipButton, BuyButton, OpenExchangePanelButton;
     engine::Ref<engine::ui::Text> EquipButtonText;
     engine::Ref<engine::ui::Text> Owned;  ///< "Owned" or the owned count under the card
+    engine::Ref<engine::SceneObject> DialogPanelPlaceholder;
+    std::vector<engine::Ref<ShopDialogPanel>> DialogPanelPrefabs;
 };
 
 struct ShopIcons {
     std::shared_ptr<engine::ui::Sprite> Money, Gems;
+    std::shared_ptr<engine::ui::Sprite> LockedSlotSprite;  ///< a weapon slot still to be bought
     engine::Vec4 ShopButtonOff{0.11f, 0.17f, 0.27f, 1}, ShopItemOn{0.165f, 0.549f, 0.941f, 1};
     engine::Vec4 ShopCategoryOff{0.11f, 0.17f, 0.27f, 1}, ShopCategoryOn{1.0f, 0.66f, 0.12f, 1};
     engine::Vec4 AvailablePriceColor{1, 1, 1, 1}, NotAvailablePriceColor{0.91f, 0.353f, 0.31f, 1};
@@ -141,6 +146,13 @@ public:
         ChangeCategory(category);
         SelectItem(entry);
     }
+    // --- slot dialogs
+    /// The first dialog that serves the item's kind; nothing when none does.
+    void OpenDialogPanel(Items::GameItem& item);
+    void UpdateDialogPanel(Items::GameItem* item);
+    void CloseDialogPanel();
+    ShopDialogPanel* CurrentDialogPanel() const { return currDialogPanel.TryGet(); }
+
     /// Bound to the money counter's button: opens the first money bonus.
     void JumpToMoneyCategory();
     Shop::ShopItem* CurrentItem() const { return m_currentItem.TryGet(); }
@@ -154,6 +166,7 @@ protected:
 private:
     void FillShopStuffDictionary();
 
+    engine::Ref<ShopDialogPanel> currDialogPanel;
     bool m_inited = false;
     int m_gems = 0;   ///< the pending exchange: gems to pay
     int m_money = 0;  ///< and coins to get

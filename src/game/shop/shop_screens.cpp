@@ -1,4 +1,5 @@
 // The shop's screens: categories, entries, the buy panel and the equip button.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "game/player/player_info_manager.h"
 #include "game/shop/daily_bonuses.h"
 #include "game/shop/sales_manager.h"
+#include "game/shop/shop_dialogs.h"
 #include "game/shop/shop_info_panel_manager.h"
 #include "game/shop/shop_manager.h"
 
@@ -68,7 +70,10 @@ void ShopManager::Enable() {
     ChangeCategory(GetFirstCategory());
 }
 
-void ShopManager::Disable() { ShopCloseningEvent.Raise(); }
+void ShopManager::Disable() {
+    CloseDialogPanel();  // a dialog left open would greet the next visit
+    ShopCloseningEvent.Raise();
+}
 
 ShopCategory* ShopManager::GetFirstCategory() const {
     auto* categories = Links.Categories.TryGet();
@@ -168,6 +173,29 @@ void ShopManager::UpdateInfo() {
     Write(Links.Owned, ownedText);
     entry->ShowPrice();
     if (auto* panels = Links.InfoPanelManager.TryGet()) panels->ShowItemInfo(*item, BoughtAlredy(*item));
+}
+
+void ShopManager::OpenDialogPanel(GameItem& item) {
+    for (auto& dialog : Links.DialogPanelPrefabs) {
+        auto* d = dialog.TryGet();
+        if (!d ||
+            std::find(d->DialogPanelTypes.begin(), d->DialogPanelTypes.end(), item.Type) == d->DialogPanelTypes.end())
+            continue;
+        Show(Links.DialogPanelPlaceholder, true);
+        currDialogPanel = d;
+        d->Owner().SetActive(true);
+        UpdateDialogPanel(&item);
+        return;
+    }
+}
+
+void ShopManager::UpdateDialogPanel(GameItem* item) {
+    if (auto* d = currDialogPanel.TryGet()) d->UpdatePanel(item);
+}
+
+void ShopManager::CloseDialogPanel() {
+    if (auto* d = currDialogPanel.TryGet()) d->Owner().SetActive(false);
+    Show(Links.DialogPanelPlaceholder, false);
 }
 
 void ShopManager::JumpToMoneyCategory() {

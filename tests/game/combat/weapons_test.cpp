@@ -76,7 +76,8 @@ TEST_F(CombatTest, AFreeSlotIsTheFirstOpenEmptyOneOfTheTypeOrUniversal) {
     using T = WeaponSlotTypes;
     set.Slots = {Slot(T::None), Slot(T::Melee), Slot(T::Universal, nullptr, 555), Slot(T::Universal), Slot(T::Main)};
     EXPECT_EQ(set.GetEmptySlotOfTypeInt(T::Main), 3) << "the unbought universal slot is skipped";
-    BaseProfile::StoreValue<int32_t>(1, "OwnedItem555");
+    BaseProfile::StoreArray(std::vector<int32_t>{555}, "GemsBoughtItemsKeys");  // the shop owns the unlock item
+    BaseProfile::StoreArray(std::vector<int32_t>{1}, "GemsBoughtItemsValues");
     EXPECT_EQ(set.GetEmptySlotOfTypeInt(T::Main), 2) << "once bought, the earlier universal slot comes first";
     const engine::Template filled("Filled", [](engine::SceneObject&) {});
     for (auto& s : set.Slots) s.WeaponPrefab = filled;

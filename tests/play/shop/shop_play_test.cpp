@@ -159,7 +159,10 @@ TEST(Shop, TheStartingPistolIsOwnedOnALookAndItsButtonTakesItFromTheHolster) {
     ASSERT_TRUE(p.Tap("Equip"));
     p.Frames(1);
     EXPECT_EQ(held(), 0);
+    // Back in: the player picks the slot.
     ASSERT_TRUE(p.Tap("Equip"));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap("WeaponSlot2"));
     p.Frames(1);
     EXPECT_EQ(held(), Ids::Pistol);
 }
