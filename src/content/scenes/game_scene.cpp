@@ -21,6 +21,7 @@
 #include "content/traffic/traffic.h"
 #include "content/vehicles/car_table.h"
 #include "content/vehicles/garage/garage.h"
+#include "content/vehicles/mech/mechs.h"
 #include "content/vehicles/metro/metro_stations.h"
 #include "engine/core/engine.h"
 
@@ -54,6 +55,7 @@ void BuildGameScene(engine::Scene& scene) {
     Vehicles::PlaceParkedCars(root, hud);
     Vehicles::PlaceMetro(scene, *hud.Find("Canvas/Game"));
     Vehicles::PlaceGarage(root);
+    Vehicles::PlaceMechs(root);
     Traffic::BuildTraffic(scene);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arena::Enemies::PlaceArenaEnemies(scene, hero);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/mech/mechs.h"
 
 namespace Content::Vehicles {
 namespace {
@@ -45,6 +46,8 @@ const engine::Template& VehicleTemplate(VehicleList name) {
     if (name == VehicleList::Bike) return BicycleTemplate();
     if (name == VehicleList::Helicopter) return HelicopterTemplate();
     if (name == VehicleList::HoneyBadger) return TankTemplate();
+    if (name == VehicleList::Bigfoot) return BigfootTemplate();
+    if (name == VehicleList::Dazavo) return DazavoTemplate();
     return CarTemplate(name);
 }
 

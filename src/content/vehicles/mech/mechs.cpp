@@ -1,0 +1,512 @@
+#include "content/vehicles/mech/mechs.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/city/city_plan.h"
+#include "content/effects/combat_effects.h"
+#include "content/kit/model.h"
+#include "content/kit/shapes.h"
+#include "content/kit/sound/recipes.h"
+#include "content/kit/sound/signal.h"
+#include "content/vehicles/vehicle_parts.h"
+#include "content/vehicles/wrecks.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/animation/clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/projectile.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/ranged_weapon_kinds.h"
+#include "game/core/game_layers.h"
+#include "game/player/water_sensor.h"
+#include "game/vehicles/mech/drivable_mech.h"
+#include "game/vehicles/mech/mech_controller.h"
+#include "game/vehicles/mech/mech_gun_controller.h"
+#include "game/vehicles/vehicle_respawner.h"
+#include "game/vehicles/vehicle_status.h"
+
+namespace Content::Vehicles {
+
+using engine::SceneObject;
+using engine::Vec3;
+namespace L = Game::GameLayers;
+
+namespace {
+
+// ------------------------------------------------------------------ tuning
+constexpr float kMass = 6000;  ///< kg
+constexpr float kHealth = 3000;
+constexpr float kLaserDamage = 30;
+constexpr float kLaserDelay = 0.22f;     ///< s between shots
+constexpr float kLaserRange = 150;       ///< m
+constexpr float kMissileSpeed = 28;      ///< m/s
+constexpr float kLauncherReload = 2.5f;  ///< s
+constexpr float kStandUpSeconds = 1.2f;
+constexpr float kSitDownSeconds = Game::Mech::MechAnimationController::SitDownSeconds;
+constexpr float kStep = 1.2f;         ///< s of one walk cycle
+constexpr float kTurnSeconds = 1.2f;  ///< of a quarter turn on a button
+
+struct Design {
+    const char* name;
+    float hipHeight;  ///< m
+    float walkSpeed;  ///< m/s of the forward clip
+    float backSpeed;  ///< m/s
+    float turnRate;   ///< degrees a second
+    bool bigfoot;
+};
+constexpr Design kBigfoot{"Bigfoot", 2.2f, 3.5f, 1.8f, 50, true};
+constexpr Design kDazavo{"Dazavo", 1.5f, 4.5f, 2.5f, 70, false};
+
+const Kit::Paint kArmour = Kit::Hex(0xe8e4da, 0.3f), kDark = Kit::Hex(0x2b313a, 0.4f);
+const Kit::Paint kAccentPaint = Kit::Hex(0xffa81e, 0.3f), kGlass = Kit::Hex(0x5fc4e8, 0.8f, 0.3f);
+const Kit::Paint kTeal = Kit::Hex(0x168c8c, 0.3f), kGlow = Kit::Hex(0xff5a3c, 0, 0.9f);
+
+Kit::Model Build(const char* name, const std::function<void(Kit::Mesh&)>& shape) {
+    Kit::Mesh m;
+    shape(m);
+    return Kit::BuildModel(m, name);
+}
+
+SceneObject& Part(SceneObject& parent, const char* name, Vec3 at, const Kit::Model& model) {
+    SceneObject& o = parent.AddChild(name, at);
+    Draw(o.AddChild("Model"), model);
+    return o;
+}
+
+// ------------------------------------------------------------------ shapes
+
+struct BigfootParts {
+    Kit::Model torso, thigh, shin, arm, pod;
+};
+const BigfootParts& BigfootShapes() {
+    static const BigfootParts parts = [] {
+        BigfootParts p;
+        p.torso = Build("BigfootTorso", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, 0.8f, 0}, {1.05f, 0.7f, 0.85f}, 0.18f, kArmour);
+            Kit::BevelBox(m, {0, 0.95f, 0.82f}, {0.6f, 0.3f, 0.1f}, 0.06f, kGlass);  // the cockpit's window
+            Kit::BevelBox(m, {0, 0.2f, 0}, {0.75f, 0.25f, 0.6f}, 0.1f, kDark);       // the hip block
+            Kit::BevelBox(m, {0, 1.52f, -0.2f}, {0.7f, 0.06f, 0.5f}, 0.03f, kTeal);  // roof plate
+            Kit::Block(m, {0, 0.55f, 0.86f}, {0.9f, 0.05f, 0.03f}, kAccentPaint);    // a stripe under the window
+        });
+        p.thigh = Build("BigfootThigh", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, -0.5f, 0}, {0.3f, 0.6f, 0.35f}, 0.08f, kArmour);
+            Kit::Rod(m, {0, 0, 0}, {0, -1.1f, 0}, 0.14f, 0.14f, kDark, 8, {}, true);
+        });
+        p.shin = Build("BigfootShin", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, -0.45f, 0.05f}, {0.26f, 0.55f, 0.3f}, 0.08f, kTeal);
+            Kit::BevelBox(m, {0, -1.0f, 0.18f}, {0.4f, 0.1f, 0.65f}, 0.05f, kDark);  // the big foot
+            Kit::Block(m, {0, -0.3f, 0.36f}, {0.2f, 0.04f, 0.02f}, kAccentPaint);
+        });
+        p.arm = Build("BigfootArm", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, 0, 0}, {0.28f, 0.3f, 0.5f}, 0.08f, kArmour);
+            Kit::Rod(m, {0, 0, 0.3f}, {0, 0, 1.25f}, 0.09f, 0.07f, kDark, 8, {}, true);
+            Kit::Rod(m, {0, 0, 1.2f}, {0, 0, 1.3f}, 0.1f, 0.1f, kGlow, 8, {}, true);
+        });
+        p.pod = Build("BigfootPod", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, 0, 0}, {0.32f, 0.25f, 0.45f}, 0.06f, kTeal);
+            for (float x : {-0.14f, 0.14f})
+                for (float y : {-0.1f, 0.1f})
+                    Kit::Rod(m, {x, y, 0.3f}, {x, y, 0.47f}, 0.06f, 0.06f, kDark, 8, {}, true);
+        });
+        return p;
+    }();
+    return parts;
+}
+
+struct DazavoParts {
+    Kit::Model body, upper, lower, top;
+};
+const DazavoParts& DazavoShapes() {
+    static const DazavoParts parts = [] {
+        DazavoParts p;
+        p.body = Build("DazavoBody", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, 0, 0}, {1.0f, 0.35f, 1.15f}, 0.15f, kDark);
+            Kit::BevelBox(m, {0, 0.3f, 0}, {0.8f, 0.1f, 0.9f}, 0.05f, kArmour);
+        });
+        p.upper = Build("DazavoUpper", [](Kit::Mesh& m) {
+            Kit::Rod(m, {0, 0, 0}, {1.1f, 0.55f, 0}, 0.16f, 0.12f, kArmour, 8, {}, true);
+            Kit::Rod(m, {1.1f, 0.55f, 0}, {1.1f, 0.55f, 0}, 0.18f, 0.18f, kAccentPaint, 8, {}, true);
+        });
+        p.lower = Build("DazavoLower", [](Kit::Mesh& m) {
+            Kit::Rod(m, {0, 0, 0}, {0.35f, -2.0f, 0}, 0.12f, 0.06f, kTeal, 8, {}, true);
+        });
+        // The top faces its -z, where its guns point.
+        p.top = Build("DazavoTop", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, 0.45f, 0.1f}, {0.75f, 0.4f, 0.8f}, 0.15f, kArmour);
+            Kit::BevelBox(m, {0, 0.55f, -0.72f}, {0.45f, 0.18f, 0.08f}, 0.04f, kGlass);
+            for (float x : {-0.85f, 0.85f}) {
+                Kit::Rod(m, {x, 0.4f, 0}, {x, 0.4f, -1.3f}, 0.1f, 0.07f, kDark, 8, {}, true);
+                Kit::Rod(m, {x, 0.4f, -1.25f}, {x, 0.4f, -1.35f}, 0.1f, 0.1f, kGlow, 8, {}, true);
+            }
+            Kit::BevelBox(m, {0, 0.98f, 0.2f}, {0.3f, 0.15f, 0.4f}, 0.05f, kTeal);  // the launcher's rack
+            Kit::Block(m, {0, 0.2f, -0.85f}, {0.6f, 0.05f, 0.02f}, kAccentPaint);
+        });
+        return p;
+    }();
+    return parts;
+}
+
+// ------------------------------------------------------------------ clips
+
+using ClipRef = std::shared_ptr<engine::Clip>;
+
+struct Legs {
+    std::vector<std::string> left, right;  ///< swinging joints, in opposite phases
+    std::vector<std::string> leftKnees, rightKnees;
+    engine::Vec3 swingAxis{1, 0, 0};  ///< degrees per unit of swing
+    float swing = 25, knee = 30;
+};
+
+ClipRef Pose(const std::string& name, const Legs& legs, float hipDrop, float kneeBend, float length, bool loop) {
+    auto clip = std::make_shared<engine::Clip>(name, length, loop);
+    for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
+        for (const auto& knee : *set)
+            clip->Rotate(knee, 0, legs.swingAxis * kneeBend).Rotate(knee, length, legs.swingAxis * kneeBend);
+    clip->Move("Rig/Hips", 0, {0, -hipDrop, 0}).Move("Rig/Hips", length, {0, -hipDrop, 0});
+    return clip;
+}
+
+/// A walk cycle moving the body `speed` m/s along z and turning it `turnRate` degrees a second.
+ClipRef Walk(const std::string& name, const Legs& legs, float hipHeight, float speed, float turnRate) {
+    auto clip = std::make_shared<engine::Clip>(name, kStep, true);
+    const float sign = speed < 0 ? -1.0f : 1.0f;
+    for (int k = 0; k <= 4; k++) {
+        const float t = kStep * k / 4;
+        const float phase = std::sin(k * 3.14159265f / 2);  // 0, 1, 0, -1, 0
+        for (const auto& j : legs.left) clip->Rotate(j, t, legs.swingAxis * (legs.swing * phase * sign));
+        for (const auto& j : legs.right) clip->Rotate(j, t, legs.swingAxis * (-legs.swing * phase * sign));
+        const float lift = std::max(0.0f, std::cos(k * 3.14159265f / 2));
+        for (const auto& j : legs.leftKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 1 ? 1.0f : 0.2f)));
+        for (const auto& j : legs.rightKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 3 ? 1.0f : 0.2f)));
+        clip->Move("Rig/Hips", t, {0, -0.08f * lift, 0});
+        clip->RootMove(t, {0, 0, speed * t});
+        clip->RootTurn(t, turnRate * t);
+    }
+    (void)hipHeight;
+    return clip;
+}
+
+ClipRef Turn(const std::string& name, const Legs& legs, float degrees, float length) {
+    auto clip = std::make_shared<engine::Clip>(name, length, false);
+    for (int k = 0; k <= 4; k++) {
+        const float t = length * k / 4;
+        const float phase = std::sin(k * 3.14159265f / 2);
+        for (const auto& j : legs.left) clip->Rotate(j, t, legs.swingAxis * (legs.swing * 0.6f * phase));
+        for (const auto& j : legs.right) clip->Rotate(j, t, legs.swingAxis * (-legs.swing * 0.6f * phase));
+        clip->RootTurn(t, degrees * k / 4);
+        clip->RootMove(t, Vec3{0});
+    }
+    return clip;
+}
+
+ClipRef Rise(const std::string& name, const Legs& legs, float from, float to, float length) {
+    auto clip = std::make_shared<engine::Clip>(name, length, false);
+    for (int k = 0; k <= 2; k++) {
+        const float t = length * k / 2, share = k / 2.0f;
+        const float drop = from + (to - from) * share;
+        for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
+            for (const auto& knee : *set) clip->Rotate(knee, t, legs.swingAxis * (drop * 60));
+        clip->Move("Rig/Hips", t, {0, -drop, 0});
+    }
+    return clip;
+}
+
+engine::AnimatorGraphRef MechGraph(const Design& d, const Legs& legs) {
+    auto g = std::make_shared<engine::AnimatorGraph>(std::string(d.name) + "Legs");
+    g->Float("Forward").Float("Turn").Trigger("Up").Trigger("Down").Trigger("Right90").Trigger("Left90");
+    g->Trigger("Turn180").Bool("MakeShoot");
+    const std::string n = d.name;
+    constexpr float kCrouch = 0.7f;  ///< m the hips come down when parked
+    auto base = g->Layer("Base");
+    auto sit = base.State("Sit", engine::ClipMotion(Pose(n + "Sit", legs, kCrouch, kCrouch * 60, 1, true)));
+    auto up = base.State("StandUp", engine::ClipMotion(Rise(n + "Up", legs, kCrouch, 0, kStandUpSeconds)));
+    auto idle = Pose(n + "Idle", legs, 0, 0, 1, true);
+    auto walk =
+        engine::Blend2D("Turn", "Forward",
+                        {{{0, 0}, engine::ClipMotion(idle)},
+                         {{0, 1}, engine::ClipMotion(Walk(n + "Walk", legs, d.hipHeight, d.walkSpeed, 0))},
+                         {{0, -1}, engine::ClipMotion(Walk(n + "Back", legs, d.hipHeight, -d.backSpeed, 0))},
+                         {{1, 0}, engine::ClipMotion(Walk(n + "TurnRight", legs, d.hipHeight, 0, d.turnRate))},
+                         {{-1, 0}, engine::ClipMotion(Walk(n + "TurnLeft", legs, d.hipHeight, 0, -d.turnRate))}});
+    auto move = base.State("Move", walk);
+    auto down = base.State("SitDown", engine::ClipMotion(Rise(n + "Down", legs, 0, kCrouch, kSitDownSeconds)));
+    sit.To(up).If("Up");
+    up.To(move).ExitTime(1).Fade(0.2f);
+    base.FromAny(down).If("Down").NoSelf();
+    down.To(sit).ExitTime(1);
+    if (d.bigfoot) {
+        auto right = base.State("Right90", engine::ClipMotion(Turn(n + "Right90", legs, 90, kTurnSeconds)));
+        auto left = base.State("Left90", engine::ClipMotion(Turn(n + "Left90", legs, -90, kTurnSeconds)));
+        auto back = base.State("Turn180", engine::ClipMotion(Turn(n + "Turn180", legs, 180, kTurnSeconds * 1.6f)));
+        for (auto* s : {&right, &left, &back}) s->To(move).ExitTime(1).Fade(0.15f);
+        move.To(right).If("Right90");
+        move.To(left).If("Left90");
+        move.To(back).If("Turn180");
+        // Standing to shoot: the knees brace.
+        auto shoot = base.State("MakeShoot", engine::ClipMotion(Pose(n + "Brace", legs, 0.15f, 10, 1, true)));
+        move.To(shoot).If("MakeShoot").Fade(0.15f);
+        shoot.To(move).IfNot("MakeShoot").Fade(0.15f);
+    }
+    return g;
+}
+
+// ------------------------------------------------------------------ weapons
+
+const engine::Template& LaserTemplate() {
+    static const engine::Template t("MechLaser", [](SceneObject& root) {
+        auto& w = root.Add<Game::RangedWeapon>();
+        w.Name = "MechLaser";
+        w.RangedWeaponType = Game::RangedWeaponType::Minigun;
+        w.WeaponDamageType = Game::DamageType::Bullet;
+        w.Damage = kLaserDamage;
+        w.AttackDelay = kLaserDelay;
+        w.AttackDistance = kLaserRange;
+        w.AmmoCartridgeCapacity = 1000;
+        w.IsFiniteAmmo = false;
+        w.ScatterAngle = 0.6f;
+        w.BigGun = true;
+        static const auto shot = Kit::ToClip("MechLaser", Kit::Sounds::Pistol());
+        w.SoundAttack = shot;
+    });
+    return t;
+}
+
+const Kit::Model& MissileModel() {
+    static const Kit::Model model = Build("MechMissile", [](Kit::Mesh& m) {
+        Kit::Rod(m, {0, 0, -0.3f}, {0, 0, 0.2f}, 0.07f, 0.07f, kArmour, 8, {}, true);
+        Kit::Rod(m, {0, 0, 0.2f}, {0, 0, 0.34f}, 0.07f, 0.0f, kAccentPaint, 8, {}, true);
+    });
+    return model;
+}
+
+const engine::Template& HomingMissileTemplate() {
+    static const engine::Template t("MechHomingMissile", [](SceneObject& root) {
+        root.SetLayer(L::Projectile);
+        auto& sphere = root.Add<engine::SphereCollider>(0.14f);
+        auto& body = root.Add<engine::Rigidbody>();
+        body.SetMass(1.5f);
+        body.SetUseGravity(false);
+        Draw(root.AddChild("Model"), MissileModel());
+        auto& p = root.Add<Game::HomingProjectile>();
+        p.ExplosionPrefab = Effects::RocketExplosionTemplate();
+        p.ExplosionRange = 7;
+        p.ExplosionDamage = 180;
+        p.ExplosionForce = 1200;
+        p.ProjectileDamage = 40;
+        p.Speed = kMissileSpeed;
+        p.rigidbody = body;
+        p.sphereCollider = sphere;
+    });
+    return t;
+}
+
+const engine::Template& LauncherTemplate() {
+    static const engine::Template t("MechLauncher", [](SceneObject& root) {
+        auto& l = root.Add<Game::RangeWeaponProjectile>();
+        l.Name = "MechLauncher";
+        l.RangedWeaponType = Game::RangedWeaponType::RocketLauncher;
+        l.WeaponDamageType = Game::DamageType::Explosion;
+        l.Projectile = HomingMissileTemplate();
+        l.ProjectileSpeedRate = kMissileSpeed;
+        l.AttackDistance = 200;
+        l.AttackDelay = 0.4f;
+        l.AmmoCartridgeCapacity = 1;
+        l.IsFiniteAmmo = false;
+        l.RechargeDelay = kLauncherReload;
+        static const auto shot = Kit::ToClip("MechLauncher", Kit::Sounds::RopeShot());
+        l.SoundAttack = shot;
+    });
+    return t;
+}
+
+const engine::Template& GunTemplate() {
+    static const engine::Template t("MechGun", [](SceneObject& root) {
+        auto& source = root.Add<engine::AudioSource>();
+        source.SpatialBlend = 1;
+        auto& gun = root.Add<Game::Mech::MechGunController>();
+        gun.RangedWeaponPrefab = LaserTemplate();
+        gun.LauncherPrefab = LauncherTemplate();
+        gun.LauncherProjectileHoming = true;
+    });
+    return t;
+}
+
+// ------------------------------------------------------------------ controllers
+
+template <class C>
+const engine::Template& ControllerTemplate(const char* name, const char* cameraSet) {
+    static const engine::Template t(name, [cameraSet](SceneObject& root) {
+        auto& c = root.Add<C>();
+        c.VehicleType = Game::Vehicle::VehicleType::Mech;
+        c.ConfigName = cameraSet;
+        c.GroundMask = engine::LayerMask::Of(L::Terrain) | engine::LayerMask::Of(L::Default) |
+                       engine::LayerMask::Of(L::SimpleStaticObject) | engine::LayerMask::Of(L::ComplexStaticObject);
+        auto& sound = root.Add<engine::AudioSource>();
+        sound.SpatialBlend = 1;
+        c.EngineAudioSource = sound;
+        static const auto step = Kit::ToClip("MechStep", Kit::Sounds::Footstep(3));
+        static const auto idle = Kit::ToClip("MechIdle", Kit::Sounds::Engine(0.05f));
+        static const auto rise = Kit::ToClip("MechRise", Kit::Sounds::Engine(0.6f));
+        static const auto settle = Kit::ToClip("MechSettle", Kit::Sounds::Landing());
+        c.FootStepsClip = step;
+        c.IdleClip = idle;
+        c.StadUp = rise;
+        c.SitDown = settle;
+        if constexpr (std::is_same_v<C, Game::Mech::MechBigfootController>) {
+            static const auto turn = Kit::ToClip("MechTurn", Kit::Sounds::Engine(0.35f));
+            c.toSideRotation = turn;
+            c.toBackRotation = turn;
+        }
+    });
+    return t;
+}
+
+// ------------------------------------------------------------------ bodies
+
+/// A collapsed hulk: the body slumped on its folded legs.
+engine::Template MechWreck(const Design& d, float height) {
+    WreckShape shape;
+    Kit::BevelBox(shape.body, {0, height * 0.2f, 0}, {1.1f, height * 0.2f, 1.0f}, 0.15f, kArmour);
+    Kit::BevelBox(shape.body, {0.3f, height * 0.45f, -0.2f}, {0.8f, height * 0.12f, 0.7f}, 0.12f, kDark);
+    shape.boxCentre = {0, height * 0.25f, 0};
+    shape.boxSize = {2.2f, height * 0.5f, 2.0f};
+    shape.smoulder = {0, height * 0.5f, 0};
+    shape.mass = 2000;
+    return WreckTemplate(std::string(d.name), shape);
+}
+
+void Body(SceneObject& root, const Design& d, Game::Vehicle::DrivableMech& mech, float height) {
+    root.SetLayer(L::BigDynamic);
+    auto& body = root.Add<engine::Rigidbody>();
+    body.SetMass(kMass);
+    body.SetAngularDrag(4);
+    AddHull(root, {.size = Vec3(2.2f, height * 0.45f, 2.0f),
+                   .centre = Vec3(0, height * 0.7f, 0),
+                   .health = kHealth,
+                   .armored = true,
+                   .smokePoint = Vec3(0, height, 0),
+                   .wreck = MechWreck(d, height)});
+    AddSource(root, Vec3(2.6f, height, 2.6f), Vec3(0, height / 2, 0));
+    // The legs stand on a capsule the clips carry about.
+    SceneObject& feet = root.AddChild("Feet");
+    auto& capsule = feet.Add<engine::CapsuleCollider>(0.8f, height * 0.7f, Vec3(0, height * 0.35f, 0));
+    capsule.SetMaterial(engine::PhysicsMaterial{0, 0, 0});
+    mech.mainCollider = capsule;
+    auto& sensor = AddWaterSensor(root, Vec3(0, 1.0f, 0));
+    mech.WaterSensor = sensor;
+    mech.MaxAcceptableWaterHigh = 2.5f;
+    mech.MaxSpeed = d.walkSpeed * 3.6f;
+    mech.ExitLeftMinDistance = mech.ExitRightMinDistance = 2.4f;
+    mech.GunControllerPrefab = GunTemplate();
+    mech.mainTarget = root.AddChild("MainTarget", Vec3(0, height * 0.75f, 0));
+    mech.fixCameraTarget = mech.mainTarget;
+    AddLayoutPoints(mech, Vec3(0, height * 0.45f, 0), Vec3(0, d.hipHeight + 0.8f, 0), 2.2f);
+}
+
+void BuildBigfoot(SceneObject& root) {
+    const BigfootParts& parts = BigfootShapes();
+    auto& mech = root.Add<Game::Vehicle::DrivableMech>();
+    Body(root, kBigfoot, mech, 4.2f);
+    SceneObject& rig = root.AddChild("Rig");
+    SceneObject& hips = Part(rig, "Hips", {0, kBigfoot.hipHeight, 0}, parts.torso);
+    Legs legs;
+    for (float s : {-1.0f, 1.0f}) {
+        const std::string side = s < 0 ? "L" : "R";
+        SceneObject& thigh = Part(hips, ("Thigh" + side).c_str(), {s * 0.65f, 0.1f, 0}, parts.thigh);
+        Part(thigh, ("Shin" + side).c_str(), {0, -1.1f, 0}, parts.shin);
+        (s < 0 ? legs.left : legs.right).push_back("Rig/Hips/Thigh" + side);
+        (s < 0 ? legs.leftKnees : legs.rightKnees).push_back("Rig/Hips/Thigh" + side + "/Shin" + side);
+        SceneObject& arm = Part(hips, ("Arm" + side).c_str(), {s * 1.38f, 0.85f, 0.1f}, parts.arm);
+        SceneObject& muzzle = arm.AddChild("Muzzle", {0, 0, 1.35f});
+        (s < 0 ? mech.LasergunPoint1 : mech.LasergunPoint2) = muzzle;
+    }
+    legs.knee = -35;
+    SceneObject& pod = Part(hips, "Pod", {0.55f, 1.75f, -0.1f}, parts.pod);
+    mech.LauncherPoint1 = pod.AddChild("LauncherPoint", {0, 0, 0.5f});
+    auto& animator = root.Add<engine::Animator>();
+    animator.SetGraph(MechGraph(kBigfoot, legs));
+    root.Add<Game::Mech::MechAnimationController>();
+    mech.VehicleControllerPrefab =
+        ControllerTemplate<Game::Mech::MechBigfootController>("BigfootController", "BigFoot");
+}
+
+void BuildDazavo(SceneObject& root) {
+    const DazavoParts& parts = DazavoShapes();
+    auto& mech = root.Add<Game::Vehicle::DrivableMech>();
+    Body(root, kDazavo, mech, 3.0f);
+    SceneObject& rig = root.AddChild("Rig");
+    SceneObject& hips = Part(rig, "Hips", {0, kDazavo.hipHeight, 0}, parts.body);
+    Legs legs;
+    legs.swingAxis = {0, 1, 0};
+    legs.swing = 18;
+    legs.knee = 0;
+    // Four legs splayed out at the corners; diagonal pairs swing together.
+    struct Corner {
+        const char* name;
+        float x, z, yaw;
+        bool left;
+    };
+    const Corner corners[] = {{"LegFL", -0.9f, 0.9f, -135, true},
+                              {"LegBR", 0.9f, -0.9f, 45, true},
+                              {"LegFR", 0.9f, 0.9f, -45, false},
+                              {"LegBL", -0.9f, -0.9f, 135, false}};
+    for (const Corner& c : corners) {
+        SceneObject& hip = hips.AddChild(c.name, {c.x, 0, c.z});
+        SceneObject& swing = hip.AddChild("Swing");
+        SceneObject& upper = Part(swing, "Upper", Vec3{0}, parts.upper);
+        upper.SetLocalRotation(engine::Euler({0, c.yaw, 0}));
+        Part(upper, "Lower", {1.1f, 0.55f, 0}, parts.lower);
+        (c.left ? legs.left : legs.right).push_back(std::string("Rig/Hips/") + c.name + "/Swing");
+    }
+    SceneObject& top = Part(hips, "Top", {0, 0.3f, 0}, parts.top);
+    mech.rotatedPart = top;
+    for (float s : {-1.0f, 1.0f}) {
+        SceneObject& muzzle = top.AddChild(s < 0 ? "LaserL" : "LaserR", {s * 0.85f, 0.4f, -1.4f});
+        muzzle.SetLocalRotation(engine::Euler({0, 180, 0}));  // the top's front is its -z
+        (s < 0 ? mech.LasergunPoint1 : mech.LasergunPoint2) = muzzle;
+    }
+    SceneObject& rack = top.AddChild("Rack", {0, 1.0f, -0.2f});
+    rack.SetLocalRotation(engine::Euler({0, 180, 0}));
+    mech.LauncherPoint1 = rack.AddChild("LauncherPoint", {0, 0, 0.3f});
+    auto& animator = root.Add<engine::Animator>();
+    animator.SetGraph(MechGraph(kDazavo, legs));
+    root.Add<Game::Mech::MechAnimationController>().isDazavo = true;
+    mech.VehicleControllerPrefab =
+        ControllerTemplate<Game::Mech::MechDazavoController>("DazavoController", "MechDazavo");
+}
+
+}  // namespace
+
+const engine::Template& BigfootTemplate() {
+    static const engine::Template t("Bigfoot", [](SceneObject& root) { BuildBigfoot(root); });
+    return t;
+}
+
+const engine::Template& DazavoTemplate() {
+    static const engine::Template t("Dazavo", [](SceneObject& root) { BuildDazavo(root); });
+    return t;
+}
+
+void PlaceMechs(SceneObject& root) {
+    // Both stand in the military base's yard, by the tank park.
+    const City::NamedPlace& park = City::Place("TankPark");
+    SceneObject& holder = root.AddChild("Mechs");
+    const struct {
+        const char* name;
+        Vec3 offset;
+        const engine::Template* t;
+    } spots[] = {{"BigfootSpot", {-14, 0, 8}, &BigfootTemplate()}, {"DazavoSpot", {-14, 0, -8}, &DazavoTemplate()}};
+    for (const auto& s : spots) {
+        SceneObject& spot = holder.AddChild(s.name);
+        spot.SetPose(park.Point + s.offset, engine::Euler({0, -90, 0}));
+        spot.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = *s.t;
+    }
+}
+
+}  // namespace Content::Vehicles

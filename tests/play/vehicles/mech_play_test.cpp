@@ -1,0 +1,107 @@
+// Each mech: the hero climbs in by the button, walks it down the street, turns it, fires its lasers and a
+// missile, and climbs out.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_table.h"
+#include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
+#include "game/combat/projectile.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/ranged_weapon_kinds.h"
+#include "game/core/pool_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/mech/drivable_mech.h"
+#include "game/vehicles/mech/mech_gun_controller.h"
+#include "play/harness/play.h"
+
+namespace Key = engine::Key;
+using Game::Vehicle::VehicleList;
+using play::Hero;
+using play::InGame;
+using play::Play;
+
+namespace {
+const engine::Vec3 kStart{-150, 0, -70};  ///< the start street's centre, road ahead to the east
+
+class MechPlay : public ::testing::TestWithParam<VehicleList> {};
+
+bool HoldUntil(Play& p, engine::KeyCode key, double seconds, const std::function<bool()>& until) {
+    p.KeyDown(key);
+    const bool done = p.Until(seconds, until);
+    p.KeyUp(key);
+    return done;
+}
+
+int FlyingMissiles(Play& p) {
+    int n = 0;
+    for (auto* missile : p.Engine().FindObjectsOfType<Game::HomingProjectile>())
+        n += missile->Owner().ActiveInHierarchy();
+    return n;
+}
+}  // namespace
+
+TEST_P(MechPlay, HeroClimbsInWalksTurnsFiresBothWeaponsAndClimbsOut) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_NE(interactions, nullptr);
+    const engine::Vec3 start{kStart.x, Content::City::StreetY + 0.05f, kStart.z};
+    hero.Teleport(start + engine::Vec3{0, 0.1f, 8}, hero.Owner().Rotation());
+    p.Seconds(1);
+    engine::SceneObject& copy = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+        Content::Vehicles::VehicleTemplate(GetParam()), start, engine::Euler({0, 90, 0}));
+    auto* mech = copy.Get<Game::Vehicle::DrivableMech>();
+    ASSERT_NE(mech, nullptr);
+    p.Seconds(1);
+    const std::string name(Game::Vehicle::VehicleListName(GetParam()));
+    p.Picture("mech_" + name + "_parked");
+
+    hero.Teleport(mech->GetExitPosition(false) + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
+    ASSERT_TRUE(p.Until(
+        5, [&] { return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy(); }))
+        << "no get-in button by the " << name;
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(8, [&] { return interactions->inVehicle && mech->Controller() && mech->GunController(); }))
+        << name << ": in " << interactions->inVehicle;
+    p.Seconds(2);  // it stands up
+
+    engine::SceneObject& body = mech->Owner();
+    const engine::Vec3 from = body.Position();
+    EXPECT_TRUE(HoldUntil(p, Key::W, 10, [&] { return glm::length(engine::Flat(body.Position() - from)) > 8; }))
+        << name << " walked " << glm::length(engine::Flat(body.Position() - from)) << " m";
+    p.Picture("mech_" + name + "_walking");
+    const engine::Vec3 heading = body.Forward();
+    EXPECT_TRUE(HoldUntil(p, Key::D, 6, [&] { return glm::dot(body.Forward(), heading) < 0.8f; })) << name;
+    EXPECT_GT(body.Up().y, 0.95f) << name << " stays upright";
+    p.Seconds(1);
+
+    Game::Mech::MechGunController* gun = mech->GunController();
+    ASSERT_NE(gun, nullptr);
+    Game::RangedWeapon* laser = gun->Laser(0);
+    ASSERT_NE(laser, nullptr);
+    const double before = laser->lastAttackTime;
+    p.Hold(Key::F, 0.8);
+    EXPECT_GT(laser->lastAttackTime, before) << name << " lasers";
+    ASSERT_NE(gun->Launcher(), nullptr);
+    p.KeyDown(Key::R);
+    const bool launched = p.Until(2, [&] { return FlyingMissiles(p) > 0; });
+    p.KeyUp(Key::R);
+    EXPECT_TRUE(launched) << name << " launcher";
+    p.Picture("mech_" + name + "_firing");
+
+    p.Seconds(1);
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(8, [&] { return !interactions->inVehicle; })) << p.Describe();
+    p.Seconds(3.5);
+    EXPECT_EQ(mech->Controller(), nullptr);
+    EXPECT_EQ(mech->GunController(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MechPlay, ::testing::Values(VehicleList::Bigfoot, VehicleList::Dazavo),
+                         [](const auto& info) { return std::string(Game::Vehicle::VehicleListName(info.param)); });
