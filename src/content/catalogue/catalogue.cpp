@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/characters/player_changers.h"
 #include "content/weapons/hero_weapons.h"
 #include "content/weapons/weapon_table.h"
 #include "engine/scene/scene.h"
@@ -9,6 +10,7 @@
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/items/kits.h"
+#include "game/items/power_ups.h"
 #include "game/items/stuff_manager.h"
 
 namespace Content::Catalogue {
@@ -131,6 +133,38 @@ void Powers(engine::SceneObject& root) {
     fly.IsActive = true;
 }
 
+/// Bodies the hero turns into for a few minutes, then a rest before the next run.
+void PowerUps(engine::SceneObject& root) {
+    auto& c = Category(root, 106, "Power-ups", ItemsTypes::PowerUp);
+    constexpr int kChangerRun = 180;  ///< s of one run
+    struct Changer {
+        int id;
+        Listing listing;
+        const engine::Template& body;
+        std::shared_ptr<engine::ui::Sprite> (*icon)();
+        engine::Vec3 room;  ///< m of free space the body needs to the side, up and ahead
+    };
+    const Changer changers[] = {
+        {Ids::TransformerRobot,
+         {"Robot frame", "Become a plated robot: tougher hide, heavier blows.", 6000, 1, 1, false, 1},
+         Characters::TransformerRobotTemplate(),
+         Characters::TransformerRobotIcon,
+         {1, 2.5f, 1}},
+        {Ids::Smasher,
+         {"Smasher", "Become a towering brawler whose every blow shakes the ground.", 9000, 1, 1, false, 3},
+         Characters::SmasherTemplate(),
+         Characters::SmasherIcon,
+         {1.2f, 2.7f, 1.2f}},
+    };
+    for (const Changer& ch : changers) {
+        auto& item = Add<GameItemPlayerChanger>(c, ch.id, ItemsTypes::PowerUp, ch.listing);
+        item.NewPlayerPrefab = ch.body;
+        item.ModelSizeVector = ch.room;
+        item.Duration = kChangerRun;
+        item.ShopVariables.ItemIcon = ch.icon();
+    }
+}
+
 void Kits(engine::SceneObject& root) {
     auto& c = Category(root, 102, "Kits", ItemsTypes::HealthKit);
     auto& health = Add<GameItemHealth>(c, Ids::HealthKit, ItemsTypes::HealthKit,
@@ -200,6 +234,7 @@ engine::SceneObject& BuildCatalogue(engine::Scene& scene) {
     Weapons(root);
     Ammo(root);
     Powers(root);
+    PowerUps(root);
     Kits(root);
     Suits(root);
     Bonuses(root);

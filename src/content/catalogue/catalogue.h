@@ -27,6 +27,8 @@ inline constexpr int Vip1 = 4101;
 inline constexpr int Vip2 = 4102;
 inline constexpr int Vip3 = 4103;
 inline constexpr int GildedSuit = 3002;
+inline constexpr int TransformerRobot = 2101;
+inline constexpr int Smasher = 2102;
 }  // namespace Ids
 
 /// "Items" at the scene's root: the registry and the equipping service with every item below them.

@@ -6,6 +6,7 @@
 #include "content/characters/player_body.h"
 #include "content/kit/body/dress.h"
 #include "content/kit/body/figure.h"
+#include "content/kit/item_icon.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/explosion.h"
 #include "game/core/game_layers.h"
@@ -144,6 +145,21 @@ const engine::Template& SmasherRagdollTemplate() {
         BuildPlayerRagdoll(root, SmasherFigure(), SmasherModel(), kSmasherMass);
     });
     return t;
+}
+
+namespace {
+// Face on and a little from above, the whole body in the square.
+const Kit::IconView kBodyIcon{.Turn = {-10, 200, 0}, .Fill = 1.05f};
+}  // namespace
+
+std::shared_ptr<engine::ui::Sprite> TransformerRobotIcon() {
+    static const auto icon = Kit::RenderItemIcon(RobotModel(), kBodyIcon);
+    return icon;
+}
+
+std::shared_ptr<engine::ui::Sprite> SmasherIcon() {
+    static const auto icon = Kit::RenderItemIcon(SmasherModel(), kBodyIcon);
+    return icon;
 }
 
 const engine::Template& GroundSmashTemplate() {

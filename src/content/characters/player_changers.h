@@ -1,6 +1,12 @@
 #pragma once
 // The bodies a power-up turns the hero into, each with its own ragdoll. Both are tagged "Player".
+#include <memory>
+
 #include "engine/scene/template.h"
+
+namespace engine::ui {
+struct Sprite;
+}
 
 namespace Content::Characters {
 
@@ -11,6 +17,10 @@ const engine::Template& SmasherTemplate();
 
 const engine::Template& TransformerRobotRagdollTemplate();
 const engine::Template& SmasherRagdollTemplate();
+/// Shop and HUD pictures of the two bodies, drawn from their own models once.
+std::shared_ptr<engine::ui::Sprite> TransformerRobotIcon();
+std::shared_ptr<engine::ui::Sprite> SmasherIcon();
+
 /// The smasher's ground smash: a short-range blast that throws people and props.
 const engine::Template& GroundSmashTemplate();
 
