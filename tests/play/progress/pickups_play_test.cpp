@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/object_respawner.h"
 #include "game/hud/small_widgets.h"
+#include "game/hud/ui_game.h"
 #include "game/items/achievement_screens.h"
 #include "game/items/achievements.h"
 #include "game/items/collections.h"
@@ -112,9 +113,10 @@ TEST(AchievementsPlay, TheTwentiethKnockoutEarnsItsAchievementWhichTheListsShowA
     Game::Player& hero = Hero(p);
     hero.Teleport(hero.Owner().Position() + Vec3{0, 70, 0}, hero.Owner().Rotation());
     ASSERT_TRUE(p.Until(8, [&] { return hero.Dead; }));
-    auto* notice = p.Engine().FindObjectOfType<Game::TurnOffIn10sec>(true);
+    // The HUD's achievement notice, not any other panel that closes itself.
+    engine::SceneObject* notice = Game::UI::UIGame::Instance()->achievmentUI.TryGet();
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(p.Until(15, [&] { return notice->Owner().ActiveInHierarchy(); }));
+    ASSERT_TRUE(p.Until(15, [&] { return notice->ActiveInHierarchy(); }));
     p.Picture("achievement_notice");
     Game::Achievement* earned = nullptr;
     for (auto* a : p.Engine().FindObjectsOfType<Game::DieAchievment>()) earned = a;
