@@ -241,6 +241,20 @@ Clip AcceptChime() {
     return clip;
 }
 
+Clip CountdownBeep(bool go) {
+    static const Clip ready = [] {
+        Samples s;
+        AddTone(s, 0, 0.3f, 660, 660, 0.8f, 0.005f, 0.12f, 0.6f);
+        return Finish("CountdownBeep", s);
+    }();
+    static const Clip start = [] {
+        Samples s;
+        AddTone(s, 0, 0.7f, 1320, 1320, 0.8f, 0.005f, 0.3f, 0.6f);
+        return Finish("CountdownGo", s);
+    }();
+    return go ? start : ready;
+}
+
 Clip ButtonClick() {
     static const Clip clip = Thud("Click", 900, 0.05f, 0.3f, 40);
     return clip;

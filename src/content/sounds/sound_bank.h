@@ -20,6 +20,8 @@ Clip QuestFailed();
 /// The rising chime of accepting the privacy terms.
 Clip AcceptChime();
 Clip ButtonClick();
+/// The race start's beeps: three short ones, then a high one for the go.
+Clip CountdownBeep(bool go);
 /// Two calm loops for the menu.
 std::vector<Clip> MenuTracks();
 /// The driving loop under a timed quest.

@@ -58,6 +58,7 @@ Qwest& JumpingTesting(Quests& list) {
 
 std::vector<std::unique_ptr<GlobalComponent::Qwest::Qwest>> NewLevels::GetNewLevels() {
     Quests list;
+    RaceClubLine(list);
     Qwest& start = Start(list);
     Qwest& jumpingTesting = JumpingTesting(list);
     FollowUp(start, jumpingTesting);

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
+#include "game/missions/race/race_screens.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/player/player.h"
@@ -154,8 +155,27 @@ void Autopilot::InitChase(engine::Rigidbody& body) {
     body.SetVelocity(body.Owner().Forward() * (std::min(cruiseVel, SpeedLimit) / kKmh));
 }
 
+void Autopilot::InitRace(std::vector<engine::SceneObject*> points, Racing::RacerRef entrant, int lapCount) {
+    auto* vehicle = entrant ? entrant->GetDrivableVehicle() : nullptr;
+    auto* body = vehicle ? vehicle->MainRigidbody() : nullptr;
+    if (!body) return;
+    Init(Tactic::Race, *body);
+    waypoints.clear();
+    for (auto* p : points) waypoints.emplace_back(p);
+    laps = lapCount;
+    lapIndex = 0;
+    waypointIndex = 0;
+    if (waypoints.size() > 1)
+        if (auto* first = waypoints.front().TryGet()) SetDestination(first->Position(), 0);
+    racer = std::move(entrant);
+    cruiseVel = maxSpeed;
+    if (auto* standings = Racing::RacePositionController::Instance()) standings->AddItem(racer, false);
+}
+
 void Autopilot::DeInit() {
     isWorking = false;
+    waypoints.clear();
+    racer = nullptr;
     if (auto* agent = Agent.TryGet()) {
         agent->ResetPath();
         agent->Owner().SetActive(false);
@@ -228,6 +248,7 @@ void Autopilot::PhysicsStep() {
         if (stackTimer > StackTimeToAction) isStacked = true;
     }
     if (tactic == Tactic::Chase) ChaseFixedUpdate(dt);
+    if (tactic == Tactic::Race) RaceFixedUpdate(dt);
     if (auto* v = drivableVehicle.TryGet()) v->ApplyStabilization(dt * StabilizationForce);
     DropSensorsStatus();
 }
@@ -280,6 +301,51 @@ void Autopilot::ChaseFixedUpdate(float dt) {
     ThrottleFixedUpdate(throttle, dt);
     SteeringFixedUpdate(steer, dt);
     if (exitBlockTime > 0) exitBlockTime -= dt;
+}
+
+void Autopilot::RaceFixedUpdate(float dt) {
+    const auto* waypoint = waypoints.empty() ? nullptr : waypoints[size_t(waypointIndex)].TryGet();
+    if (!waypoint || !racer) {
+        ThrottleFixedUpdate(0, dt);
+        return;
+    }
+    engine::SceneObject& car = rootBody->Owner();
+    const float d = glm::distance(car.Position(), waypoint->Position());
+    racer->SetLap(lapIndex);
+    racer->SetDistanceToPoint(d);
+    racer->SetWaypointIndex(waypointIndex);
+    if (d < RaceCheckDistance) {
+        waypointIndex = (waypointIndex + 1) % static_cast<int>(waypoints.size());
+        if (waypointIndex == 0 && ++lapIndex == laps) return Finish();
+        waypoint = waypoints[size_t(waypointIndex)].TryGet();
+        if (!waypoint) return;
+        lastTimeSetDestination = -1000;  // the way to the new checkpoint, now
+    }
+    const Vec3 target = waypoint->Position();
+    Vec3 direction = target - car.Position();
+    if (Horizontal(car.Position(), target) > NavigatorToUseDistance) direction = RoadHeading(target);
+    float steer = LocalSteer(car, direction);
+    float cruise = turnAhead ? std::min(cruiseVel, TurnSpeed) : cruiseVel;
+    if (glm::dot(direction, car.Forward()) < 0) {
+        steer = SignOf(steer);
+        cruise *= 0.1f;
+    }
+    float throttle = 0;
+    ProceedSensors(cruise, throttle, steer);
+    ProceedStack(throttle, steer);
+    ThrottleFixedUpdate(throttle, dt);
+    SteeringFixedUpdate(steer, dt);
+}
+
+void Autopilot::Finish() {
+    auto* vehicle = drivableVehicle.TryGet();
+    if (vehicle && racer && vehicle->Owner().CompareTag("Racer"))
+        if (auto* screens = Racing::UiRaceManager::TryInstance()) screens->AddItemToResultTable(*racer, false);
+    isWorking = false;
+    SetWheels(0, 0);
+    if (!vehicle) return;
+    vehicle->Owner().SetTag("Untagged");
+    if (auto* manager = TrafficManager::TryInstance()) manager->AddTrafficDriverForVehicle(*vehicle);
 }
 
 void Autopilot::ProceedSensors(float desiredSpeed, float& throttle, float& steer) const {

@@ -10,6 +10,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/template.h"
 #include "game/core/slow_update_proc.h"
+#include "game/missions/race/racer.h"
 
 namespace engine {
 class AudioSource;
@@ -81,6 +82,7 @@ public:
     static constexpr float RoutePointReached = 8;            ///< m from a road route point to head for the next
     static constexpr float TurnSlowDistance = 30;            ///< m before a turn of the route the car slows
     static constexpr float TurnSpeed = 30;                   ///< km/h through a turn of the route
+    static constexpr float RaceCheckDistance = 30;           ///< m from a race checkpoint that reaches it
     static constexpr std::array<float, kSensorCount> SensorsExpanders{2, 1, 1, 1, 1};
     static constexpr std::array<float, kSensorCount> SensorsShift{0, 0, 0, 3, 3};
 
@@ -91,6 +93,8 @@ public:
     engine::Template OfficerPrefab;  ///< who gets out
 
     void InitChase(engine::Rigidbody& body);
+    /// Drives the racer's car round `waypoints` for `laps` laps and enters it in the standings.
+    void InitRace(std::vector<engine::SceneObject*> waypoints, Racing::RacerRef racer, int laps);
     void DeInit();
     virtual void DropPassangers();
     virtual void DropedCopKillEvent() { DriverWasKilled = true; }
@@ -122,6 +126,9 @@ private:
     void InitSensors();
     void UpdateSensors();
     void ChaseFixedUpdate(float dt);
+    void RaceFixedUpdate(float dt);
+    /// Over the line: into the results while still a racer, then on as traffic.
+    void Finish();
     void ThrottleFixedUpdate(float throttle, float dt);
     void SteeringFixedUpdate(float steer, float dt);
     void SetDestination(const engine::Vec3& point, float minimumInterval);
@@ -159,6 +166,11 @@ private:
     int waterMask = 0;
     bool slotHandedToOfficer = false;
     engine::Ref<HitEntity> instanceDriver;
+    std::vector<engine::Ref<engine::SceneObject>> waypoints;
+    Racing::RacerRef racer;
+    int waypointIndex = 0;
+    int lapIndex = 0;
+    int laps = 1;
     GlobalComponent::SlowUpdateProc slowUpdateProc;
 };
 

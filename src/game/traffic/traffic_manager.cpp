@@ -459,6 +459,44 @@ void TrafficManager::CalmDownCops() {
                 if (auto* parent = autopilot->Owner().Parent()) pool->ReturnToPool(parent);
 }
 
+DrivableVehicle* TrafficManager::SpawnConcreteVehicleForRace(const engine::Template& vehicleTemplate,
+                                                             const Vec3& position, const std::string& tag,
+                                                             bool /*withDriver: no seated figures yet*/) {
+    auto* pool = PoolManager::TryInstance();
+    if (!pool || !vehicleTemplate) return nullptr;
+    SceneObject& object = pool->GetFromPool(vehicleTemplate, position, engine::kIdentity);
+    auto* vehicle = object.Get<DrivableVehicle>();
+    if (!vehicle) {
+        pool->ReturnToPool(&object);
+        return nullptr;
+    }
+    object.SetTag(tag);
+    object.SetParent(&Owner());
+    object.SetRotation(engine::kIdentity);
+    spawnedVehicle.emplace_back(vehicle);
+    ++currentVehicleCount;
+    pool->AddBeforeReturnEvent(&object, *this, &TrafficManager::OnVehicleReturn);
+    return vehicle;
+}
+
+void TrafficManager::AddAutopilotForRacer(const Racing::RacerRef& racer, const std::vector<SceneObject*>& wayPoints,
+                                          int rounds) {
+    auto* pool = PoolManager::TryInstance();
+    auto* vehicle = racer ? racer->GetDrivableVehicle() : nullptr;
+    const SceneObject* seat = vehicle ? vehicle->VehiclePoints.TrafficDriverPosition.TryGet() : nullptr;
+    if (!pool || !seat || !RacerAutopilot()) return;
+    auto& autopilot =
+        pool->GetFromPool<Autopilot>(RacerAutopilot(), seat->Position() + engine::Axis::Up * 0.5f, seat->Rotation());
+    autopilot.Owner().SetParent(&vehicle->Owner());
+    pool->AddBeforeReturnEvent(&autopilot.Owner(), *this, &TrafficManager::OnRaceAutopilotReturn);
+    pool->AddBeforeReturnEvent(&vehicle->Owner(), *this, &TrafficManager::ReleaseDriverOf);
+    autopilot.InitRace(wayPoints, racer, rounds);
+}
+
+void TrafficManager::OnRaceAutopilotReturn(SceneObject& object) {
+    if (auto* autopilot = object.Get<Autopilot>()) autopilot->DeInit();
+}
+
 void TrafficManager::AddTrafficDriverForVehicle(DrivableVehicle& vehicle) {
     const auto* sectors = SectorManager::TryInstance();
     auto* pool = PoolManager::TryInstance();

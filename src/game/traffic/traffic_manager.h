@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 #include "game/core/dictionary.h"
 #include "game/core/slow_update_proc.h"
+#include "game/missions/race/racer.h"
 #include "game/traffic/prefab_distribution.h"
 #include "game/traffic/road_point.h"
 
@@ -63,7 +64,8 @@ public:
     float SideWalkLineSize = 0.3f;              ///< m, one sidewalk lane
 
     engine::Template TrafficDriverPrefab;
-    engine::Template AutopilotPrefab;  ///< the police car's driver
+    engine::Template AutopilotPrefab;       ///< the police car's driver
+    engine::Template RacerAutopilotPrefab;  ///< a race entrant's driver; the police one when unset
     std::vector<engine::Template> VehiclesPrefab;
     std::vector<engine::Template> CopVehiclesPrefab;
     std::vector<engine::Template> OnlyPlayerVehicles;
@@ -103,6 +105,12 @@ public:
     void AllowSpawnTraffic(bool allow);
     void ClearTraffic();
     void CalmDownCops();
+    /// A car of that template at `position` for a race, counted as traffic, tagged `tag`; null without a pool.
+    Vehicle::DrivableVehicle* SpawnConcreteVehicleForRace(const engine::Template& vehicle, const engine::Vec3& position,
+                                                          const std::string& tag, bool withDriver);
+    /// Puts a race autopilot in the racer's car to drive `wayPoints` for `rounds` laps.
+    void AddAutopilotForRacer(const Racing::RacerRef& racer, const std::vector<engine::SceneObject*>& wayPoints,
+                              int rounds);
     /// A traffic driver for a car left on the road (a race car after its finish); none in a sector without roads.
     void AddTrafficDriverForVehicle(Vehicle::DrivableVehicle& vehicle);
 
@@ -166,6 +174,10 @@ private:
     void OnTakenNpcReturn(engine::SceneObject& npc);
     void ReleaseDriverOf(engine::SceneObject& vehicle);
     void OnCopAutopilotReturn(engine::SceneObject& autopilot);
+    void OnRaceAutopilotReturn(engine::SceneObject& autopilot);
+    const engine::Template& RacerAutopilot() const {
+        return RacerAutopilotPrefab ? RacerAutopilotPrefab : AutopilotPrefab;
+    }
     bool PlayerSitsIn(const Vehicle::DrivableVehicle& vehicle) const;
 
     RoadPointList roadStorage, sidewalkStorage;

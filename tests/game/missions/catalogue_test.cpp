@@ -10,6 +10,7 @@
 #include "game/missions/dialog_manager.h"
 #include "game/missions/hunt_tasks.h"
 #include "game/missions/new_levels.h"
+#include "game/missions/race/race_task.h"
 #include "game/missions/tasks.h"
 
 namespace Q = Game::GlobalComponent::Qwest;
@@ -142,6 +143,17 @@ TEST(QuestCatalogue, TheStoryOpensItsLinesInOrderAndEachCallGivesFreshRecords) {
     EXPECT_EQ(Names(byName.at("Race 4")->QwestTree), (Names_{"Race 5", "Jumping"}));
     EXPECT_EQ(Names(byName.at("Jumping 2")->QwestTree), (Names_{"Jumping 3", "Jumping 4"}));
     EXPECT_EQ(Names(byName.at("Steal a car 4")->QwestTree), (Names_{"Steal a car 5"}));
+
+    // The race club's chain opens the list, offered from the first game on, all four on one race task.
+    ASSERT_EQ(a.size(), 32u);
+    EXPECT_EQ(a[0]->Name, "REALRACE");
+    EXPECT_EQ(a[0]->ParentQwest, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(a[i]->TasksList.size(), 1u) << a[i]->Name;
+        EXPECT_EQ(a[i]->TasksList[0], a[0]->TasksList[0]) << a[i]->Name;
+        EXPECT_EQ(a[i]->QwestTree.size(), i < 3 ? 1u : 0u) << a[i]->Name;
+    }
+    EXPECT_NE(dynamic_cast<Q::RaceTask*>(a[0]->TasksList[0].get()), nullptr);
 
     const Q::Qwest& sabotage = *byName.at("Massacre 1");
     EXPECT_TRUE(sabotage.Rewards.RewardInGems);

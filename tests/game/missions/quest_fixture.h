@@ -91,6 +91,7 @@ protected:
                 o.Add<engine::SphereCollider>(1.0f).SetTrigger(true);
                 o.Add<Q::QwestPoint>();
             });
+            if (m_extra) m_extra(s);
         });
         engine->LoadScene("Quests");
         engine->Frame(1.0 / 30);
@@ -120,5 +121,6 @@ protected:
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Engine> engine;
     std::function<Quests()> m_make;
+    std::function<void(engine::Scene&)> m_extra;  ///< more of the scene, built after the quest manager
     std::filesystem::path m_dir;
 };

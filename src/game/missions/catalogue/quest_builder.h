@@ -77,6 +77,8 @@ inline constexpr int SuitItem = -10560604;
 inline constexpr int RaceRewardItem = 30;
 
 // One builder per story line; each appends its quests to the list and links them to their parents.
+/// The race club's four real races, a chain head of its own; they share one race task.
+void RaceClubLine(Quests& list);
 void MentorLine(Quests& list, Qwest& jumpingTesting);
 void ContractLine(Quests& list, Qwest& massacre1);
 void NeighbourLine(Quests& list, Qwest& jumpingTesting);
