@@ -13,6 +13,7 @@ void BuildMissions(engine::Scene& scene, engine::SceneObject& canvasGame) {
     BuildRaceScreens(canvasGame);
     BuildQuestScreens(canvasGame);
     BuildHintScreens(canvasGame);
+    BuildCutscenePanel(canvasGame);
     BuildQuestManager(scene);
     PlaceQuestCrews(scene);
     BuildStreetRaces(scene);

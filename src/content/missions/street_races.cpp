@@ -17,7 +17,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/hud/menu_panel_manager.h"
+#include "game/hud/ui_game.h"
+#include "game/missions/cutscene/cutscene_manager.h"
+#include "game/missions/cutscene/cutscene_steps.h"
 #include "game/missions/race/race.h"
 #include "game/missions/race/race_manager.h"
 #include "game/missions/race/race_screens.h"
@@ -189,7 +194,41 @@ Game::ResultTableInfoPanel& BuildResultTable(const Ui& game) {
     return table;
 }
 
+// ---------------------------------------------------------------------------------------------------- cutscenes
+
+constexpr float kFadeOut = 0.5f;  ///< s to black before the grid
+constexpr float kFadeIn = 1.6f;   ///< s back from black, the car on the line by then
+
+/// A cutscene of one fade of the cutscene panel.
+Game::GlobalComponent::CutsceneManager& Fade(engine::SceneObject& parent, const char* name, Vec4 from, Vec4 to,
+                                             float seconds) {
+    namespace G = Game::GlobalComponent;
+    engine::SceneObject& root = parent.AddChild(name);
+    auto& cutscene = root.Add<G::CutsceneManager>();
+    auto& fade = root.Add<G::AnimatePanel>();
+    fade.Name = name;
+    fade.IsMainAction = true;
+    fade.StartColor = from;
+    fade.EndColor = to;
+    fade.TimeOut = seconds;
+    fade.Speed = 6 / (seconds * seconds);  // the step's easing all but arrives within its time
+    cutscene.Scenes.push_back({name, {fade}, seconds + 2, true});
+    return cutscene;
+}
+
 }  // namespace
+
+void BuildCutscenePanel(engine::SceneObject& canvasGame) {
+    Ui game(canvasGame);
+    Ui panel = game.Child("CutscenePanel").Fill();
+    auto& cutscene = panel.Object().Add<Game::GlobalComponent::CutscenePanel>();
+    cutscene.CutsceneAnimator = panel.Object().Add<engine::Animator>();
+    Ui image = panel.Panel("Image", Vec4{0}).Fill();
+    cutscene.Image = image.Get<engine::ui::Image>();
+    cutscene.MenuManager = canvasGame.Get<Game::MenuPanelManager>();
+    if (auto* hud = canvasGame.Get<Game::UI::UIGame>()) cutscene.mainAnimator = hud->GamePanel;
+    panel.Object().SetActive(false);
+}
 
 void BuildRaceScreens(engine::SceneObject& canvasGame) {
     Ui game(canvasGame);
@@ -230,6 +269,9 @@ void BuildStreetRaces(engine::Scene& scene) {
     manager.nextPointHighlighterPrefab = NextPointTemplate();
     manager.defaultRaceCar = Vehicles::CarTemplate(VehicleList::Arancione);
     manager.races.emplace_back(BuildClubCircuit(root));
+    // To black while the field lines up, and back once the player sits on the grid.
+    manager.enterCutsceneManager = Fade(root, "EnterRace", Vec4{0}, Vec4{0, 0, 0, 1}, kFadeOut);
+    manager.exitCutsceneManager = Fade(root, "ExitRace", Vec4{0, 0, 0, 1}, Vec4{0}, kFadeIn);
 }
 
 }  // namespace Content::Missions

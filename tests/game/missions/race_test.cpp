@@ -111,9 +111,8 @@ TEST_F(RaceScene, ThePlayerTakesHisSlotAndTheEntrantThereTakesTheLast) {
 TEST_F(RaceScene, TheTableEntersFinishersThenTheRestInStandingsOrder) {
     LoadRace(1, 0);
     std::vector<std::pair<int, int>> raised;
-    Game::ResultTableInfoPanel::OnRacerFinished.AddUnowned([&](int place, int player) {
-        raised.emplace_back(place, player);
-    });
+    Game::ResultTableInfoPanel::OnRacerFinished.AddUnowned(
+        [&](int place, int player) { raised.emplace_back(place, player); });
     auto first = Entrant("First", 2, 0);
     auto player = std::make_shared<R::Racer>(nullptr, "Player");
     player->lap = 2;

@@ -1,7 +1,10 @@
-// The task kinds that hear fights and purchases: loot dropped by a faction's people, counted until death.
+// The task kinds that hear fights and purchases: loot dropped by a faction's people, counted until death, and
+// kill combos.
 #include "quest_fixture.h"
 
+#include "game/combat/combo_manager.h"
 #include "game/items/pickups.h"
+#include "game/missions/combo_task.h"
 #include "game/missions/hunt_tasks.h"
 #include "game/missions/object_boss_respawner.h"
 #include "game/player/player_die_manager.h"
@@ -120,3 +123,30 @@ TEST_F(BossTest, TheBossTurnsUpOnlyWhileHisQuestIsOnItsTask) {
 }
 
 }  // namespace
+
+TEST_F(QuestScene, AComboTaskTakesAChainOfExactlyItsCountWithItsWeapon) {
+    static auto combo = std::make_shared<Q::ComboTask>();
+    combo->RequiredWeapon = Game::WeaponNameList::Shotgun;
+    combo->RequiredComboCount = 3;
+    combo->maxComboAchieved = 5;  // a longer chain in an earlier run does not count
+    m_extra = [](engine::Scene& s) { s.CreateRoot("Combos").Add<Game::ComboManager>(); };
+    Load([] {
+        Quests list;
+        auto& q = *list.emplace_back(std::make_unique<Q::Qwest>());
+        q.Name = "Combo";
+        q.TasksList.push_back(combo);
+        return list;
+    });
+    auto& quest = Quest("Combo");
+    Manager().StartQwest(quest);
+    SkipTalk();
+    auto& events = Game::ComboManager::Instance()->WeaponComboEvent;
+    using Info = Game::ComboManager::ComboInfo;
+    events.Raise(Info{Game::WeaponNameList::Uzi, 3, {}});
+    events.Raise(Info{Game::WeaponNameList::Shotgun, 2, {}});
+    EXPECT_TRUE(Manager().IsActive(quest));
+    EXPECT_EQ(combo->TaskStatus(), "\nMax combo achieved with Shotgun: X5/3");
+    events.Raise(Info{Game::WeaponNameList::Shotgun, 3, {}});
+    EXPECT_FALSE(Manager().IsActive(quest));
+    EXPECT_EQ(events.Count(), 0);
+}

@@ -9,6 +9,7 @@
 #include "game/missions/race/race_manager.h"
 #include "game/missions/race/race_screens.h"
 #include "game/missions/race/racer.h"
+#include "game/missions/training/training_manager.h"
 #include "game/player/player_info_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "quest_drive.h"
@@ -24,6 +25,8 @@ constexpr Vec3 kBesideTheClub{466, 1.66f, 116};
 
 /// From the giver's beacon to the race car on the grid, the countdown running.
 Game::Vehicle::DrivableVehicle* ToTheGrid(Play& p, Q::Qwest& race) {
+    // The driving hints stop the game while they show; this player has seen them.
+    if (auto* hints = Game::GlobalComponent::Training::TrainingManager::Instance()) hints->SkipTraining();
     auto& manager = Q::GameEventManager::Instance();
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     // The club is across town: a taxi ride later, he stands on its corner.
@@ -76,7 +79,8 @@ TEST(RacePlay, TheClubRaceIsOfferedCountedDownDrivenRoundTwoLapsAndPaid) {
         for (const Vec3& corner : corners) {
             if (races.GetRaceState() != RaceState::Race) break;
             ASSERT_TRUE(drive.To(corner, 70, 12, 40) || races.GetRaceState() != RaceState::Race)
-                << drive.Where() << " lap " << races.GetCurrentLap();
+                << drive.Where() << " lap " << races.GetCurrentLap() << " time scale " << engine::Time::TimeScale()
+                << p.Describe();
             if (lap == 0 && corner.x == 400 && corner.z == 60) p.Picture("race_position");
         }
     ASSERT_TRUE(p.Until(5, [&] { return races.GetRaceState() == RaceState::Finish; })) << drive.Where();

@@ -9,6 +9,7 @@
 #include "game/core/gameplay_utils.h"
 #include "game/core/object_respawner.h"
 #include "game/core/radio_and_water.h"
+#include "game/missions/cutscene/cutscene_manager.h"
 #include "game/missions/race/race.h"
 #include "game/missions/race/race_screens.h"
 #include "game/missions/race/race_utils.h"
@@ -197,9 +198,21 @@ void RaceManager::SetRadio(bool on) const {
 
 // ---------------------------------------------------------------------------------------------------- cutscenes
 
-void RaceManager::EnterToCutscene() { ExitFromCutscene(); }
+void RaceManager::EnterToCutscene() {
+    if (auto* cutscene = enterCutsceneManager.TryGet()) {
+        cutscene->Init([this] { ExitFromCutscene(); }, [this] { ExitFromCutscene(); });
+        return;
+    }
+    ExitFromCutscene();
+}
 
-void RaceManager::ExitFromCutscene() { Callback(); }
+void RaceManager::ExitFromCutscene() {
+    if (auto* cutscene = exitCutsceneManager.TryGet()) {
+        cutscene->Init([this] { Callback(); }, [this] { Callback(); });
+        return;
+    }
+    Callback();
+}
 
 void RaceManager::Callback() { engine::Log::Info("Callback"); }
 

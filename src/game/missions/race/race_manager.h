@@ -16,7 +16,8 @@ class SceneObject;
 }
 namespace Game::GlobalComponent {
 class ControlableObjectRespawner;
-}
+class CutsceneManager;
+}  // namespace Game::GlobalComponent
 namespace Game::Vehicle {
 class DrivableVehicle;
 class VehicleController;
@@ -39,6 +40,8 @@ public:
     engine::Ref<GlobalComponent::ControlableObjectRespawner> garage;
     engine::Template defaultRaceCar;  ///< the player's car when the scene has no garage
     std::vector<engine::Ref<Race>> races;
+    engine::Ref<GlobalComponent::CutsceneManager> enterCutsceneManager;
+    engine::Ref<GlobalComponent::CutsceneManager> exitCutsceneManager;
 
     /// Every state change; emptied when the manager is destroyed.
     static Racing::RaceStateChanged OnRaceStateChanged;
