@@ -2,9 +2,12 @@
 
 #include "content/missions/hint_screens.h"
 #include "content/missions/quest_crews.h"
+#include "content/missions/quest_maker_sample.h"
 #include "content/missions/quest_places.h"
 #include "content/missions/quest_screens.h"
 #include "content/missions/street_races.h"
+#include "engine/scene/scene_object.h"
+#include "game/missions/game_event_manager.h"
 
 namespace Content::Missions {
 
@@ -14,7 +17,7 @@ void BuildMissions(engine::Scene& scene, engine::SceneObject& canvasGame) {
     BuildQuestScreens(canvasGame);
     BuildHintScreens(canvasGame);
     BuildCutscenePanel(canvasGame);
-    BuildQuestManager(scene);
+    PlaceQuestMakerSample(BuildQuestManager(scene).Owner());
     PlaceQuestCrews(scene);
     BuildStreetRaces(scene);
 }

@@ -109,7 +109,7 @@ Game::Race& BuildClubCircuit(engine::SceneObject& manager) {
         race.racers.push_back(std::move(racer));
     }
     race.lapsCount = kLaps;
-    race.playerPlaceOnStartGrid = 2;
+    race.playerPlaceOnStartGrid = 4;  // from the back: nobody waits behind a slow start
     race.minPlaceForWin = kPodium;
     for (auto [xp, money] : kPrizes) {
         Game::Race::UniversalReward reward;
