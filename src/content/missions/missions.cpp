@@ -6,6 +6,7 @@
 #include "content/missions/quest_places.h"
 #include "content/missions/quest_screens.h"
 #include "content/missions/street_races.h"
+#include "content/screens/cutscene_panel.h"
 #include "engine/scene/scene_object.h"
 #include "game/missions/game_event_manager.h"
 
@@ -16,7 +17,7 @@ void BuildMissions(engine::Scene& scene, engine::SceneObject& canvasGame) {
     BuildRaceScreens(canvasGame);
     BuildQuestScreens(canvasGame);
     BuildHintScreens(canvasGame);
-    BuildCutscenePanel(canvasGame);
+    Screens::BuildCutscenePanel(canvasGame);  // the race's fades play on it
     PlaceQuestMakerSample(BuildQuestManager(scene).Owner());
     PlaceQuestCrews(scene);
     BuildStreetRaces(scene);

@@ -17,12 +17,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/hud/menu_panel_manager.h"
-#include "game/hud/ui_game.h"
-#include "game/missions/cutscene/cutscene_manager.h"
-#include "game/missions/cutscene/cutscene_steps.h"
+#include "game/missions/cutscene_manager.h"
+#include "game/missions/cutscene_steps.h"
 #include "game/missions/race/race.h"
 #include "game/missions/race/race_manager.h"
 #include "game/missions/race/race_screens.h"
@@ -217,18 +214,6 @@ Game::GlobalComponent::CutsceneManager& Fade(engine::SceneObject& parent, const 
 }
 
 }  // namespace
-
-void BuildCutscenePanel(engine::SceneObject& canvasGame) {
-    Ui game(canvasGame);
-    Ui panel = game.Child("CutscenePanel").Fill();
-    auto& cutscene = panel.Object().Add<Game::GlobalComponent::CutscenePanel>();
-    cutscene.CutsceneAnimator = panel.Object().Add<engine::Animator>();
-    Ui image = panel.Panel("Image", Vec4{0}).Fill();
-    cutscene.Image = image.Get<engine::ui::Image>();
-    cutscene.MenuManager = canvasGame.Get<Game::MenuPanelManager>();
-    if (auto* hud = canvasGame.Get<Game::UI::UIGame>()) cutscene.mainAnimator = hud->GamePanel;
-    panel.Object().SetActive(false);
-}
 
 void BuildRaceScreens(engine::SceneObject& canvasGame) {
     Ui game(canvasGame);

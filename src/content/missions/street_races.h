@@ -9,8 +9,6 @@ namespace Content::Missions {
 
 /// The countdown, the place and lap displays and the result table, on the HUD's "Canvas/Game".
 void BuildRaceScreens(engine::SceneObject& canvasGame);
-/// The full-screen panel that cutscenes fade, over the HUD's "Canvas/Game".
-void BuildCutscenePanel(engine::SceneObject& canvasGame);
 /// The race manager and race 0, the club's circuit, with its fades in and out.
 void BuildStreetRaces(engine::Scene& scene);
 

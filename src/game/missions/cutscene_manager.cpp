@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/player/player.h"
+#include "game/player/player_die_manager.h"
 #include "game/player/player_manager.h"
 
 namespace Game::GlobalComponent {
@@ -27,7 +28,11 @@ void CutsceneManager::Init(Callback cb, Callback forcedCallback) {
     callback = std::move(cb);
     fCallback = std::move(forcedCallback);
     init = true;
-    if (auto* hero = player.TryGet()) hero->DiedEvent.Add(*this, &CutsceneManager::OnPlayerDied);
+    // The player's own death event: his body's death event is never raised for him.
+    if (auto* deaths = PlayerDieManager::Instance()) {
+        deaths->PlayerDiedEvent.Add(*this, &CutsceneManager::OnPlayerDied);
+        listening = true;
+    }
     StartMove();
 }
 
@@ -101,7 +106,10 @@ void CutsceneManager::StopAllFrame() {
 }
 
 void CutsceneManager::StopListening() {
-    if (auto* hero = player.TryGet()) hero->DiedEvent.Remove(*this, &CutsceneManager::OnPlayerDied);
+    if (!listening) return;
+    listening = false;
+    if (auto* deaths = PlayerDieManager::Instance())
+        deaths->PlayerDiedEvent.Remove(*this, &CutsceneManager::OnPlayerDied);
 }
 
 void CutscenePanel::Open() {

@@ -53,6 +53,14 @@ public:
     bool Inited() const { return init; }
     int CurrentIndex() const { return sceneIndex; }
     Game::Player* CurrentPlayer() const { return player.TryGet(); }
+    /// Whether the frame after the current one holds a step of that kind.
+    template <class T>
+    bool NextFrameHas() const {
+        if (sceneIndex + 1 >= static_cast<int>(Scenes.size())) return false;
+        for (const auto& step : Scenes[static_cast<size_t>(sceneIndex) + 1].Scenes)
+            if (dynamic_cast<T*>(step.TryGet())) return true;
+        return false;
+    }
 
     void CheckFrame(Cutscene& scene);
     void StartMove();
@@ -65,7 +73,7 @@ protected:
     void OnDestroy() override { StopListening(); }
 
 private:
-    void OnPlayerDied() { StopAllFrame(); }
+    void OnPlayerDied(double) { StopAllFrame(); }
     void StopListening();
     Frame* Current();
 
@@ -73,6 +81,7 @@ private:
     int sceneIndex = 0;
     bool init = false;
     engine::Ref<Game::Player> player;
+    bool listening = false;
     float timer = 0;  ///< s left for the current frame
 };
 

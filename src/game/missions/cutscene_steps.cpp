@@ -4,9 +4,13 @@
 
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "game/camera/camera_effects.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/core/pool_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/attack_state.h"
 #include "game/player/player.h"
@@ -118,6 +122,72 @@ void CutscenePlayerMoveToPoint::EndScene(bool isCheck) {
     if (auto* hero = player.TryGet()) hero->SetEnabled(true);
     agent = {};
     Cutscene::EndScene(isCheck);
+}
+
+// ---------------------------------------------------------------------------------------------------- camera
+
+void CustscenCameraControl::StartScene() {
+    Cutscene::StartScene();
+    auto* manager = mainManager.TryGet();
+    auto* player = manager ? manager->CurrentPlayer() : nullptr;
+    Target = player ? &player->Owner() : nullptr;
+    auto* pool = PoolManager::TryInstance();
+    auto* cameras = Character::CameraManager::Instance();
+    if (pool && CameraMode) {
+        auto& copy = pool->GetFromPool(CameraMode);
+        cameraMode = copy.GetInChildren<Character::Modes::CameraMode>(true);
+    }
+    if (cameras && cameraMode) {
+        cameras->SetMode(cameraMode.TryGet(), false);
+        cameras->SetCameraTarget(Target.TryGet());
+    }
+    HoldCamera();
+    // The next frame's camera takes over without the normal one in between.
+    isChangeMode = !(manager && manager->NextFrameHas<CustscenCameraControl>());
+}
+
+void CustscenCameraControl::LateFrameStep() {
+    if (IsPlaying) HoldCamera();
+}
+
+void CustscenCameraControl::HoldCamera() const {
+    auto* camera = engine::Camera::Main();
+    if (const auto* at = CameraPosition.TryGet(); camera && at) camera->Owner().SetPosition(at->Position());
+}
+
+void CustscenCameraControl::EndScene(bool isCheck) {
+    Cutscene::EndScene(isCheck);
+    if (auto* mode = cameraMode.TryGet())
+        if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPool(*mode);
+    cameraMode = nullptr;
+    auto* manager = mainManager.TryGet();
+    if (auto* cameras = Character::CameraManager::Instance();
+        cameras && (isChangeMode || !manager || !manager->Inited()))
+        cameras->SetMode(cameras->ActivateModeOnStart.TryGet(), false);
+}
+
+// ---------------------------------------------------------------------------------------------------- teleport
+
+void CutscenePlayerTeleport::StartScene() {
+    Cutscene::StartScene();
+    StartRoutine(Teleport());
+}
+
+engine::Routine CutscenePlayerTeleport::Teleport() {
+    if (DelayedLaunch > 0) co_await engine::Seconds(DelayedLaunch);
+    if (auto* interactions = PlayerInteractionsManager::Instance.TryGet())
+        co_await interactions->TeleportPlayer(teleportPosition.Position, teleportPosition.Rotation);
+    co_await engine::Seconds(Settle);
+    EndScene(true);
+}
+
+// ---------------------------------------------------------------------------------------------------- resurrection
+
+void CutsceneResurrection::StartScene() {
+    Cutscene::StartScene();
+    auto* manager = mainManager.TryGet();
+    if (auto* player = manager ? manager->CurrentPlayer() : nullptr) player->Resurrect();
+    EndScene(true);
 }
 
 }  // namespace Game::GlobalComponent

@@ -4,11 +4,17 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/template.h"
 #include "game/input/input_filter.h"
+#include "game/missions/arena/rule_interpreters.h"
 #include "game/missions/cutscene_manager.h"
 
 namespace engine {
 class NavAgent;
+class SceneObject;
+}  // namespace engine
+namespace Game::Character::Modes {
+class CameraMode;
 }
 
 namespace Game::GlobalComponent {
@@ -55,6 +61,44 @@ private:
     engine::Ref<engine::NavAgent> agent;
     std::unique_ptr<Character::Input::InputFilter> velocityFilter;
     engine::RoutineHandle m_walk;
+};
+
+/// A camera mode made from a template, aimed at the player from a fixed place.
+class CustscenCameraControl : public Cutscene {
+public:
+    engine::Template CameraMode;
+    engine::Ref<engine::SceneObject> CameraPosition;
+
+    void StartScene() override;
+    void EndScene(bool isCheck) override;
+
+protected:
+    void LateFrameStep() override;
+
+private:
+    void HoldCamera() const;
+    engine::Ref<engine::SceneObject> Target;
+    engine::Ref<Character::Modes::CameraMode> cameraMode;
+    bool isChangeMode = false;
+};
+
+class CutscenePlayerTeleport : public Cutscene {
+public:
+    static constexpr float Settle = 0.25f;  ///< s after the move before the step ends
+
+    Brekko::SpatialPoint teleportPosition;
+    float DelayedLaunch = 0;  ///< s
+
+    void StartScene() override;
+
+private:
+    engine::Routine Teleport();
+};
+
+/// Author it as its frame's last step: it ends at once.
+class CutsceneResurrection : public Cutscene {
+public:
+    void StartScene() override;
 };
 
 }  // namespace Game::GlobalComponent

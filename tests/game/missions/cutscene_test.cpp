@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "game/missions/cutscene/cutscene_manager.h"
+#include "game/missions/cutscene_manager.h"
 #include "game/player/player_die_manager.h"
 #include "quest_fixture.h"
 

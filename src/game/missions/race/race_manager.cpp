@@ -9,7 +9,7 @@
 #include "game/core/gameplay_utils.h"
 #include "game/core/object_respawner.h"
 #include "game/core/radio_and_water.h"
-#include "game/missions/cutscene/cutscene_manager.h"
+#include "game/missions/cutscene_manager.h"
 #include "game/missions/race/race.h"
 #include "game/missions/race/race_screens.h"
 #include "game/missions/race/race_utils.h"
