@@ -416,6 +416,12 @@ void Autopilot::SetDestination(const Vec3& point, float minimumInterval) {
         for (const RoadPoint* p : traffic->RoadRoute(rootBody->Owner().Position(), point))
             roadRoute.push_back(p->Point);
         roadRouteAt = 0;
+        // A racer on the move never turns back for the road point nearest behind it: the field would tangle.
+        const engine::SceneObject& car = rootBody->Owner();
+        if (tactic == Tactic::Race)
+            while (roadRouteAt + 1 < roadRoute.size() &&
+                   glm::dot(engine::Flat(roadRoute[roadRouteAt] - car.Position()), engine::Flat(car.Forward())) < 0)
+                ++roadRouteAt;
     }
     lastTimeSetDestination = now;
 }
