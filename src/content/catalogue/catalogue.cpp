@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/characters/player_changers.h"
+#include "content/vehicles/vehicle_table.h"
 #include "content/weapons/hero_weapons.h"
 #include "content/weapons/weapon_table.h"
 #include "engine/scene/scene.h"
@@ -225,6 +226,39 @@ void Bonuses(engine::SceneObject& root) {
     slot.ShopVariables.InstantEquip = true;
 }
 
+/// The garage's choices: top speed, acceleration and armour are read from each vehicle itself.
+void GarageVehicles(engine::SceneObject& root) {
+    auto& c = Category(root, 108, "Vehicles", ItemsTypes::Vehicle);
+    struct Car {
+        int id;
+        Game::Vehicle::VehicleList model;
+        const char* name;
+        const char* description;
+        int price;
+        int level;
+        const char* feature;
+    };
+    using V = Game::Vehicle::VehicleList;
+    const Car cars[] = {
+        {Ids::GarageSteelSnake, V::SteelSnake, "Steel Snake", "The garage's first car: long, low and loud.", 0, 1,
+         "Waits in your garage"},
+        {Ids::GarageCervo, V::Cervo, "Cervo", "A light city car that slips through traffic.", 8000, 1,
+         "Turns on a coin"},
+        {Ids::GarageJeep, V::Jeep, "Jeep", "High wheels for kerbs, parks and beaches.", 18000, 2, "Climbs kerbs"},
+        {Ids::GarageAlpine, V::Alpine, "Alpine", "The fastest car in the city, and it knows it.", 60000, 3,
+         "Top speed of the city"},
+    };
+    for (const Car& car : cars) {
+        auto& item = Add<GameItemVehicle>(c, car.id, ItemsTypes::Vehicle,
+                                          {car.name, car.description, car.price, 1, 1, false, car.level});
+        item.VehiclePrefab = Vehicles::VehicleTemplate(car.model);
+        item.StatAttributes = {{Game::StatsList::DrivingMaxSpeed, 0},
+                               {Game::StatsList::CarAcceleration, 0},
+                               {Game::StatsList::CarHealth, 0}};
+        item.AdditionalFeatures = {{nullptr, car.feature}};
+    }
+}
+
 }  // namespace
 
 engine::SceneObject& BuildCatalogue(engine::Scene& scene) {
@@ -237,6 +271,7 @@ engine::SceneObject& BuildCatalogue(engine::Scene& scene) {
     PowerUps(root);
     Kits(root);
     Suits(root);
+    GarageVehicles(root);
     Bonuses(root);
     return root;
 }

@@ -29,6 +29,10 @@ inline constexpr int Vip3 = 4103;
 inline constexpr int GildedSuit = 3002;
 inline constexpr int TransformerRobot = 2101;
 inline constexpr int Smasher = 2102;
+inline constexpr int GarageSteelSnake = 5001;
+inline constexpr int GarageCervo = 5002;
+inline constexpr int GarageJeep = 5003;
+inline constexpr int GarageAlpine = 5004;
 }  // namespace Ids
 
 /// "Items" at the scene's root: the registry and the equipping service with every item below them.

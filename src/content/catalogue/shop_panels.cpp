@@ -126,7 +126,7 @@ const engine::Template& StatRow() {
         r.Cell({kWidth, 50});
         auto& view = o.Add<Shop::StatViewVehicles>();
         view.icon = r.Picture("Icon", nullptr).Place(Anchor::Left, {0, 0}, {44, 44}).Get<engine::ui::Image>();
-        Ui name = r.Label("Name", "", 30).Place(Anchor::Left, {56, 0}, {220, 44}).TextColor(kMuted);
+        Ui name = r.Label("Name", "", 28).Place(Anchor::Left, {0, 0}, {280, 44}).TextColor(kMuted);
         name.Align(TextAnchor::MiddleLeft);
         view.nameStat = name.Get<engine::ui::Text>();
         Ui track = r.Panel("Track", Rgb(0x27434d)).Place(Anchor::Left, {290, 0}, {240, 20}).Round(10);

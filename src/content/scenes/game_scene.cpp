@@ -5,6 +5,7 @@
 #include "content/catalogue/achievements.h"
 #include "content/catalogue/catalogue.h"
 #include "content/catalogue/daily_bonus.h"
+#include "content/catalogue/garage_choice.h"
 #include "content/catalogue/pickups.h"
 #include "content/catalogue/power_up_row.h"
 #include "content/characters/hero_template.h"
@@ -54,7 +55,7 @@ void BuildGameScene(engine::Scene& scene) {
     Catalogue::BuildPickups(scene, items);
     Vehicles::PlaceParkedCars(root, hud);
     Vehicles::PlaceMetro(scene, *hud.Find("Canvas/Game"));
-    Vehicles::PlaceGarage(root);
+    Catalogue::AddGarageManager(Vehicles::PlaceGarage(root));
     Vehicles::PlaceMechs(root);
     Traffic::BuildTraffic(scene);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);

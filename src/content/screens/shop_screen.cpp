@@ -31,7 +31,7 @@ const Vec4 kNavy = Rgb(0x0f1b30, 0.94f);
 const Vec4 kRow = Rgb(0x1c2b45);
 const Vec4 kAccent = Rgb(0xffa81e);
 const Vec4 kBuy = Rgb(0x2e8ef0);
-constexpr Vec2 kCategorySize{330, 96};
+constexpr Vec2 kCategorySize{330, 84};
 constexpr Vec2 kEntrySize{620, 104};
 
 /// A counter of the player's money or gems in the shop's top bar.
@@ -191,7 +191,7 @@ ShopScreen BuildShopScreen(engine::SceneObject& canvasGame, engine::SceneObject&
     exit.Icon("Icon", 0xe5cd, 60).Fill().ClickThrough();
     exit.Key(Key::Escape);
 
-    Ui column = panel.Column("Categories", 18).Place(Anchor::Left, {60, -60}, {kCategorySize.x, 800});
+    Ui column = panel.Column("Categories", 12).Place(Anchor::Left, {60, -60}, {kCategorySize.x, 800});
     Ui elements = panel.Child("Elements").Place(Anchor::Center, {-225, -60}, {kEntrySize.x + 20, 800});
     shop.Links.Categories = column.Object();
     shop.Links.Elements = elements.Object();

@@ -11,7 +11,10 @@
 namespace Game::Shop {
 
 void StatView::SetIcon(std::shared_ptr<engine::ui::Sprite> sprite) {
-    if (auto* i = icon.TryGet()) i->Sprite = std::move(sprite);
+    auto* i = icon.TryGet();
+    if (!i) return;
+    i->Owner().SetActive(sprite != nullptr);  // a blank square says less than no icon
+    i->Sprite = std::move(sprite);
 }
 
 void StatView::SetNameStat(const std::string& text) {
