@@ -184,6 +184,11 @@ void VehicleSet(const Ui& controls, const char* name, Game::ControlsType type) {
         HoldButton(set, "Fire", 0xe3e7, Anchor::BottomRight, {-60, 60}, kButton, Key::F);
     if (type == Game::ControlsType::Copter || type == Game::ControlsType::Mech)
         HoldButton(set, "Fire2", 0xe3e8, Anchor::BottomRight, {-230, 90}, kButton, Key::R);
+    if (type == Game::ControlsType::Mech) {
+        // The big-foot mech's quarter turns on the spot.
+        HoldButton(set, "TurnLeft", 0xe419, Anchor::BottomRight, {-420, 60}, kSmallButton, Key::Z);
+        HoldButton(set, "TurnRight", 0xe41a, Anchor::BottomRight, {-530, 60}, kSmallButton, Key::X);
+    }
     if (type == Game::ControlsType::Car)
         HoldButton(set, "Radio", 0xe03e, Anchor::Top, {300, -60}, kSmallButton, Key::Tab);
     if (type == Game::ControlsType::Copter)

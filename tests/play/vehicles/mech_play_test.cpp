@@ -80,6 +80,14 @@ TEST_P(MechPlay, HeroClimbsInWalksTurnsFiresBothWeaponsAndClimbsOut) {
     EXPECT_TRUE(HoldUntil(p, Key::D, 6, [&] { return glm::dot(body.Forward(), heading) < 0.8f; })) << name;
     EXPECT_GT(body.Up().y, 0.95f) << name << " stays upright";
     p.Seconds(1);
+    if (GetParam() == VehicleList::Bigfoot) {
+        // One press of the side-turn button: a quarter turn on the spot, once.
+        const engine::Vec3 facing = body.Forward();
+        p.Hold(Key::X, 0.3);
+        p.Seconds(2.5);
+        EXPECT_NEAR(glm::dot(body.Forward(), facing), 0.0f, 0.25f) << "a quarter turn";
+        EXPECT_GT(glm::cross(facing, body.Forward()).y, 0.0f) << "to the right";
+    }
 
     Game::Mech::MechGunController* gun = mech->GunController();
     ASSERT_NE(gun, nullptr);
