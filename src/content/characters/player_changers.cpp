@@ -152,13 +152,16 @@ namespace {
 const Kit::IconView kBodyIcon{.Turn = {-10, 200, 0}, .Fill = 1.05f};
 }  // namespace
 
+// Drawn from the figure's unskinned mesh in its bind pose: the icon camera draws plain meshes.
 std::shared_ptr<engine::ui::Sprite> TransformerRobotIcon() {
-    static const auto icon = Kit::RenderItemIcon(RobotModel(), kBodyIcon);
+    static const Kit::Model still = Kit::BuildModel(RobotFigure().mesh, "TransformerRobotIcon");
+    static const auto icon = Kit::RenderItemIcon(still, kBodyIcon);
     return icon;
 }
 
 std::shared_ptr<engine::ui::Sprite> SmasherIcon() {
-    static const auto icon = Kit::RenderItemIcon(SmasherModel(), kBodyIcon);
+    static const Kit::Model still = Kit::BuildModel(SmasherFigure().mesh, "SmasherIcon");
+    static const auto icon = Kit::RenderItemIcon(still, kBodyIcon);
     return icon;
 }
 
