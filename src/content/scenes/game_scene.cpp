@@ -8,6 +8,7 @@
 #include "content/catalogue/garage_choice.h"
 #include "content/catalogue/pickups.h"
 #include "content/catalogue/power_up_row.h"
+#include "content/catalogue/shop_guide.h"
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
 #include "content/effects/combat_effects.h"
@@ -38,6 +39,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& items = Catalogue::BuildCatalogue(scene);  // before the HUD, whose shop lists it
     engine::SceneObject& hud = Screens::BuildGameControls(scene);
     Screens::BuildGameHud(*hud.Find("Canvas/Game"));
+    Catalogue::AddShopGuide(*hud.Find("Canvas/Game"));
     engine::SceneObject& hero = Characters::PlaceHero(scene);
     engine::SceneObject& rig = BuildCameraRig(scene, &hero);
     Effects::BuildCombatServices(scene, hud.Find("Canvas/Game"), &hero);

@@ -13,6 +13,7 @@
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/ui_highlights_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
 
@@ -134,6 +135,10 @@ void BuyGameItemTask::TaskStart() {
         shop->ShopCloseningEvent.Add(*this, &BuyGameItemTask::OnShopClosed);
         subscribed = true;
     }
+    if (auto* guide = UIHighlightsManager::Instance()) {
+        guide->SetTargetItem(targetItem);
+        guide->ActivateShopButtonsHighlights(true);
+    }
 }
 
 bool BuyGameItemTask::Owned() const {
@@ -152,6 +157,11 @@ void BuyGameItemTask::Unsubscribe() {
 
 void BuyGameItemTask::Finished() {
     Unsubscribe();
+    if (auto* guide = UIHighlightsManager::Instance()) {
+        guide->ActivateShopButtonsHighlights(false);
+        guide->SetTargetItem(nullptr);
+        guide->ActivateExitShopButtonsHighlights(true);
+    }
     BaseTask::Finished();
 }
 

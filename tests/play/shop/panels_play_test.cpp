@@ -123,3 +123,18 @@ TEST(ShopPanels, TheMoneyButtonOpensTheCoinsAndAKitShowsHowManyAreOwned) {
     ASSERT_NE(Selected(), nullptr);
     EXPECT_EQ(Selected()->ID, Ids::CoinPouch);
 }
+
+TEST(ShopPanels, OnASmallScreenTheCardStillShowsItsButtons) {
+    play::PlayOptions o = With(30000);
+    o.size = {800, 480};
+    Play p(o);
+    IntoCity(p);
+    OpenShopAt(p, "Weapons", Ids::AssaultRifle);
+    EXPECT_TRUE(Visible("AmmoJump"));
+    EXPECT_TRUE(Visible("Buy"));
+    p.Picture("shop_small_weapon");
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    EXPECT_TRUE(Visible("WeaponSlot3"));
+    p.Picture("shop_small_dialog");
+}
