@@ -186,8 +186,8 @@ void VehicleSet(const Ui& controls, const char* name, Game::ControlsType type) {
         HoldButton(set, "Fire2", 0xe3e8, Anchor::BottomRight, {-230, 90}, kButton, Key::R);
     if (type == Game::ControlsType::Mech) {
         // The big-foot mech's quarter turns on the spot.
-        HoldButton(set, "TurnLeft", 0xe419, Anchor::BottomRight, {-420, 60}, kSmallButton, Key::Z);
-        HoldButton(set, "TurnRight", 0xe41a, Anchor::BottomRight, {-530, 60}, kSmallButton, Key::X);
+        HoldButton(set, "TurnLeft", 0xe419, Anchor::BottomRight, {-530, 60}, kSmallButton, Key::Z);
+        HoldButton(set, "TurnRight", 0xe41a, Anchor::BottomRight, {-420, 60}, kSmallButton, Key::X);
     }
     if (type == Game::ControlsType::Car)
         HoldButton(set, "Radio", 0xe03e, Anchor::Top, {300, -60}, kSmallButton, Key::Tab);

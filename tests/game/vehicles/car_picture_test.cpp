@@ -120,5 +120,11 @@ TEST(CarPicture, EachKindOtherThanCarsCloseUp) {
     Lineup(others, 4, 4, {-9, 8, -11}, "kinds_lineup.png");
 }
 
+TEST(CarPicture, TheTwoMechsStandSideBySide) {
+    const Game::Vehicle::VehicleList mechs[] = {Game::Vehicle::VehicleList::Bigfoot,
+                                                Game::Vehicle::VehicleList::Dazavo};
+    Lineup(mechs, 2, 6, {-10, 8, -12}, "mechs_lineup.png");
+}
+
 }  // namespace
 }  // namespace test

@@ -163,12 +163,14 @@ struct Legs {
     float swing = 25, knee = 30;
 };
 
-ClipRef Pose(const std::string& name, const Legs& legs, float hipDrop, float kneeBend, float length, bool loop) {
+// Clip moves set the hips' local place, not an offset: every key is the standing height less the drop.
+ClipRef Pose(const std::string& name, const Legs& legs, float hipHeight, float hipDrop, float kneeBend, float length,
+             bool loop) {
     auto clip = std::make_shared<engine::Clip>(name, length, loop);
     for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
         for (const auto& knee : *set)
             clip->Rotate(knee, 0, legs.swingAxis * kneeBend).Rotate(knee, length, legs.swingAxis * kneeBend);
-    clip->Move("Rig/Hips", 0, {0, -hipDrop, 0}).Move("Rig/Hips", length, {0, -hipDrop, 0});
+    clip->Move("Rig/Hips", 0, {0, hipHeight - hipDrop, 0}).Move("Rig/Hips", length, {0, hipHeight - hipDrop, 0});
     return clip;
 }
 
@@ -184,35 +186,35 @@ ClipRef Walk(const std::string& name, const Legs& legs, float hipHeight, float s
         const float lift = std::max(0.0f, std::cos(k * 3.14159265f / 2));
         for (const auto& j : legs.leftKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 1 ? 1.0f : 0.2f)));
         for (const auto& j : legs.rightKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 3 ? 1.0f : 0.2f)));
-        clip->Move("Rig/Hips", t, {0, -0.08f * lift, 0});
+        clip->Move("Rig/Hips", t, {0, hipHeight - 0.08f * lift, 0});
         clip->RootMove(t, {0, 0, speed * t});
         clip->RootTurn(t, turnRate * t);
     }
-    (void)hipHeight;
     return clip;
 }
 
-ClipRef Turn(const std::string& name, const Legs& legs, float degrees, float length) {
+ClipRef Turn(const std::string& name, const Legs& legs, float hipHeight, float degrees, float length) {
     auto clip = std::make_shared<engine::Clip>(name, length, false);
     for (int k = 0; k <= 4; k++) {
         const float t = length * k / 4;
         const float phase = std::sin(k * 3.14159265f / 2);
         for (const auto& j : legs.left) clip->Rotate(j, t, legs.swingAxis * (legs.swing * 0.6f * phase));
         for (const auto& j : legs.right) clip->Rotate(j, t, legs.swingAxis * (-legs.swing * 0.6f * phase));
+        clip->Move("Rig/Hips", t, {0, hipHeight, 0});
         clip->RootTurn(t, degrees * k / 4);
         clip->RootMove(t, Vec3{0});
     }
     return clip;
 }
 
-ClipRef Rise(const std::string& name, const Legs& legs, float from, float to, float length) {
+ClipRef Rise(const std::string& name, const Legs& legs, float hipHeight, float from, float to, float length) {
     auto clip = std::make_shared<engine::Clip>(name, length, false);
     for (int k = 0; k <= 2; k++) {
         const float t = length * k / 2, share = k / 2.0f;
         const float drop = from + (to - from) * share;
         for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
             for (const auto& knee : *set) clip->Rotate(knee, t, legs.swingAxis * (drop * 60));
-        clip->Move("Rig/Hips", t, {0, -drop, 0});
+        clip->Move("Rig/Hips", t, {0, hipHeight - drop, 0});
     }
     return clip;
 }
@@ -224,9 +226,10 @@ engine::AnimatorGraphRef MechGraph(const Design& d, const Legs& legs) {
     const std::string n = d.name;
     constexpr float kCrouch = 0.7f;  ///< m the hips come down when parked
     auto base = g->Layer("Base");
-    auto sit = base.State("Sit", engine::ClipMotion(Pose(n + "Sit", legs, kCrouch, kCrouch * 60, 1, true)));
-    auto up = base.State("StandUp", engine::ClipMotion(Rise(n + "Up", legs, kCrouch, 0, kStandUpSeconds)));
-    auto idle = Pose(n + "Idle", legs, 0, 0, 1, true);
+    auto sit =
+        base.State("Sit", engine::ClipMotion(Pose(n + "Sit", legs, d.hipHeight, kCrouch, kCrouch * 60, 1, true)));
+    auto up = base.State("StandUp", engine::ClipMotion(Rise(n + "Up", legs, d.hipHeight, kCrouch, 0, kStandUpSeconds)));
+    auto idle = Pose(n + "Idle", legs, d.hipHeight, 0, 0, 1, true);
     auto walk =
         engine::Blend2D("Turn", "Forward",
                         {{{0, 0}, engine::ClipMotion(idle)},
@@ -235,21 +238,25 @@ engine::AnimatorGraphRef MechGraph(const Design& d, const Legs& legs) {
                          {{1, 0}, engine::ClipMotion(Walk(n + "TurnRight", legs, d.hipHeight, 0, d.turnRate))},
                          {{-1, 0}, engine::ClipMotion(Walk(n + "TurnLeft", legs, d.hipHeight, 0, -d.turnRate))}});
     auto move = base.State("Move", walk);
-    auto down = base.State("SitDown", engine::ClipMotion(Rise(n + "Down", legs, 0, kCrouch, kSitDownSeconds)));
+    auto down =
+        base.State("SitDown", engine::ClipMotion(Rise(n + "Down", legs, d.hipHeight, 0, kCrouch, kSitDownSeconds)));
     sit.To(up).If("Up");
     up.To(move).ExitTime(1).Fade(0.2f);
     base.FromAny(down).If("Down").NoSelf();
     down.To(sit).ExitTime(1);
     if (d.bigfoot) {
-        auto right = base.State("Right90", engine::ClipMotion(Turn(n + "Right90", legs, 90, kTurnSeconds)));
-        auto left = base.State("Left90", engine::ClipMotion(Turn(n + "Left90", legs, -90, kTurnSeconds)));
-        auto back = base.State("Turn180", engine::ClipMotion(Turn(n + "Turn180", legs, 180, kTurnSeconds * 1.6f)));
+        auto right =
+            base.State("Right90", engine::ClipMotion(Turn(n + "Right90", legs, d.hipHeight, 90, kTurnSeconds)));
+        auto left = base.State("Left90", engine::ClipMotion(Turn(n + "Left90", legs, d.hipHeight, -90, kTurnSeconds)));
+        auto back =
+            base.State("Turn180", engine::ClipMotion(Turn(n + "Turn180", legs, d.hipHeight, 180, kTurnSeconds * 1.6f)));
         for (auto* s : {&right, &left, &back}) s->To(move).ExitTime(1).Fade(0.15f);
         move.To(right).If("Right90");
         move.To(left).If("Left90");
         move.To(back).If("Turn180");
         // Standing to shoot: the knees brace.
-        auto shoot = base.State("MakeShoot", engine::ClipMotion(Pose(n + "Brace", legs, 0.15f, 10, 1, true)));
+        auto shoot =
+            base.State("MakeShoot", engine::ClipMotion(Pose(n + "Brace", legs, d.hipHeight, 0.15f, 10, 1, true)));
         move.To(shoot).If("MakeShoot").Fade(0.15f);
         shoot.To(move).IfNot("MakeShoot").Fade(0.15f);
     }
@@ -344,6 +351,8 @@ const engine::Template& ControllerTemplate(const char* name, const char* cameraS
     static const engine::Template t(name, [cameraSet](SceneObject& root) {
         auto& c = root.Add<C>();
         c.VehicleType = Game::Vehicle::VehicleType::Mech;
+        // A mech is followed by the on-foot camera, in its own set: further back and higher.
+        c.CameraModeType = Game::Character::Modes::Type::ThirdPerson;
         c.ConfigName = cameraSet;
         c.GroundMask = engine::LayerMask::Of(L::Terrain) | engine::LayerMask::Of(L::Default) |
                        engine::LayerMask::Of(L::SimpleStaticObject) | engine::LayerMask::Of(L::ComplexStaticObject);
