@@ -59,6 +59,8 @@ TEST(HeroPlay, AFallFromTheSkyKillsHimAndHeComesBackAtTheHospital) {
     hero.Teleport(start + engine::Vec3{0, 70, 0}, hero.Owner().Rotation());  // the play starts in the sky
     ASSERT_TRUE(p.Until(8, [&] { return hero.Dead; })) << p.Describe();
     EXPECT_EQ(hero.LastDamageType, Game::DamageType::Collision);
+    EXPECT_FALSE(hero.Owner().ActiveInHierarchy()) << "he lies as a ragdoll";
+    EXPECT_EQ(&Hero(p), &hero) << "and the harness still finds him";
     p.Seconds(0.5);
     p.Picture("hero_city_dead");
     auto* screen = p.Engine().FindObjectOfType<Game::PlayerDieManager>();
