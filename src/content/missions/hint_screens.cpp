@@ -6,9 +6,12 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/missions/training/clickable_reverse.h"
 #include "game/missions/training/training_manager.h"
+#include "game/missions/training/tutorial_view.h"
 
 namespace Content::Missions {
 
@@ -22,6 +25,8 @@ namespace {
 
 constexpr const char* kMoveStickPath = "Controls/Character/OnGroundControls/MoveStick";
 constexpr const char* kJumpPath = "Controls/Character/OnGroundControls/Jump";
+constexpr float kShade = 4000;  ///< canvas units each dark piece reaches past the frame
+namespace Tut = Tiverlund::Tutorial;
 
 T::TrainingInput& InputHint(const Ui& panel, const char* name, engine::SceneObject& element, const char* text,
                             std::vector<T::TrainingInput::TestAxis> tests) {
@@ -34,6 +39,50 @@ T::TrainingInput& InputHint(const Ui& panel, const char* name, engine::SceneObje
     hint.TestableAxis = std::move(tests);
     holder.Object().SetActive(false);
     return hint;
+}
+
+/// One pointer set: a ring on the target, dark pieces round it for the sets that shade the rest, and where the
+/// text panel goes.
+Tut::TutorialView::Pointer PointerSet(const Ui& view, Tut::TutorialPointerType type, bool shade,
+                                      engine::Vec2 descriptionAt) {
+    Ui root = view.Child(std::string("Pointer") + Tut::ToString(type)).Fill().ClickThrough();
+    Ui frame = root.Picture("PointerImage", Screens::RingSprite()).Color(Rgb(0xffa81e)).ClickThrough();
+    frame.Place(Anchor::Center, {0, 0}, {200, 200});
+    if (shade) {
+        const engine::Vec2 sides[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+        for (auto side : sides) {
+            Ui piece = frame.Panel("Shade", Rgb(0x000000, 0.92f));
+            piece.Place(Anchor::Center + side * 0.5f, side * (kShade / 2),
+                        {side.x != 0 ? kShade : kShade * 2, side.y != 0 ? kShade : 200});
+        }
+    }
+    Ui place = root.Child("PlaceForDescription").Place(Anchor::Center, descriptionAt, {40, 40});
+    root.Object().SetActive(false);
+    return {type, root.Object(), engine::ui::RectOf(frame.Object()), engine::ui::RectOf(place.Object())};
+}
+
+/// The pointer overlay the highlights open.
+Tut::TutorialView& BuildTutorialView(const Ui& game) {
+    Ui view = game.Child("TutorialView").Fill().ClickThrough();
+    auto& tutorial = view.Object().Add<Tut::TutorialView>();
+    Ui blocker = view.Panel("ClickBlocker", Rgb(0x000000, 0.01f)).Fill();
+    tutorial.clickBlocker = blocker.Object();
+    tutorial.pointers = {PointerSet(view, Tut::TutorialPointerType::Default, true, {0, 260}),
+                         PointerSet(view, Tut::TutorialPointerType::ShopBuy, false, {-300, 0}),
+                         PointerSet(view, Tut::TutorialPointerType::ShopExit, false, {-200, -200})};
+    Ui ripple = view.Picture("Ripple", Screens::RingSprite()).Color(Rgb(0xffffff, 0.7f)).ClickThrough();
+    ripple.Place(Anchor::Center, {0, 0}, {140, 140});
+    tutorial.rippleTf = engine::ui::RectOf(ripple.Object());
+    Ui panel = view.Panel("Description", Rgb(0xffffff)).Place(Anchor::Center, {0, 0}, {520, 120}).ClickThrough();
+    Ui text = panel.Label("Text", "", 36).Fill(16).Align(TextAnchor::MiddleCenter).TextColor(Rgb(0x0f1b30));
+    text.ClickThrough();
+    tutorial.descriptionPanel = panel.Object();
+    tutorial.descriptionText = text.Get<engine::ui::Text>();
+    tutorial.descriptionSizeFitter = panel.Object().Add<engine::ui::ContentSizeFitter>();
+    Ui arrow = view.Icon("Arrow", 0xe5c7, 64).Place(Anchor::Center, {0, 0}, {64, 64}).ClickThrough();
+    tutorial.descriptionArrow = engine::ui::RectOf(arrow.Object());
+    tutorial.Close();
+    return tutorial;
 }
 
 }  // namespace
@@ -57,6 +106,8 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
     manager.MessageText = message.Get<engine::ui::Text>();
     manager.ToContinueMessageText = toContinue.Get<engine::ui::Text>();
     manager.Pointers = {engine::ui::RectOf(frame.Object())};
+    // Under an input hint's overlay the framed control still takes the player's touches.
+    blocker.Object().Add<T::ClickableReverse>();
 
     engine::SceneObject* stick = canvasGame.Find(kMoveStickPath);
     engine::SceneObject* jump = canvasGame.Find(kJumpPath);
@@ -69,6 +120,7 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
         manager.StartTrainings.emplace_back(InputHint(root, "JumpHint", *jump, "Tap here, or press Space, to jump.",
                                                       {{.AxisName = "Jump", .HoldTime = 0.03f, .IsButton = true}}));
     panel.Object().SetActive(false);
+    BuildTutorialView(game);
 }
 
 }  // namespace Content::Missions

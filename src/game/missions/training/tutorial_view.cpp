@@ -80,7 +80,8 @@ void TutorialView::Open(engine::ui::Canvas* targetCanvas, RectTransform* targetT
                         TutorialPointerType pointerType, Vec2 offset, const std::string& msg) {
     Owner().SetActive(true);
     mOffset = offset;
-    ToggleDescription(true);
+    // A highlight without words rings its element and shows no empty panel.
+    ToggleDescription(!msg.empty());
     lastTargetCanvas = targetCanvas;
     lastTargetTransform = targetTransform;
     SetPointerArea(pointerType);
