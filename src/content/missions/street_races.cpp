@@ -48,11 +48,11 @@ const Vec4 kLine = Rgb(0x1f2a3c);
 
 // ---------------------------------------------------------------------------------------------------- the circuit
 
-/// South from the club along the east street, west on the avenue, north up the next street and back east: a
-/// block of about 280 m that stays clear of the club's beacon.
-constexpr Vec3 kCheckPoints[] = {{475, RoadY, -5}, {400, RoadY, -5}, {400, RoadY, 60}, {475, RoadY, 60}};
-constexpr Vec3 kStartLine{475, RoadY, 85};
-constexpr float kFacingSouth = 180;  ///< degrees of yaw
+/// North past the club along the east street, west along the harbour street, south and east back to the line:
+/// a block of about 280 m on streets without a median. The club's own beacon is away while its race runs.
+constexpr Vec3 kCheckPoints[] = {{475, RoadY, 125}, {400, RoadY, 125}, {400, RoadY, 60}, {475, RoadY, 60}};
+constexpr Vec3 kStartLine{473, RoadY, 75};  ///< the pairs of the grid stand either side of the centre line
+constexpr float kFacingNorth = 0;           ///< degrees of yaw
 constexpr int kLaps = 2;
 constexpr int kPodium = 3;  ///< the worst place that still wins
 
@@ -93,7 +93,7 @@ Game::Race& BuildClubCircuit(engine::SceneObject& manager) {
     auto& race = root.Add<Game::Race>();
     engine::SceneObject& start = root.AddChild("StartPoint");
     start.SetPosition(kStartLine);
-    start.SetRotation(engine::Euler(0, kFacingSouth, 0));
+    start.SetRotation(engine::Euler(0, kFacingNorth, 0));
     race.startPoint = start;
     race.grid = root.Add<R::TwoLinesGrid>();
     auto& track = root.AddChild("Track").Add<R::RaceTrackPointClick>();
@@ -222,12 +222,13 @@ void BuildRaceScreens(engine::SceneObject& canvasGame) {
     screens.ClickThrough();
     auto& ui = screens.Object().Add<R::UiRaceManager>();
 
-    Ui place = screens.Panel("Position", kNavy).Place(Anchor::TopRight, {-40, -150}, {260, 120}).ClickThrough();
-    place.Label("Text", "1/4", 72).Fill().Align(TextAnchor::MiddleCenter).Bold().ClickThrough();
-    Ui lap = screens.Panel("Lap", kLine).Place(Anchor::TopRight, {-40, -280}, {260, 80}).ClickThrough();
-    lap.Label("Text", "LAP 1/2", 44).Fill().Align(TextAnchor::MiddleCenter).Bold().ClickThrough();
-    ui.racePositionView = place.Find("Text").Get<engine::ui::Text>();
-    ui.lapNumberView = lap.Find("Text").Get<engine::ui::Text>();
+    // The displays are the texts themselves: the race shows and hides them.
+    Ui place = screens.Label("Position", "1/4", 96).Place(Anchor::TopRight, {-60, -150}, {300, 120}).Bold();
+    place.Align(TextAnchor::MiddleRight).TextColor(kAccent).ClickThrough();
+    Ui lap = screens.Label("Lap", "LAP 1/2", 52).Place(Anchor::TopRight, {-60, -270}, {300, 70}).Bold();
+    lap.Align(TextAnchor::MiddleRight).ClickThrough();
+    ui.racePositionView = place.Get<engine::ui::Text>();
+    ui.lapNumberView = lap.Get<engine::ui::Text>();
 
     Ui count = screens.Child("Countdown").Place(Anchor::Center, {0, 120}, {600, 300});
     count.ClickThrough();
