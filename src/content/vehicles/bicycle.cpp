@@ -1,6 +1,10 @@
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include "content/characters/cast.h"
 #include "content/characters/rider.h"
+#include "content/kit/body/clips.h"
 #include "content/kit/shapes.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/vehicle_table.h"
@@ -118,20 +122,54 @@ const BicycleParts& Parts() {
     return parts;
 }
 
-/// The bar follows "Steer" (0 full left, 1 full right); the other parameters are read by the rider's poses.
+constexpr const char* kRiderHolder = "PlayerSkeleton";  ///< the rider rig's holder, as the rider builder names it
+constexpr float kPedalRadius = 0.09f;                   ///< m of the feet's circle
+constexpr float kPedalSeconds = 0.7f;                   ///< s a turn of the cranks
+constexpr float kPedalFrom = 0.4f;                      ///< "Speed" (0 to 4) from which the rider pedals
+
+/// The seated rider with the cranks at `phase` (0 to 1); the feet go round half a turn apart.
+Kit::Pose Pedalling(float phase) {
+    Kit::Pose p = Characters::RiderPose(Characters::RiderSeat::Saddle);
+    for (Kit::Side side : Kit::kSides) {
+        const float a = 2 * engine::kPi * (phase + (side == Kit::Side::Left ? 0.5f : 0.0f));
+        p.Leg(side).ankle += Vec3(0, std::sin(a), std::cos(a)) * kPedalRadius;
+    }
+    return p;
+}
+
+/// The bar turned by `barDegrees` and the rider's bones: once the rider's skeleton is moved onto the saddle, his
+/// bones sit first under the holder and the bicycle's animator plays them.
+engine::ClipRef RideClip(const std::string& name, float barDegrees, bool pedal) {
+    const Kit::Figure& figure = Characters::Figure(Characters::CastMember::Hero);
+    const engine::ClipRef rider =
+        pedal ? Kit::LoopClip(name + "Rider", figure, Pedalling, {kPedalSeconds, 12, {}})
+              : Kit::PoseClip(name + "Rider", figure, Characters::RiderPose(Characters::RiderSeat::Saddle));
+    auto clip = std::make_shared<engine::Clip>(name, rider->Length(), true);
+    clip->Rotate("Head", 0, Vec3(0, barDegrees, 0)).Rotate("Head", rider->Length(), Vec3(0, barDegrees, 0));
+    const std::string prefix = std::string(kRiderHolder) + "/";
+    // The rig itself lands on the holder, wherever the rider stood when he got on.
+    clip->Move(prefix + "metarig", 0, Vec3(0)).Rotate(prefix + "metarig", 0, engine::kIdentity);
+    for (const engine::BoneTrack& track : rider->Tracks()) {
+        for (const auto& key : track.positions) clip->Move(prefix + track.path, key.time, key.value);
+        for (const auto& key : track.rotations) clip->Rotate(prefix + track.path, key.time, key.value);
+    }
+    return clip;
+}
+
+engine::Motion Steering(const std::string& name, bool pedal) {
+    return engine::Blend1D("Steer", {{0.0f, engine::ClipMotion(RideClip(name + "Left", -kSteerDegrees, pedal))},
+                                     {0.5f, engine::ClipMotion(RideClip(name + "Ahead", 0, pedal))},
+                                     {1.0f, engine::ClipMotion(RideClip(name + "Right", kSteerDegrees, pedal))}});
+}
+
+/// The bar follows "Steer" (0 full left, 1 full right); the rider pedals once "Speed" is up.
 engine::AnimatorGraphRef BikeGraph() {
     static const engine::AnimatorGraphRef graph = [] {
         auto g = std::make_shared<engine::AnimatorGraph>("Bicycle");
         g->Float("Steer", 0.5f).Int("Direction").Float("Speed").Bool("Revers").Bool("Sit").Bool("Enter");
-        auto pose = [](const char* name, float degrees) {
-            auto clip = std::make_shared<engine::Clip>(name, 1.0f, true);
-            clip->Rotate("Head", 0, Vec3(0, degrees, 0)).Rotate("Head", 1, Vec3(0, degrees, 0));
-            return engine::ClipMotion(clip);
-        };
         auto base = g->Layer("Base");
-        base.State("Ride", engine::Blend1D("Steer", {{0.0f, pose("BarLeft", -kSteerDegrees)},
-                                                     {0.5f, pose("BarAhead", 0)},
-                                                     {1.0f, pose("BarRight", kSteerDegrees)}}));
+        base.State("Ride",
+                   engine::Blend1D("Speed", {{0.0f, Steering("Coast", false)}, {kPedalFrom, Steering("Pedal", true)}}));
         return g;
     }();
     return graph;
@@ -203,8 +241,9 @@ void BuildBicycle(SceneObject& root) {
     bike.ExitLeftMinDistance = bike.ExitRightMinDistance = 1.0f;
     AddLayoutPoints(bike, Vec3(0, 0.45f, 0), kSaddle, 0.8f);
     bike.DriverStatPoint = bike.VehiclePoints.DriverPosition;
-    // The rider's rig on the bicycle itself: the bicycle poses its rider.
-    bike.metarig = Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Saddle, kSaddle);
+    // The rider's rig on the bicycle's animated look: the bicycle poses its rider.
+    SceneObject& rider = Characters::BuildRiderSkeleton(look, Characters::RiderSeat::Saddle, kSaddle);
+    bike.metarig = rider.Find("metarig");
     root.Add<Game::Vehicle::SteeringWheels>().Wheels = {front};
 }
 

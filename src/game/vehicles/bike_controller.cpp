@@ -64,11 +64,21 @@ void BikeAnimatorController::FrameStep() {
 engine::Routine BikeAnimatorController::Seat() {
     isTweaking = true;
     co_await engine::Seconds(2 * engine::Time::DeltaTime() + tweakingTimeout);
-    isTweaking = false;
     SetEnter(true);
     co_await engine::Seconds(TimeToSit);
     SetSit(true);
     if (bikeController) bikeController->crashed = false;
+}
+
+void BikeAnimatorController::LateFrameStep() {
+    auto* manager = PlayerInteractionsManager::Instance.TryGet();
+    if (!isTweaking || !manager || !manager->characterHips || !manager->driverHips) return;
+    tweakingTimer += engine::Time::DeltaTime();
+    manager->TweakingSkeleton(*manager->characterHips, *manager->driverHips, tweakingTimer);
+    if (tweakingTimer < tweakingTimeout) return;
+    manager->SwitchSkeletons(true, true);
+    tweakingTimer = 0;
+    isTweaking = false;
 }
 
 void BikeAnimatorController::SetSteer(float value) {

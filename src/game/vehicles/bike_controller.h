@@ -38,6 +38,8 @@ public:
 
 protected:
     void FrameStep() override;
+    /// While getting on: the rider's bones turn towards the seat's, then his skeleton moves into the bicycle.
+    void LateFrameStep() override;
 
 private:
     engine::Routine Seat();

@@ -32,6 +32,8 @@ using play::Play;
 namespace {
 
 constexpr double kButtonsWait = 6;  ///< s: the get-out button shows some seconds after an entry
+constexpr float kShortRun = 3;      ///< m driven before braking
+constexpr float kOnTheSeat = 0.2f;  ///< m from the rider skeleton's hips within which seated hips are
 
 DrivableVehicle* NearestOfKind(Play& p, VehicleType kind, const engine::Vec3& to) {
     DrivableVehicle* best = nullptr;
@@ -64,12 +66,24 @@ void ExpectSeated(Game::Player& hero, DrivableVehicle& vehicle) {
     const VehicleType kind = vehicle.GetVehicleType();
     const bool hidden = kind == VehicleType::Tank || kind == VehicleType::Mech;
     const bool shown = hero.Owner().ActiveInHierarchy() && (!hero.rootModel || hero.rootModel->ActiveInHierarchy());
-    EXPECT_EQ(shown, !hidden) << "the hero's model while seated";
+    EXPECT_EQ(shown, !hidden) << "the hero's model while seated" << hero.Owner().ActiveInHierarchy()
+                              << (hero.rootModel ? hero.rootModel->ActiveInHierarchy() : 2)
+                              << (hero.rootModel ? hero.rootModel->Name() : "") << " at "
+                              << glm::to_string(vehicle.Owner().Position()) << " parent "
+                              << (hero.Owner().Parent() ? hero.Owner().Parent()->Name() : "none") << " self "
+                              << hero.Owner().ActiveSelf() << " vehicle active " << vehicle.Owner().ActiveInHierarchy()
+                              << " parent of vehicle "
+                              << (vehicle.Owner().Parent() ? vehicle.Owner().Parent()->Name() : "none")
+                              << (vehicle.Owner().Parent() ? vehicle.Owner().Parent()->ActiveInHierarchy() : 3);
     auto* hips = hero.GetHips();
     ASSERT_NE(hips, nullptr);
     const engine::Vec3 at = hips->Position();
     EXPECT_LT(glm::distance(engine::Flat(at), engine::Flat(vehicle.Owner().Position())), 3) << "hips off the seat";
     EXPECT_GT(at.y, vehicle.Owner().Position().y - 0.5f) << "hips under the vehicle";
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    if (auto* seat = interactions ? interactions->driverHips.TryGet() : nullptr; seat && !hidden) {
+        EXPECT_LT(glm::distance(at, seat->Position()), kOnTheSeat) << "the hips are not on the seat";
+    }
 }
 
 /// Holds a key for as long as `until` is false, within `seconds`.
@@ -99,7 +113,8 @@ void DriveALittle(Play& p, DrivableVehicle& vehicle) {
         p.Seconds(2);
         return;
     }
-    EXPECT_TRUE(HoldUntil(p, Key::W, 8, [&] { return travelled() > 6; })) << travelled() << " m";
+    // A short run along the kerb, braked at once: the street furniture is close.
+    EXPECT_TRUE(HoldUntil(p, Key::W, 8, [&] { return travelled() > kShortRun; })) << travelled() << " m";
     EXPECT_TRUE(HoldUntil(p, Key::S, 8, [&] { return std::abs(vehicle.Speed()) < 2; }))
         << "does not stop: " << vehicle.Speed() << " km/h";
     p.Seconds(1);
@@ -167,9 +182,8 @@ TEST(HeroVehiclePlay, HeGetsIntoDrivesAndGetsOutOfEachKindInTurn) {
             << glm::to_string(vehicle->VehiclePoints.EnterFromPositions[0]->Position()) << p.Describe();
         EXPECT_EQ(hero.Owner().Parent(), &body);
         EXPECT_FALSE(hero.Enabled()) << "the hero's own step runs while seated";
-        ExpectSeated(hero, *vehicle);
-
         p.Seconds(kButtonsWait);
+        ExpectSeated(hero, *vehicle);
         DriveALittle(p, *vehicle);
         if (HasFatalFailure()) return;
         ExpectSeated(hero, *vehicle);

@@ -27,12 +27,12 @@ namespace {
 constexpr float kTravel = 100;  ///< m
 /// A stretch of the start street's centre with no parked vehicle in reach, and road ahead to the east.
 const engine::Vec3 kStart{-150, 0, -70};
-constexpr float kCitySpeed = 40;     ///< km/h
-constexpr float kBicycleSpeed = 25;  ///< km/h
-constexpr int kTurnLine = 7;         ///< the x line of the crossing where the turn is made
-constexpr float kTurnIn = 12;        ///< m before its centre where the turn starts
-constexpr float kLaneGain = 0.5f;    ///< steering a metre off the lane
-constexpr float kHeadingGain = 4;    ///< steering per unit of heading off the street
+constexpr float kCitySpeed = 40;      ///< km/h
+constexpr float kTwoWheelSpeed = 25;  ///< km/h
+constexpr int kTurnLine = 7;          ///< the x line of the crossing where the turn is made
+constexpr float kTurnIn = 12;         ///< m before its centre where the turn starts
+constexpr float kLaneGain = 0.5f;     ///< steering a metre off the lane
+constexpr float kHeadingGain = 4;     ///< steering per unit of heading off the street
 constexpr float kSteerDeadBand = 0.3f;
 
 class EveryModel : public ::testing::TestWithParam<VehicleList> {};
@@ -109,8 +109,10 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
             if (want != held) want ? p.KeyDown(key) : p.KeyUp(key);
             held = want;
         };
-        // A bicycle is pedalled at a rider's pace: its sharp steering takes a crossing wide at car speed.
-        const float pace = vehicle->GetVehicleType() == VehicleType::Bicycle ? kBicycleSpeed : kCitySpeed;
+        // Two wheels take a crossing at a rider's pace: at car speed they run wide into the kerb's furniture.
+        const VehicleType kind = vehicle->GetVehicleType();
+        const bool twoWheels = kind == VehicleType::Bicycle || kind == VehicleType::Motorbike;
+        const float pace = twoWheels ? kTwoWheelSpeed : kCitySpeed;
         auto cruise = [&] { set(Key::W, throttle, vehicle->Speed() < pace); };
         auto keepLane = [&] {
             const engine::Vec3 f = body.Forward();
