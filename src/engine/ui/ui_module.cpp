@@ -1,6 +1,8 @@
 #include "engine/ui/ui_module.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
@@ -73,6 +75,18 @@ void UiModule::Input() {
     PublishTouches();
 }
 
+namespace {
+
+/// Whether another screen lies over the control where its key's finger would press.
+bool Covered(SceneObject& control, const Vec2& centre) {
+    const auto hits = EventSystem::RaycastAll(centre);
+    if (hits.empty() || !hits.front().object) return false;
+    SceneObject& top = hits.front().object.Get();
+    return !top.IsChildOf(control) && !control.IsChildOf(top);
+}
+
+}  // namespace
+
 void UiModule::RouteKeyBindings() {
     const FrameInput& frame = input::InputModule::Current()->Frame();
     auto has = [](const std::vector<KeyCode>& list, KeyCode k) {
@@ -80,6 +94,26 @@ void UiModule::RouteKeyBindings() {
     };
     auto held = [&](KeyCode k) { return k != 0 && (frame.IsHeld(k) || has(m_mouseHeld, k)); };
     auto wentDown = [&](KeyCode k) { return frame.WentDown(k) || has(m_mouseDown, k); };
+    auto pressed = [&](KeyCode k) { return held(k) || wentDown(k); };
+
+    // A key that several shown controls answer presses only those no other screen covers, as a finger would:
+    // Escape on the open map closes the map and not also the pause button beneath it.
+    std::map<KeyCode, std::vector<KeyBinding*>> claims;
+    for (KeyBinding* b : KeyBinding::Active())
+        if (!b->IsDrag() && b->Owner().ActiveInHierarchy())
+            for (KeyCode k : b->Keys)
+                if (pressed(k)) claims[k].push_back(b);
+    std::set<std::pair<const KeyBinding*, KeyCode>> beneath;
+    for (const auto& [key, claimants] : claims) {
+        if (claimants.size() < 2) continue;
+        std::vector<const KeyBinding*> open;
+        for (KeyBinding* b : claimants)
+            if (!Covered(b->Owner(), Vec2{RectOf(b->Owner()).ScreenRect().Center()})) open.push_back(b);
+        if (open.empty()) continue;
+        for (KeyBinding* b : claimants)
+            if (std::find(open.begin(), open.end(), b) == open.end()) beneath.insert({b, key});
+    }
+
     for (KeyBinding* b : KeyBinding::Active()) {
         SceneObject& control = b->Owner();
         if (!control.ActiveInHierarchy()) continue;
@@ -92,7 +126,7 @@ void UiModule::RouteKeyBindings() {
             want = dir != Vec2{0};
             if (want) offset = glm::normalize(dir) * b->DragDistance * std::abs(control.LossyScale().x);
         } else {
-            for (KeyCode k : b->Keys) want = want || held(k) || wentDown(k);
+            for (KeyCode k : b->Keys) want = want || (pressed(k) && !beneath.count({b, k}));
         }
         if (want && !b->fingerDown) {
             m_events.Route({b->fingerId, PointerPhase::Down, centre}, &control, true);

@@ -145,6 +145,31 @@ TEST_F(Controls, AKeyBindingPressesItsButtonAndAFadeLandsOnItsEnd) {
     EXPECT_EQ(image.Color.w, 1.0f) << "the authored colour is untouched";
 }
 
+TEST_F(Controls, AKeyThatTwoControlsShareGoesToTheOneNoScreenCovers) {
+    auto makeButton = [&](const char* name, Vec2 at, SceneObject* parent) -> Counter& {
+        auto& o = Panel(name, at, {120, 120}, parent);
+        o.Add<Image>();
+        auto& counter = o.Add<Counter>();
+        o.Add<Button>().OnClick.AddListener(counter, &Counter::Count);
+        o.Add<KeyBinding>().Keys = {Key::Escape};
+        return counter;
+    };
+    Counter& pause = makeButton("Pause", {-500, 300}, nullptr);
+    auto& map = Panel("Map", {-300, 200}, {900, 700});
+    map.Add<Image>();
+    Counter& close = makeButton("Close", {300, 250}, &map);
+
+    Frame({}, {{Key::Escape, true}});
+    Frame({}, {{Key::Escape, false}});
+    EXPECT_EQ(close.calls, 1);
+    EXPECT_EQ(pause.calls, 0) << "the map lies over the pause button";
+
+    map.SetActive(false);
+    Frame({}, {{Key::Escape, true}});
+    Frame({}, {{Key::Escape, false}});
+    EXPECT_EQ(pause.calls, 1) << "with the map closed the key reaches the pause button";
+}
+
 TEST_F(Controls, ACapturedMouseLooksAroundAndItsButtonsActAsKeys) {
     auto& o = Panel("Fire", {700, -300}, {160, 160});
     o.Add<Image>();
