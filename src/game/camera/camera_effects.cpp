@@ -259,15 +259,16 @@ void Fall::OnUpdate() {
 }
 
 void FireKick::OnPlay() {
-    m_kick = 0;
+    // The kick still applied stays in m_kick: the first update of the new kick takes it off the camera.
     KickTime = engine::Clamp(KickTime, 0.0f, Length);
 }
 
 void FireKick::OnUpdate() {
     if (!camera) return;
-    float a = timeout < KickTime
-                  ? LerpS2(0, KickAngle, KickTime > 0 ? timeout / KickTime : 1)
-                  : LerpS(KickAngle, 0, Length > KickTime ? (timeout - KickTime) / (Length - KickTime) : 1);
+    // The last update runs past the length: the ease back is held at its end, so no kick is left behind.
+    const float back = Length > KickTime ? engine::Clamp((timeout - KickTime) / (Length - KickTime), 0.0f, 1.0f) : 1;
+    float a =
+        timeout < KickTime ? LerpS2(0, KickAngle, KickTime > 0 ? timeout / KickTime : 1) : LerpS(KickAngle, 0, back);
     engine::SceneObject& cam = camera->Owner();
     Vec3 e = engine::EulerAngles(cam.Rotation());
     e.x = e.x + m_kick - a;

@@ -63,6 +63,25 @@ TEST_F(EffectsTest, AKickWithNoRiseJumpsUpAndEasesBack) {
     EXPECT_FALSE(kick.Playing());
 }
 
+TEST_F(EffectsTest, RapidFireKicksLeaveTheCameraWhereItWas) {
+    auto& kick = EffectManager::Instance()->Create<FireKick>();
+    kick.KickAngle = 5;
+    // The camera keeps its pose between frames here: only the kick turns it.
+    auto frame = [&] {
+        engine.Frame(1.0 / 30);
+        EffectManager::Instance()->PostUpdate();
+    };
+    const float before = engine::EulerAngles(camera->Rotation()).x;
+    for (int shot = 0; shot < 6; ++shot) {
+        kick.Play();  // again while the last kick is still applied
+        frame();
+        frame();
+    }
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_FALSE(kick.Playing());
+    EXPECT_NEAR(engine::EulerAngles(camera->Rotation()).x, before, 0.01f);
+}
+
 TEST_F(EffectsTest, FadesAreClampedToTheLengthAndALoopRestarts) {
     auto& shake = EffectManager::Instance()->Create<SprintShake>();
     shake.FadeIn = 3;
