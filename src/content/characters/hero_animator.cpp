@@ -9,6 +9,7 @@
 #include "content/kit/body/gait.h"
 #include "content/kit/body/key_poses.h"
 #include "game/combat/attack_hooks.h"
+#include "game/combat/scene_decorations.h"
 #include "game/player/animation_controller.h"
 
 namespace Content::Characters {
@@ -96,7 +97,9 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
         base.State("Crouch", Blend1D("Forward", {{0.0f, ClipMotion(crouchIdle)}, {0.8f, ClipMotion(crouchWalk)}}));
     auto airborne = base.State("Airborne", Blend1D("Jump", {{-8.0f, ClipMotion(fall)}, {4.0f, ClipMotion(jump)}}));
     auto landing = base.State("Landing", ClipMotion(land));
+    landing.Hook<Game::PlaySoundTypeOnAnimation>(Game::TypeOfSound::NormalLanding);
     auto heroLanding = base.State("SuperheroLanding", ClipMotion(superLand));
+    heroLanding.Hook<Game::PlaySoundTypeOnAnimation>(Game::TypeOfSound::HardLanding);
     auto gliding = base.State("Glide", ClipMotion(glide));
     auto flying = base.State(
         "Fly", Blend1D("Forward", {{0.0f, ClipMotion(hover)}, {0.8f, ClipMotion(fly)}, {1.0f, ClipMotion(superFly)}}));

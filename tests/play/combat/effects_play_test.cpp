@@ -2,6 +2,8 @@
 // pen-stroke pass, a blast, blood and the belt charm that swings along.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
@@ -29,9 +31,16 @@ bool AnyPlaying(const Game::TriggerableVFX& vfx) {
         if (p && p->IsPlaying()) return true;
     return false;
 }
+
+bool LandingHeard(Play& p) {
+    for (const auto* source : p.Engine().FindObjectsOfType<engine::AudioSource>())
+        if (source->IsPlaying() && source->Clip() && source->Clip()->Name().find("Landing") != std::string::npos)
+            return true;
+    return false;
+}
 }  // namespace
 
-TEST(EffectsPlay, FlyingFastShowsTheGlowAndSpeedLinesWhichGoWhenHeLands) {
+TEST(EffectsPlay, FlyingFastShowsTheGlowAndSpeedLinesWhichGoWhenHeLandsWithAThud) {
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
@@ -60,6 +69,15 @@ TEST(EffectsPlay, FlyingFastShowsTheGlowAndSpeedLinesWhichGoWhenHeLands) {
     p.Seconds(0.5);
     EXPECT_FALSE(AnyPlaying(*glow));
     ASSERT_TRUE(p.Until(10, [&] { return controller->AnimOnGround(); })) << p.Describe();
+    p.Seconds(0.5);
+    // A plain jump lands through the landing state, which sounds its thud.
+    p.Press(Key::Space);
+    bool thud = false;
+    for (int i = 0; i < 90 && !thud; ++i) {
+        p.Frames(1);
+        thud = LandingHeard(p);
+    }
+    EXPECT_TRUE(thud) << "the landing state sounds its thud";
     p.Seconds(0.5);
     EXPECT_FLOAT_EQ(lines->Owner().LocalPosition().z, lines->minZPos);
 
