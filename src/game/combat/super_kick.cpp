@@ -1,5 +1,7 @@
 #include "game/combat/super_kick.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/input/virtual_input.h"
@@ -9,8 +11,11 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/point_sound_manager.h"
 #include "game/core/pseudo_dynamic_object.h"
+#include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
+#include "game/npc/driver_status.h"
 #include "game/npc/ragdoll_status.h"
+#include "game/npc/smart_humanoid_controller.h"
 #include "game/player/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -115,7 +120,13 @@ void SuperKick::Kick() {
     }
     hitPosition = target->Position();
     HitEntity* entity = target->GetInParent<HitEntity>();
-    if (entity && kickDamage >= entity->Health.Current) entity->KilledByAbillity = WeaponNameList::SuperKick;
+    // A body part (a head's hit sphere) stands for its person; a kill through it counts as an ability's.
+    WeaponNameList killedBy = WeaponNameList::SuperKick;
+    if (auto* part = dynamic_cast<BodyPartDamageReciever*>(entity)) {
+        entity = part->RerouteEntity.TryGet();
+        killedBy = WeaponNameList::Ability;
+    }
+    if (entity && kickDamage >= entity->Health.Current) entity->KilledByAbillity = killedBy;
     if (entity && KickHuman(*entity)) return;
     if (target->Get<engine::Rigidbody>() && KickBody(*target)) return;
     if (KickVehicle(*target)) return;
@@ -129,6 +140,7 @@ bool SuperKick::KickHuman(HitEntity& entity) {
         human->ReplaceOnRagdoll(kickDamage < human->Health.Current, false);
         ragdoll = human->CurrentRagdoll();
     } else if (auto* npc = dynamic_cast<HumanoidStatusNPC*>(&entity)) {
+        TurnOnPlayer(*npc);
         currentMultipler = multipliers.human;
         // A kick that kills leaves a body that stays down; a lighter one a body that gets up with what is left.
         const float left = npc->Health.Current - kickDamage;
@@ -144,6 +156,21 @@ bool SuperKick::KickHuman(HitEntity& entity) {
     Sound(hitPosition, TypeOfSound::KickHumen);
     isInKickState = false;
     return true;
+}
+
+void SuperKick::TurnOnPlayer(HumanoidStatusNPC& npc) const {
+    auto* host = npc.Owner().Get<BaseNPC>();
+    if (!host || !player) return;
+    // Switching to a brain the person lacks would leave him with none.
+    const bool hasSmart = std::any_of(host->Controllers.begin(), host->Controllers.end(), [](const auto& link) {
+        return link.ControllerType == BaseNPC::NPCControllerType::Smart;
+    });
+    if (!hasSmart) return;
+    if (auto* brain =
+            dynamic_cast<SmartHumanoidController*>(host->ChangeController(BaseNPC::NPCControllerType::Smart))) {
+        brain->AddTarget(player, false);
+        brain->InitBackToDummyLogic();
+    }
 }
 
 bool SuperKick::KickBody(engine::SceneObject& target) {

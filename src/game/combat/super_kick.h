@@ -15,6 +15,7 @@ class Rigidbody;
 namespace Game {
 
 class AnimationController;
+class HumanoidStatusNPC;
 class Player;
 
 class SuperKick : public engine::Component {
@@ -57,6 +58,8 @@ protected:
 
 private:
     bool KickHuman(HitEntity& entity);
+    /// A kicked person switches to his fighting brain with the player as his target.
+    void TurnOnPlayer(HumanoidStatusNPC& npc) const;
     bool KickBody(engine::SceneObject& target);
     bool KickVehicle(engine::SceneObject& target);
     bool KickProp(engine::SceneObject& target);

@@ -9,6 +9,7 @@
 #include "game/combat/powers/player_ability_manager.h"
 #include "game/combat/super_kick.h"
 #include "game/items/item_kinds.h"
+#include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/player.h"
@@ -18,7 +19,8 @@
 namespace Key = engine::Key;
 
 namespace {
-constexpr float kStandOff = 1.1f;  ///< m between the hero and what he kicks
+constexpr float kStandOff = 1.1f;    ///< m between the hero and what he kicks
+constexpr float kToughHealth = 500;  ///< more than a kick takes
 
 /// Arranged: the kick in the first active slot, as the shop's equip puts it.
 Game::Player& ReadyToKick(play::Play& p) {
@@ -95,4 +97,25 @@ TEST(SuperKickPlay, AParkedCarRollsOffWithItsBrakesLetGo) {
     p.Seconds(1.5);
     p.Picture("super_kick_car");
     EXPECT_GT(glm::length(engine::Flat(car->Owner().Position() - before)), 0.5f) << p.Describe();
+}
+
+TEST(SuperKickPlay, APasserByWhoSurvivesTheKickTurnsOnTheHero) {
+    play::Play p(play::InGame());
+    Game::Player& hero = ReadyToKick(p);
+    ASSERT_TRUE(p.Until(5, [&] { return Nearest<Game::HumanoidStatusNPC>(p, hero.Owner().Position()); }));
+    auto* npc = Nearest<Game::HumanoidStatusNPC>(p, hero.Owner().Position());
+    npc->Health.Setup(kToughHealth, kToughHealth);  // arranged: one kick does not fell him
+    auto* brain = npc->Owner().Get<Game::BaseNPC>();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_NE(brain->CurrentControllerType(), Game::BaseNPC::NPCControllerType::Smart);
+    bool shown = false;
+    for (int i = 0; i < 20 && !shown; ++i) {
+        Face(p, hero, npc->Owner(), kStandOff);
+        shown = KickShown();
+    }
+    ASSERT_TRUE(shown) << p.Describe();
+    p.Press(Key::V);
+    ASSERT_TRUE(p.Until(1.5, [&] { return npc->Health.Current < kToughHealth; })) << p.Describe();
+    EXPECT_FALSE(npc->IsDead());
+    EXPECT_EQ(brain->CurrentControllerType(), Game::BaseNPC::NPCControllerType::Smart) << "he fights back";
 }
