@@ -12,6 +12,7 @@
 #include "content/characters/hero_template.h"
 #include "content/city/city_builder.h"
 #include "content/effects/combat_effects.h"
+#include "content/effects/kickable_props.h"
 #include "content/effects/scene_looks.h"
 #include "content/missions/missions.h"
 #include "content/people/pedestrians.h"
@@ -44,6 +45,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& rig = BuildCameraRig(scene, &hero);
     Effects::BuildCombatServices(scene, hud.Find("Canvas/Game"), &hero);
     Effects::BuildSceneLooks(scene, hero, *rig.Find("GameCameraView"));
+    Effects::PlaceKickableProps(scene);
     Screens::BuildMiniMap(scene, *hud.Find("Canvas/Game"), &hero, rig.Find("GameCameraView"));
     // After the camera: the sector grid takes the main camera as its viewer when it is created.
     BuildCoreObjects(scene, city);

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_query.h"
 #include "game/combat/powers/player_ability_manager.h"
 #include "game/combat/super_kick.h"
+#include "game/core/pseudo_dynamic_object.h"
 #include "game/items/item_kinds.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
@@ -19,8 +20,9 @@
 namespace Key = engine::Key;
 
 namespace {
-constexpr float kStandOff = 1.1f;    ///< m between the hero and what he kicks
-constexpr float kToughHealth = 500;  ///< more than a kick takes
+constexpr float kStandOff = 1.1f;      ///< m between the hero and what he kicks
+constexpr float kToughHealth = 500;    ///< more than a kick takes
+constexpr float kPropStandOff = 1.3f;  ///< m from a prop's foot
 
 /// Arranged: the kick in the first active slot, as the shop's equip puts it.
 Game::Player& ReadyToKick(play::Play& p) {
@@ -118,4 +120,24 @@ TEST(SuperKickPlay, APasserByWhoSurvivesTheKickTurnsOnTheHero) {
     ASSERT_TRUE(p.Until(1.5, [&] { return npc->Health.Current < kToughHealth; })) << p.Describe();
     EXPECT_FALSE(npc->IsDead());
     EXPECT_EQ(brain->CurrentControllerType(), Game::BaseNPC::NPCControllerType::Smart) << "he fights back";
+}
+
+TEST(SuperKickPlay, ALooseCrateByTheSquareFliesOff) {
+    play::Play p(play::InGame());
+    Game::Player& hero = ReadyToKick(p);
+    auto* prop = Nearest<Game::GlobalComponent::PseudoDynamicObject>(p, hero.Owner().Position());
+    ASSERT_NE(prop, nullptr) << "loose props stand in the city";
+    EXPECT_FALSE(prop->AlreadyDynamic());
+    bool shown = false;
+    for (int i = 0; i < 20 && !shown; ++i) {
+        Face(p, hero, prop->Owner(), kPropStandOff);
+        shown = KickShown();
+    }
+    ASSERT_TRUE(shown) << p.Describe();
+    const engine::Vec3 before = prop->Owner().Position();
+    p.Press(Key::V);
+    p.Seconds(1.2);
+    p.Picture("super_kick_prop");
+    EXPECT_TRUE(prop->AlreadyDynamic());
+    EXPECT_GT(glm::length(prop->Owner().Position() - before), 1.0f) << p.Describe();
 }
