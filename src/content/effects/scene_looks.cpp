@@ -2,16 +2,10 @@
 
 #include <cmath>
 
-#include "content/kit/model.h"
-#include "content/kit/palette.h"
-#include "content/kit/shapes.h"
 #include "engine/math/random.h"
-#include "engine/physics/joints.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/default_materials.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader.h"
@@ -20,8 +14,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/crosshatch.h"
 #include "game/combat/scene_decorations.h"
-#include "game/core/game_layers.h"
-#include "game/player/player.h"
 
 namespace Content::Effects {
 
@@ -192,48 +184,6 @@ void AddFlightGlow(SceneObject& hero) {
     vfx.ParticleSystems.emplace_back(&wake);
 }
 
-// ---------------------------------------------------------------- the belt charm
-
-constexpr float kCharmMass = 0.15f;     ///< kg: too light to tug the hero
-constexpr float kStrapLength = 0.16f;   ///< m
-constexpr float kMedalRadius = 0.045f;  ///< m
-constexpr int kMedalSides = 12;
-
-/// An amber medallion on a short strap at the hero's left hip: it swings with every turn and jump.
-void AddBeltCharm(SceneObject& hero) {
-    SceneObject* hips = hero.FindDeep("hips");
-    auto* player = hero.Get<Game::Player>();
-    engine::Rigidbody* body = player ? player->MainRigidbody() : nullptr;
-    if (!hips || !body) return;
-    auto& strapTop = hips->AddChild("CharmStrap", {0.2f, 0.02f, 0.02f});
-    auto& charm = strapTop.AddChild("BeltCharm", {0, -kStrapLength, 0});
-    charm.SetLayer(Game::GameLayers::TransparentFX);
-    static const Kit::Model medal = [] {
-        Kit::Mesh m;
-        std::vector<engine::Vec2> round;
-        for (int i = 0; i < kMedalSides; ++i) {
-            const float a = i * 6.2832f / kMedalSides;
-            round.push_back({std::cos(a) * kMedalRadius, std::sin(a) * kMedalRadius - kMedalRadius});
-        }
-        const Kit::Paint amber = Kit::Hex(0xffa81e, 0.5f), graphite = Kit::Hex(0x39404f);
-        Kit::Extrude(m, round, 0.012f, graphite, amber, 0.003f);
-        Kit::Rod(m, {0, 0, 0}, {0, kStrapLength, 0}, 0.006f, 0.006f, graphite, 4);
-        return Kit::BuildModel(m, "BeltCharm");
-    }();
-    charm.Add<engine::MeshRenderer>(medal.mesh, medal.materials);
-    auto& rb = charm.Add<engine::Rigidbody>();
-    rb.SetMass(kCharmMass);
-    rb.SetDrag(1.5f);
-    rb.SetAngularDrag(2);
-    rb.SetDetectCollisions(false);
-    auto& joint = charm.Add<engine::CharacterJoint>();
-    joint.ConnectedBody = body;
-    joint.Anchor = {0, kStrapLength, 0};
-    joint.Swing1Limit = 70;
-    joint.Swing2Limit = 70;
-    auto& tether = charm.Add<Game::RigidBodySlowDown>();
-    tether.MainRigidbody = body;
-}
 }  // namespace
 
 void RegisterCrosshatchShader() {
@@ -269,7 +219,6 @@ void BuildSceneLooks(engine::Scene& scene, SceneObject& hero, SceneObject& camer
     camera.Add<Game::PostEffect::PostEffectDrawingCrosshatch>().SetEnabled(false);
     AddSpeedLines(camera);
     AddFlightGlow(hero);
-    AddBeltCharm(hero);
     AddDriftingSky(scene);
 }
 

@@ -49,8 +49,11 @@ void RigidBodySlowDown::FrameStep() {
     distanceToParrant = glm::length(offset);
     if (distanceToParrant <= MaxStretch * StartDistanceToParant) return;
     body->Sleep();
-    // Back onto the line from the parent, at the starting distance.
-    Owner().SetPosition(distanceToParrant > 0 ? from + offset * (StartDistanceToParant / distanceToParrant) : from);
+    // Back onto the line from the parent, at the starting distance; the body is placed with its object.
+    const engine::Vec3 back =
+        distanceToParrant > 0 ? from + offset * (StartDistanceToParant / distanceToParrant) : from;
+    body->MovePosition(back);
+    Owner().SetPosition(back);
     body->WakeUp();
 }
 

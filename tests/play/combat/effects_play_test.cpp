@@ -1,5 +1,5 @@
 // The looks of a fight and of moving fast, in the city: the flight glow and speed lines, the drifting clouds, the
-// pen-stroke pass, a blast, blood and the belt charm that swings along.
+// pen-stroke pass, a blast and blood.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
@@ -80,12 +80,6 @@ TEST(EffectsPlay, FlyingFastShowsTheGlowAndSpeedLinesWhichGoWhenHeLandsWithAThud
     EXPECT_TRUE(thud) << "the landing state sounds its thud";
     p.Seconds(0.5);
     EXPECT_FLOAT_EQ(lines->Owner().LocalPosition().z, lines->minZPos);
-
-    // The charm came along all the way and hangs from the belt again.
-    const engine::SceneObject* charm = hero.Owner().FindDeep("BeltCharm");
-    const engine::SceneObject* hips = hero.Owner().FindDeep("hips");
-    ASSERT_TRUE(charm && hips);
-    EXPECT_LT(glm::length(charm->Position() - hips->Position()), 0.6f);
 }
 
 TEST(EffectsPlay, TheCloudsDriftWithTheGameClockAndThePenStrokePassRedrawsTheStreet) {
