@@ -76,10 +76,11 @@ struct Spot {
     float yaw;   ///< degrees
 };
 
-// On the paving at the foot of the clock tower, outside the square the helicopter keeps clear.
-constexpr Spot kSpots[] = {{PropShape::Crate, -7.2f, -10.3f, 10}, {PropShape::Crate, -6.4f, -11.2f, -25},
-                           {PropShape::Bin, -8.4f, -9.6f, 0},     {PropShape::Drum, 6.6f, -10.4f, 0},
-                           {PropShape::Drum, 7.4f, -11.1f, 40},   {PropShape::Crate, 8.3f, -10.0f, 5}};
+// A gardener's corner in the middle of the park, inside the patch its paths keep clear.
+constexpr Spot kSpots[] = {{PropShape::Crate, -1.2f, 0.9f, 10},
+                           {PropShape::Crate, -0.5f, 1.5f, -25},
+                           {PropShape::Bin, 1.1f, 1.1f, 0},
+                           {PropShape::Drum, 1.3f, -0.9f, 30}};
 
 void PlaceProp(engine::SceneObject& parent, const Spot& s, const Vec3& origin) {
     const PropLook& look = LookOf(s.shape);
@@ -94,9 +95,9 @@ void PlaceProp(engine::SceneObject& parent, const Spot& s, const Vec3& origin) {
 }  // namespace
 
 void PlaceKickableProps(engine::Scene& scene) {
-    const City::NamedPlace& square = City::Place("LandingSquare");
+    const City::NamedPlace& park = City::Place("Park");
     auto& root = scene.CreateRoot("KickableProps");
-    for (const Spot& s : kSpots) PlaceProp(root, s, square.Point);
+    for (const Spot& s : kSpots) PlaceProp(root, s, park.Point);
 }
 
 }  // namespace Content::Effects

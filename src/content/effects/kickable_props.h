@@ -1,5 +1,5 @@
 #pragma once
-// Loose props by the old town's square: crates, a bin and oil drums that stand still until a kick or a crash
+// Loose props in the park: crates, a bin and oil drums that stand still until a kick or a crash
 // frees them.
 namespace engine {
 class Scene;

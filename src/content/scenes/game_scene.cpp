@@ -45,7 +45,6 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& rig = BuildCameraRig(scene, &hero);
     Effects::BuildCombatServices(scene, hud.Find("Canvas/Game"), &hero);
     Effects::BuildSceneLooks(scene, hero, *rig.Find("GameCameraView"));
-    Effects::PlaceKickableProps(scene);
     Screens::BuildMiniMap(scene, *hud.Find("Canvas/Game"), &hero, rig.Find("GameCameraView"));
     // After the camera: the sector grid takes the main camera as its viewer when it is created.
     BuildCoreObjects(scene, city);
@@ -68,6 +67,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject* devTools = Tools::PlaceDevPanel(scene);
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig, devTools});
     Arena::BuildArena(scene, *hud.Find("Canvas/Game"));
+    Effects::PlaceKickableProps(scene);
 }
 
 }  // namespace Content

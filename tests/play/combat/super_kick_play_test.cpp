@@ -122,7 +122,7 @@ TEST(SuperKickPlay, APasserByWhoSurvivesTheKickTurnsOnTheHero) {
     EXPECT_EQ(brain->CurrentControllerType(), Game::BaseNPC::NPCControllerType::Smart) << "he fights back";
 }
 
-TEST(SuperKickPlay, ALooseCrateByTheSquareFliesOff) {
+TEST(SuperKickPlay, ALoosePropInTheParkFliesOff) {
     play::Play p(play::InGame());
     Game::Player& hero = ReadyToKick(p);
     auto* prop = Nearest<Game::GlobalComponent::PseudoDynamicObject>(p, hero.Owner().Position());
