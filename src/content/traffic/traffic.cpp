@@ -8,6 +8,7 @@
 #include "content/people/people.h"
 #include "content/traffic/traffic_lights.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/seated_drivers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -162,6 +163,9 @@ SceneObject& BuildTraffic(engine::Scene& scene) {
          {VehicleList::Cervo, VehicleList::Taxi, VehicleList::SteelSnake, VehicleList::Van, VehicleList::Jeep})
         manager.VehiclesPrefab.push_back(Vehicles::CarTemplate(car));
     manager.CopVehiclesPrefab.push_back(Vehicles::CarTemplate(VehicleList::Police));
+    manager.SeatedDriverFor = [](const engine::Template& vehicle) {
+        return vehicle == Vehicles::CarTemplate(VehicleList::Police) ? nullptr : &Vehicles::SeatedDriverTemplate();
+    };
     manager.CiviliansWeightPoints = markers;
 
     BuildTrafficLights(root, City::CityLayout(), City::CityRoads());

@@ -18,6 +18,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/dummy_driver.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
 
@@ -287,7 +288,8 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     const VehicleType kind = vehicle->GetVehicleType();
     if ((kind == VehicleType::Tank || kind == VehicleType::Mech) && player->rootModel)
         player->rootModel->SetActive(false);
-    forceEnter = false;  // no vehicle carries a seated driver to throw out yet
+    auto* seated = vehicle->Owner().GetInChildren<Vehicle::DummyDriver>(true);
+    forceEnter = seated && !seated->DriverDead && seated->HaveDriver();
     if (const auto* specific = vehicle->SpecificPrefab(); specific && specific->HasRadio)
         if (auto* radio = RadioManager::Instance()) radio->EnableRadio();
     MovePlayerToVehicle = true;
@@ -301,6 +303,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     player->ProceedDriverStatus(*vehicle, true, 0);
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
+    if (seated) seated->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
     AnnounceEntry(*vehicle);
 }
 

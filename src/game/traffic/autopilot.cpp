@@ -224,7 +224,7 @@ void Autopilot::KeepNavigatorPlace() {
 
 bool Autopilot::TakenOver() const {
     const auto* vehicle = drivableVehicle.TryGet();
-    return vehicle && (vehicle->CurrentDriver || vehicle->Controller());
+    return vehicle && vehicle->IsTakenOver();
 }
 
 void Autopilot::PhysicsStep() {

@@ -159,7 +159,7 @@ bool TrafficDriver::Blocks(const engine::Collider& other) const {
 
 bool TrafficDriver::TakenOver() const {
     const auto* vehicle = drivableVehicle.TryGet();
-    return vehicle && (vehicle->CurrentDriver || vehicle->Controller());
+    return vehicle && vehicle->IsTakenOver();
 }
 
 engine::Routine TrafficDriver::CalculateSpeedForwardVehicles(float seconds) {

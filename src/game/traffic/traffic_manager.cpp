@@ -24,6 +24,7 @@
 #include "game/traffic/road_map_text.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/dummy_driver.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -322,7 +323,18 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
         if (auto* status = vehicle->GetVehicleStatus()) status->Faction = Faction::Civilian;
         driver.Init(*body, *seat, point, *destination, lane);
     }
+    SeatDriver(*vehicle, vehicleTemplate);
     return 1;
+}
+
+void TrafficManager::SeatDriver(DrivableVehicle& vehicle, const engine::Template& vehicleTemplate) {
+    const engine::Template* seated = SeatedDriverFor ? SeatedDriverFor(vehicleTemplate) : nullptr;
+    auto* pool = PoolManager::TryInstance();
+    if (!seated || !*seated || !pool) return;
+    auto& dummy = pool->GetFromPool<Vehicle::DummyDriver>(*seated);
+    dummy.Owner().SetParent(&vehicle.Owner(), false);
+    dummy.Owner().SetLocalPose(Vec3{0}, engine::kIdentity);
+    dummy.InitDriver(vehicle);
 }
 
 void TrafficManager::OnVehicleReturn(SceneObject& vehicle) {
@@ -338,6 +350,7 @@ void TrafficManager::ReleaseDriverOf(SceneObject& object) {
     if (!pool) return;
     if (auto* driver = object.GetInChildren<TrafficDriver>(true)) pool->ReturnToPool(*driver);
     if (auto* autopilot = object.GetInChildren<Autopilot>(true)) pool->ReturnToPool(*autopilot);
+    if (auto* seated = object.GetInChildren<Vehicle::DummyDriver>(true)) pool->ReturnToPool(*seated);
 }
 
 void TrafficManager::OnCopAutopilotReturn(SceneObject& object) {

@@ -21,9 +21,11 @@
 #include "game/core/pool_manager.h"
 #include "game/core/sector_manager.h"
 #include "game/missions/game_event_manager.h"
+#include "game/npc/driver_status.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
+#include "game/vehicles/dummy_driver.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
@@ -205,6 +207,25 @@ void DrivableVehicle::GetOut() {
 void DrivableVehicle::ResetDriver() {
     CurrentDriver = nullptr;
     if (auto* status = GetVehicleStatus()) status->Faction = Faction::NoneFaction;
+}
+
+void DrivableVehicle::SetDummyDriver(Vehicle::DummyDriver* driver) {
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    if (!driver || !pool) return;
+    DummyDriver = driver;
+    CurrentDriver = driver->DriverStatus.TryGet();
+    pool->AddBeforeReturnEvent(&driver->Owner(), *this, [this](engine::SceneObject&) {
+        DummyDriver = nullptr;
+        auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+        if (interactions && interactions->LastDrivableVehicle.TryGet() == this) return;
+        CurrentDriver = nullptr;
+        if (auto* status = GetVehicleStatus()) status->Faction = Faction::NoneFaction;
+    });
+}
+
+bool DrivableVehicle::IsTakenOver() const {
+    const HitEntity* seated = DummyDriver ? DummyDriver->DriverStatus.TryGet() : nullptr;
+    return controller || (CurrentDriver && CurrentDriver.TryGet() != seated);
 }
 
 void DrivableVehicle::StopVehicle() {

@@ -32,6 +32,7 @@ class WaterSensor;
 namespace Game::Vehicle {
 
 class VehicleController;
+class DummyDriver;
 class VehicleSound;
 class VehicleSource;
 class VehicleSpecific;
@@ -76,6 +77,7 @@ public:
     float MaxAcceptableWaterHigh = 0.8f;  ///< m above the origin along the body's up
     float ToSitPositionLerpTic = 0.15f;
     engine::Ref<HitEntity> CurrentDriver;
+    engine::Ref<Vehicle::DummyDriver> DummyDriver;  ///< the seated NPC, or none
     bool AnimateGetInOut = true;
     bool DeepInWater = false;
     float ExitRightMinDistance = 1.5f;  ///< m
@@ -118,6 +120,10 @@ public:
                                      engine::Vec3& offset, bool horizontalCheckOnly);
 
     void ResetDriver();
+    /// Keeps the seated NPC and makes its hit box the driver; forgotten when the dummy goes back to its pool.
+    virtual void SetDummyDriver(Vehicle::DummyDriver* driver);
+    /// Someone other than the seated NPC has the wheel: the player, or a controller.
+    bool IsTakenOver() const;
     void ChangeSubstrate(bool isSubstrate);
     void ApplyCenterOfMass(engine::SceneObject* newCenterOfMass);
     void ChangeBodyColor(const std::vector<engine::Ref<engine::Renderer>>& renderers);

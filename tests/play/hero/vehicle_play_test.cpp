@@ -66,15 +66,7 @@ void ExpectSeated(Game::Player& hero, DrivableVehicle& vehicle) {
     const VehicleType kind = vehicle.GetVehicleType();
     const bool hidden = kind == VehicleType::Tank || kind == VehicleType::Mech;
     const bool shown = hero.Owner().ActiveInHierarchy() && (!hero.rootModel || hero.rootModel->ActiveInHierarchy());
-    EXPECT_EQ(shown, !hidden) << "the hero's model while seated" << hero.Owner().ActiveInHierarchy()
-                              << (hero.rootModel ? hero.rootModel->ActiveInHierarchy() : 2)
-                              << (hero.rootModel ? hero.rootModel->Name() : "") << " at "
-                              << glm::to_string(vehicle.Owner().Position()) << " parent "
-                              << (hero.Owner().Parent() ? hero.Owner().Parent()->Name() : "none") << " self "
-                              << hero.Owner().ActiveSelf() << " vehicle active " << vehicle.Owner().ActiveInHierarchy()
-                              << " parent of vehicle "
-                              << (vehicle.Owner().Parent() ? vehicle.Owner().Parent()->Name() : "none")
-                              << (vehicle.Owner().Parent() ? vehicle.Owner().Parent()->ActiveInHierarchy() : 3);
+    EXPECT_EQ(shown, !hidden) << "the hero's model while seated";
     auto* hips = hero.GetHips();
     ASSERT_NE(hips, nullptr);
     const engine::Vec3 at = hips->Position();
