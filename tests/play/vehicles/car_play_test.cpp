@@ -63,8 +63,9 @@ bool WalkTo(Play& p, Game::Player& hero, const engine::Vec3& target, double seco
     return reached;
 }
 
-constexpr float kCitySpeed = 40;  ///< km/h
-constexpr float kTurnIn = 15;     ///< m before a crossing's centre where the turn starts
+constexpr float kCitySpeed = 40;     ///< km/h
+constexpr float kLaneDrift = 0.02f;  ///< sine of the heading error the driver lets pass
+constexpr float kTurnIn = 15;        ///< m before a crossing's centre where the turn starts
 
 float KmH(Game::Vehicle::DrivableCar& car) { return car.Speed(); }
 }  // namespace
@@ -110,12 +111,28 @@ TEST(CarPlay, HeroWalksUpGetsInDrivesTurnsStopsAndGetsOut) {
         if (want != throttleHeld) want ? p.KeyDown(Key::W) : p.KeyUp(Key::W);
         throttleHeld = want;
     };
+    // A driver keeps to the lane. Left alone the car drifts a few degrees off its heading, and whether that drift
+    // reaches the kerb within 100 m turns on the smallest change to the physics world (one more static box
+    // anywhere in the city was enough).
+    const engine::Vec3 lane = glm::normalize(engine::Flat(body.Forward()));
+    const engine::Vec3 laneRight{lane.z, 0, -lane.x};
+    bool leftHeld = false, rightHeld = false;
+    auto keepLane = [&] {
+        const float drift = glm::dot(engine::Flat(body.Forward()), laneRight);
+        const bool wantLeft = drift > kLaneDrift, wantRight = drift < -kLaneDrift;
+        if (wantLeft != leftHeld) wantLeft ? p.KeyDown(Key::A) : p.KeyUp(Key::A);
+        if (wantRight != rightHeld) wantRight ? p.KeyDown(Key::D) : p.KeyUp(Key::D);
+        leftHeld = wantLeft, rightHeld = wantRight;
+    };
     float topSpeed = 0;
     const bool drove = p.Until(25, [&] {
         cruise(kCitySpeed);
+        keepLane();
         topSpeed = std::max(topSpeed, KmH(*car));
         return glm::length(engine::Flat(body.Position() - start)) > 100;
     });
+    if (leftHeld) p.KeyUp(Key::A);
+    if (rightHeld) p.KeyUp(Key::D);
     p.Picture("car_driving");
     ASSERT_TRUE(drove) << "travelled " << glm::length(engine::Flat(body.Position() - start)) << " m; " << p.Describe();
     EXPECT_GT(topSpeed, kCitySpeed - 5);
