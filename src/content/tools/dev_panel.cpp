@@ -4,15 +4,22 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/city/city_plan.h"
+#include "content/kit/model.h"
+#include "content/kit/palette.h"
+#include "content/kit/shapes.h"
 #include "content/kit/ui/theme.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/platform.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builder.h"
 #include "game/core/game_layers.h"
 #include "game/missions/game_event_manager.h"
 #include "game/tools/cheat_manager.h"
 #include "game/tools/debug_panels.h"
+#include "game/tools/dps_meter.h"
 #include "game/tools/quest_source_writer.h"
 
 namespace Content::Tools {
@@ -26,6 +33,31 @@ constexpr int kCanvasOrder = 40;  ///< above the HUD
 constexpr engine::Vec2 kPanelSize{760, 570};
 constexpr engine::Vec2 kCheatSize{340, 70};
 constexpr float kCheatRow = 80;
+
+constexpr engine::Vec3 kDummyFromArcade{-1.35f, 0, -4};  ///< m: between the cabinets' approaches
+
+/// A padded training post: iron stand, a canvas body in the accent orange, a cream head.
+const Kit::Model& DummyModel() {
+    static const Kit::Model model = [] {
+        namespace Pal = Kit::Palette;
+        Kit::Mesh m;
+        Kit::BevelBox(m, {0, 0.05f, 0}, {0.35f, 0.05f, 0.35f}, 0.02f, Kit::Hex(Pal::Iron));
+        Kit::BevelBox(m, {0, 0.5f, 0}, {0.05f, 0.45f, 0.05f}, 0.01f, Kit::Hex(Pal::Iron));
+        Kit::BevelBox(m, {0, 1.25f, 0}, {0.24f, 0.34f, 0.16f}, 0.08f, Kit::Hex(Pal::AccentOrange));
+        Kit::BevelBox(m, {0, 1.25f, 0.165f}, {0.12f, 0.12f, 0.01f}, 0.02f, Kit::Hex(Pal::AccentRed));
+        Kit::BevelBox(m, {0, 1.76f, 0}, {0.12f, 0.13f, 0.12f}, 0.06f, Kit::Hex(Pal::CreamTrim));
+        return Kit::BuildModel(m, "TrainingDummy");
+    }();
+    return model;
+}
+
+void PlaceTrainingDummy(engine::Scene& scene) {
+    auto& dummy = scene.CreateRoot("TrainingDummy", City::Place("Arcade").Point + kDummyFromArcade);
+    const Kit::Model& model = DummyModel();
+    dummy.Add<engine::MeshRenderer>(model.mesh, model.materials);
+    auto& body = dummy.Add<engine::BoxCollider>(engine::Vec3{0.5f, 1.9f, 0.4f}, engine::Vec3{0, 0.95f, 0});
+    dummy.Add<Game::DPSMeter>().MainCollider = body;
+}
 
 /// Eight cheat buttons in two columns, bound to the manager on the canvas.
 void PlaceCheats(const Ui& canvas, const Ui& panel) {
@@ -83,6 +115,7 @@ void WriteQuestSource() {
 
 engine::SceneObject* PlaceDevPanel(engine::Scene& scene) {
     if (!Game::DevelopmentBuild()) return nullptr;
+    PlaceTrainingDummy(scene);
     Ui canvas = Ui::Canvas(scene, "DevCanvas", kCanvasOrder);
     Ui readout = canvas.Label("FpsReadout", "", 32);
     readout.Place(Anchor::TopLeft, {240, -4}, {400, 40}).TextColor(engine::ui::Rgb(kReadoutGreen));

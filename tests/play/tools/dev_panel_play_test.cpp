@@ -33,6 +33,12 @@ TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
     EXPECT_TRUE(debug->DebugMode);
     EXPECT_GT(debug->_fps, 0.0f) << "a reading after the first second";
     EXPECT_FALSE(Visible("KillButton"));
+    auto* dummy = p.Engine().FindObjectOfType<Game::DPSMeter>();
+    ASSERT_NE(dummy, nullptr);
+    play::Hero(p).Teleport(dummy->Owner().Position() + engine::Vec3{0, 0.05f, -4},
+                           engine::LookRotation(engine::Vec3{0, 0, 1}));
+    p.Seconds(1.5);
+    p.Picture("training_dummy");
     ASSERT_TRUE(p.Tap("DevButton"));
     p.Frames(2);
     ASSERT_TRUE(Visible("KillButton"));
