@@ -48,6 +48,7 @@ void PlaceToolsOverlay(engine::Scene& scene) {
     PlaceMapCamera(root);
     root.AddChild("Screenshots").Add<Ulbar>();
     PlaceToolsWindow(root);
+    PlaceAids(scene);
 }
 
 void RegisterToolScenes(engine::Engine& engine) {

@@ -11,5 +11,7 @@ namespace Content::Tools {
 void RegisterToolScenes(engine::Engine& engine);
 /// The capture tools and aids over a built city; nothing in a release build.
 void PlaceToolsOverlay(engine::Scene& scene);
+/// The test and editing aids beside the hero's start.
+void PlaceAids(engine::Scene& scene);
 
 }  // namespace Content::Tools
