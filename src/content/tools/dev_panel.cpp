@@ -51,7 +51,10 @@ const Kit::Model& DummyModel() {
     return model;
 }
 
+/// Placed on demand: one more static body in the physics world shifts the order the solver sees its bodies in,
+/// and the plays' drives and flights are tuned to the world as it stands.
 void PlaceTrainingDummy(engine::Scene& scene) {
+    if (scene.Find("TrainingDummy")) return;
     auto& dummy = scene.CreateRoot("TrainingDummy", City::Place("Arcade").Point + kDummyFromArcade);
     const Kit::Model& model = DummyModel();
     dummy.Add<engine::MeshRenderer>(model.mesh, model.materials);
@@ -115,7 +118,6 @@ void WriteQuestSource() {
 
 engine::SceneObject* PlaceDevPanel(engine::Scene& scene) {
     if (!Game::DevelopmentBuild()) return nullptr;
-    PlaceTrainingDummy(scene);
     Ui canvas = Ui::Canvas(scene, "DevCanvas", kCanvasOrder);
     Ui readout = canvas.Label("FpsReadout", "", 32);
     readout.Place(Anchor::TopLeft, {240, -4}, {400, 40}).TextColor(engine::ui::Rgb(kReadoutGreen));
@@ -140,6 +142,9 @@ engine::SceneObject* PlaceDevPanel(engine::Scene& scene) {
     *wiper = wipe.Object().Add<Game::ClearPrefsButton>();
     Theme::MenuButton(panel, "WriteQuests", "WRITE QUESTS", Theme::Blue, WriteQuestSource)
         .Place(Anchor::BottomLeft, {20, 120}, {340, 90});
+    Theme::MenuButton(panel, "DummyButton", "TRAINING DUMMY", Theme::Blue, [&scene] {
+        PlaceTrainingDummy(scene);
+    }).Place(Anchor::BottomRight, {-20, 120}, {340, 90});
     panel.Object().SetActive(false);
 
     engine::Ref<engine::SceneObject> p = panel.Object();

@@ -33,14 +33,18 @@ TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
     EXPECT_TRUE(debug->DebugMode);
     EXPECT_GT(debug->_fps, 0.0f) << "a reading after the first second";
     EXPECT_FALSE(Visible("KillButton"));
+    ASSERT_TRUE(p.Tap("DevButton"));
+    p.Frames(2);
+    EXPECT_EQ(p.Engine().FindObjectOfType<Game::DPSMeter>(), nullptr);
+    ASSERT_TRUE(p.Tap("DummyButton"));
+    ASSERT_TRUE(p.Tap("DummyButton"));
+    p.Frames(1);
+    ASSERT_EQ(p.Engine().FindObjectsOfType<Game::DPSMeter>().size(), 1u) << "one dummy however often it is asked for";
     auto* dummy = p.Engine().FindObjectOfType<Game::DPSMeter>();
-    ASSERT_NE(dummy, nullptr);
     play::Hero(p).Teleport(dummy->Owner().Position() + engine::Vec3{0, 0.05f, -4},
                            engine::LookRotation(engine::Vec3{0, 0, 1}));
     p.Seconds(1.5);
     p.Picture("training_dummy");
-    ASSERT_TRUE(p.Tap("DevButton"));
-    p.Frames(2);
     ASSERT_TRUE(Visible("KillButton"));
     p.Picture("dev_panel");
 
