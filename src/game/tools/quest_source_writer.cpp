@@ -6,8 +6,10 @@
 
 #include <fmt/core.h>
 
+#include "game/missions/combo_task.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/hunt_tasks.h"
+#include "game/missions/race/race_task.h"
 #include "game/missions/tasks.h"
 
 namespace Game::Tools {
@@ -91,6 +93,44 @@ std::string Name(ArenaTutorial::TutorialState s) {
     return "None";
 }
 
+std::string Name(WeaponNameList w) {
+    static const std::pair<WeaponNameList, const char*> names[] = {
+        {WeaponNameList::SuperKick, "SuperKick"},
+        {WeaponNameList::Ability, "Ability"},
+        {WeaponNameList::Any, "Any"},
+        {WeaponNameList::None, "None"},
+        {WeaponNameList::Fists, "Fists"},
+        {WeaponNameList::Baton, "Baton"},
+        {WeaponNameList::Bat, "Bat"},
+        {WeaponNameList::SmallKnife, "SmallKnife"},
+        {WeaponNameList::Crowbar, "Crowbar"},
+        {WeaponNameList::GolfClub, "GolfClub"},
+        {WeaponNameList::Knife, "Knife"},
+        {WeaponNameList::Axe, "Axe"},
+        {WeaponNameList::Glock, "Glock"},
+        {WeaponNameList::Magnum, "Magnum"},
+        {WeaponNameList::DesertEagle, "DesertEagle"},
+        {WeaponNameList::Ak74, "Ak74"},
+        {WeaponNameList::M4A1, "M4A1"},
+        {WeaponNameList::PKM, "PKM"},
+        {WeaponNameList::Shotgun, "Shotgun"},
+        {WeaponNameList::ShortShotgun, "ShortShotgun"},
+        {WeaponNameList::SPAS, "SPAS"},
+        {WeaponNameList::Uzi, "Uzi"},
+        {WeaponNameList::Launcher, "Launcher"},
+        {WeaponNameList::Blaster, "Blaster"},
+        {WeaponNameList::Lasergun, "Lasergun"},
+        {WeaponNameList::Railgun, "Railgun"},
+        {WeaponNameList::FLASH, "FLASH"},
+        {WeaponNameList::RPG, "RPG"},
+        {WeaponNameList::Minigun, "Minigun"},
+        {WeaponNameList::PlasmaBlades, "PlasmaBlades"},
+    };
+    for (const auto& [value, name] : names)
+        if (value == w) return name;
+    return "None";
+}
+
 std::string Member(const char* type, const std::string& member) { return std::string(type) + "::" + member; }
 
 /// Each statement of a definition: "V->Field = value;".
@@ -133,6 +173,17 @@ std::string KindFields(const Q::BaseTask& task, Statements& s) {
         s.Set("PointPosition", QuestSourceWriter::Vector(t->PointPosition))
             .Set("AdditionalPointRadius", t->AdditionalPointRadius);
         return "ReachPointTask";
+    }
+    if (auto* t = As<Q::RaceTask>(task)) {
+        s.Set("RaceNumber", t->RaceNumber);
+        return "RaceTask";
+    }
+    if (auto* t = As<Q::ComboTask>(task)) {
+        // The weapon is written bare, like every other enumeration value.
+        s.Set("WeaponDependent", t->WeaponDependent)
+            .Set("RequiredWeapon", Member("WeaponNameList", Name(t->RequiredWeapon)))
+            .Set("RequiredComboCount", t->RequiredComboCount);
+        return "ComboTask";
     }
     if (auto* t = As<Q::ArenaTutorialTask>(task)) {
         s.Set("State", Member("ArenaTutorial::TutorialState", Name(t->State)));
@@ -249,13 +300,10 @@ std::string QuestSourceWriter::Vector(const engine::Vec3& v) {
 }
 
 QuestSourceWriter::GetJsonFunReturn QuestSourceWriter::GetQwest(const Qwest& q) {
-    for (const GetJsonFunReturn& r : allQwest) {
-        const Qwest& w = *r.qwest;
-        if (w.Name == q.Name && w.QwestTitle == q.QwestTitle && w.StartDialog == q.StartDialog &&
-            w.EndDialog == q.EndDialog && w.TasksList == q.TasksList && w.QwestTree == q.QwestTree &&
-            w.ParentQwest == q.ParentQwest)
-            return {r.objName, "\n\n", &q, nullptr};
-    }
+    // Only the very quest written before is referred to: two quests alike in their texts and links may still
+    // differ in a reward or a timer, and a shared definition would lose that.
+    for (const GetJsonFunReturn& r : allQwest)
+        if (r.qwest == &q) return {r.objName, "\n\n", &q, nullptr};
     const std::string v = "objQwest" + std::to_string(qwestObjIndex++);
     // Registered before the definition, so that references back to it from inside find it.
     allQwest.push_back({v, "\n\n", &q, nullptr});
@@ -294,12 +342,9 @@ QuestSourceWriter::GetJsonFunReturn QuestSourceWriter::GetQwest(const Qwest& q) 
 }
 
 QuestSourceWriter::GetJsonFunReturn QuestSourceWriter::GetBaseTask(const BaseTask& t) {
-    for (const GetJsonFunReturn& r : allBaseTask) {
-        const BaseTask& w = *r.baseTask;
-        if (w.TaskText == t.TaskText && w.AdditionalTimer == t.AdditionalTimer && w.DialogData == t.DialogData &&
-            w.EndDialogData == t.EndDialogData && w.NextTask == t.NextTask && w.PrevTask == t.PrevTask)
-            return {r.objName, "\n\n", nullptr, &t};
-    }
+    // As for quests: four races alike in every base field differ in their race number.
+    for (const GetJsonFunReturn& r : allBaseTask)
+        if (r.baseTask == &t) return {r.objName, "\n\n", nullptr, &t};
     const std::string v = "objBaseTask" + std::to_string(basetTaskObjCount++);
     allBaseTask.push_back({v, "\n\n", nullptr, &t});
     return {v, TaskFields(t, v), nullptr, &t};

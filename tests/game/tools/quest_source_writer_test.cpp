@@ -127,6 +127,23 @@ TEST(QuestSourceWriter, EachQuestAndTaskIsDefinedOnceAndReferredToByName) {
     EXPECT_NE(text.find("objQwest2->TimerValue = 12.25;"), std::string::npos);
 }
 
+TEST(QuestSourceWriter, LookAlikeTasksAndQuestsKeepTheirOwnFields) {
+    Quests quests;
+    for (int race = 1; race <= 2; ++race) {
+        quests.push_back(std::make_unique<Q::Qwest>());
+        quests.back()->Name = "Race";
+        quests.back()->Rewards.MoneyReward = 100 * race;
+        auto task = std::make_shared<Q::DriveToPointTask>();
+        task->TaskText = "Drive";
+        task->PointRadius = float(race);
+        quests.back()->TasksList = {task};
+    }
+    const std::string text = Text(quests);
+    EXPECT_EQ(Count(text, "new Qwest()"), 2);
+    EXPECT_NE(text.find("objQwest1->Rewards.MoneyReward = 200;"), std::string::npos);
+    EXPECT_NE(text.find("objBaseTask1->PointRadius = 2;"), std::string::npos);
+}
+
 TEST(QuestSourceWriter, ASecondRunOnOneWriterOnlyRefersAndBothRunsAppend) {
     const Quests quests = Linked();
     const auto folder = std::filesystem::temp_directory_path() / "quest_source_second_run";

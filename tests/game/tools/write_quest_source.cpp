@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1];
     const fs::path work = out.parent_path() / "quest_source_work";
     std::ofstream file(out);
-    file << "#include \"game/missions/catalogue/quest_builder.h\"\n\n"
+    file << "#include \"game/missions/catalogue/quest_builder.h\"\n"
+            "#include \"game/missions/combo_task.h\"\n"
+            "#include \"game/missions/race/race_task.h\"\n\n"
             "namespace Game::Catalogue {\nusing namespace GlobalComponent::Qwest;\n\n"
          << Function("WrittenCatalogue", Written(work, Game::NewLevels::GetNewLevels()))
          << Function("WrittenOddities", Written(work, QuestSourceFixture::Oddities()))
