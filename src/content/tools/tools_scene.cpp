@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
 #include "engine/scene/scene.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/third_person_camera_mode.h"
 #include "game/hud/mini_map.h"
 #include "game/tools/capture_tools.h"
 #include "game/tools/debug_panels.h"
@@ -27,6 +29,16 @@ void PlaceMapCamera(engine::SceneObject& root) {
     object.Add<SnapShotForMiniMap>().CreateNewMinimapSnapshot();
 }
 
+/// The current camera mode's editing window and, on foot, its dead-zone ring.
+void CameraSwitches() {
+    auto* manager = Game::Character::CameraManager::Instance();
+    auto* mode = manager ? manager->GetCurrentCameraMode() : nullptr;
+    if (!mode) return;
+    engine::DebugGui::Checkbox("Camera parameters", mode->EnableLiveGUI);
+    if (auto* onFoot = dynamic_cast<Game::Character::Modes::ThirdPersonCameraMode*>(mode))
+        engine::DebugGui::Checkbox("Dead-zone ring", onFoot->dbgRing);
+}
+
 void PlaceToolsWindow(engine::SceneObject& root) {
     engine::Ref<MapCapture> map = root.Find("MapCamera")->Get<MapCapture>();
     engine::Ref<Ulbar> shots = root.Find("Screenshots")->Get<Ulbar>();
@@ -36,6 +48,7 @@ void PlaceToolsWindow(engine::SceneObject& root) {
         if (engine::DebugGui::Button("Capture map") && map) map->Capture();
         engine::DebugGui::SameLine();
         if (engine::DebugGui::Button("Screenshot") && shots) shots->CaptureScreenshot();
+        CameraSwitches();
     };
     engine::DebugGui::SetVisible(true);
 }

@@ -116,6 +116,29 @@ float SphericalCollision::Process(const Vec3& origin, const Vec3& direction, flo
     return NearestBlock(hits, distance, t);
 }
 
+float VolumetricCollision::Process(const Vec3& origin, const Vec3& direction, float distance) {
+    const float tolerance = config.GetFloat("RaycastTolerance");
+    const engine::Vec2 cone = config.GetVector2("ConeRadius");
+    const int segments = std::clamp(int(config.GetFloat("ConeSegments")), 1, maxRays);
+    const Vec3 dir = engine::Normalized(direction);
+    const Vec3 side = glm::cross(dir, engine::Axis::Up);
+    const Vec3 wanted = origin - dir * distance;
+    hits.clear();
+    for (int i = 0; i < segments; ++i) {
+        const engine::Quat turn = glm::angleAxis(glm::radians(360.0f * float(i) / float(segments)), dir);
+        const Vec3 from = origin + turn * (side * cone.x);
+        const Vec3 span = wanted + turn * (side * cone.y) - from;
+        const float length = glm::length(span);
+        if (length < 1e-5f) continue;
+        engine::Physics::RaycastAll(from, span / length, rayHits, tolerance + length);
+        SortByDistance(rayHits);
+        if (rayHits.size() > size_t(maxRays)) rayHits.resize(size_t(maxRays));
+        hits.insert(hits.end(), rayHits.begin(), rayHits.end());
+    }
+    // The ring stops half a metre short of the nearest block, so the camera's near plane clears the wall.
+    return NearestBlock(hits, distance, tolerance - offset);
+}
+
 float TargetCollision::CalculateTarget(const Vec3& head, const Vec3& pivot) {
     Vec3 d = pivot - head;
     float length = glm::length(d);
@@ -147,6 +170,7 @@ void CameraCollision::OnCreate() {
     targetCollision = std::make_unique<TargetCollision>(*config);
     simpleCollision = std::make_unique<SimpleCollision>(*config);
     sphericalCollision = std::make_unique<SphericalCollision>(*config);
+    volumetricCollision = std::make_unique<VolumetricCollision>(*config);
 }
 
 void CameraCollision::OnStart() {
@@ -191,6 +215,7 @@ void CameraCollision::SetCollisionConfig(const std::string& setName) {
 ViewCollision* CameraCollision::GetCollisionAlgorithm(const std::string& name) {
     if (name == "Simple") return simpleCollision.get();
     if (name == "Spherical") return sphericalCollision.get();
+    if (name == "Volumetric") return volumetricCollision.get();
     return nullptr;
 }
 

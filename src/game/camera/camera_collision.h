@@ -53,6 +53,20 @@ public:
     float Process(const engine::Vec3& origin, const engine::Vec3& direction, float distance) override;
 };
 
+/// A ring of rays from around the pivot to around the wanted camera place: a thin pole beside the line of view
+/// stops the camera too.
+class VolumetricCollision : public ViewCollision {
+public:
+    static constexpr float offset = -0.5f;  ///< m added to the nearest block
+    static constexpr int maxRays = 10;
+    using ViewCollision::ViewCollision;
+    float Process(const engine::Vec3& origin, const engine::Vec3& direction, float distance) override;
+
+private:
+    std::vector<engine::RaycastHit> rayHits;
+    std::vector<engine::RaycastHit> hits;
+};
+
 class TargetCollision {
 public:
     explicit TargetCollision(Config::Config& config) : config(config) {}
@@ -97,6 +111,7 @@ private:
     std::unique_ptr<TargetCollision> targetCollision;
     std::unique_ptr<SimpleCollision> simpleCollision;
     std::unique_ptr<SphericalCollision> sphericalCollision;
+    std::unique_ptr<VolumetricCollision> volumetricCollision;
     float standartNeapClipPlane = 0.01f;
     float cameraNearClipPlanes = 0.01f;
     engine::Camera* camera = nullptr;

@@ -62,6 +62,7 @@ void CameraMode::GameUpdate() {
         EnableOrthoCamera(!ViewCamera->Orthographic);
     if (config) {
         config->enableLiveGUI = EnableLiveGUI;
+        config->SyncLiveWindow();
         config->Update();
         if (config->IsBool("Orthographic")) EnableOrthoCamera(config->GetBool("Orthographic"));
     }

@@ -95,9 +95,15 @@ public:
     static void RegisterPackagedText(const std::string& className, std::string text);
 
     bool enableLiveGUI = false;
+    /// Opens or closes the editing window to match `enableLiveGUI`; the owning mode calls it each frame.
+    void SyncLiveWindow();
 
 protected:
     void OnCreate() override { LoadDefault(); }
+    void OnDestroy() override {
+        enableLiveGUI = false;
+        SyncLiveWindow();
+    }
     /// Builds one set from (key, parameter) pairs and gives it the default transition.
     void AddSet(const std::string& name, ParamSet set);
     static std::shared_ptr<Param> Range(float value, float min, float max);
@@ -117,6 +123,9 @@ protected:
     std::optional<std::string> ResourceAsset;
 
 private:
+    void DrawLiveGui();
+    int m_liveWindow = -1;
+    bool m_showTransitions = false;
     static void CopyParams(const ParamSet& from, ParamSet& to);
     const Param* Selected(const std::string& key) const;
     const Param* InSet(const std::string& mode, const std::string& key) const;

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_collision.h"
 #include "game/camera/camera_utils.h"
 #include "game/camera/config.h"
+#include "game/camera/ring_primitive.h"
 #include "game/combat/target_manager.h"
 #include "game/input/input_manager.h"
 
@@ -67,6 +69,7 @@ void ThirdPersonCameraMode::FixedStepUpdate() {
     targetFilter.AddSample(Target->Position());
     UpdateCollision();
     Vec2 d = config->GetVector2("DeadZone");
+    UpdateDebugRing(d);
     float spring = Param("Spring");
     if (d != Vec2{0}) {
         Vec3 v = targetFilter.GetValue() - targetPos;
@@ -81,6 +84,27 @@ void ThirdPersonCameraMode::FixedStepUpdate() {
     } else {
         targetPos = engine::SmoothDamp(targetPos, targetFilter.GetValue(), springVelocity, spring, kNoSpeedLimit, dt);
     }
+}
+
+void ThirdPersonCameraMode::UpdateDebugRing(const Vec2& deadZone) {
+    constexpr float kThickness = 0.1f, kAbove = 2;  ///< m
+    constexpr int kSegments = 50;
+    constexpr engine::Vec4 kColour{1, 0.66f, 0.12f, 1};
+    if (!dbgRing) {
+        if (debugRing) debugRing->SetActive(false);
+        return;
+    }
+    if (!debugRing) debugRing = Utils::RingPrimitive::Create(deadZone.x, deadZone.y, kThickness, kSegments, kColour);
+    debugRing->SetActive(true);
+    Utils::RingPrimitive::Generate(*debugRing, deadZone.x, deadZone.y, kThickness, kSegments);
+    Vec3 forward = ViewCamera ? M::VectorXZ(ViewCamera->Owner().Forward()) : Vec3{0};
+    if (glm::length(forward) < 1e-4f) forward = engine::Axis::Forward;
+    debugRing->SetPosition(targetPos + kAbove * engine::Axis::Up);
+    debugRing->SetRotation(engine::LookRotation(glm::normalize(forward)) * engine::Euler(180, 0, 0));
+}
+
+void ThirdPersonCameraMode::OnDestroy() {
+    if (debugRing) engine::Engine::Current().Destroy(*debugRing);
 }
 
 void ThirdPersonCameraMode::UpdateCollision() {

@@ -28,7 +28,12 @@ protected:
     /// The step of the mode's timers and rates: unscaled on foot, scaled for the big variant.
     virtual float TimeStep() const;
 
+    void OnDestroy() override;
+
 private:
+    /// Shows the dead zone as a ring over the target while `dbgRing` is on.
+    void UpdateDebugRing(const engine::Vec2& deadZone);
+    engine::Ref<engine::SceneObject> debugRing;
     engine::Vec3 Offset() const;
     void UpdateCollision();
     void Rotation(float x, float y);

@@ -1,0 +1,50 @@
+// The view-collision algorithms: the ring of the volumetric one stops short of a wall like the single ray, half a
+// metre nearer, and catches a pole that the single ray passes by.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_module.h"
+#include "game/camera/camera_collision.h"
+
+namespace {
+using engine::Vec3;
+using Game::Character::CameraCollision;
+
+class CollisionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.AddModule<engine::PhysicsModule>();
+        e.RegisterScene("Empty", [](engine::Scene&) {});
+        e.LoadScene("Empty");
+        collision = &e.CreateObject("CameraCollision").Add<CameraCollision>();
+    }
+    void TearDown() override { e.Shutdown(); }
+    void Box(const char* name, Vec3 at, Vec3 size) { e.CreateObject(name, at).Add<engine::BoxCollider>(size); }
+    float Free(const char* algorithm) {
+        e.Frame(0.02);
+        return collision->GetCollisionAlgorithm(algorithm)->Process(kOrigin, {0, 0, 1}, kWanted);
+    }
+    static constexpr Vec3 kOrigin{0, 1.6f, 0};
+    static constexpr float kWanted = 5;  ///< m behind the origin
+    engine::Engine e;
+    CameraCollision* collision = nullptr;
+};
+
+TEST_F(CollisionTest, AWallBehindStopsBothHalfAMetreApart) {
+    Box("Wall", {0, 1.6f, -3.05f}, {20, 20, 0.1f});
+    const float simple = Free("Simple");
+    const float volumetric = Free("Volumetric");
+    EXPECT_NEAR(simple, 2.5f, 0.05f) << "3 m to the wall less the tolerance";
+    EXPECT_NEAR(volumetric, 2.0f, 0.05f) << "and half a metre more";
+    EXPECT_EQ(collision->GetCollisionAlgorithm("Sideways"), nullptr);
+}
+
+TEST_F(CollisionTest, TheRingCatchesAPoleTheSingleRayPassesBy) {
+    // The ring's first ray runs from 0.5 m to 1 m left of the view line; at 2 m back it is 0.7 m out.
+    Box("Pole", {-0.7f, 1.6f, -2}, {0.2f, 6, 0.2f});
+    EXPECT_FLOAT_EQ(Free("Simple"), kWanted);
+    EXPECT_LT(Free("Volumetric"), 1.5f);
+}
+
+}  // namespace
