@@ -125,7 +125,6 @@ void PlaceAids(engine::Scene& scene) {
     Ref<Game::TrafficPointClick> points = PlaceRoadEditing(root);
     Ref<Game::CameraSwitch> cameras = PlaceCameras(root, *root.Find("TweakFrom"));
     root.Add<Game::FPSCounter>();
-    root.Add<Game::CursorLocking>();
     Ref<Game::LevelReset> reset = root.Add<Game::LevelReset>();
     Ref<SceneObject> vehicles = root.Find(Game::TrafficPointClick::kVehicleParent);
 

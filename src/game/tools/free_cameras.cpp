@@ -181,21 +181,6 @@ void FPSCounter::FrameStep() {
     if (text) text->SetText(fmt::format("{} FPS", currentFps));
 }
 
-void CursorLocking::Lock() {
-    IsLocked = true;
-    if (auto* platform = engine::Platform::TryCurrent()) platform->SetPointerCaptured(true);
-}
-
-void CursorLocking::Unlock() {
-    IsLocked = false;
-    if (auto* platform = engine::Platform::TryCurrent()) platform->SetPointerCaptured(false);
-}
-
-void CursorLocking::FrameStep() {
-    if (Keyboard::GetKeyDown(lockKey)) Lock();
-    if (Keyboard::GetKeyDown(unlockKey)) Unlock();
-}
-
 void LevelReset::Click() {
     engine::Engine& e = engine::Engine::Current();
     e.LoadSceneAsync(e.ActiveScene().Name());

@@ -1,7 +1,7 @@
 #pragma once
 // Cameras and small switches for looking round a tools scene by keyboard and mouse: a fly camera, a capturing
 // fly camera, an orbit-pan-zoom camera, an orbit holder, a camera switcher, a shown-object stepper, a frame-rate
-// text, pointer locking and a scene reload.
+// text and a scene reload (the pointer lock is the camera input's own).
 #include <string>
 #include <vector>
 
@@ -138,19 +138,6 @@ protected:
 private:
     int m_frames = 0;
     double m_nextPeriod = 0;
-};
-
-/// Locks and hides the pointer, or frees it: L locks, Escape frees.
-class CursorLocking : public engine::Component {
-public:
-    static inline bool IsLocked = false;
-    engine::KeyCode lockKey = engine::Key::L;
-    engine::KeyCode unlockKey = engine::Key::Escape;
-    static void Lock();
-    static void Unlock();
-
-protected:
-    void FrameStep() override;
 };
 
 class LevelReset : public engine::Component {
