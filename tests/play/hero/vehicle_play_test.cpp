@@ -46,14 +46,15 @@ DrivableVehicle* NearestOfKind(Play& p, VehicleType kind, const engine::Vec3& to
     return best;
 }
 
-/// Inside the vehicle's hull box, grown by a hand's breadth.
+/// Inside the vehicle's hull box, in the hull's own frame (a turned helicopter's world box is far larger than it is),
+/// less a hand's breadth.
 bool InsideBody(DrivableVehicle& vehicle, const engine::Vec3& point) {
     auto* status = vehicle.GetVehicleStatus();
-    auto* hull = status ? status->Owner().Get<engine::Collider>() : nullptr;
+    auto* hull = status ? status->Owner().Get<engine::BoxCollider>() : nullptr;
     if (!hull) return false;
-    const auto bounds = hull->WorldBounds();
-    const engine::Vec3 lo = bounds.Min() + engine::Vec3{0.1f}, hi = bounds.Max() - engine::Vec3{0.1f};
-    return point.x > lo.x && point.x < hi.x && point.y > lo.y && point.y < hi.y && point.z > lo.z && point.z < hi.z;
+    const engine::Vec3 local = hull->Owner().InverseTransformPoint(point) - hull->Center();
+    const engine::Vec3 half = hull->Size() * 0.5f - engine::Vec3{0.1f};
+    return std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z;
 }
 
 struct Kind {
@@ -198,7 +199,9 @@ TEST(HeroVehiclePlay, HeGetsIntoDrivesAndGetsOutOfEachKindInTurn) {
         EXPECT_EQ(hero.Owner().Parent(), nullptr);
         EXPECT_TRUE(hero.Owner().ActiveInHierarchy() && (!hero.rootModel || hero.rootModel->ActiveInHierarchy()));
         EXPECT_EQ(hero.CurrentRagdoll(), nullptr) << "a calm get-out throws nobody";
-        EXPECT_FALSE(InsideBody(*vehicle, at + engine::Vec3{0, 1, 0})) << "in the vehicle's body";
+        EXPECT_FALSE(InsideBody(*vehicle, at + engine::Vec3{0, 1, 0}))
+            << "in the vehicle's body: hero " << glm::to_string(at) << " vehicle " << glm::to_string(body.Position())
+            << " up " << glm::to_string(body.Up());
         EXPECT_GT(at.y, body.Position().y - 1) << "under the ground";
         EXPECT_LT(glm::distance(at, body.Position()), 6) << p.Describe();
         EXPECT_TRUE(hero.animController->AnimOnGround()) << p.Describe();
