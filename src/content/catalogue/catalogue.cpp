@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/catalogue/item_previews.h"
 #include "content/characters/player_changers.h"
 #include "content/vehicles/vehicle_table.h"
 #include "content/weapons/hero_weapons.h"
@@ -273,6 +274,7 @@ engine::SceneObject& BuildCatalogue(engine::Scene& scene) {
     Suits(root);
     GarageVehicles(root);
     Bonuses(root);
+    AddPreviews(root);
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 
 #include "content/arena/arena.h"
+#include "content/catalogue/shop_room.h"
 #include "content/samples/demo_scenes.h"
 #include "content/tools/tools_scene.h"
 #include "engine/core/engine.h"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Game", BuildGameScene);
     engine.RegisterScene("PerformanceDetecting", BuildPerformanceDetectingScene);
     Arena::RegisterArenaScene(engine);
+    Catalogue::RegisterShopRoom(engine);
     Tools::RegisterToolScenes(engine);
     Samples::RegisterDemoScenes(engine);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "game/items/items_types.h"
+#include "game/shop/preview_variables.h"
 
 namespace Game::Items {
 
@@ -14,6 +15,7 @@ public:
     int ID = 0;
     ItemsTypes Type = ItemsTypes::None;
     ::Game::Items::ShopVariables ShopVariables;
+    ::Game::Items::PreviewVariables PreviewVariables;
 
     /// Asked after the shop's own owned-count and level checks.
     virtual bool CanBeBought() const { return true; }

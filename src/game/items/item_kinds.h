@@ -17,6 +17,11 @@ namespace engine::ui {
 struct Sprite;
 }
 
+namespace engine {
+class Mesh;
+class Material;
+}  // namespace engine
+
 namespace Game::Items {
 
 class GameItemAbility;
@@ -59,11 +64,17 @@ class GameItemAccessory;
 
 class GameItemClothes : public GameItemSkin {
 public:
+    /// Drawn on the renderer of the first occupied slot; none keeps the body's mesh.
+    std::shared_ptr<engine::Mesh> SkinMesh;
+    std::vector<std::shared_ptr<engine::Material>> SkinMaterials;
     std::vector<engine::Ref<GameItemAccessory>> RelatedAccesories;
     bool HideByDefault = false;
 };
 
-class GameItemAccessory : public GameItemSkin {};
+class GameItemAccessory : public GameItemSkin {
+public:
+    engine::Template ModelPrefab;  ///< made under the placeholder of its first slot
+};
 
 /// A super power or movement ability, worn in one of 3 active or 5 passive slots.
 class GameItemAbility : public GameItem {

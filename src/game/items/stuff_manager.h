@@ -7,6 +7,13 @@
 #include "game/items/game_item.h"
 #include "game/items/items_types.h"
 
+namespace Game {
+class StuffHelper;
+namespace Shop {
+struct Loadout;
+}
+}  // namespace Game
+
 namespace Game::Items {
 
 class GameItemPowerUp;
@@ -48,6 +55,12 @@ public:
     static int IDInSkinSlot(SkinSlot slot);
     static GameItem* ItemInSkinSlot(SkinSlot slot);
     static bool SkinSlotIsEmpty(SkinSlot slot) { return IDInSkinSlot(slot) == 0; }
+
+    /// Dresses a body from a loadout: worn clothes on their first slot's renderer, then the body's defaults where
+    /// nothing is worn. No loadout: the current one. No body: nothing to dress.
+    static void UpdateClothes(const StuffHelper* helper, const Shop::Loadout* loadout);
+    /// Makes each worn accessory's model under its placeholder, after clearing the placeholder.
+    static void UpdateAllAccesories(const StuffHelper* helper, const Shop::Loadout* loadout);
 
 protected:
     void OnCreate() override;

@@ -36,6 +36,7 @@ struct ShopLinks {
     engine::Ref<engine::ui::Text> EquipButtonText;
     engine::Ref<engine::ui::Text> Owned;  ///< "Owned" or the owned count under the card
     engine::Ref<engine::SceneObject> DialogPanelPlaceholder;
+    engine::Ref<engine::ui::Image> Background;  ///< behind the preview room; raised while its camera travels
     std::vector<engine::Ref<ShopDialogPanel>> DialogPanelPrefabs;
 };
 
@@ -56,6 +57,7 @@ public:
     static constexpr const char* BIValuesArrayName = "BoughtItemsValues";
     static constexpr const char* GemsPrefix = "Gems";
     static constexpr int CoinsPerGem = 100;
+    static constexpr const char* PreviewRoomScene = "ShopRoom";
 
     bool ShowDebug = false;
     Shop::ShopLinks Links;
@@ -165,11 +167,14 @@ protected:
 
 private:
     void FillShopStuffDictionary();
+    void LoadPreviewRoom();
+    void Preview(const Shop::ShopItem& entry, bool again);
 
     engine::Ref<ShopDialogPanel> currDialogPanel;
     bool m_inited = false;
-    int m_gems = 0;   ///< the pending exchange: gems to pay
-    int m_money = 0;  ///< and coins to get
+    bool m_previewSelected = false;  ///< the preview shows the current entry's item, not the hero's outfit
+    int m_gems = 0;                  ///< the pending exchange: gems to pay
+    int m_money = 0;                 ///< and coins to get
     engine::Ref<Shop::ShopCategory> m_activeCategory;
     engine::Ref<Shop::ShopItem> m_currentItem;
     std::map<Items::ItemsTypes,

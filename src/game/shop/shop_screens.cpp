@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/powers/player_ability_manager.h"
@@ -10,6 +11,7 @@
 #include "game/items/stuff_manager.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/daily_bonuses.h"
+#include "game/shop/preview_manager.h"
 #include "game/shop/sales_manager.h"
 #include "game/shop/shop_dialogs.h"
 #include "game/shop/shop_info_panel_manager.h"
@@ -35,6 +37,7 @@ void Tint(engine::Ref<engine::ui::Image>& image, engine::Vec4 color) {
 
 void ShopManager::Init() {
     if (m_inited) return;
+    LoadPreviewRoom();
     if (auto* registry = Items::ItemsManager::Instance()) registry->Init();
     if (auto* stuff = Items::StuffManager::Instance()) stuff->Init();
     // The slotted super powers of the loadout go into their slots and are switched on.
@@ -46,6 +49,22 @@ void ShopManager::Init() {
     if (auto* bonuses = DailyBonusesManager::Instance()) bonuses->Init();
     m_inited = true;
     FillShopStuffDictionary();
+}
+
+void ShopManager::LoadPreviewRoom() {
+    auto* engine = engine::Engine::TryCurrent();
+    if (!engine || !engine->HasScene(PreviewRoomScene) || engine->FindScene(PreviewRoomScene)) return;
+    engine->LoadSceneAsync(PreviewRoomScene, engine::LoadMode::Additive);
+}
+
+// A second tap on a worn-able entry shows the hero's own outfit, so the player can compare.
+void ShopManager::Preview(const ShopItem& entry, bool again) {
+    auto* room = Shop::PreviewManager::Instance();
+    if (!room) return;
+    const bool skin = dynamic_cast<const Items::GameItemSkin*>(entry.GameItem.TryGet()) != nullptr;
+    const bool showOrigin = again && m_previewSelected && skin;
+    room->ShowItem(entry, showOrigin);
+    m_previewSelected = !showOrigin;
 }
 
 void ShopManager::FillShopStuffDictionary() {
@@ -143,12 +162,14 @@ void ShopManager::ChangeCategory(ShopCategory* category) {
 
 void ShopManager::SelectItem(ShopItem* entry) {
     if (!entry) return;
+    const bool again = entry == m_currentItem.TryGet();
     if (auto* previous = m_currentItem.TryGet()) Tint(previous->Back, ShopIcons.ShopButtonOff);
     m_currentItem = entry;
     Tint(entry->Back, ShopIcons.ShopItemOn);
     GameItem* item = entry->GameItem.TryGet();
     if (!item) return;
     item->UpdateItem();
+    Preview(*entry, again);
     if (ShowDebug) engine::Log::Info("item selected {}", entry->Owner().Name());
     if (item->ShopVariables.price == 0 && ItemAvailableForBuy(*item))
         Give(*item, false);
