@@ -45,6 +45,19 @@ TEST(HintPlay, EachHintWaitsForItsControlAndIsShownOnce) {
         p.Seconds(2);
         EXPECT_EQ(Showing(*hints), "");
         ASSERT_TRUE(p.Until(5, [&] { return Showing(*hints) == "JumpHint"; })) << p.Describe();
+        // The pause menu and the map lie over its control: the hint waits unseen, and shows again after.
+        ASSERT_TRUE(hints->TrainingPanel);
+        p.Frames(2);
+        EXPECT_TRUE(hints->TrainingPanel->ActiveInHierarchy());
+        for (engine::KeyCode screen : {Key::Escape, Key::M}) {
+            p.Press(screen);
+            p.Frames(3);
+            EXPECT_FALSE(hints->TrainingPanel->ActiveInHierarchy()) << "under screen " << screen;
+            EXPECT_EQ(Showing(*hints), "JumpHint");
+            p.Press(Key::Escape);
+            p.Frames(3);
+            EXPECT_TRUE(hints->TrainingPanel->ActiveInHierarchy()) << "back from screen " << screen;
+        }
         p.Press(Key::Space);
         p.Frames(3);
         EXPECT_EQ(Showing(*hints), "");

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -177,8 +178,35 @@ void TrainingManager::RemoveFromQueue(const TrainingBase& training) {
     std::erase_if(trainingsQueue, [&](const engine::Ref<TrainingBase>& t) { return t.TryGet() == &training; });
 }
 
+namespace {
+
+/// Whether a screen other than the hint's own overlay lies over the element's centre.
+bool CoveredByAnotherScreen(engine::ui::RectTransform& element, const engine::SceneObject& overlay) {
+    const engine::Vec2 centre{element.ScreenRect().Center()};
+    for (const auto& hit : engine::ui::EventSystem::RaycastAll(centre)) {
+        const engine::SceneObject* top = hit.object.TryGet();
+        if (!top || top->IsChildOf(overlay)) continue;
+        return !top->IsChildOf(element.Owner()) && !element.Owner().IsChildOf(*top);
+    }
+    return false;
+}
+
+}  // namespace
+
+// A running hint waits unseen while its element is hidden or another screen lies over it (the pause menu, the map,
+// the quest list), and shows again when the player comes back to the game.
+void TrainingManager::KeepOverlayWithItsElement() {
+    auto* training = currentTraining.TryGet();
+    auto* panel = TrainingPanel.TryGet();
+    if (!training || !panel) return;
+    auto* element = training->ObjectForActive.TryGet();
+    const bool shown = element && element->Owner().ActiveInHierarchy() && !CoveredByAnotherScreen(*element, *panel);
+    if (panel->ActiveSelf() != shown) panel->SetActive(shown);
+}
+
 void TrainingManager::FrameStep() {
     std::erase_if(trainingsQueue, [](const engine::Ref<TrainingBase>& t) { return !t.TryGet(); });
+    KeepOverlayWithItsElement();
     if (trainingSkipped || trainingsQueue.empty() || currentTraining.TryGet()) return;
     if (engine::Time::RealTime() - lastTrainingEndTime < TimeBetweenTrainings) return;
     StartTraining(*trainingsQueue.front());

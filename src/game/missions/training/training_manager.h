@@ -129,6 +129,7 @@ private:
     engine::Routine RegisterTrainings();
     void PlacePointers(engine::ui::RectTransform& element, float scaling);
     void RemoveFromQueue(const TrainingBase& training);
+    void KeepOverlayWithItsElement();
     static std::vector<std::string>& CompletedTrainings();
 
     std::vector<engine::Ref<TrainingBase>> trainingsQueue;
