@@ -28,6 +28,8 @@
 #include "engine/ui/text.h"
 #include "game/combat/rope.h"
 #include "game/core/game_layers.h"
+#include "game/items/item_kinds.h"
+#include "game/items/stuff_helper.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
 #include "game/player/arm_ik.h"
@@ -255,6 +257,14 @@ void BuildHeroObject(SceneObject& root) {
     auto& setup = root.Add<Game::PlayerSetuperHelper>();
     setup.PlayerScript = player;
     setup.Rope = setup.SuperFly = setup.SuperKick = true;
+    // Worn suits recolour the body; his own look comes back when one comes off.
+    auto& stuff = root.Add<Game::StuffHelper>();
+    stuff.SlotRenderers.BodyRenderer = root.Get<engine::SkinnedMeshRenderer>();
+    auto& own = root.Add<Game::Items::GameItemClothes>();
+    own.Type = Game::Items::ItemsTypes::Clothes;
+    own.OccupiedSlots = {Game::Items::SkinSlot::Body};
+    own.SkinMaterials = HeroModel().materials;
+    stuff.DefaultClotheses.push_back(own);
 }
 
 // ---------------------------------------------------------------- ragdoll

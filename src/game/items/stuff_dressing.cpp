@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/game_layers.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/items/loadout.h"
@@ -53,7 +54,14 @@ constexpr std::array kAccessorySlots{SkinSlot::Hat,          SkinSlot::Mask,    
 
 }  // namespace
 
+StuffHelper* StuffManager::DefaultStuffHelper() {
+    auto* engine = engine::Engine::TryCurrent();
+    engine::SceneObject* hero = engine ? engine->FindWithTag(Tags::Player) : nullptr;
+    return hero ? hero->Get<StuffHelper>() : nullptr;
+}
+
 void StuffManager::UpdateClothes(const StuffHelper* helper, const Shop::Loadout* loadout) {
+    if (!helper) helper = DefaultStuffHelper();
     loadout = LoadoutOrCurrent(loadout);
     if (!helper || !loadout) return;
     for (const auto& [key, id] : loadout->Skin)
@@ -66,6 +74,7 @@ void StuffManager::UpdateClothes(const StuffHelper* helper, const Shop::Loadout*
 }
 
 void StuffManager::UpdateAllAccesories(const StuffHelper* helper, const Shop::Loadout* loadout) {
+    if (!helper) helper = DefaultStuffHelper();
     loadout = LoadoutOrCurrent(loadout);
     if (!helper || !loadout) return;
     for (SkinSlot slot : kAccessorySlots) {

@@ -16,6 +16,13 @@
 namespace Game::Items {
 
 namespace {
+void DressHero() {
+    StuffManager::UpdateAllAccesories(nullptr, nullptr);
+    StuffManager::UpdateClothes(nullptr, nullptr);
+}
+}  // namespace
+
+namespace {
 engine::Ref<StuffManager> g_instance;
 }
 
@@ -77,6 +84,7 @@ void StuffManager::EquipAll() {
         return ids;
     }();
     for (int32_t id : skins) EquipItem(ItemOf(id), true);
+    DressHero();
 }
 
 bool StuffManager::AlredyEquiped(const GameItem& item) {
@@ -125,7 +133,7 @@ void StuffManager::EquipSkin(GameItemSkin* item, bool withoutUpdate) {
     for (SkinSlot slot : item->OccupiedSlots) Current().Skin.Set(Shop::Loadout::KeyFromSkinSlot(slot), item->ID);
     if (auto* clothes = dynamic_cast<GameItemClothes*>(item))
         for (auto& accessory : clothes->RelatedAccesories) EquipSkin(accessory.TryGet(), true);
-    (void)withoutUpdate;  // the bodies are dressed from the loadout once their slot renderers exist
+    if (!withoutUpdate) DressHero();
     PlayerStoreProfile::SaveLoadout();
 }
 
@@ -134,7 +142,7 @@ void StuffManager::UnequipSkin(GameItemSkin* item, bool withAbility, bool withou
     for (SkinSlot slot : item->OccupiedSlots) Current().Skin.Set(Shop::Loadout::KeyFromSkinSlot(slot), 0);
     if (auto* clothes = dynamic_cast<GameItemClothes*>(item))
         for (auto& accessory : clothes->RelatedAccesories) UnequipSkin(accessory.TryGet(), true, true);
-    (void)withoutUpdate;
+    if (!withoutUpdate) DressHero();
     if (withAbility)
         for (auto& ability : item->RelatedAbilitys)
             if (auto* a = ability.TryGet()) a->Disable();

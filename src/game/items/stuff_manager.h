@@ -61,6 +61,8 @@ public:
     static void UpdateClothes(const StuffHelper* helper, const Shop::Loadout* loadout);
     /// Makes each worn accessory's model under its placeholder, after clearing the placeholder.
     static void UpdateAllAccesories(const StuffHelper* helper, const Shop::Loadout* loadout);
+    /// The playing hero's body description; null while the hero (or a changer without one) has none.
+    static StuffHelper* DefaultStuffHelper();
 
 protected:
     void OnCreate() override;

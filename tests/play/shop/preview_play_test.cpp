@@ -9,6 +9,7 @@
 #include "game/items/item_kinds.h"
 #include "game/items/player_store_profile.h"
 #include "game/items/stuff_helper.h"
+#include "game/items/stuff_manager.h"
 #include "game/shop/preview_manager.h"
 #include "game/shop/shop_manager.h"
 #include "shop_play.h"
@@ -82,4 +83,29 @@ TEST(ShopPreview, TheChosenWeaponIsInTheDummysHandAndASuitIsTriedOnOnly) {
     ASSERT_NE(engine::Camera::Main(), nullptr) << "the game camera is back";
     EXPECT_FALSE(Game::ShopManager::IsOpen());
     p.Picture("shop_preview_closed");
+}
+
+TEST(ShopPreview, ABoughtSuitIsWornByTheHero) {
+    Play p(With(40000));
+    IntoCity(p);
+    OpenShopAt(p, "Suits", Ids::HeroSuit);
+    auto* suit =
+        dynamic_cast<Game::Items::GameItemClothes*>(Game::ShopManager::Instance()->CurrentItem()->GameItem.TryGet());
+    ASSERT_NE(suit, nullptr);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(2);
+    if (!Game::Items::StuffManager::AlredyEquiped(*suit)) {
+        ASSERT_TRUE(p.Tap("Equip"));
+        p.Frames(2);
+    }
+    auto heroWears = [&] {
+        auto* hero = Game::Items::StuffManager::DefaultStuffHelper();
+        auto* body = hero ? hero->SlotRenderers.BodyRenderer.TryGet() : nullptr;
+        return body && !body->SharedMaterials().empty() &&
+               body->SharedMaterials().front() == suit->SkinMaterials.front();
+    };
+    EXPECT_TRUE(heroWears());
+    ASSERT_TRUE(p.Tap("ShopExit"));
+    p.Frames(3);
+    p.Picture("shop_suit_on_hero");
 }
