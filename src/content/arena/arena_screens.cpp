@@ -23,7 +23,6 @@
 #include "game/missions/arena/arena_tutorial.h"
 #include "game/missions/arena/game_mode_screens.h"
 #include "game/missions/arena/roulette_panel.h"
-#include "game/services/ads_manager.h"
 
 namespace Content::Arena {
 
@@ -383,30 +382,6 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
     }
 }
 
-void HouseAd(const Ui& canvasGame) {
-    // The holder is active from the start, so that the ad is offered before it is first shown.
-    Ui holder = canvasGame.Child("HouseAds").Fill();
-    Ui panel = holder.Panel("HouseAd", Rgb(0x0b1424, 0.97f)).Fill();
-    Ui plate = Theme::Plate(panel, "Plate").Place(Anchor::Center, {0, 0}, {1200, 700});
-    plate.Label("Title", "Skywarden Pit League", 72)
-        .Place(Anchor::Top, {0, -60}, {1100, 110})
-        .Bold()
-        .Align(TextAnchor::MiddleCenter);
-    plate.Label("Text", "Every night under the old hall. Bring a friend, leave a legend.", 44)
-        .Place(Anchor::Center, {0, 20}, {1000, 200})
-        .Align(TextAnchor::MiddleCenter)
-        .TextColor(Theme::Color(Theme::Muted));
-    Ui collect =
-        Theme::MenuButton(plate, "AdCollect", "Collect", Theme::Lime).Place(Anchor::Bottom, {170, 50}, {320, 110});
-    Ui close = Theme::MenuButton(plate, "AdClose", "Close", 0x1f2a3c).Place(Anchor::Bottom, {-170, 50}, {320, 110});
-    auto& ad = holder.Object().Add<Game::HouseRewardAd>();
-    ad.Panel = panel.Object();
-    ad.CollectButton = collect.Object();
-    ButtonOf(collect).OnClick.AddAuthored(ad, &Game::HouseRewardAd::Collect);
-    ButtonOf(close).OnClick.AddAuthored(ad, &Game::HouseRewardAd::Close);
-    panel.Object().SetActive(false);
-}
-
 void ModeInfo(const ArenaScreenLinks& links) {
     Ui controls(*links.controls);
     Ui box = controls.Child("ArenaInfo").Place(Anchor::Top, {0, -140}, {520, 150}).ClickThrough();
@@ -452,7 +427,6 @@ engine::SceneObject& BuildArenaScreens(const ArenaScreenLinks& links) {
     for (const char* name : {"ChoosePanel", "ResultPanel", "RoulettePanel"})
         m.root.Find(name).Object().SetActive(false);
     ModeInfo(links);
-    HouseAd(game);
     return m.root.Object();
 }
 

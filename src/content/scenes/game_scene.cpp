@@ -20,6 +20,8 @@
 #include "content/screens/control_sets.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/minimap_screen.h"
+#include "content/services/ads_objects.h"
+#include "content/services/game_ads.h"
 #include "content/tools/dev_panel.h"
 #include "content/traffic/traffic.h"
 #include "content/vehicles/car_table.h"
@@ -68,6 +70,8 @@ void BuildGameScene(engine::Scene& scene) {
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig, devTools});
     Arena::BuildArena(scene, *hud.Find("Canvas/Game"));
     Effects::PlaceKickableProps(scene);
+    Services::BuildAdsObjects(scene);
+    Services::BuildGameAds(scene, *hud.Find("Canvas/Game"));
 }
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 #include "content/catalogue/achievements.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/screen_kit.h"
+#include "content/services/ads_objects.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
@@ -221,6 +222,7 @@ void BuildMenuScene(engine::Scene& scene) {
     auto& toBenchmark = detecting.Add<Game::LoadSceneController>();
     toBenchmark.SceneToLoad = Scenes::PerformanceDetecting;
     toBenchmark.Delay = 0.5f;
+    Services::BuildAdsObjects(scene);
 }
 
 }  // namespace Content

@@ -1,4 +1,5 @@
 #include "content/screens/screen_kit.h"
+#include "content/services/ads_objects.h"
 #include "content/sounds/sound_bank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -94,6 +95,8 @@ void BuildSplashScene(engine::Scene& scene) {
     background.TimeQuestClip = Sounds::TimeQuestTrack();
 
     BuildStartUpServices(scene);
+    Services::BuildAdsObjects(scene);
+    Services::BuildOpenAppAd(scene);
 
     auto& canvas = S::MakeCanvas(scene, "SplashCanvas");
     auto& loading = BuildLoadingScreen(canvas);

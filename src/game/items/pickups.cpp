@@ -25,6 +25,7 @@
 #include "game/player/player_info_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats_manager.h"
+#include "game/services/ad_screens.h"
 #include "game/shop/shop_manager.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -108,8 +109,9 @@ void PickUp::TakePickUp() {
         settings.SetInt(CountKey, takes + 1);
         return;
     }
-    // The full-screen ad of every seventh take has no controller in this game; the count starts again.
     settings.SetInt(CountKey, 0);
+    // A scene without the cover gives no ad for this take.
+    if (auto* ads = FullScreenAdController::Instance()) ads->Showad();
 }
 
 // ---------------------------------------------------------------- the kinds

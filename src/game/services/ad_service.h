@@ -60,6 +60,17 @@ public:
     std::function<void(const AdError&)> OnFailed;
 };
 
+/// Where the local network draws its house ads: a full-screen screen per format, and banner views.
+class IHouseAdScreens {
+public:
+    virtual ~IHouseAdScreens() = default;
+    /// Opens the screen of a format; `playerClosed` runs when the player closes it.
+    virtual void OpenFullScreen(AdFormat format, std::function<void()> playerClosed) = 0;
+    virtual void CloseFullScreen() = 0;
+    /// Shows or hides the picture of one banner view.
+    virtual void SetBanner(const void* view, BannerSize size, BannerPosition position, bool visible) = 0;
+};
+
 class IAdService {
 public:
     using AdapterStatus = std::map<std::string, bool>;  ///< adapter name -> ready
@@ -86,7 +97,8 @@ public:
         std::optional<AdError> LoadError;    ///< every load fails with it
         std::set<std::string> FailingUnits;  ///< loads of these ad units fail
         ShowOutcome Show = ShowOutcome::Natural;
-        bool CloseByItself = false;  ///< no one on screen to close it: it ends after ShowLength
+        bool CloseByItself = false;   ///< no one on screen to close it: it ends after ShowLength
+        std::set<AdFormat> Unfilled;  ///< formats whose loads find no ad
         AdReward Reward{"coins", 1};
         AdValue Paid{1000, "XXX"};
     };
@@ -101,6 +113,9 @@ public:
 
     /// The player's close button on the ad that is up; false when none is, or it may not close yet.
     bool CloseShownAd();
+    /// The screens the house ads draw on; none draws nothing, and the ads still run their time.
+    static void SetScreens(IHouseAdScreens* screens);
+    static IHouseAdScreens* Screens();
     bool AdIsUp() const;
     Script& GetScript() { return m_script; }
     std::vector<std::string> LoadedUnits;  ///< every unit asked for, in order
@@ -109,6 +124,19 @@ private:
     class Ad;
     Script m_script;
     std::weak_ptr<Ad> m_shown;
+};
+
+/// The ad network of this run. The game's own start installs the house network; with none, every ad request
+/// falls back as though nothing had loaded.
+class AdNetwork {
+public:
+    /// The network in use, or null.
+    static IAdService* Current();
+    /// The local network in use, or null (tests and the house screens reach it).
+    static LocalAdService* Local();
+    static void Use(std::unique_ptr<IAdService> service);
+    /// Chooses the house network with a script, or none, for the next engine; a test's start decides.
+    static void UseNextRun(std::optional<LocalAdService::Script> script);
 };
 
 }  // namespace Tiverlund::Services

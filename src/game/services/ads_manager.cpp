@@ -1,73 +1,185 @@
 #include "game/services/ads_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "game/services/ad_screens.h"
+#include "game/services/ads_controller.h"
+#include "game/services/ids_and_constants.h"
 
 namespace Game {
 
 namespace {
-AdsManager::RewardPresenter& Presenter() {
-    static AdsManager::RewardPresenter presenter = [] {
-        engine::Engine::RegisterStaticReset([] { Presenter() = nullptr; });
-        return AdsManager::RewardPresenter{};
+
+using Tiverlund::Ads::AdsController;
+constexpr int kAll = AdsController::ShowAllAvailableNetworks;
+
+engine::Ref<AdsManager> g_manager;
+
+/// The controller, made on first use; none while the engine shuts down.
+AdsController* Controller() {
+    auto* engine = engine::Engine::TryCurrent();
+    if (!engine || engine->IsShutDown()) return nullptr;
+    return &AdsController::Instance();
+}
+
+}  // namespace
+
+// ----------------------------------------------------------------------------------------------- front
+
+void AdsManager::ShowFullscreenAd() { ShowFullscreenAd(nullptr); }
+
+void AdsManager::ShowFullscreenAd(Callback callback) {
+    if (auto* c = Controller()) c->ShowInterstitial(std::move(callback), true, kAll, kAll);
+}
+
+void AdsManager::ShowFullscreenAdLocal() {
+    ShowFullscreenAd([](AdsResult) {});
+}
+
+bool AdsManager::IsFullscreenReady() {
+    auto* c = Controller();
+    return c && c->IsInterstitialReady(true, kAll);
+}
+
+bool AdsManager::IsRewardReady() {
+    auto* c = Controller();
+    return c && c->IsRewardReady(true);
+}
+
+void AdsManager::ShowRewardAd(Callback callback) {
+    if (auto* c = Controller()) c->ShowRewardAd(std::move(callback), true);
+}
+
+void AdsManager::UpdateBanner() {
+    if (auto* c = Controller()) c->ShowBanner(BannerEnabled);
+}
+
+void AdsManager::PauseByAds(bool pause) {
+    if (auto* c = Controller()) c->PauseByAds(pause);
+}
+
+AdsManager* AdsManager::CurrentInstance() {
+    if (auto* m = g_manager.TryGet()) return m;
+    if (auto* engine = engine::Engine::TryCurrent()) g_manager = engine->FindObjectOfType<AdsManager>();
+    return g_manager.TryGet();
+}
+
+// ----------------------------------------------------------------------------------------------- screen life
+
+void AdsManager::Register() { g_manager = this; }
+
+void AdsManager::OnStart() {
+    Register();
+    BannerEnabled = AdsProfiler::AdsEnabled() && ActiveOnAwake;
+    Invoke([this] { ToggleBanner(BannerEnabled); }, kToggleDelay);
+}
+
+void AdsManager::OnDestroy() {
+    if (g_manager.TryGet() == this) g_manager = nullptr;
+}
+
+void AdsManager::PhysicsStep() {
+    if (!BannerEnabled) return;
+    const auto size = engine::ui::Screen::Size();
+    if (size.x > size.y && currentOrientation != ScreenOrientation::LandscapeLeft)
+        ChangeOrientation(ScreenOrientation::LandscapeLeft);
+    else if (size.y > size.x && currentOrientation != ScreenOrientation::Portrait)
+        ChangeOrientation(ScreenOrientation::Portrait);
+}
+
+void AdsManager::ToggleBanner(bool showBanner) {
+    BannerEnabled = showBanner && AdsProfiler::AdsEnabled();
+    if (!BannerEnabled) SetBannerSize(0);
+    UpdateBanner();
+}
+
+void AdsManager::SetBannerSize(float size) {
+    auto* main = MainPanel.TryGet();
+    if (!main) return;
+    main->SetSizeDelta({0, -size});
+    if (auto* banner = BannerPanel.TryGet()) {
+        banner->SetSizeDelta({0, size});
+        if (auto* offline = banner->Owner().GetInChildren<OfflineAdsBanner>(true))
+            offline->SetOrientation(currentOrientation);
+    }
+}
+
+// ----------------------------------------------------------------------------------------------- components
+
+void HideBanner::OnEnable() {
+    if (auto* c = Controller()) c->ShowBanner(false);
+}
+
+void HideBanner::OnDisable() {
+    if (auto* c = Controller(); c && showBannerOnPanelClose) c->ShowBanner(true);
+}
+
+void ShowBanner::OnEnable() {
+    if (auto* c = Controller()) c->ShowBanner(true);
+}
+
+void ShowBanner::OnDisable() {
+    if (auto* c = Controller(); c && hideBannerOnPanelClose) c->ShowBanner(false);
+}
+
+void ShowInterstitial::OnEnable() {
+    if (!isOneTimeCall && !showOnButtonClick) ShowInterstitialAd();
+}
+
+void ShowInterstitial::OnStart() {
+    if (isOneTimeCall && !showOnButtonClick) ShowInterstitialAd();
+}
+
+void ShowInterstitial::ShowInterstitialAd(int locationCode) {
+    if (locationCode > 0) IdsAndConstants::adSpecialLocation = locationCode;
+    auto* c = Controller();
+    if (!c) return;
+    if (_interstitial == Interstitial::ExtraInterstitial)
+        c->ShowExtraInterstitial(nullptr);
+    else
+        c->ShowInterstitial(nullptr, true, kAll, kAll);
+}
+
+void BannerPanel::OnEnable() {
+    if (auto* c = Controller(); c && rectTransform) c->AddBannerPanel(*rectTransform);
+}
+
+void BannerPanel::OnDisable() {
+    if (auto* c = AdsController::TryInstance(); c && rectTransform) c->RemoveBannerPanel(*rectTransform);
+}
+
+void BannerSpaceObject::OnEnable() {
+    if (auto* c = Controller(); c && rectTransform) c->AddMainPanel(*rectTransform, extraSpace, isStretchedAnchor);
+}
+
+void BannerSpaceObject::OnDisable() {
+    if (auto* c = AdsController::TryInstance(); c && rectTransform) c->RemoveMainPanel(*rectTransform);
+}
+
+// ----------------------------------------------------------------------------------------------- prefab
+
+namespace {
+bool& CreatedFlag() {
+    static bool created = [] {
+        engine::Engine::RegisterStaticReset([] { CreatedFlag() = false; });
+        return false;
     }();
-    return presenter;
+    return created;
 }
 }  // namespace
 
-bool AdsManager::IsRewardReady() { return static_cast<bool>(Presenter()); }
+bool AdsPrefabController::Created() { return CreatedFlag(); }
 
-void AdsManager::ShowRewardAd(Callback callback) {
-    if (!callback) callback = [](AdsResult) {};
-    if (!Presenter()) {
-        callback(AdsResult::Failed);
+void AdsPrefabController::OnCreate() {
+    auto& engine = engine::Engine::Current();
+    if (CreatedFlag()) {
+        engine.Destroy(Owner());
         return;
     }
-    Presenter()(std::move(callback));
-}
-
-void AdsManager::SetRewardPresenter(RewardPresenter presenter) { Presenter() = std::move(presenter); }
-
-}  // namespace Game
-
-#include "engine/core/time.h"
-#include "engine/scene/scene_object.h"
-
-namespace Game {
-
-void HouseRewardAd::OnCreate() {
-    AdsManager::SetRewardPresenter([self = engine::Ref<HouseRewardAd>(this)](AdsManager::Callback callback) {
-        if (self)
-            self->Show(std::move(callback));
-        else
-            callback(AdsResult::Failed);
-    });
-}
-
-void HouseRewardAd::OnDestroy() {
-    AdsManager::SetRewardPresenter(nullptr);
-    if (m_callback) Answer(AdsResult::Failed);
-}
-
-void HouseRewardAd::Show(AdsManager::Callback callback) {
-    if (m_callback) m_callback(AdsResult::Failed);  // a new request replaces an unanswered one
-    m_callback = std::move(callback);
-    m_shown = 0;
-    if (Panel) Panel->SetActive(true);
-    if (CollectButton) CollectButton->SetActive(false);
-}
-
-void HouseRewardAd::FrameStep() {
-    if (!m_callback) return;
-    m_shown += engine::Time::UnscaledDeltaTime();
-    if (CollectButton && m_shown >= timeToEnableCoseButton && !CollectButton->ActiveSelf())
-        CollectButton->SetActive(true);
-}
-
-void HouseRewardAd::Answer(AdsResult result) {
-    if (Panel) Panel->SetActive(false);
-    auto callback = std::move(m_callback);
-    m_callback = nullptr;
-    if (callback) callback(result);
+    engine.DontDestroyOnLoad(Owner());
+    CreatedFlag() = true;
 }
 
 }  // namespace Game

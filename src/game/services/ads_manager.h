@@ -1,51 +1,126 @@
 #pragma once
-// The game's side of rewarded ads. The game opens no socket: a rewarded ad is a house ad that the scene's
-// presenter shows, and it answers once with the ad's result.
+// The side of the ads layer that the rest of the game sees: the static front for full-screen and rewarded ads,
+// and the small components a screen carries to want the banner, hide it, make room for it or ask for an
+// interstitial. Every request ends in the ads controller.
 #include <functional>
 
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "game/services/ads_result.h"
+
+namespace engine::ui {
+class RectTransform;
+}
+
 namespace Game {
 
-enum class AdsResult : int { Failed = 0, Skipped = 1, Finished = 2 };
-
-class AdsManager {
+class AdsManager : public engine::Component {
 public:
     using Callback = std::function<void(AdsResult)>;
-    /// Shows a rewarded ad and answers once; installed by the scene that can show one.
-    using RewardPresenter = std::function<void(Callback)>;
+    enum class ScreenOrientation { LandscapeLeft, Portrait };
+    static constexpr float kToggleDelay = 0.5f;  ///< s of game time after the start
 
+    static inline bool BannerEnabled = true;  ///< whether this screen wants the banner
+
+    engine::Ref<engine::ui::RectTransform> BannerPanel;
+    engine::Ref<engine::ui::RectTransform> MainPanel;
+    bool ActiveOnAwake = true;
+
+    static void ShowFullscreenAd();
+    static void ShowFullscreenAd(Callback callback);
+    static void ShowFullscreenAdLocal();
+    static bool IsFullscreenReady();
     static bool IsRewardReady();
-    /// Answers Failed at once when no ad can be shown.
+    /// With the rewarded cool-down: a request inside it gets no answer.
     static void ShowRewardAd(Callback callback);
-    static void SetRewardPresenter(RewardPresenter presenter);
+    static void UpdateBanner();
+    static AdsManager* CurrentInstance();
+    static void PauseByAds(bool pause);
+    static void UpdateBannerSize() {}
+    static void DropFullscreenCountdown() {}
+    static void ReloadBanner() {}
+
+    void ToggleBanner(bool showBanner);
+    void SetBannerSize(float size);
+    void ChangeOrientation(ScreenOrientation orientation) { currentOrientation = orientation; }
+
+protected:
+    void OnCreate() override { Register(); }
+    void OnStart() override;
+    void OnDestroy() override;
+    void PhysicsStep() override;
+
+private:
+    void Register();
+    ScreenOrientation currentOrientation = ScreenOrientation::LandscapeLeft;
 };
 
-}  // namespace Game
-
-#include "engine/scene/component.h"
-
-namespace Game {
-
-/// A rewarded ad of the house: a full-screen panel whose collect button appears after a few real seconds; it
-/// pays Finished when collected and Skipped when closed early. It is the rewarded presenter while it lives.
-class HouseRewardAd : public engine::Component {
+/// Drops the banner request while its panel shows.
+class HideBanner : public engine::Component {
 public:
-    engine::Ref<engine::SceneObject> Panel;
-    engine::Ref<engine::SceneObject> CollectButton;  ///< shown once the ad has run its time
-    float timeToEnableCoseButton = 3;                ///< s of real time
+    bool showBannerOnPanelClose = true;
 
-    void Show(AdsManager::Callback callback);
-    void Collect() { Answer(AdsResult::Finished); }
-    void Close() { Answer(AdsResult::Skipped); }
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Wants the banner while its panel shows.
+class ShowBanner : public engine::Component {
+public:
+    bool hideBannerOnPanelClose = false;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Asks for an interstitial when enabled, once when it starts, or when its button calls it.
+class ShowInterstitial : public engine::Component {
+public:
+    enum class Interstitial { SimpleInterstitial = 0, ExtraInterstitial = 1 };
+    Interstitial _interstitial = Interstitial::SimpleInterstitial;
+    bool showOnButtonClick = false;
+    bool isOneTimeCall = false;
+
+    void ShowInterstitialAd() { ShowInterstitialAd(-1); }
+    /// A code above 0 becomes the ad location code.
+    void ShowInterstitialAd(int locationCode);
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+};
+
+/// A panel that fills the banner's area, shown only while there is a banner height.
+class BannerPanel : public engine::Component {
+public:
+    engine::Ref<engine::ui::RectTransform> rectTransform;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// A content panel that moves aside by the banner's height.
+class BannerSpaceObject : public engine::Component {
+public:
+    engine::Ref<engine::ui::RectTransform> rectTransform;
+    float extraSpace = 0;
+    bool isStretchedAnchor = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Keeps one copy of the ads objects for the whole run.
+class AdsPrefabController : public engine::Component {
+public:
+    static bool Created();
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
-    void FrameStep() override;
-
-private:
-    void Answer(AdsResult result);
-    AdsManager::Callback m_callback;
-    float m_shown = 0;
 };
 
 }  // namespace Game

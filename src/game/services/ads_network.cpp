@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "game/core/memory_advisor.h"
 #include "game/core/on_0_time_scale_handler.h"
+#include "game/services/admob_banner_ad.h"
+#include "game/services/ads_controller.h"
 #include "game/services/ids_and_constants.h"
 
 namespace Tiverlund::Ads::AdNetworks {
@@ -128,6 +130,11 @@ void AdmobAdsNetwork::OnInterstitialLoaded(std::shared_ptr<Services::IFullScreen
     std::weak_ptr<AdmobAdsNetwork> weak = weak_from_this();
     m_interstitial->OnFailedToShow = [weak](const AdError&) {
         if (auto self = weak.lock()) self->m_isInterstitialLoaded = false;  // no answer
+    };
+    m_interstitial->OnOpened = [] {
+        Queue(0, [] {
+            if (auto* controller = AdsController::TryInstance()) controller->SaveImpression();
+        });
     };
     m_interstitial->OnClosed = [weak] {
         Queue(0, [weak] {
@@ -315,83 +322,37 @@ void AdmobAdsNetwork::InitializeBanner() {
         AskInitialize();
         return;
     }
-    if (!m_banner) LoadBannerView();
-}
-
-void AdmobAdsNetwork::LoadBannerView() {
-    if (m_banner) m_banner->Destroy();
-    m_banner.reset();
-    m_isBannerLoaded = false;
-    m_bannerUsed = m_ids.Banner.Choose(m_ids.ShowAdmobHfFirst, m_countryGroup);
-    if (m_bannerUsed == AdUnits::Used::None) return;
-    m_banner = m_service.CreateBanner(m_ids.Banner.Id(m_bannerUsed), Services::BannerSize::Standard,
-                                      Services::BannerPosition::TopRight);
-    std::weak_ptr<AdmobAdsNetwork> weak = weak_from_this();
-    m_banner->OnLoaded = [weak] {
-        Queue(0, [weak] {
-            auto self = weak.lock();
-            if (!self || !self->m_banner) return;
-            self->m_isBannerLoaded = true;
-            if (self->m_isBannerNeedToShow)
-                self->m_banner->Show();
-            else
-                self->m_banner->Hide();
-            self->m_isBannerNeedToShow = false;
-        });
-    };
-    m_banner->OnFailed = [weak](const AdError& e) {
-        Queue(0, [weak, e] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->m_isBannerLoaded = false;
-            engine::Log::Error("aaaMobBanner failed to load_{}_{}_{}", e.Code, e.Message, e.Domain);
-            auto used = self->m_bannerUsed;
-            if (used == AdUnits::Used::FirstTier) engine::Log::Error("aaaMobBanner Hf fail");
-            if (used == AdUnits::Used::SecondTier) engine::Log::Error("aaaMobBanner Mf fail");
-            if (self->m_ids.Banner.StepDown(used)) self->LoadBannerView();
-        });
-    };
-    m_banner->OnOpened = [weak] {
-        Queue(0, [weak] {
-            if (auto self = weak.lock()) Answer(self->m_bannerCallback, AdsResult::Finished);
-        });
-    };
-    m_banner->OnClosed = [weak] {
-        Queue(0, [weak] {
-            if (auto self = weak.lock()) Answer(self->m_bannerCallback, AdsResult::Skipped);
-        });
-    };
-    m_banner->Load();
-    m_banner->Hide();
+    if (!smartBannerAd) {
+        smartBannerAd = std::make_shared<AdmobBannerAd>(
+            m_service, Services::BannerSize::Standard, m_ids.Banner, m_ids.ShowAdmobHfFirst, true, true, m_countryGroup,
+            Services::BannerPosition::TopRight, [](const Services::AdValue&) {});
+    }
+    smartBannerAd->InitializeBanner();
 }
 
 bool AdmobAdsNetwork::IsBannerLoaded() {
-    if (!m_banner) {
+    if (!smartBannerAd) {
         InitializeBanner();
         return false;
     }
-    return m_isBannerLoaded;
+    return smartBannerAd->IsBannerLoaded();
 }
 
 void AdmobAdsNetwork::ShowBanner(AdsCallback callback) {
-    if (!m_banner) {
+    if (!smartBannerAd) {
         InitializeBanner();
         if (callback) callback(AdsResult::Skipped);
         return;
     }
-    m_bannerCallback = std::move(callback);
-    if (m_isBannerLoaded)
-        m_banner->Show();
-    else
-        m_isBannerNeedToShow = true;
+    smartBannerAd->ShowBanner(std::move(callback));
 }
 
 void AdmobAdsNetwork::HideBanner() {
-    if (!m_banner) {
+    if (!smartBannerAd) {
         InitializeBanner();
         return;
     }
-    m_banner->Hide();
+    smartBannerAd->HideBanner();
 }
 
 }  // namespace Tiverlund::Ads::AdNetworks

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "game/services/ad_service.h"
-#include "game/services/ads_manager.h"
+#include "game/services/ads_result.h"
 
 namespace Tiverlund::Ads::AdNetworks {
 
 using Game::AdsResult;
 using AdsCallback = std::function<void(AdsResult)>;
+class AdmobBannerAd;
 
 class IAdsNetwork {
 public:
@@ -59,6 +60,33 @@ public:
     bool IsBannerLoaded() override { return false; }
     void ShowBanner(AdsCallback) override {}
     void HideBanner() override {}
+};
+
+/// A second network that this game does not have: it never loads and no show path asks it.
+class AppLovinAdsNetwork {
+public:
+    static constexpr float DefaultInterstitialDelay = 1;
+    static constexpr float DefaultRewardDelay = 1;
+    AppLovinAdsNetwork(std::string interstitial, std::string reward, std::string banner)
+        : interstitialId(std::move(interstitial)), rewardId(std::move(reward)), bannerId(std::move(banner)) {}
+    bool IsInterstitialLoaded() const { return false; }
+    bool IsInterstitialLoadable() const { return false; }
+    bool IsRewardLoaded() const { return false; }
+    bool IsRewardLoadable() const { return false; }
+    bool IsBannerLoaded() const { return false; }
+    void LoadInterstitial() {}
+    void LoadReward() {}
+    void HideBanner() {}
+    void ShowInterstitial(const AdsCallback& callback) {
+        if (callback) callback(AdsResult::Finished);
+    }
+    void ShowReward(const AdsCallback& callback) {
+        if (callback) callback(AdsResult::Failed);
+    }
+    void ShowBanner(const AdsCallback& callback) {
+        if (callback) callback(AdsResult::Failed);
+    }
+    std::string interstitialId, rewardId, bannerId;
 };
 
 /// The ad units of one kind by tier; a tier id that fails to load is emptied for the run.
@@ -109,6 +137,7 @@ public:
     void ShowBanner(AdsCallback callback) override;
     void HideBanner() override;
     int CountryGroup() const { return m_countryGroup; }
+    AdmobBannerAd* Banner() const { return smartBannerAd.get(); }
     const AdmobIds& Ids() const { return m_ids; }
 
 private:
@@ -116,7 +145,6 @@ private:
     bool UsesSpecialInterstitial() const;
     void OnInterstitialLoaded(std::shared_ptr<Services::IFullScreenAd> ad, AdUnits::Used used, bool special);
     void OnRewardLoaded(std::shared_ptr<Services::IFullScreenAd> ad, AdUnits::Used used);
-    void LoadBannerView();
     static void Answer(AdsCallback& pending, AdsResult result);
 
     Services::IAdService& m_service;
@@ -138,10 +166,7 @@ private:
     bool m_isOpenAppLoaded = false, m_isAppOpenShowingAd = false;
     AdsCallback m_openAppCallback;
 
-    std::shared_ptr<Services::IBannerView> m_banner;
-    AdUnits::Used m_bannerUsed = AdUnits::Used::None;
-    bool m_isBannerLoaded = false, m_isBannerNeedToShow = false;
-    AdsCallback m_bannerCallback;
+    std::shared_ptr<AdmobBannerAd> smartBannerAd;
 };
 
 }  // namespace Tiverlund::Ads::AdNetworks

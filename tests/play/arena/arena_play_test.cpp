@@ -126,6 +126,7 @@ int ZombiesOut() {
 /// wheel. He comes in by the menu, so the whole game runs, his purse too.
 play::PlayOptions WithChips(int chips) {
     play::PlayOptions o;
+    o.ads = play::RewardedAdsOnly();
     o.arrange = [chips](engine::Store& prefs, engine::Store&) {
         prefs.SetString("v1_3_PPConfirmed", R"({"$content":true,"$type":"System.Boolean"})");
         prefs.SetString("v1_3_PerformanceDetected", R"({"$content":true,"$type":"System.Boolean"})");
@@ -247,7 +248,7 @@ TEST(ArenaPlay, TheWheelStopsOnThePrizeItPaysAndAWatchedAdRaisesAShare) {
     ASSERT_TRUE(p.Tap("LuckUp0"));
     p.Frames(2);
     EXPECT_FALSE(Visible("AdCollect"));
-    ASSERT_TRUE(p.Until(5, [&] { return Visible("AdCollect"); }));
+    ASSERT_TRUE(p.Until(6, [&] { return Visible("AdCollect"); }));
     p.Picture("arena_house_ad");
     ASSERT_TRUE(p.Tap("AdCollect"));
     p.Frames(3);

@@ -26,6 +26,7 @@ bool Visible(const std::string& name) { return engine::ui::LocateControl(name).v
 /// A first run, or a player with `charges` left on each power.
 play::PlayOptions WithCharges(int charges) {
     play::PlayOptions o = play::InGame();
+    o.ads = play::RewardedAdsOnly();
     o.arrange = [charges](engine::Store&, engine::Store& settings) {
         settings.SetInt(Game::SuperPowerHandler::FirstTimeKey, 1);
         for (int i = 0; i < Game::SuperPowerHandler::kPowers; ++i)
@@ -115,7 +116,7 @@ TEST(PowersPlay, TheLastChargeShowsTheRefillAndAWatchedAdRefillsAndFires) {
     ASSERT_TRUE(p.Tap("Watch"));
     p.Frames(2);
     // The game's house ad answers for every rewarded offer.
-    ASSERT_TRUE(Visible("HouseAd"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseRewarded"); }));
     ASSERT_TRUE(p.Until(6, [] { return Visible("AdCollect"); }));
     Game::HitEntity& target = PlaceTarget(hero, hero.Owner().Forward(), 3);
     ASSERT_TRUE(p.Tap("AdCollect"));

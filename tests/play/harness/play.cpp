@@ -83,6 +83,7 @@ void Play::Start() {
         m_options.arrange = nullptr;
         m_options.dailyBonus = true;  // arranged once: a restart finds what the game stored
     }
+    Tiverlund::Services::AdNetwork::UseNextRun(m_options.ads);
     std::string error;
     m_game = App::GameApp::Start(launch, m_options.development, error);
     if (!m_game) throw std::runtime_error("the game did not start: " + error);
@@ -211,6 +212,12 @@ std::string Play::Describe() const {
     out << "last log lines:\n";
     for (auto& line : engine::Log::RecentLines(25)) out << "  " << line << "\n";
     return out.str();
+}
+
+Tiverlund::Services::LocalAdService::Script RewardedAdsOnly() {
+    Tiverlund::Services::LocalAdService::Script script;
+    script.Unfilled = {Tiverlund::Services::AdFormat::Interstitial, Tiverlund::Services::AdFormat::AppOpen};
+    return script;
 }
 
 PlayOptions InGame() {

@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/game_app.h"
 #include "engine/platform/input_events.h"
+#include "game/services/ad_service.h"
 
 namespace Game {
 class Player;
@@ -32,6 +34,8 @@ struct PlayOptions {
     bool draws = false;        ///< draw off-screen even without pictures, for tools that read the picture back
     /// Offer the day's bonus as a first run does; otherwise the play starts as if it had been taken today.
     bool dailyBonus = false;
+    /// The ad network: none unless a play scripts the house network, so no ad covers a play that is not about ads.
+    std::optional<Tiverlund::Services::LocalAdService::Script> ads;
     /// Arranges stored data before the game starts (the preferences store, as a player's earlier runs left it).
     std::function<void(engine::Store& preferences, engine::Store& settings)> arrange;
 };
@@ -100,6 +104,8 @@ private:
 PlayOptions InGame();
 /// A new player who has accepted the privacy terms and sat through the first-run benchmark: the real start.
 PlayOptions NewPlayer();
+/// The house network with rewarded videos only: offers can be watched, and no interstitial covers the play.
+Tiverlund::Services::LocalAdService::Script RewardedAdsOnly();
 /// From the menu into the city, as a player does; false when either does not come up.
 bool EnterCity(Play& p);
 /// The current player of the running game scene, also while he lies as a ragdoll; throws when there is none.

@@ -12,6 +12,7 @@
 #include "game/core/on_0_time_scale_handler.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/services/ads_controller.h"
 
 namespace Game {
 
@@ -107,9 +108,12 @@ void SuperPowerHandler::Press(int power) {
 
 void SuperPowerHandler::WatchRewadedAdButton() {
     engine::Ref<SuperPowerHandler> self = this;
-    AdsManager::ShowRewardAd([self](AdsResult result) {
-        if (auto* h = self.TryGet()) h->Callback(result);
-    });
+    // The refill asks the controller itself: no rewarded cool-down stands between the offer and its ad.
+    Tiverlund::Ads::AdsController::Instance().ShowRewardAd(
+        [self](AdsResult result) {
+            if (auto* h = self.TryGet()) h->Callback(result);
+        },
+        false);
 }
 
 void SuperPowerHandler::ClosePanel() {

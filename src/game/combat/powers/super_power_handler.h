@@ -8,7 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
-#include "game/services/ads_manager.h"
+#include "game/services/ads_result.h"
 
 namespace engine {
 namespace input {
