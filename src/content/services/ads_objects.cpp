@@ -26,7 +26,7 @@ namespace Theme = Kit::Theme;
 
 constexpr int kAdsCanvasOrder = 100;  ///< over every other canvas, the development panel's too
 constexpr const char* kGameSite = "https://skywarden.example.org/";
-constexpr Vec2 kBannerSize{560, 88};      ///< canvas units
+constexpr Vec2 kBannerSize{540, 80};      ///< canvas units
 constexpr Vec2 kRectangleSize{600, 500};  ///< canvas units
 
 engine::ui::Button& ButtonOf(const Ui& ui) { return ui.Get<engine::ui::Button>(); }
@@ -98,10 +98,10 @@ void Rewarded(const Ui& screens, Game::HouseAdScreens& house) {
     screen.Object().SetActive(false);
 }
 
-/// The banner sits at the top centre: the corners hold the HUD's money, map and power buttons.
+/// The banner sits in the strip above the power buttons of the top right corner: no control lies there.
 void Banners(const Ui& canvas, Game::HouseAdScreens& house) {
-    Ui banner = canvas.Picture("HouseBanner", BannerLandSprite()).Place(Anchor::Top, {0, -8}, kBannerSize);
-    banner.Label("Text", "Skywarden Pit League - tonight", 30).Fill().Bold().Align(TextAnchor::MiddleCenter);
+    Ui banner = canvas.Picture("HouseBanner", BannerLandSprite()).Place(Anchor::TopRight, {-8, -4}, kBannerSize);
+    banner.Label("Text", "Skywarden Pit League - tonight", 28).Fill().Bold().Align(TextAnchor::MiddleCenter);
     auto& offline = banner.Object().Add<Game::OfflineAdsBanner>();
     offline.Land = BannerLandSprite();
     offline.Port = BannerPortSprite();

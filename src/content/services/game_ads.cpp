@@ -4,9 +4,13 @@
 #include "content/services/house_pictures.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builder.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/services/ad_screens.h"
 #include "game/services/ads_manager.h"
+#include "game/services/frequent_interstitial.h"
+#include "game/services/helpful_ads.h"
 
 namespace Content::Services {
 
@@ -17,12 +21,105 @@ using engine::ui::TextAnchor;
 using engine::ui::Ui;
 namespace Anchor = engine::ui::Anchor;
 namespace Theme = Kit::Theme;
+namespace Help = Game::GlobalComponent::HelpfulAds;
+
+constexpr float kHelpTimerLength = 120;  ///< s of game time between two offers
+constexpr int kFreeGems = 5;             ///< gems for a watched free-gems video
+constexpr int kLocationMainMenu = 3;     ///< the ad location code of the way to the menu
+
+engine::ui::Button& ButtonOf(const Ui& ui) { return ui.Get<engine::ui::Button>(); }
+
+template <class T>
+T& Offer(engine::SceneObject& manager, const char* name, const char* message) {
+    auto& offer = manager.AddChild(name).Add<T>();
+    offer.Message = message;
+    return offer;
+}
+
+/// The offers of help, one child each; the money offer three times, for the menu's kind and the two buttons.
+void HelpManager(engine::Scene& scene) {
+    auto& root = scene.CreateRoot("HelpfullAdsManager");
+    root.Add<Help::HelpfullAdsManager>().HelpTimerLength = kHelpTimerLength;
+    Offer<Help::HealingAds>(root, "Heal", "Your robot is going down. Watch a short video to repair it?");
+    Offer<Help::TimeAds>(root, "Time", "Time is running out. Watch a short video for extra time?");
+    Offer<Help::SecondBreathAds>(root, "Stamina", "Out of breath. Watch a short video to get your stamina back?");
+    Offer<Help::RepairAds>(root, "VehicleRepair", "Your ride is wrecked. Watch a short video to repair it?");
+    Offer<Help::AmmoAds>(root, "Ammo", "Out of ammunition. Watch a short video for a fresh clip?");
+    Offer<Help::RessurectAds>(root, "Ressurect", "Watch a short video to get back on your feet?");
+    Offer<Help::MoneyAds>(root, "Money", "Watch a short video for 300 coins?");
+    Offer<Help::MoneyAds>(root, "FreeMoney", "Watch a short video for 300 free coins?").AdsType =
+        Help::HelpfullAdsType::FreeMoney;
+    auto& gems = Offer<Help::MoneyAds>(root, "FreeGems", "Watch a short video for 5 free gems?");
+    gems.AdsType = Help::HelpfullAdsType::FreeGems;
+    gems.ByGems = true;
+    gems.AddedMoney = kFreeGems;
+}
+
+/// The free coins and gems beside the money counter: the plain one hides, the improved one greys out. Their
+/// managers sit on the controls, outside the buttons they hide.
+void FreeMoneyButtons(const Ui& controls) {
+    Ui coins = Theme::RoundButton(controls, "FreeMoneyButton", 0xe263, 84, Theme::Amber)
+                   .Place(Anchor::Top, {260, -40}, {84, 84});
+    auto& plain = controls.Object().AddChild("FreeMoney").Add<Help::FreeMoneyManager>();
+    plain.MoneyButton = coins.Object();
+    ButtonOf(coins).OnClick.AddAuthored(plain, &Help::FreeMoneyManager::ButtonClick);
+    coins.Object().SetActive(false);
+
+    Ui gems = Theme::RoundButton(controls, "FreeGemsButton", Theme::Icons::Star, 84, Theme::Gem)
+                  .Place(Anchor::Top, {360, -40}, {84, 84});
+    auto& improved = controls.Object().AddChild("FreeGems").Add<Help::FreeMoneyManagerImproved>();
+    improved.ByGems = true;
+    improved.MoneyButton = gems.Object();
+    ButtonOf(gems).OnClick.AddAuthored(static_cast<Help::FreeMoneyManager&>(improved),
+                                       &Help::FreeMoneyManager::ButtonClick);
+}
+
+/// The steady interstitial's announcement, under the hint line.
+void Frequent(engine::Scene& scene, const Ui& hud) {
+    Ui panel = Theme::Plate(hud, "FrequentAdPanel").Place(Anchor::Top, {0, -250}, {720, 100}).ClickThrough();
+    Ui text = panel.Label("Text", "", 44).Fill(10).Bold().Align(TextAnchor::MiddleCenter).ClickThrough();
+    auto& frequent = scene.CreateRoot("FrequentInterstitial").Add<Tiverlund::Ads::FrequentInterstitial>();
+    frequent.panelToShow = panel.Object();
+    frequent.text = text.Get<engine::ui::Text>();
+    panel.Object().SetActive(false);
+}
+
+/// The pause panel wants the banner, shows the rectangle on its right, asks for an interstitial when it opens
+/// and on the way to the menu, and carries a rewarded video button.
+void PausePanel(const Ui& pause) {
+    pause.Object().Add<Game::ShowBanner>();
+    pause.Object().Add<Game::ShowInterstitial>();
+    Ui rect = pause.Child("ReactBanner").Place(Anchor::Right, {-60, 0}, {600, 500}).ClickThrough();
+    rect.Object().Add<Tiverlund::Ads::ReactBanner>();
+    Ui space = pause.Child("BannerSpace").Place(Anchor::Top, {0, 0}, {0, 0}).ClickThrough();
+    auto& room = space.Object().Add<Game::BannerSpaceObject>();
+    room.rectTransform = space.Rect();
+    if (auto* menu = pause.Object().Find("Buttons/MainMenu")) {
+        auto& toMenu = menu->Add<Game::ShowInterstitial>();
+        toMenu.showOnButtonClick = true;
+        menu->Get<engine::ui::Button>()->OnClick.AddAuthored(
+            toMenu, [&toMenu] { toMenu.ShowInterstitialAd(kLocationMainMenu); });
+    }
+    Ui video =
+        Theme::MenuButton(pause, "RewardedVideo", "Watch a video", 0x1f2a3c).Place(Anchor::Bottom, {0, 60}, {420, 110});
+    auto& rewarded = video.Object().Add<Help::RewardedAds>();
+    ButtonOf(video).OnClick.AddAuthored(rewarded, &Help::RewardedAds::Click);
+}
+
+/// The shop drops the banner while open; its first opening in a run asks for an extra interstitial.
+void ShopPanel(engine::SceneObject& shop) {
+    shop.Add<Game::HideBanner>();
+    auto& once = shop.Add<Game::ShowInterstitial>();
+    once._interstitial = Game::ShowInterstitial::Interstitial::ExtraInterstitial;
+    once.isOneTimeCall = true;
+}
 
 /// The screen's banner manager: the banner's strip and the content it moves aside.
 void BannerManager(engine::Scene& scene, const Ui& hud) {
     auto& manager = scene.CreateRoot("AdsManager").Add<Game::AdsManager>();
     manager.ActiveOnAwake = true;
     Ui strip = hud.Child("BannerArea").Place(Anchor::Top, {0, 0}, {0, 0}).ClickThrough();
+    strip.Object().Add<Game::BannerPanel>().rectTransform = strip.Rect();
     Ui offline = strip.Picture("OfflineAdsBanner", BannerLandSprite()).Fill().ClickThrough();
     auto& banner = offline.Object().Add<Game::OfflineAdsBanner>();
     banner.Land = BannerLandSprite();
@@ -48,6 +145,11 @@ void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     Ui game(hud);
     BannerManager(scene, game);
     PickupCover(game);
+    HelpManager(scene);
+    FreeMoneyButtons(game.Find("Controls"));
+    Frequent(scene, game);
+    if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause));
+    if (auto* shop = hud.Find("Shop/ShopPanel")) ShopPanel(*shop);
 }
 
 }  // namespace Content::Services
