@@ -58,7 +58,7 @@ TEST_F(Controller, AnInterstitialShowsAtOnceThenWaitsItsCoolDownFromTheClose) {
     auto& c = Start();
     EXPECT_EQ(c.InterstitialCoolDown(), 10) << "a new install takes the first of \"10,45\"";
     c.ShowInterstitial(Record(), true, kAll, kAll);
-    Frames(6);
+    Run(0.5);
     ASSERT_TRUE(House().AdIsUp());
     EXPECT_TRUE(c.WasDisplayingAd());
     c.ShowInterstitial(Record(), true, kAll, kAll);  // inside the cool-down
