@@ -2,6 +2,7 @@
 #include "content/screens/game_hud.h"
 #include "content/screens/screen_kit.h"
 #include "content/services/ads_objects.h"
+#include "content/services/menu_ads.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
@@ -223,6 +224,7 @@ void BuildMenuScene(engine::Scene& scene) {
     toBenchmark.SceneToLoad = Scenes::PerformanceDetecting;
     toBenchmark.Delay = 0.5f;
     Services::BuildAdsObjects(scene);
+    Services::BuildMenuAds(scene, *menu.canvas, main);
 }
 
 }  // namespace Content

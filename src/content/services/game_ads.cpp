@@ -100,8 +100,9 @@ void PausePanel(const Ui& pause) {
         menu->Get<engine::ui::Button>()->OnClick.AddAuthored(
             toMenu, [&toMenu] { toMenu.ShowInterstitialAd(kLocationMainMenu); });
     }
+    // Left of the panel's column, which grows with the buttons other screens add to it.
     Ui video =
-        Theme::MenuButton(pause, "RewardedVideo", "Watch a video", 0x1f2a3c).Place(Anchor::Bottom, {0, 60}, {420, 110});
+        Theme::MenuButton(pause, "RewardedVideo", "Watch a video", 0x1f2a3c).Place(Anchor::Left, {60, 0}, {420, 110});
     auto& rewarded = video.Object().Add<Help::RewardedAds>();
     ButtonOf(video).OnClick.AddAuthored(rewarded, &Help::RewardedAds::Click);
 }

@@ -15,6 +15,7 @@
 #include "game/core/game_layers.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/services/helpful_ads.h"
 
 namespace Game {
 
@@ -139,7 +140,12 @@ RangedAttackState RangedWeapon::GetRangedAttackState() {
 void RangedWeapon::CheckRecharge() {
     if (!IsRecharging && (Reserve() > 0 || !IsFiniteAmmo) && ammoInCartridgeCount < AmmoCartridgeCapacity)
         RechargeCall();
-    // An empty reserve offers rewarded help once the ads service is in the game.
+    // The player's empty gun asks whether a video may refill it, or his energy when it shoots energy.
+    if (player && IsFiniteAmmo && Reserve() <= 0 && ammoInCartridgeCount <= 0) {
+        using HelpfulAds = GlobalComponent::HelpfulAds::HelpfullAdsManager;
+        using Kind = GlobalComponent::HelpfulAds::HelpfullAdsType;
+        HelpfulAds::Offer(EnergyCost > 0 ? Kind::Stamina : Kind::Ammo);
+    }
 }
 
 void RangedWeapon::RechargeCall() {

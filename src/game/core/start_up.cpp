@@ -10,6 +10,7 @@
 #include "game/core/sound_manager.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/menu_panels.h"
+#include "game/services/ads_controller.h"
 #include "game/services/ids_and_constants.h"
 #include "game/services/remote_config_manager.h"
 
@@ -45,6 +46,7 @@ void PrivacyViewController::OnStart() {
 
 void PrivacyViewController::Confirm() {
     IdsAndConstants::SetPrivacyAccepted(true);
+    if (auto& ads = Tiverlund::Ads::AdsController::Instance(); ads.IsAppOpenReady()) ads.ShowAppOpen();
     ShowPanel(false);
     if (auto* screen = loadingScreen.TryGet()) screen->SetActive(true);
     float length = 0;

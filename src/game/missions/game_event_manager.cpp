@@ -17,6 +17,7 @@
 #include "game/missions/qwest_profile.h"
 #include "game/missions/qwest_triggers.h"
 #include "game/player/player_die_manager.h"
+#include "game/services/ads_manager.h"
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -166,6 +167,7 @@ void GameEventManager::StartQwest(Qwest& qwest) {
         CurrentTimeQwest = &qwest;
         TimeQuestMusic(true);
     }
+    AdsManager::ShowFullscreenAd();
 }
 
 void GameEventManager::MarkFirstActiveIfMarked(const Qwest& qwest) {
@@ -218,6 +220,7 @@ void GameEventManager::QwestResolved(Qwest& qwest) {
     }
     for (auto* next : nextQuests) PlaceQuestOnMap(*next);
     MarkFirstActiveIfMarked(qwest);
+    AdsManager::ShowFullscreenAd();
 }
 
 void GameEventManager::SetMarkedQwest(Qwest* qwest) {

@@ -9,12 +9,14 @@
 #include "engine/ui/text.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/missions/game_event_manager.h"
+#include "game/services/helpful_ads.h"
 
 namespace Game::GlobalComponent::Qwest {
 
 namespace {
 engine::Ref<QwestTimerManager> g_instance;
-}
+constexpr float kHelpOfferedBelow = 5;  ///< s left from which extra time is offered
+}  // namespace
 
 QwestTimerManager& QwestTimerManager::Instance() {
     if (auto* t = g_instance.TryGet()) return *t;
@@ -84,6 +86,8 @@ void QwestTimerManager::PhysicsStep() {
     if (currentTimerValue > 0) {
         currentTimerValue -= engine::Time::FixedDeltaTime();
         RefreshDisplay();
+        if (currentTimerValue > 0 && currentTimerValue < kHelpOfferedBelow)
+            HelpfulAds::HelpfullAdsManager::Offer(HelpfulAds::HelpfullAdsType::Time);
         return;
     }
     Qwest* failed = currentQwest;

@@ -21,6 +21,7 @@
 #include "game/player/player_die_manager.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
+#include "game/services/helpful_ads.h"
 
 namespace Game {
 
@@ -238,6 +239,9 @@ void Player::ProceedStamina() {
     if (stamina.Current < LowStaminaShare * stamina.Max) {
         if (auto* d = stamina.StatDisplay.TryGet()) d->OnChanged(0);
     }
+    // Too tired to jump: a video may give the breath back.
+    if (stamina.Current < StaminaPerJump)
+        GlobalComponent::HelpfulAds::HelpfullAdsManager::Offer(GlobalComponent::HelpfulAds::HelpfullAdsType::Stamina);
 }
 
 void Player::ChooseMoveState(const AttackState& attack, bool aimRequest) {

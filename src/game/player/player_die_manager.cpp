@@ -11,6 +11,8 @@
 #include "game/hud/menu_panel_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/services/ads_manager.h"
+#include "game/services/helpful_ads.h"
 
 namespace Game {
 
@@ -90,6 +92,11 @@ engine::Routine PlayerDieManager::DefaultDeathRoutine() {
         co_await engine::FrameEnd();
     }
     RessurectPlayer();
+    // He is back whatever the answer; a refused or missing video gives way to a full-screen ad.
+    GlobalComponent::HelpfulAds::HelpfullAdsManager::Offer(GlobalComponent::HelpfulAds::HelpfullAdsType::Ressurect,
+                                                           [](bool watched) {
+                                                               if (!watched) AdsManager::ShowFullscreenAd();
+                                                           });
     for (char c : DeadMessage) {
         m_message.push_back(c);
         ShowScreen();

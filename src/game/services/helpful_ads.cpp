@@ -128,6 +128,15 @@ HelpfullAdsManager* HelpfullAdsManager::Instance() {
     return nullptr;
 }
 
+HelpfullAdsManager* HelpfullAdsManager::TryInstance() { return g_manager.TryGet(); }
+
+void HelpfullAdsManager::Offer(HelpfullAdsType helpType, HelpCallback helpCallback) {
+    if (auto* manager = TryInstance())
+        manager->OfferAssistance(helpType, std::move(helpCallback));
+    else if (helpCallback)
+        helpCallback(false);
+}
+
 void HelpfullAdsManager::OnCreate() {
     g_manager = this;
     lastHelpTime = GameNow() - HelpTimerLength;

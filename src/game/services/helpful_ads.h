@@ -94,6 +94,10 @@ public:
 
     /// The registered manager; logs "HelpfullAdsManager is not initialized" when none has registered.
     static HelpfullAdsManager* Instance();
+    /// The same without the log line, for callers that ask every step.
+    static HelpfullAdsManager* TryInstance();
+    /// Offers through the registered manager, when there is one.
+    static void Offer(HelpfullAdsType helpType, HelpCallback helpCallback = nullptr);
     bool IsReady() const;
     void OfferAssistance(HelpfullAdsType helpType, HelpCallback helpCallback = nullptr);
     HelpfulAds* GetAdsByType(HelpfullAdsType helpType) const;

@@ -37,10 +37,21 @@ struct Folder {
     std::string path;
 };
 
-/// A returning player on the house network; `parameters` become the remote parameter file.
-play::PlayOptions HouseAds(const Folder* folder = nullptr, const std::string& parameters = "") {
+using Tiverlund::Services::AdFormat;
+using Tiverlund::Services::LocalAdService;
+
+/// The house network without the app-open ad, which would greet a returning player at the first scene.
+LocalAdService::Script NoAppOpen() {
+    LocalAdService::Script script;
+    script.Unfilled = {AdFormat::AppOpen};
+    return script;
+}
+
+/// A returning player on the house network; `parameters` become the remote parameter file of `folder`.
+play::PlayOptions HouseAds(LocalAdService::Script script = NoAppOpen(), const Folder* folder = nullptr,
+                           const std::string& parameters = "") {
     play::PlayOptions o = play::NewPlayer();
-    o.ads = Tiverlund::Services::LocalAdService::Script{};
+    o.ads = script;
     if (folder) {
         o.dataDir = folder->path;
         std::ofstream(folder->path + "/remote_parameters.json") << parameters;
@@ -52,6 +63,14 @@ play::PlayOptions HouseAds(const Folder* folder = nullptr, const std::string& pa
         prefs.SetString("v1_3_PerformanceDetected", kAccepted);
     };
     return o;
+}
+
+int Money() { return Game::PlayerInfoManager::Money(); }
+int Gems() { return Game::PlayerInfoManager::Gems(); }
+
+/// Into the city, with a rewarded video ready behind the free-money buttons.
+bool IntoTheCityWithOffers(Play& p) {
+    return play::EnterCity(p) && p.Until(10, [] { return Visible("FreeMoneyButton"); });
 }
 
 /// Every visible button of the game whose screen rectangle meets `area`.
@@ -82,4 +101,90 @@ TEST(AdsPlay, TheBannerComesFiveSecondsIntoTheCityCoversNoControlAndLeavesWithTh
 
     ASSERT_TRUE(p.Tap("ShopButton"));
     ASSERT_TRUE(p.Until(2, [] { return !Visible("HouseBanner"); })) << "the shop drops the banner";
+}
+
+TEST(AdsPlay, TheSteadyInterstitialWaitsItsIntervalFromTheParameterFileAnnouncesItselfAndCloses) {
+    Folder folder;
+    Play p(HouseAds(NoAppOpen(), &folder, R"({"delayToShowFreq": 24, "countDownTimeFreq": 3})"));
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    // Not before its interval: nothing for the first 16 s in the city.
+    EXPECT_FALSE(p.Until(16, [] { return Visible("FrequentAdPanel") || Visible("HouseInterstitial"); }));
+    ASSERT_TRUE(p.Until(12, [] { return Visible("FrequentAdPanel"); })) << p.Describe();
+    EXPECT_EQ(engine::ui::LocateControl("FrequentAdPanel").found, true);
+    p.Picture("ads_announcement");
+    ASSERT_TRUE(p.Until(4, [] { return Visible("HouseInterstitial"); })) << p.Describe();
+    EXPECT_FALSE(Visible("FrequentAdPanel"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1) << "an ad does not touch the time scale";
+    EXPECT_FALSE(Visible("AdClose")) << "the close button waits five seconds";
+    p.Picture("ads_interstitial");
+    ASSERT_TRUE(p.Until(6, [] { return Visible("AdClose"); }));
+    ASSERT_TRUE(p.Tap("AdClose"));
+    p.Frames(2);
+    EXPECT_FALSE(Visible("HouseInterstitial"));
+    // The next one keeps its distance: not within the next 16 s.
+    EXPECT_FALSE(p.Until(16, [] { return Visible("HouseInterstitial"); }));
+}
+
+TEST(AdsPlay, AWatchedOfferOfFreeCoinsPaysOnceAndTheButtonRestsForItsCoolDown) {
+    Play p(HouseAds(play::RewardedAdsOnly()));
+    ASSERT_TRUE(IntoTheCityWithOffers(p)) << p.Describe();
+    const int before = Money();
+    ASSERT_TRUE(p.Tap("FreeMoneyButton"));
+    p.Frames(2);
+    ASSERT_TRUE(Visible("Yes"));
+    EXPECT_EQ(engine::Time::TimeScale(), 0) << "the question pauses the game";
+    p.Picture("ads_offer");
+    ASSERT_TRUE(p.Tap("Yes"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseRewarded"); }));
+    EXPECT_FALSE(Visible("AdCollect"));
+    p.Picture("ads_rewarded");
+    ASSERT_TRUE(p.Until(6, [] { return Visible("AdCollect"); }));
+    ASSERT_TRUE(p.Tap("AdCollect"));
+    ASSERT_TRUE(p.Until(2, [&] { return Money() == before + 300; })) << p.Describe();
+    EXPECT_FALSE(Visible("HouseRewarded"));
+    p.Seconds(3);
+    EXPECT_EQ(Money(), before + 300) << "paid once";
+    EXPECT_FALSE(Visible("FreeMoneyButton")) << "hidden while the offers rest";
+    EXPECT_FALSE(engine::ui::LocateControl("FreeGemsButton").covered);
+}
+
+TEST(AdsPlay, ARefusedOfferAndASkippedVideoPayNothing) {
+    Play p(HouseAds(play::RewardedAdsOnly()));
+    ASSERT_TRUE(IntoTheCityWithOffers(p)) << p.Describe();
+    const int money = Money();
+    ASSERT_TRUE(p.Tap("FreeMoneyButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("No"));
+    ASSERT_TRUE(p.Until(2, [] { return !Visible("FreeMoneyButton"); }));
+    EXPECT_FALSE(Visible("HouseRewarded"));
+    EXPECT_EQ(Money(), money);
+
+    // Another run: the gems' video skipped at once.
+    p.Restart();
+    ASSERT_TRUE(IntoTheCityWithOffers(p)) << p.Describe();
+    const int gems = Gems();
+    ASSERT_TRUE(p.Tap("FreeGemsButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("Yes"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("AdSkip"); }));
+    ASSERT_TRUE(p.Tap("AdSkip"));
+    p.Seconds(2);
+    EXPECT_FALSE(Visible("HouseRewarded"));
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Money(), money);
+}
+
+TEST(AdsPlay, WithoutThePrivacyAnswerNoAdShowsAndTheAnswerBringsTheWelcomeAd) {
+    play::PlayOptions o;  // a first run: the privacy panel waits for the answer
+    o.ads = LocalAdService::Script{};
+    Play p(o);
+    ASSERT_TRUE(p.Until(5, [] { return Visible("AcceptButton"); })) << p.Describe();
+    EXPECT_FALSE(p.Until(8, [] { return Visible("HouseAppOpen") || Visible("HouseBanner"); }));
+    ASSERT_TRUE(p.Tap("AcceptButton"));
+    ASSERT_TRUE(p.Until(2, [] { return Visible("HouseAppOpen"); })) << p.Describe();
+    p.Picture("ads_app_open");
+    ASSERT_TRUE(p.Until(6, [] { return Visible("AppOpenClose"); }));
+    ASSERT_TRUE(p.Tap("AppOpenClose"));
+    p.Frames(2);
+    EXPECT_FALSE(Visible("HouseAppOpen"));
 }
