@@ -62,7 +62,7 @@ void Interstitial(const Ui& screens, Game::HouseAdScreens& house) {
 
 void AppOpen(const Ui& screens, Game::HouseAdScreens& house) {
     Ui screen =
-        Screen(screens, "HouseAppOpen", "Welcome back to Skywarden",
+        Screen(screens, "HouseAppOpen", "Welcome to Skywarden",
                "The city kept the lights on for you. Tap the picture for the game's page.", "AppOpenClose", "Play");
     auto& ad = screen.Object().Add<Game::ExternalLinkFullscreen>();
     ad.ExternalLink = kGameSite;

@@ -23,9 +23,10 @@ namespace Anchor = engine::ui::Anchor;
 namespace Theme = Kit::Theme;
 namespace Help = Game::GlobalComponent::HelpfulAds;
 
-constexpr float kHelpTimerLength = 120;  ///< s of game time between two offers
-constexpr int kFreeGems = 5;             ///< gems for a watched free-gems video
-constexpr int kLocationMainMenu = 3;     ///< the ad location code of the way to the menu
+constexpr float kHelpTimerLength = 120;          ///< s of game time between two offers
+constexpr int kFreeGems = 5;                     ///< gems for a watched free-gems video
+constexpr int kLocationMainMenu = 3;             ///< the ad location code of the way to the menu
+constexpr engine::Vec2 kFreeButtonSize{80, 80};  ///< canvas units
 
 engine::ui::Button& ButtonOf(const Ui& ui) { return ui.Get<engine::ui::Button>(); }
 
@@ -55,18 +56,18 @@ void HelpManager(engine::Scene& scene) {
     gems.AddedMoney = kFreeGems;
 }
 
-/// The free coins and gems beside the money counter: the plain one hides, the improved one greys out. Their
-/// managers sit on the controls, outside the buttons they hide.
+/// The free coins and gems on either side of the money counter, in the gaps left by pause and level-up: the plain
+/// one hides, the improved one greys out. Their managers sit on the controls, outside the buttons they hide.
 void FreeMoneyButtons(const Ui& controls) {
-    Ui coins = Theme::RoundButton(controls, "FreeMoneyButton", 0xe263, 84, Theme::Amber)
-                   .Place(Anchor::Top, {260, -40}, {84, 84});
+    Ui coins = Theme::RoundButton(controls, "FreeMoneyButton", 0xe263, kFreeButtonSize.x, Theme::Amber)
+                   .Place(Anchor::Top, {-231, -46}, kFreeButtonSize);
     auto& plain = controls.Object().AddChild("FreeMoney").Add<Help::FreeMoneyManager>();
     plain.MoneyButton = coins.Object();
     ButtonOf(coins).OnClick.AddAuthored(plain, &Help::FreeMoneyManager::ButtonClick);
     coins.Object().SetActive(false);
 
-    Ui gems = Theme::RoundButton(controls, "FreeGemsButton", Theme::Icons::Star, 84, Theme::Gem)
-                  .Place(Anchor::Top, {360, -40}, {84, 84});
+    Ui gems = Theme::RoundButton(controls, "FreeGemsButton", Theme::Icons::Star, kFreeButtonSize.x, Theme::Gem)
+                  .Place(Anchor::Top, {231, -46}, kFreeButtonSize);
     auto& improved = controls.Object().AddChild("FreeGems").Add<Help::FreeMoneyManagerImproved>();
     improved.ByGems = true;
     improved.MoneyButton = gems.Object();

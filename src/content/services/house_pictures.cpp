@@ -36,13 +36,14 @@ void Skyline(Image& img, int horizon) {
         int x = -int(Kit::Hash01(row, 1, kSeed) * 40);
         while (x < w) {
             const int width = 26 + int(Kit::Hash01(x, row, kSeed) * 46);
-            const float tall = 0.25f + 0.2f * row + Kit::Hash01(x, row + 7, kSeed) * (0.25f + 0.1f * row);
-            const int top = horizon - int(tall * horizon * 0.8f);
+            // Back rows stand tallest, so the sunset stays open above the near roofs.
+            const float tall = 0.42f - 0.1f * row + Kit::Hash01(x, row + 7, kSeed) * (0.22f - 0.04f * row);
+            const int top = horizon - int(tall * horizon);
             img.FillRect(x, top, x + width - 3, img.Height(), rows[row]);
             if (row == 2) {
                 for (int wy = top + 8; wy < img.Height() - 6; wy += 11)
                     for (int wx = x + 5; wx < x + width - 9; wx += 9)
-                        if (Kit::Hash01(wx, wy, kSeed) > 0.62f)
+                        if (Kit::Hash01(wx, wy, kSeed) > 0.7f)
                             img.FillRect(wx, wy, wx + 4, wy + 6, Hex(0xffc86a, 0.9f));
             }
             x += width;
