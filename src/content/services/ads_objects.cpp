@@ -125,13 +125,13 @@ engine::SceneObject& BuildAdsObjects(engine::Scene& scene) {
     Ui canvas = Ui::Canvas(scene, "AdsCanvas", kAdsCanvasOrder);
     canvas.Object().Add<Game::AdsPrefabController>();
     canvas.Object().AddChild("AdsController").Add<Tiverlund::Ads::AdsController>();
-    Ui screens = canvas.Child("HouseAds").Fill();
     auto& house = canvas.Object().Add<Game::HouseAdScreens>();
+    Banners(canvas, house);  // first, so a full-screen ad draws over them
+    Ui screens = canvas.Child("HouseAds").Fill();
     house.Screens = screens.Object();
     Interstitial(screens, house);
     AppOpen(screens, house);
     Rewarded(screens, house);
-    Banners(canvas, house);
     return canvas.Object();
 }
 

@@ -75,9 +75,9 @@ void FreeMoneyButtons(const Ui& controls) {
                                        &Help::FreeMoneyManager::ButtonClick);
 }
 
-/// The steady interstitial's announcement, under the hint line.
+/// The steady interstitial's announcement, under the tutorial hints and clear of the power buttons.
 void Frequent(engine::Scene& scene, const Ui& hud) {
-    Ui panel = Theme::Plate(hud, "FrequentAdPanel").Place(Anchor::Top, {0, -250}, {720, 100}).ClickThrough();
+    Ui panel = Theme::Plate(hud, "FrequentAdPanel").Place(Anchor::Top, {0, -330}, {640, 100}).ClickThrough();
     Ui text = panel.Label("Text", "", 44).Fill(10).Bold().Align(TextAnchor::MiddleCenter).ClickThrough();
     auto& frequent = scene.CreateRoot("FrequentInterstitial").Add<Tiverlund::Ads::FrequentInterstitial>();
     frequent.panelToShow = panel.Object();
