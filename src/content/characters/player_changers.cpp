@@ -7,6 +7,7 @@
 #include "content/kit/body/dress.h"
 #include "content/kit/body/figure.h"
 #include "content/kit/item_icon.h"
+#include "content/vehicles/robot/robot_car.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/explosion.h"
 #include "game/core/game_layers.h"
@@ -99,6 +100,7 @@ void BuildRobotObject(SceneObject& root) {
     auto& setup = Describe(root, player);
     setup.CollisionConfigName = "Transformer";
     setup.TransformationControlsPanels = {Game::ControlsType::Car};
+    Vehicles::AddTransformer(root);
 }
 
 void BuildSmasherObject(SceneObject& root) {

@@ -2,6 +2,7 @@
 // The cars of the city: each model's shape, paint and handling, and the templates made from them.
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "content/vehicles/car_model.h"
@@ -10,6 +11,9 @@
 
 namespace engine {
 class SceneObject;
+}
+namespace Game::Vehicle {
+class DrivableCar;
 }
 
 namespace Content::Vehicles {
@@ -25,13 +29,21 @@ struct CarModel {
     float Grip = 1;                          ///< tyre friction stiffness
     float PitchOffset = 0;                   ///< engine note
     bool Armored = false;                    ///< bullets do not reach the driver
+    std::string OwnName{};                   ///< a design outside the city's table names its parts by this
 };
+
+/// The name a model's parts and templates go by.
+std::string ModelName(const CarModel& model);
 
 std::span<const CarModel> CarModels();
 const CarModel& CarModelOf(Game::Vehicle::VehicleList name);
 
 /// The pooled template of a parked, drivable car of that model.
 const engine::Template& CarTemplate(Game::Vehicle::VehicleList name);
+/// Adds a car's driving body: the plain car's, or a kind of its own.
+using CarBody = std::function<Game::Vehicle::DrivableCar&(engine::SceneObject&)>;
+/// A drivable car template of a design kept by the caller (it must outlive the template), with that body.
+engine::Template CarTemplateOf(const CarModel& model, const CarBody& addBody);
 /// The one driving controller every car shares.
 const engine::Template& CarControllerTemplate();
 

@@ -85,13 +85,13 @@ Kit::Model SeeThrough(const Kit::Mesh& mesh, const std::string& name) {
 }
 
 const CarParts& PartsOf(const CarModel& model) {
-    static std::map<VehicleList, CarParts> cache;
-    auto it = cache.find(model.Name);
+    static std::map<std::string, CarParts> cache;
+    const std::string name = ModelName(model);
+    auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     CarMeshes meshes = BuildCar(model.Shape, model.Paintwork);
     if (model.Extras) model.Extras(meshes.body);
     Kit::BakeOcclusion(meshes.body, Kit::OcclusionSettings{.Reach = kCarOcclusionReach});
-    const std::string name(Game::Vehicle::VehicleListName(model.Name));
     CarParts parts;
     parts.body = Kit::BuildModel(meshes.body, name + "Body");
     parts.glass = SeeThrough(meshes.glass, name);
@@ -102,7 +102,7 @@ const CarParts& PartsOf(const CarModel& model) {
         parts.doorHinge[i] = meshes.doorHinge[i];
     }
     parts.wreck = WreckOf(model, meshes);
-    return cache.emplace(model.Name, std::move(parts)).first->second;
+    return cache.emplace(name, std::move(parts)).first->second;
 }
 
 /// The look of a car: body, glass, brake lamps and doors. Returns the brake lamps' object.
@@ -152,25 +152,23 @@ Vec3 DriverSeat(const CarShape& c) { return Vec3(-0.4f, c.sill + 0.1f, -0.3f); }
 /// The model data that a driving controller copies into the car: the same look, with lamps and sounds, and the
 /// rider skeleton a seated player takes his pose from.
 engine::Template InteriorTemplate(const CarModel& model) {
-    return engine::Template(
-        std::string(Game::Vehicle::VehicleListName(model.Name)) + "Interior", [&model](SceneObject& root) {
-            const CarParts& parts = PartsOf(model);
-            auto& specific = root.Add<Game::Vehicle::CarSpecific>();
-            specific.Name = model.Name;
-            specific.MaxLength = model.Shape.length * 2;
-            specific.MaxWidth = model.Shape.width * 2;
-            specific.MaxHeight = model.Shape.height;
-            specific.PitchOffset = model.PitchOffset;
-            specific.EngineSounds = EngineLoops();
-            SceneObject& tail = BuildLook(root, parts, nullptr);
-            specific.Taillights = {tail};
-            specific.BodyRenderers = {root.Get<engine::MeshRenderer>()};
-            auto& doors = root.Add<engine::Animator>();
-            doors.SetGraph(DoorGraph(specific.GetOutAnimationTime));
-            specific.CarAnimator = doors;
-            specific.Skeleton =
-                Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Car, DriverSeat(model.Shape));
-        });
+    return engine::Template(ModelName(model) + "Interior", [&model](SceneObject& root) {
+        const CarParts& parts = PartsOf(model);
+        auto& specific = root.Add<Game::Vehicle::CarSpecific>();
+        specific.Name = model.Name;
+        specific.MaxLength = model.Shape.length * 2;
+        specific.MaxWidth = model.Shape.width * 2;
+        specific.MaxHeight = model.Shape.height;
+        specific.PitchOffset = model.PitchOffset;
+        specific.EngineSounds = EngineLoops();
+        SceneObject& tail = BuildLook(root, parts, nullptr);
+        specific.Taillights = {tail};
+        specific.BodyRenderers = {root.Get<engine::MeshRenderer>()};
+        auto& doors = root.Add<engine::Animator>();
+        doors.SetGraph(DoorGraph(specific.GetOutAnimationTime));
+        specific.CarAnimator = doors;
+        specific.Skeleton = Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Car, DriverSeat(model.Shape));
+    });
 }
 
 void AddCarWheel(SceneObject& holder, SceneObject& models, const CarModel& model, const CarParts& parts, float side,
@@ -189,7 +187,7 @@ void AddCarWheel(SceneObject& holder, SceneObject& models, const CarModel& model
     if (end > 0) steer.emplace_back(wheel);
 }
 
-void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& interior) {
+void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& interior, const CarBody& addBody) {
     const CarShape& c = model.Shape;
     const CarParts& parts = PartsOf(model);
     root.SetLayer(L::BigDynamic);
@@ -206,7 +204,7 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
                    .armored = model.Armored,
                    // The engine smokes from under the bonnet.
                    .smokePoint = Vec3(0, c.belt, c.length - c.nose * 0.5f),
-                   .wreck = WreckTemplate(std::string(Game::Vehicle::VehicleListName(model.Name)), parts.wreck)});
+                   .wreck = WreckTemplate(ModelName(model), parts.wreck)});
     AddSource(root, Vec3(c.width * 2, c.height, c.length * 2), Vec3(0, c.height / 2, 0));
     SceneObject& substrate = AddSubstrate(root, Vec3(c.width * 1.6f, bottom, c.axle * 2), Vec3(0, bottom / 2, 0));
 
@@ -223,7 +221,7 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
 
     auto& sensor = AddWaterSensor(root, Vec3(0, 0.5f, 0));
 
-    auto& car = root.Add<Game::Vehicle::DrivableCar>();
+    auto& car = addBody(root);
     car.VehicleSubstrateColider = substrate;
     car.Wheels = wheels;
     car.VehicleControllerPrefab = CarControllerTemplate();
@@ -262,10 +260,20 @@ const engine::Template& CarTemplate(VehicleList name) {
     auto it = templates.find(name);
     if (it != templates.end()) return it->second;
     const CarModel& model = CarModelOf(name);
+    auto plain = [](SceneObject& root) -> Game::Vehicle::DrivableCar& {
+        return root.Add<Game::Vehicle::DrivableCar>();
+    };
+    return templates.emplace(name, CarTemplateOf(model, plain)).first->second;
+}
+
+engine::Template CarTemplateOf(const CarModel& model, const CarBody& addBody) {
     engine::Template interior = InteriorTemplate(model);
-    engine::Template car(std::string(Game::Vehicle::VehicleListName(name)),
-                         [&model, interior](SceneObject& root) { BuildCar(root, model, interior); });
-    return templates.emplace(name, std::move(car)).first->second;
+    return engine::Template(
+        ModelName(model), [&model, interior, addBody](SceneObject& root) { BuildCar(root, model, interior, addBody); });
+}
+
+std::string ModelName(const CarModel& model) {
+    return model.OwnName.empty() ? std::string(Game::Vehicle::VehicleListName(model.Name)) : model.OwnName;
 }
 
 }  // namespace Content::Vehicles
