@@ -50,6 +50,12 @@ for _ in $(seq 60); do
   sleep 0.5
 done
 sleep 1
+# The first start greets the player with the house's welcome screen over the menu; its own Play button closes it.
+if wait_for "house ad HouseAppOpen shown" 3; then
+  sleep 1
+  click 1166 52
+  sleep 1
+fi
 for _ in 1 2 3; do  # the menu's Play button
   click 639 333
   wait_for "scene Game loaded" 40 && break

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -139,6 +140,8 @@ void HouseAdScreens::OpenFullScreen(AdFormat format, std::function<void()> playe
     auto& screen = format == AdFormat::Rewarded ? Rewarded : format == AdFormat::AppOpen ? AppOpen : Interstitial;
     auto* shown = screen.TryGet();
     if (!shown) return;
+    // A line a script or a player's report can find: a full-screen ad covers the game until it is closed.
+    engine::Log::Info("house ad {} shown", shown->Owner().Name());
     shown->ShowAd([playerClosed = std::move(playerClosed)](AdsResult) {
         if (playerClosed) playerClosed();
     });
