@@ -11,12 +11,14 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
 #include "game/player/water_sensor.h"
+#include "game/vehicles/robot/transformer.h"
 
 namespace Game {
 
 void Player::OnDie() {
     if (Dead) return;
     Dead = true;
+    if (auto* robot = Owner().Get<Vehicle::Transformer>()) robot->DeInit();
     // Seated, the vehicle's side takes him out and starts the death itself.
     if (auto* interactions = PlayerInteractionsManager::Instance.TryGet(); interactions && interactions->inVehicle) {
         interactions->DieInCar();
@@ -88,6 +90,10 @@ void Player::Resurrect() {
     ControlsSubPanelRequested.Raise(0);
     if (auto* sensor = Sensor()) sensor->Reset();
     if (auto* c = animController.TryGet()) c->ResetCollisionNormal();
+    if (auto* robot = Owner().Get<Vehicle::Transformer>()) {
+        robot->Init(Vehicle::TransformerForm::Robot);
+        if (auto* c = animController.TryGet()) c->ExitAnimEnd();
+    }
 }
 
 }  // namespace Game

@@ -1,4 +1,5 @@
 #include "game/player/player_manager.h"
+#include "game/vehicles/robot/transformer.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -69,6 +70,11 @@ void PlayerManager::TakeCurrent(Game::Player& player) {
 }
 
 void PlayerManager::LeaveCurrentBody() {
+    // The robot steps out of its car form at once, and the car goes back to its pool.
+    if (auto* p = Player.TryGet())
+        if (auto* robot = p->Owner().Get<Vehicle::Transformer>();
+            robot && robot->currentForm == Vehicle::TransformerForm::Car)
+            robot->ResetToRobotForm();
     auto* interactions = PlayerInteractionsManager::Instance.TryGet();
     if (interactions && interactions->inVehicle) interactions->InstantExitVehicle();
     if (auto* p = Player.TryGet()) p->ResetRagdoll();

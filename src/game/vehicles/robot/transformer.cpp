@@ -104,12 +104,19 @@ void Transformer::FrameStep() {
 void Transformer::Transform(DrivableVehicle* existingCar, HitEntity* target) {
     if (transformating || Now() - transformationTryTime < transformationTryCD) return;
     transformationTryTime = Now();
+    bool started = false;
     if (currentForm == TransformerForm::Car || existingCar) {
-        if (EnoughSpaceForRobot() || existingCar) routine = StartRoutine(ToRobot(existingCar, target));
+        if (EnoughSpaceForRobot() || existingCar) {
+            routine = StartRoutine(ToRobot(existingCar, target));
+            started = true;
+        }
     } else if (EnoughSpaceForCar()) {
         routine = StartRoutine(ToCar());
+        started = true;
     }
-    PlaySound(Owner().Position(), transformating ? TypeOfSound::TransformationMain : TypeOfSound::Fail);
+    // A routine's first step may wait for the next frame: the flag goes up now, so a second press finds it.
+    if (started) transformating = true;
+    PlaySound(Owner().Position(), started ? TypeOfSound::TransformationMain : TypeOfSound::Fail);
 }
 
 Vec3 Transformer::OffsetFromRobot() const {
