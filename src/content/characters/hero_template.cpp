@@ -225,9 +225,9 @@ void AddSensors(SceneObject& root, Game::Player& player, float capsuleHeight) {
     sensors.HookLayerMask = Walls();
 }
 
-void SetUpLocomotion(Game::AnimationController& c, const PlayerBody& spec, SceneObject& model, SceneObject* hook) {
-    c.jumpPower = spec.jumpPower;
-    c.gravityMultiplier = spec.gravityMultiplier;
+void SetUpLocomotion(Game::AnimationController& c, const PlayerBody& kind, SceneObject& model, SceneObject* hook) {
+    c.jumpPower = kind.jumpPower;
+    c.gravityMultiplier = kind.gravityMultiplier;
     c.characterModel = model;
     c.advancedSettings.GroundLayerMask = Solid();
     c.obstaclesLayerMask = Solid();
@@ -274,17 +274,17 @@ void BuildWakeUp(SceneObject& root) { BuildPlayerWakeUp(root, HeroFigure()); }
 
 }  // namespace
 
-Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& spec) {
-    const Kit::Figure& figure = *spec.figure;
+Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& kind) {
+    const Kit::Figure& figure = *kind.figure;
     root.SetTag(Game::Tags::Player);
     root.SetLayer(L::Player);
     // The rig sits right under the body, where the animator's clips find "metarig/hips".
-    auto dressed = Kit::Dress(root, figure, *spec.model);
+    auto dressed = Kit::Dress(root, figure, *kind.model);
     auto& model = *dressed.skeleton.root;
 
-    root.Add<engine::CapsuleCollider>(spec.capsuleRadius, spec.capsuleHeight);
+    root.Add<engine::CapsuleCollider>(kind.capsuleRadius, kind.capsuleHeight);
     auto& body = root.Add<engine::Rigidbody>();
-    body.SetMass(spec.mass);
+    body.SetMass(kind.mass);
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
 
     auto& animator = root.Add<engine::Animator>();
@@ -293,24 +293,24 @@ Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& spec) {
     animator.SetGraph(HeroAnimatorGraph(figure));
 
     auto& controller = root.Add<Game::AnimationController>();
-    SetUpLocomotion(controller, spec, model, dressed.skeleton.hook.TryGet());
+    SetUpLocomotion(controller, kind, model, dressed.skeleton.hook.TryGet());
 
     auto& player = root.Add<Game::Player>();
     player.Faction = Game::Faction::Player;  // whom the city's sides love or hate, and whose blows are crimes
-    player.IsTransformer = spec.transformer;
-    player.stats.upgradeValues = spec.stats;
-    player.Ragdoll = spec.ragdoll;
-    player.RagdollWakeUper = spec.wakeUp;
+    player.IsTransformer = kind.transformer;
+    player.stats.upgradeValues = kind.stats;
+    player.Ragdoll = kind.ragdoll;
+    player.RagdollWakeUper = kind.wakeUp;
     player.rootModel = root;
     player.footsteps = Steps();
     player.SwimSplashes = Splashes();
     player.FlySounds = WindSounds();
-    AddSensors(root, player, spec.capsuleHeight);
+    AddSensors(root, player, kind.capsuleHeight);
     root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
     // Plans only, for the walk to a vehicle's door; the locomotion moves the body.
     auto& agent = root.Add<engine::NavAgent>();
-    agent.Radius = spec.capsuleRadius;
-    agent.Height = spec.capsuleHeight;
+    agent.Radius = kind.capsuleRadius;
+    agent.Height = kind.capsuleHeight;
     agent.SetEnabled(false);
     player.agent = agent;
     player.BlockedLayerMask = Walls() | LayerMask::Of(L::BigDynamic);
