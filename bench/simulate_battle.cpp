@@ -2,54 +2,34 @@
 // the landing square and 10 knocked-down passers-by lie about, beside the same square empty. Counter realtime: game
 // seconds per second of work.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cmath>
-#include <filesystem>
 
-#include "app/game_app.h"
 #include "content/city/city_plan.h"
 #include "content/people/people.h"
-#include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
-#include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
+#include "headless_game.h"
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 30;
 constexpr float Ring = 9;  ///< m: the two sides start on opposite halves of a circle
 
 void SimulateBattle(benchmark::State& state) {
     const int Fighters = static_cast<int>(state.range(0));
     const int Ragdolls = static_cast<int>(state.range(1));
-    const auto dir = std::filesystem::temp_directory_path() / ("skywarden-bench-battle-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    engine::LaunchOptions launch;
-    launch.platform.mode = engine::DrawMode::None;
-    launch.platform.dataDir = dir.string();
-    launch.scene = "Game";
-    launch.seed = 1;
-    launch.seedGiven = true;
-    std::string error;
-    auto game = App::GameApp::Start(launch, true, error);
-    if (!game) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for (int i = 0; i < 30; ++i) game->App().Step(FrameSeconds);
+    auto game = bench::HeadlessGame::Start(state, "battle");
+    if (!game) return;
     auto* pools = Game::GlobalComponent::PoolManager::TryInstance();
-    engine::SceneObject* hero = game->Engine().FindWithTag(Game::Tags::Player);
-    if (!pools || !hero) {
-        state.SkipWithError("the game scene has no pools or no hero");
+    if (!pools) {
+        state.SkipWithError("the game scene has no pools");
         return;
     }
     const engine::Vec3 square = Content::City::Place("LandingSquare").Point;
-    hero->Root().SetPosition(square + engine::Vec3{0, 0.1f, -25});
-    for (int i = 0; i < 60; ++i) game->App().Step(FrameSeconds);  // the sectors follow the hero
+    game->HeroBody().SetPosition(square + engine::Vec3{0, 0.1f, -25});
+    for (int i = 0; i < 60; ++i) game->Step();  // the sectors follow the hero
     for (int i = 0; i < Fighters; ++i) {
         const float angle = 6.2831853f * float(i) / float(Fighters);
         const engine::Vec3 at = square + engine::Vec3{std::cos(angle), 0, std::sin(angle)} * Ring;
@@ -64,16 +44,8 @@ void SimulateBattle(benchmark::State& state) {
         if (auto* status = npc ? dynamic_cast<Game::HumanoidStatusNPC*>(npc->StatusNpc.TryGet()) : nullptr)
             status->ReplaceOnRagdoll(true, engine::Vec3{0, 200, 300});
     }
-    double simulated = 0, spent = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        game->App().Step(FrameSeconds);
-        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += FrameSeconds;
-    }
-    state.counters["realtime"] = spent > 0 ? simulated / spent : 0;
-    game.reset();
-    std::filesystem::remove_all(dir);
+    for (auto _ : state) game->MeasuredStep();
+    game->Report(state);
 }
 
 }  // namespace

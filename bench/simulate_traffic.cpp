@@ -2,22 +2,16 @@
 // (10 cars and 10 passers-by, then five times as many) while the hero is carried along the streets at driving
 // speed. Counter realtime: game seconds simulated per second of the run. Run on one core with `taskset -c 0`.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
 #include <vector>
 
-#include "app/game_app.h"
 #include "content/city/road_graph.h"
-#include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
-#include "game/core/game_layers.h"
 #include "game/traffic/traffic_manager.h"
+#include "headless_game.h"
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 30;
 constexpr float DrivingSpeed = 12;  ///< m/s, about 43 km/h
 constexpr double FillSeconds = 30;  ///< game seconds for the traffic to wake and fill up
 constexpr int RouteSegments = 40;   ///< street segments the hero is carried along, then back
@@ -44,28 +38,14 @@ std::vector<engine::Vec3> Route(const engine::Vec3& from) {
 }
 
 void SimulateTraffic(benchmark::State& state, int caps) {
-    const auto dir = std::filesystem::temp_directory_path() / ("skywarden-bench-traffic-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    engine::LaunchOptions launch;
-    launch.platform.mode = engine::DrawMode::None;
-    launch.platform.dataDir = dir.string();
-    launch.scene = "Game";
-    launch.seed = 1;
-    launch.seedGiven = true;
-    std::string error;
-    auto game = App::GameApp::Start(launch, true, error);
-    if (!game) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for (int i = 0; i < 60; ++i) game->App().Step(FrameSeconds);
-    engine::SceneObject* hero = game->Engine().FindWithTag(Game::Tags::Player);
+    auto game = bench::HeadlessGame::Start(state, "traffic");
+    if (!game) return;
     auto* traffic = Game::Traffic::TrafficManager::TryInstance();
-    if (!hero || !traffic) {
-        state.SkipWithError("the game scene has no hero or no traffic");
+    if (!traffic) {
+        state.SkipWithError("the game scene has no traffic");
         return;
     }
-    engine::SceneObject& body = hero->Root();
+    engine::SceneObject& body = game->HeroBody();
     // There and back again, round and round.
     std::vector<engine::Vec3> route = Route(body.Position());
     route.insert(route.end(), route.rbegin() + 1, route.rend());
@@ -73,7 +53,7 @@ void SimulateTraffic(benchmark::State& state, int caps) {
     float along = 0;
     auto carry = [&] {
         const engine::Vec3 a = route[leg % route.size()], b = route[(leg + 1) % route.size()];
-        along += DrivingSpeed * static_cast<float>(FrameSeconds);
+        along += DrivingSpeed * static_cast<float>(bench::HeadlessGame::FrameSeconds);
         const float length = glm::distance(a, b);
         if (along >= length) {
             along = 0;
@@ -81,27 +61,23 @@ void SimulateTraffic(benchmark::State& state, int caps) {
         }
         body.SetPosition(a + (b - a) * (length > 0 ? along / length : 0.0f) + engine::Vec3{0, AboveRoad, 0});
     };
-    for (double t = 0; t < FillSeconds; t += FrameSeconds) {
+    auto keepCaps = [&] {  // the settings put their own caps back now and then
         traffic->MaxCountVehicles = caps;
         traffic->MaxCountPedestrians = caps;
+    };
+    for (double t = 0; t < FillSeconds; t += bench::HeadlessGame::FrameSeconds) {
+        keepCaps();
         carry();
-        game->App().Step(FrameSeconds);
+        game->Step();
     }
-    double simulated = 0, wall = 0;
     for (auto _ : state) {
-        traffic->MaxCountVehicles = caps;  // the settings put their own caps back now and then
-        traffic->MaxCountPedestrians = caps;
+        keepCaps();
         carry();
-        const auto start = std::chrono::steady_clock::now();
-        game->App().Step(FrameSeconds);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += FrameSeconds;
+        game->MeasuredStep();
     }
-    state.counters["realtime"] = wall > 0 ? simulated / wall : 0;
+    game->Report(state);
     state.counters["cars"] = traffic->CurrentVehicleCount();
     state.counters["people"] = traffic->CurrentPedestrianCount();
-    game.reset();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The bake step: the city's navigation mesh and map picture, remade only when the plan changed.
+// The bake step: the city's navigation mesh and map picture, remade only when the plan changed, and the road maps.
 #include <cstdio>
 #include <string>
 
 #include "content/city/city_bake.h"
+#include "content/traffic/road_map_files.h"
 
 int main(int argc, char** argv) {
     std::string folder = "baked";
@@ -20,5 +21,10 @@ int main(int argc, char** argv) {
     }
     Content::City::BakeResult result = Content::City::BakeCity(folder, force);
     std::fprintf(result.Ok ? stdout : stderr, "%s\n", result.Message.c_str());
-    return result.Ok ? 0 : 1;
+    if (!result.Ok) return 1;
+    // The road maps are quick to export and always written, so they never lag behind the plan.
+    std::string roads;
+    const bool written = Content::Traffic::BakeRoadMaps(folder, &roads);
+    std::fprintf(written ? stdout : stderr, "%s\n", roads.c_str());
+    return written ? 0 : 1;
 }

@@ -9,8 +9,10 @@ namespace Content::Arena {
 
 inline constexpr const char* kArenaScene = "Arena";
 inline constexpr engine::Vec3 kDoor{239.81f, -2.86f, -295.57f};
-inline constexpr engine::Vec3 kOutside{236.5f, -2.86f, -290.5f};  ///< a few steps out from the door
-inline constexpr float kOutsideYaw = 0;                           ///< facing away from the door, north
+inline constexpr engine::Vec3 kDoorway = kDoor + engine::Vec3{0, 0, 0.9f};  ///< in the opening, between the leaves
+inline constexpr float kDoorwayYaw = 180;                                   ///< facing into the hall
+inline constexpr engine::Vec3 kOutside{236.5f, -2.86f, -290.5f};            ///< a few steps out from the door
+inline constexpr float kOutsideYaw = 0;                                     ///< facing away from the door, north
 
 inline constexpr engine::Vec3 kPit{240, -80, -345};  ///< the centre of the pit's floor
 inline constexpr float kPitRadius = 24;              ///< m to the inner face of the wall

@@ -65,7 +65,7 @@ void ArenaRules::LinkCatalogue(engine::Scene& scene) {
         for (auto* item : root->GetAllInChildren<Game::Items::GameItem>(true)) {
             if (item->ID == Catalogue::Ids::LaserGun) {
                 item->ShopVariables.Hider = &LaserHider;
-                if (item->ShopVariables.ItemIcon) m_laserReveal->m_Icon = item->ShopVariables.ItemIcon;
+                if (m_laserReveal && item->ShopVariables.ItemIcon) m_laserReveal->m_Icon = item->ShopVariables.ItemIcon;
             }
             for (const auto& asset : m_assets)
                 if (auto* prize = dynamic_cast<Roulette::PrizeGameItem*>(asset.get());

@@ -37,6 +37,7 @@ namespace UI = Brekko::GameModes::UI;
 
 constexpr int kTableRows = 7;      ///< six competitors and the player
 constexpr int kWheelCells = 6;     ///< the strip: one cell wider than the window
+constexpr int kLuckPrizes = 3;     ///< luck-up offers a wheel may make
 constexpr float kCellWidth = 230;  ///< canvas units
 constexpr float kCellHeight = 230;
 constexpr Vec2 kModeButtonSize{440, 150};
@@ -244,18 +245,42 @@ void ResultPanel(Menus& m, const ArenaScreenLinks& links, ChooseGameModePanel& c
     }
 }
 
-Roulette::RouletteCell& Cell(const Ui& strip, int i) {
-    Ui cell = strip.Picture("Cell" + std::to_string(i), Theme::CardSprite(), Theme::Color(0x1c2b45))
-                  .Cell({kCellWidth, kCellHeight});
-    cell.Rect().SetSizeDelta({kCellWidth, kCellHeight});
-    cell.Get<engine::ui::Image>().Type = engine::ui::ImageType::Sliced;
-    Ui icon = cell.Picture("Icon", nullptr).Place(Anchor::Center, {0, 10}, {140, 140}).ClickThrough();
-    auto& c = cell.Object().Add<Roulette::RouletteCell>();
-    c.m_IconImage = icon.Get<engine::ui::Image>();
-    c.m_Background = cell.Get<engine::ui::Image>();
-    c.m_SelectBackgroundSprite = Theme::PlateSprite();
-    c.m_UnselectBackgroundSprite = Theme::CardSprite();
-    return c;
+/// One cell of the wheel's strip: a card with the prize's icon on it.
+engine::Template CellTemplate() {
+    return engine::Template("Cell", [](engine::SceneObject& o) {
+        Ui cell(o);
+        cell.Rect().SetSizeDelta({kCellWidth, kCellHeight});
+        cell.Cell({kCellWidth, kCellHeight});
+        auto& card = o.Add<engine::ui::Image>();
+        card.Sprite = Theme::CardSprite();
+        card.Color = Theme::Color(0x1c2b45);
+        card.Type = engine::ui::ImageType::Sliced;
+        Ui icon = cell.Picture("Icon", nullptr).Place(Anchor::Center, {0, 10}, {140, 140}).ClickThrough();
+        auto& c = o.Add<Roulette::RouletteCell>();
+        c.m_IconImage = icon.Get<engine::ui::Image>();
+        c.m_Background = card;
+        c.m_SelectBackgroundSprite = Theme::PlateSprite();
+        c.m_UnselectBackgroundSprite = Theme::CardSprite();
+    });
+}
+
+/// One luck-up offer: the prize's icon, its share now and what a watched ad adds.
+engine::Template LuckUpTemplate() {
+    return engine::Template("LuckUp", [](engine::SceneObject& o) {
+        Ui holder(o);
+        holder.Rect().SetSizeDelta({300, 240});
+        holder.Cell({300, 240});
+        Ui b = Theme::MenuButton(holder, "Button", "", Theme::Blue).Fill();
+        Ui icon = b.Picture("Icon", nullptr).Place(Anchor::Top, {0, -20}, {110, 110}).ClickThrough();
+        Ui current = b.Label("Current", "", 34).Place(Anchor::Bottom, {-60, 30}, {130, 60}).ClickThrough();
+        Ui extra = b.Label("Luck", "", 38).Place(Anchor::Bottom, {60, 30}, {130, 60}).Bold().ClickThrough();
+        extra.TextColor(Theme::Color(Theme::Lime));
+        auto& up = o.Add<Roulette::LuckUpButton>();
+        up.m_IconImage = icon.Get<engine::ui::Image>();
+        up.m_CurrentDiscribution = current.Get<engine::ui::Text>();
+        up.m_LuckDiscribution = extra.Get<engine::ui::Text>();
+        up.m_Button = &ButtonOf(b);
+    });
 }
 
 Roulette::GetPrizePanel& WonPanel(const Ui& parent) {
@@ -283,23 +308,14 @@ void LuckPanel(const Ui& parent, RoulettePanel& wheel) {
         .Place(Anchor::Top, {0, -40}, {1000, 110})
         .Align(TextAnchor::MiddleCenter);
     Ui row = plate.Row("Buttons", 30).Place(Anchor::Center, {0, -20}, {1000, 260});
-    for (int i = 0; i < 3; ++i) {
-        Ui b = Theme::MenuButton(row, "LuckUp" + std::to_string(i), "", Theme::Blue).Cell({300, 240});
-        Ui icon = b.Picture("Icon", nullptr).Place(Anchor::Top, {0, -20}, {110, 110}).ClickThrough();
-        Ui current = b.Label("Current", "", 34).Place(Anchor::Bottom, {-60, 30}, {130, 60}).ClickThrough();
-        Ui extra = b.Label("Luck", "", 38).Place(Anchor::Bottom, {60, 30}, {130, 60}).Bold().ClickThrough();
-        extra.TextColor(Theme::Color(Theme::Lime));
-        auto& up = b.Object().Add<Roulette::LuckUpButton>();
-        up.m_IconImage = icon.Get<engine::ui::Image>();
-        up.m_CurrentDiscribution = current.Get<engine::ui::Text>();
-        up.m_LuckDiscribution = extra.Get<engine::ui::Text>();
-        up.m_Button = &ButtonOf(b);
-    }
     Ui close = Theme::MenuButton(plate, "LuckClose", "Not now", 0x1f2a3c).Place(Anchor::Bottom, {0, 30}, {300, 90});
     engine::SceneObject* luckObject = &luck.Object();
     ButtonOf(close).OnClick.AddAuthored(wheel, [luckObject] { luckObject->SetActive(false); });
     wheel.m_LuckPanel = luck.Object();
     wheel.LuckUpContainer = row.Object();
+    wheel.LuckUpPrefab = LuckUpTemplate();
+    wheel.LuckUpPoolCount = kLuckPrizes;
+    wheel.GenerateLuckUp();
     luck.Object().SetActive(false);
 }
 
@@ -324,7 +340,6 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
     strip.Rect().SetSizeDelta({kCellWidth * kWheelCells, kCellHeight});
     auto& layout = *strip.Object().Get<engine::ui::HorizontalLayoutGroup>();
     layout.ChildAlignment = TextAnchor::MiddleLeft;
-    for (int i = 0; i < kWheelCells; ++i) Cell(strip, i);
     Ui selector =
         plate.Panel("Selector", Theme::Color(kAmber)).Place(Anchor::Center, {0, 40 + kCellHeight / 2 + 26}, {16, 60});
     selector.ClickThrough();
@@ -333,6 +348,9 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
         .ClickThrough();
     wheel.m_Mask = window.Rect();
     wheel.m_MovableContainer = layout;
+    wheel.CellPrefab = CellTemplate();
+    wheel.CellPoolCount = kWheelCells;
+    wheel.GenerateCells();
     wheel.SelectPositionPercent = 0.5f;
     wheel.m_TotalLenghtPerSlider = engine::Curve::Linear(0, kCellWidth * 6, 1, kCellWidth * 26);
     wheel.m_SpeedPerLenght = engine::Curve::Linear(0, 160, kCellWidth * 8, 2600);

@@ -5,13 +5,17 @@
 #include "game/camera/camera_collision.h"
 #include "game/camera/camera_effects.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/camera_trigger.h"
 #include "game/camera/camera_utils.h"
 #include "game/camera/chase_camera_mode.h"
 #include "game/camera/config.h"
 #include "game/camera/dead_camera_mode.h"
 #include "game/camera/third_person_camera_mode.h"
+#include "game/core/game_layers.h"
 #include "game/input/cursor_locking.h"
 #include "game/input/input_manager.h"
+#include "game/tools/samples/sample_camera_modes.h"
+#include "game/tools/samples/sample_inputs.h"
 
 namespace Content {
 
@@ -76,8 +80,11 @@ void RegisterCameraParameterTexts() {
     Config::Config::RegisterPackagedText("DeadConfig", kDeadText);
 }
 
-engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* target) {
+engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* target, CameraRigModes modes) {
+    const bool samples = modes == CameraRigModes::WithSamples;
     RegisterCameraParameterTexts();
+    // The camera's event volumes answer to the hero alone.
+    if (target && !target->Get<Events::CameraTrigger>()) target->Add<Events::CameraTrigger>();
     engine::SceneObject& root = scene.CreateRoot(Utils::CameraInstance::RootName);
     // The services first: the modes look them up when the manager starts the first mode.
     engine::SceneObject& collision = root.AddChild("CameraCollision");
@@ -85,6 +92,13 @@ engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* t
     collision.Add<CameraCollision>();
     engine::SceneObject& input = root.AddChild("CameraInput");
     input.Add<Input::ThirdPersonInput>();
+    if (samples) {  // before the manager, which gathers the presets when it is made
+        input.Add<Input::RTSInput>();
+        input.Add<Input::RPGInput>();
+        input.Add<Input::OrbitInput>();
+        input.Add<Input::FPSInput>();
+        input.Add<Input::CustomInput>();
+    }
     input.Add<Input::InputManager>();
     input.Add<Input::CursorLocking>();
     engine::SceneObject& effects = root.AddChild("EffectManager");
@@ -99,7 +113,15 @@ engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* t
     AddMode<Modes::VehicleCameraMode, Config::CarConfig>(root, "ThirdPersonVehicle");
     AddMode<Modes::FlyCameraMode, Config::FlyConfig>(root, "Fly").DefaultConfiguration = "Glide";
     AddMode<Modes::DeadCameraMode, Config::DeadConfig>(root, "Dead");
-    root.AddChild("Shop").Add<Modes::ShopCameraMode>();
+    // A counter's camera settles on its item within about a second.
+    root.AddChild("Shop").Add<Modes::ShopCameraMode>().CameraSpeed = 0.06f;
+    if (samples) {  // before the manager, which takes its modes from its siblings
+        root.AddChild("RTS").Add<Modes::RTSCameraMode>();
+        root.AddChild("RPG").Add<Modes::RPGCameraMode>();
+        root.AddChild("Orbit").Add<Modes::OrbitCameraMode>();
+        root.AddChild("LookAt").Add<Modes::LookAtCameraMode>();
+        root.AddChild("FPS").Add<Modes::FPSCameraMode>();
+    }
 
     engine::SceneObject& view = root.AddChild(
         "GameCameraView", target ? target->Position() + engine::Vec3{0, 2.5f, -4} : engine::Vec3{0, 2.5f, -4});
@@ -108,6 +130,8 @@ engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* t
     camera.NearClip = kNearClip;
     camera.FarClip = kFarClip;
     camera.FieldOfView = 60;
+    // The map's painted plane and its icons lie under the city for the map cameras alone: a diver saw them.
+    camera.CullingMask = engine::LayerMask::Everything() & ~engine::LayerMask::Of(Game::GameLayers::MiniMap);
     auto& manager = view.Add<CameraManager>();
     manager.ViewCamera = camera;
     if (target) manager.CameraTarget = *target;

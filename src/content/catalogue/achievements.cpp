@@ -159,19 +159,16 @@ void BuildAchievementScreens(engine::SceneObject& canvasGame) {
     auto& list = panel.Object().Add<GA::AchievmentPanel>();
     list.achievHolder = rows.Object();
     list.AchievPanelItem = Row();
-    engine::Animator& listAnimator = Animated(panel);
 
-    // Opened from the pause panel, and back to it.
+    // Opened over the pause panel, which stays open beneath it, and closed back to it.
     engine::SceneObject* pause = hud->PausePanel ? &hud->PausePanel->Owner() : nullptr;
     if (!pause) return;
     Ui buttons = Ui(*pause).Find("Buttons");
     buttons.Place(Anchor::Center, {0, -90}, {520, 420});  // room for a third button
     Ui open = buttons.Button("AchievementsButton", "Achievements").Cell({520, 110}).Color(Rgb(0x1f2a3c));
-    engine::Animator* pauseAnimator = pause->Get<engine::Animator>();
-    open.Get<engine::ui::Button>().OnClick.AddAuthored(list,
-                                                       [screens, &listAnimator] { screens->OpenPanel(&listAnimator); });
-    back.Get<engine::ui::Button>().OnClick.AddAuthored(list,
-                                                       [screens, pauseAnimator] { screens->OpenPanel(pauseAnimator); });
+    engine::SceneObject& listObject = panel.Object();
+    open.Get<engine::ui::Button>().OnClick.AddAuthored(list, [&listObject] { listObject.SetActive(true); });
+    back.Get<engine::ui::Button>().OnClick.AddAuthored(list, [&listObject] { listObject.SetActive(false); });
 }
 
 void BuildMenuAchievements(engine::SceneObject& canvas, engine::SceneObject& mainPanel, engine::ui::Button& open) {

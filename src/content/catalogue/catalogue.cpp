@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/catalogue/item_icons.h"
 #include "content/catalogue/item_previews.h"
+#include "content/catalogue/suit_colours.h"
 #include "content/characters/player_changers.h"
 #include "content/vehicles/vehicle_table.h"
 #include "content/weapons/hero_weapons.h"
@@ -118,21 +120,43 @@ void Ammo(engine::SceneObject& root) {
     }
 }
 
+/// The movement powers and their variants. A variant is worn beside its base power in a passive slot and changes
+/// how that power plays; the base powers take the active slots and show their buttons.
 void Powers(engine::SceneObject& root) {
     auto& c = Category(root, 101, "Powers", ItemsTypes::Ability);
     auto& rope =
         Add<GameItemRope>(c, Ids::Rope, ItemsTypes::Ability, {"Rope", "Shoot a line to a wall and swing up to it.", 0});
     rope.IsActive = true;
-    Add<GameItemWallClimb>(c, Ids::WallClimb, ItemsTypes::Ability,
-                           {"Wall climbing", "Run straight up the side of a building.", 0});
+    auto& kit = root.Get<StuffManager>()->StartingKit;
+    auto& flyingRope = Add<GameItemRope>(
+        c, Ids::FlyingRope, ItemsTypes::Ability,
+        {"Flying rope", "Shoot your line in mid-flight too and reel yourself to a roof.", 15000, 1, 1, false, 2});
+    flyingRope.UseInFly = true;
+    auto& climb = Add<GameItemWallClimb>(c, Ids::WallClimb, ItemsTypes::Ability,
+                                         {"Wall climbing", "Run straight up the side of a building.", 0});
+    // The first jobs send the hero up walls and onto roofs; his fists are always in hand.
+    kit = {&rope, &climb};
     auto& kick = Add<GameItemSuperKick>(c, Ids::SuperKick, ItemsTypes::Ability,
                                         {"Super kick", "One kick that sends a car flying.", 8000});
     kick.IsActive = true;
     Add<GameItemSuperLanding>(c, Ids::SuperLanding, ItemsTypes::Ability,
                               {"Hero landing", "Land from any height on your feet.", 12000});
+    auto& shockwave = Add<GameItemSuperLanding>(
+        c, Ids::ShockwaveLanding, ItemsTypes::Ability,
+        {"Shockwave landing", "Worn with hero landing: a hard landing knocks everyone near you down.", 25000, 1, 1,
+         false, 2});
+    shockwave.SuperLandingExplosion = true;
     auto& fly = Add<GameItemFly>(c, Ids::Fly, ItemsTypes::Ability,
                                  {"Flight", "Take off and fly over the city.", 40000, 1, 1, false, 2});
     fly.IsActive = true;
+    auto& blastProof = Add<GameItemFly>(
+        c, Ids::BlastProofFlight, ItemsTypes::Ability,
+        {"Blast-proof flight", "Explosions no longer knock you out of the sky.", 30000, 1, 1, false, 3});
+    blastProof.ExplosionInvulnerInFly = true;
+    auto& ram = Add<GameItemFly>(
+        c, Ids::RamFlight, ItemsTypes::Ability,
+        {"Ram flight", "Crash into walls, cars and people in flight and keep flying.", 35000, 1, 1, false, 3});
+    ram.CollisionInvulnerInFly = true;
 }
 
 /// Bodies the hero turns into for a few minutes, then a rest before the next run.
@@ -264,6 +288,7 @@ void GarageVehicles(engine::SceneObject& root) {
 
 engine::SceneObject& BuildCatalogue(engine::Scene& scene) {
     engine::SceneObject& root = scene.CreateRoot("Items");
+    WearStoredSuitColour();  // the suit in the colour last chosen, before anyone is dressed
     root.Add<ItemsManager>();
     root.Add<StuffManager>();
     Weapons(root);
@@ -275,6 +300,7 @@ engine::SceneObject& BuildCatalogue(engine::Scene& scene) {
     GarageVehicles(root);
     Bonuses(root);
     AddPreviews(root);
+    AddIcons(root);  // after the previews: a weapon is drawn from its preview model
     return root;
 }
 

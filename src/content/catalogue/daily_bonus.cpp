@@ -1,5 +1,7 @@
 #include "content/catalogue/daily_bonus.h"
 
+#include "content/catalogue/shine.h"
+
 #include "content/kit/ui/theme.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -83,6 +85,7 @@ void BuildDailyBonus(engine::SceneObject& canvasGame, engine::SceneObject& items
     scroll.Horizontal = scroll.Vertical = false;
     Ui rewards = box.Column("Rewards", 10).Place(Anchor::Center, {0, -90}, {600, 220});
     Ui take = box.Button("TakeBonusButton", "Take").Place(Anchor::Bottom, {0, 36}, {420, 120}).Color(Rgb(0x2e8ef0));
+    AddShine(take.Object());
 
     auto& manager = canvasGame.Add<Game::DailyBonusesManager>();
     auto* kits = items.Get<Game::PowerShield::BodyArmorManager>();

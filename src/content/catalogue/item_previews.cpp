@@ -1,10 +1,13 @@
 #include "content/catalogue/item_previews.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
+#include "content/catalogue/catalogue.h"
 #include "content/characters/cast.h"
 #include "content/kit/body/dress.h"
+#include "content/kit/palette.h"
 #include "content/weapons/weapon_models.h"
 #include "content/weapons/weapon_table.h"
 #include "engine/render/material.h"
@@ -105,12 +108,40 @@ std::vector<std::shared_ptr<engine::Material>> SuitLook(const std::string& name,
     return out;
 }
 
+/// The hero's mesh painted as built: a suit brings its own finish, not the suit-colour palette.
+const std::shared_ptr<engine::Mesh>& PlainHeroMesh() {
+    static const Kit::Model hero = Kit::FigureModel(Characters::Figure(Characters::CastMember::Hero), "HeroPlain");
+    return hero.mesh;
+}
+
 void SuitPreview(Game::Items::GameItemClothes& suit, const engine::Vec4& tint) {
     auto& v = suit.PreviewVariables;
     v.CameraPosition = PreviewCameraPositions::Wardrobe;
     v.DummyPosition = PreviewDummyPositions::Wardrobe;
     v.PreviewAnimation = Anim::Body;
+    if (suit.ID == Ids::GildedSuit) {
+        // Re-dyed, not tinted: a gold tint over the teal suit would turn it green.
+        static const Kit::Model gilded = Kit::FigureModel(GildedHero(), "GildedSuitLook");
+        suit.SkinMesh = gilded.mesh;
+        suit.SkinMaterials = gilded.materials;
+        return;
+    }
+    suit.SkinMesh = PlainHeroMesh();
     suit.SkinMaterials = SuitLook(suit.ShopVariables.Name, tint);
+}
+
+/// A paint's colour scaled to its brightest channel: shades of one paint share it.
+engine::Vec3 Hue(const engine::Vec3& rgb) { return rgb / std::max({rgb.x, rgb.y, rgb.z, 1e-4f}); }
+
+/// `from` re-dyed to `to`, keeping how much darker or lighter than its paint the corner was shaded.
+bool Redye(Kit::Paint& paint, uint32_t from, uint32_t to, float gloss) {
+    constexpr float kSameHue = 0.08f;
+    const engine::Vec3 source = Kit::Linear(from);
+    if (glm::length(Hue(paint.rgb) - Hue(source)) > kSameHue) return false;
+    const float shade = std::max({paint.rgb.x, paint.rgb.y, paint.rgb.z}) / std::max({source.x, source.y, source.z});
+    paint.rgb = Kit::Linear(to) * shade;
+    paint.gloss = gloss;
+    return true;
 }
 
 void AbilityPreview(GameItem& item) {
@@ -121,17 +152,30 @@ void AbilityPreview(GameItem& item) {
 }
 
 constexpr engine::Vec4 kNightTint{0.45f, 0.5f, 0.75f, 1};
-constexpr engine::Vec4 kGildedTint{1.25f, 0.95f, 0.45f, 1};
+constexpr uint32_t kGold = 0xe8b23a;
+constexpr uint32_t kDeepGold = 0xb8862a;
+constexpr uint32_t kBlack = 0x16171b;
 
 }  // namespace
 
+const Kit::Figure& GildedHero() {
+    static const Kit::Figure figure = [] {
+        Kit::Figure f = Characters::Figure(Characters::CastMember::Hero);
+        for (Kit::Vertex& v : f.mesh.corners)
+            if (!Redye(v.paint, Kit::Palette::HeroTeal, kGold, 0.6f) &&
+                !Redye(v.paint, Kit::Palette::HeroAmber, kDeepGold, 0.6f))
+                Redye(v.paint, Kit::Palette::HeroGraphite, kBlack, 0.35f);
+        return f;
+    }();
+    return figure;
+}
+
 void AddPreviews(engine::SceneObject& catalogue) {
-    int suits = 0;
     for (GameItem* item : catalogue.GetAllInChildren<GameItem>(true)) {
         if (auto* weapon = dynamic_cast<Game::Items::GameItemWeapon*>(item))
             WeaponPreview(*weapon);
         else if (auto* clothes = dynamic_cast<Game::Items::GameItemClothes*>(item))
-            SuitPreview(*clothes, suits++ % 2 == 0 ? kNightTint : kGildedTint);
+            SuitPreview(*clothes, kNightTint);
         else if (item->Type == ItemsTypes::Ability)
             AbilityPreview(*item);
         else if (item->Type == ItemsTypes::Vehicle) {

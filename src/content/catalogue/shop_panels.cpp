@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/player/stat_icons.h"
 #include "game/shop/shop_info_panel_manager.h"
 #include "game/shop/shop_info_panels.h"
 #include "game/shop/shop_manager.h"
@@ -32,7 +33,7 @@ const Vec4 kTeal = Rgb(0x10aaa8);
 const Vec4 kCover = Rgb(0x0a1322, 0.9f);
 constexpr char32_t kLock = 0xe897;
 constexpr char32_t kStar = 0xe838;
-constexpr float kWidth = 640;  ///< of the card's content
+constexpr float kWidth = 590;  ///< of the card's content
 
 Ui Text(const Ui& parent, const char* name, float size, float y, float height = 56) {
     Ui t = parent.Label(name, "", size).Place(Anchor::Top, {0, y}, {kWidth, height});
@@ -42,9 +43,9 @@ Ui Text(const Ui& parent, const char* name, float size, float y, float height = 
 
 /// A bar that only shows a value: no handle, no dragging.
 engine::ui::Slider& Bar(const Ui& parent, const char* name, const char* caption, float y, Vec4 color) {
-    Ui label = parent.Label(std::string(name) + "Caption", caption, 32).Place(Anchor::Top, {-170, y}, {300, 44});
+    Ui label = parent.Label(std::string(name) + "Caption", caption, 32).Place(Anchor::Top, {-150, y}, {290, 44});
     label.TextColor(kMuted).Align(TextAnchor::MiddleLeft);
-    Ui bar = parent.Slider(name, 0, 1, 0).Place(Anchor::Top, {150, y - 8}, {320, 24});
+    Ui bar = parent.Slider(name, 0, 1, 0).Place(Anchor::Top, {150, y - 8}, {280, 24});
     bar.Find("Handle Slide Area").Object().SetActive(false);
     bar.Find("Fill Area/Fill").Color(color);
     auto& slider = bar.Get<engine::ui::Slider>();
@@ -126,10 +127,10 @@ const engine::Template& StatRow() {
         r.Cell({kWidth, 50});
         auto& view = o.Add<Shop::StatViewVehicles>();
         view.icon = r.Picture("Icon", nullptr).Place(Anchor::Left, {0, 0}, {44, 44}).Get<engine::ui::Image>();
-        Ui name = r.Label("Name", "", 28).Place(Anchor::Left, {0, 0}, {280, 44}).TextColor(kMuted);
+        Ui name = r.Label("Name", "", 28).Place(Anchor::Left, {0, 0}, {250, 44}).TextColor(kMuted);
         name.Align(TextAnchor::MiddleLeft);
         view.nameStat = name.Get<engine::ui::Text>();
-        Ui track = r.Panel("Track", Rgb(0x27434d)).Place(Anchor::Left, {290, 0}, {240, 20}).Round(10);
+        Ui track = r.Panel("Track", Rgb(0x27434d)).Place(Anchor::Left, {250, 0}, {220, 20}).Round(10);
         Ui fill = track.Panel("Fill", kAccent).Fill();
         auto& image = fill.Get<engine::ui::Image>();
         image.Type = engine::ui::ImageType::Filled;
@@ -150,19 +151,22 @@ const engine::Template& FeatureRow() {
         r.Icon("Star", kStar, 36).Place(Anchor::Left, {4, 0}, {40, 40}).Color(kAccent);
         feature.image = r.Picture("Icon", nullptr).Place(Anchor::Left, {0, 0}, {44, 44}).Get<engine::ui::Image>();
         feature.image->Owner().SetActive(false);  // a feature without its own icon keeps the star
-        Ui text = r.Label("Description", "", 30).Place(Anchor::Left, {56, 0}, {580, 44});
+        Ui text = r.Label("Description", "", 30).Place(Anchor::Left, {56, 0}, {530, 44});
         text.Align(TextAnchor::MiddleLeft);
         feature.description = text.Get<engine::ui::Text>();
     });
     return row;
 }
 
-const Shop::StatIconList& VehicleStats() {
-    static const Shop::StatIconList list{{
-        {Game::StatsList::DrivingMaxSpeed, nullptr, "Top speed"},
-        {Game::StatsList::CarAcceleration, nullptr, "Acceleration"},
-        {Game::StatsList::CarHealth, nullptr, "Armour"},
-    }};
+/// The vehicle panel's rows go by name alone: its narrow card has no room for a symbol.
+const Game::StatIconList& VehicleStats() {
+    static const Game::StatIconList list = [] {
+        Game::StatIconList made;
+        made.m_Details = {{nullptr, Game::StatsList::DrivingMaxSpeed, "Top speed"},
+                          {nullptr, Game::StatsList::CarAcceleration, "Acceleration"},
+                          {nullptr, Game::StatsList::CarHealth, "Armour"}};
+        return made;
+    }();
     return list;
 }
 

@@ -1,5 +1,7 @@
 #include "content/catalogue/shop_room.h"
 
+#include "content/catalogue/suit_colours.h"
+
 #include <array>
 #include <string>
 
@@ -170,7 +172,7 @@ void AddPlaceholders(Game::PreviewStuffHelper& helper, const Kit::SkeletonObject
 /// The hero's figure on a plain body: no capsule, no brain, only what shows and poses.
 SceneObject& Dummy(SceneObject& parent) {
     const Kit::Figure& figure = Characters::Figure(Characters::CastMember::Hero);
-    static const Kit::Model model = Kit::FigureModel(figure, "PreviewDummy");
+    static const Kit::Model model = SuitColourModel(figure, "PreviewDummy");  // in the suit colour worn
     SceneObject& root = parent.AddChild("PreviewDummy");
     auto dressed = Kit::Dress(root, figure, model);
     auto& animator = root.Add<engine::Animator>();
@@ -183,6 +185,7 @@ SceneObject& Dummy(SceneObject& parent) {
     auto& own = root.Add<Game::Items::GameItemClothes>();
     own.Type = Game::Items::ItemsTypes::Clothes;
     own.OccupiedSlots = {Game::Items::SkinSlot::Body};
+    own.SkinMesh = model.mesh;
     own.SkinMaterials = model.materials;
     helper.DefaultClotheses.push_back(own);
     helper.PreviewWeaponPlaceholder = dressed.skeleton.rightWeapon;

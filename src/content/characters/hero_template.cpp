@@ -2,16 +2,20 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "content/catalogue/suit_colours.h"
 #include "content/characters/cast.h"
 #include "content/characters/hero_animator.h"
 #include "content/characters/player_body.h"
 #include "content/city/city_plan.h"
+#include "content/effects/combat_effects.h"
 #include "content/kit/body/cape.h"
 #include "content/kit/body/clips.h"
 #include "content/kit/body/dress.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/ragdoll.h"
+#include "content/vehicles/seated_drivers.h"
 #include "content/weapons/hero_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -64,7 +68,8 @@ constexpr float kDeathMessageSize = 120;     ///< canvas units
 const Kit::Figure& HeroFigure() { return Figure(CastMember::Hero); }
 
 const Kit::Model& HeroModel() {
-    static const Kit::Model model = Kit::FigureModel(HeroFigure(), "Hero");
+    // His suit takes the colour chosen on the suit-colour screen.
+    static const Kit::Model model = Catalogue::SuitColourModel(HeroFigure(), "Hero");
     return model;
 }
 
@@ -263,13 +268,18 @@ void BuildHeroObject(SceneObject& root) {
     auto& own = root.Add<Game::Items::GameItemClothes>();
     own.Type = Game::Items::ItemsTypes::Clothes;
     own.OccupiedSlots = {Game::Items::SkinSlot::Body};
+    own.SkinMesh = HeroModel().mesh;
     own.SkinMaterials = HeroModel().materials;
     stuff.DefaultClotheses.push_back(own);
 }
 
 // ---------------------------------------------------------------- ragdoll
 
-void BuildRagdoll(SceneObject& root) { BuildPlayerRagdoll(root, HeroFigure(), HeroModel(), kMass); }
+void BuildRagdoll(SceneObject& root) {
+    BuildFigureRagdoll(root, HeroFigure(), HeroModel(), kMass);
+    // Dressed with him: the player manager hands it his default look, the outfits recolour both.
+    root.Add<Game::StuffHelper>().SlotRenderers.BodyRenderer = root.Get<engine::SkinnedMeshRenderer>();
+}
 void BuildWakeUp(SceneObject& root) { BuildPlayerWakeUp(root, HeroFigure()); }
 
 }  // namespace
@@ -305,6 +315,7 @@ Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& kind) {
     player.footsteps = Steps();
     player.SwimSplashes = Splashes();
     player.FlySounds = WindSounds();
+    player.LandingExplosionPrefab = Effects::LandingShockwaveTemplate();  // thrown out only with that power worn
     AddSensors(root, player, kind.capsuleHeight);
     root.Add<Game::DontGoThroughThings>().LayerMask = Walls();
     // Plans only, for the walk to a vehicle's door; the locomotion moves the body.
@@ -314,6 +325,7 @@ Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& kind) {
     agent.SetEnabled(false);
     player.agent = agent;
     player.BlockedLayerMask = Walls() | LayerMask::Of(L::BigDynamic);
+    player.DriverStatusPrefab = Vehicles::PlayerDriverStatusTemplate();
     Weapons::AddHeroWeaponSet(root);
     // The left hand's goal and elbow hint, moved onto a two-handed gun's fore-grip while it is held.
     auto& hands = root.Add<Game::ShootinIKHandler>();
@@ -328,7 +340,7 @@ Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& kind) {
     return player;
 }
 
-void BuildPlayerRagdoll(SceneObject& root, const Kit::Figure& figure, const Kit::Model& model, float mass) {
+void BuildFigureRagdoll(SceneObject& root, const Kit::Figure& figure, const Kit::Model& model, float mass) {
     root.SetLayer(L::Ragdoll);
     auto dressed = Kit::Dress(root, figure, model);
     auto& animator = root.Add<engine::Animator>();
@@ -376,9 +388,32 @@ const engine::Template& HeroWakeUpTemplate() {
     return t;
 }
 
+namespace {
+
+/// A resurrection point looks out over the street it stands on, not into the wall behind it.
+engine::Quat FacingTheStreet(const Vec3& point) {
+    const auto& plan = City::CityPlan();
+    auto nearest = [](const std::vector<float>& lines, float at) {
+        float best = lines.empty() ? at + 1 : lines.front();
+        for (float line : lines)
+            if (std::abs(line - at) < std::abs(best - at)) best = line;
+        return best - at;
+    };
+    const float toX = nearest(plan.LinesX, point.x);
+    const float toZ = nearest(plan.LinesZ, point.z);
+    const Vec3 ahead =
+        std::abs(toX) < std::abs(toZ) ? Vec3{toX < 0 ? -1.0f : 1.0f, 0, 0} : Vec3{0, 0, toZ < 0 ? -1.0f : 1.0f};
+    return engine::LookRotation(ahead, engine::Axis::Up);
+}
+
+}  // namespace
+
 engine::SceneObject& PlaceHero(engine::Scene& scene) {
     auto point = [&scene](const char* name) -> SceneObject& {
-        return scene.CreateRoot(std::string(name) + "Point", City::Place(name).Point);
+        const Vec3 at = City::Place(name).Point;
+        auto& object = scene.CreateRoot(std::string(name) + "Point", at);
+        object.SetRotation(FacingTheStreet(at));
+        return object;
     };
     scene.CreateRoot("PlayerInteractionsManager").Add<Game::PlayerInteractionsManager>();
     scene.CreateRoot("LevelManager").Add<Game::LevelManager>();

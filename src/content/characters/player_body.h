@@ -37,8 +37,8 @@ struct PlayerBody {
 
 /// Builds the body on root (tagged "Player") and returns its player component.
 Game::Player& BuildPlayerBody(engine::SceneObject& root, const PlayerBody& body);
-/// The body's ragdoll: jointed capsules in the rig, an animator for getting up.
-void BuildPlayerRagdoll(engine::SceneObject& root, const Kit::Figure& figure, const Kit::Model& model, float mass);
+/// A figure's ragdoll (the hero's forms, people, zombies): jointed capsules in the rig, an animator for getting up.
+void BuildFigureRagdoll(engine::SceneObject& root, const Kit::Figure& figure, const Kit::Model& model, float mass);
 /// The get-up component a knocked-down body's ragdoll carries.
 void BuildPlayerWakeUp(engine::SceneObject& root, const Kit::Figure& figure);
 /// The hero's six values per stat; the changers start from them.

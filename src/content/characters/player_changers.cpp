@@ -137,14 +137,14 @@ const engine::Template& SmasherTemplate() {
 
 const engine::Template& TransformerRobotRagdollTemplate() {
     static const engine::Template t("TransformerRobotRagdoll", [](SceneObject& root) {
-        BuildPlayerRagdoll(root, RobotFigure(), RobotModel(), kRobotMass);
+        BuildFigureRagdoll(root, RobotFigure(), RobotModel(), kRobotMass);
     });
     return t;
 }
 
 const engine::Template& SmasherRagdollTemplate() {
     static const engine::Template t("SmasherRagdoll", [](SceneObject& root) {
-        BuildPlayerRagdoll(root, SmasherFigure(), SmasherModel(), kSmasherMass);
+        BuildFigureRagdoll(root, SmasherFigure(), SmasherModel(), kSmasherMass);
     });
     return t;
 }
@@ -157,14 +157,12 @@ const Kit::IconView kBodyIcon{.Turn = {-10, 200, 0}, .Fill = 1.05f};
 // Drawn from the figure's unskinned mesh in its bind pose: the icon camera draws plain meshes.
 std::shared_ptr<engine::ui::Sprite> TransformerRobotIcon() {
     static const Kit::Model still = Kit::BuildModel(RobotFigure().mesh, "TransformerRobotIcon");
-    static const auto icon = Kit::RenderItemIcon(still, kBodyIcon);
-    return icon;
+    return Kit::CachedIcon("TransformerRobotIcon", [] { return Kit::RenderItemIcon(still, kBodyIcon); });
 }
 
 std::shared_ptr<engine::ui::Sprite> SmasherIcon() {
     static const Kit::Model still = Kit::BuildModel(SmasherFigure().mesh, "SmasherIcon");
-    static const auto icon = Kit::RenderItemIcon(still, kBodyIcon);
-    return icon;
+    return Kit::CachedIcon("SmasherIcon", [] { return Kit::RenderItemIcon(still, kBodyIcon); });
 }
 
 const engine::Template& GroundSmashTemplate() {

@@ -98,6 +98,7 @@ Plan MakePlan() {
         {"ArenaDoor", {239.81f, ArenaFloorY, -295.57f}, L::Sunken, 1.5f},
         // Places the quests and the other systems send the player to.
         {"HeroStart", {-292, SidewalkY, -54.7f}, L::Street, 2},
+        {"AmmoCounter", {-307.2f, SidewalkY, -48}, L::Street, 2.5f},
         {"MainStreet", {-9, SidewalkY, 27.5f}, L::Street, 2},
         {"RoofHopWest", {-349, 15.6f, -53}, L::Roof, 1.5f},
         {"RoofHopEast", {-316, 18.9f, -50}, L::Roof, 1.5f},
@@ -111,6 +112,7 @@ Plan MakePlan() {
         {"MilitaryBase", {312, SidewalkY, -45}, L::Street, 8},
         {"Helipad", {430, SidewalkY, -60}, L::Street, 9},
         {"TankPark", {360, SidewalkY, -133}, L::Street, 6},
+        {"ProvingGround", {405, SidewalkY, -110}, L::Street, 10},
         {"LandingSquare", {-400, SidewalkY, -40}, L::Street, 11},
         {"PoliceStation", {227, SidewalkY, -57}, L::Street, 4},
         {"Hospital", {227, SidewalkY, 12}, L::Street, 4},

@@ -1,6 +1,7 @@
 #include "content/effects/combat_effects.h"
 
 #include "content/effects/combo_buffs.h"
+#include "content/effects/glow_material.h"
 #include "content/effects/super_powers.h"
 #include "content/screens/hud_sprites.h"
 #include "content/weapons/weapon_table.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/combo_manager.h"
 #include "game/combat/explosion.h"
@@ -35,7 +37,8 @@ using engine::Vec2;
 using engine::Vec4;
 namespace L = Game::GameLayers;
 
-constexpr int kBloodDrops = 14;
+constexpr int kBloodDrops = 24;
+constexpr int kKillDrops = 40;
 constexpr int kSparks = 12;
 constexpr float kBurstTime = 0.05f;  ///< s an emitter counts as busy after a hit
 
@@ -55,15 +58,23 @@ ParticleSystem& Burst(SceneObject& at, int count) {
     return p;
 }
 
+/// An emitter of the additive glow: fire, flashes, sparks.
+ParticleSystem& Glowing(ParticleSystem& p) {
+    p.SetSharedMaterial(GlowMaterial());
+    p.CastShadows = false;
+    return p;
+}
+
+/// Drops big and dark enough to read against sunlit paving from the chase camera, held a moment before they fade.
 void BloodLook(ParticleSystem& drops) {
     drops.Shape = engine::EmitShape::Sphere;
-    drops.Radius = 0.05f;
-    drops.Lifetime = {0.35f, 0.6f};
-    drops.Speed = {1.5f, 3.5f};
-    drops.Size = {0.05f, 0.1f};
-    drops.EndSize = 0.4f;
-    drops.StartColor = {0.62f, 0.03f, 0.05f, 1};
-    drops.EndColor = {0.35f, 0.01f, 0.02f, 0};
+    drops.Radius = 0.1f;
+    drops.Lifetime = {0.5f, 0.9f};
+    drops.Speed = {2, 4.5f};
+    drops.Size = {0.13f, 0.22f};
+    drops.EndSize = 0.7f;
+    drops.StartColor = {0.5f, 0.0f, 0.02f, 1};
+    drops.EndColor = {0.28f, 0.0f, 0.01f, 0.35f};
     drops.GravityScale = 1.2f;
 }
 
@@ -84,9 +95,9 @@ engine::Template BloodSplat(const char* name, float spread, float mist) {
         haze.Lifetime = {0.3f, 0.5f};
         haze.Speed = {0.2f, 0.5f};
         haze.Size = {mist, mist * 1.5f};
-        haze.EndSize = 2;
-        haze.StartColor = {0.45f, 0.02f, 0.04f, 0.5f};
-        haze.EndColor = {0.3f, 0.01f, 0.02f, 0};
+        haze.EndSize = 2.5f;
+        haze.StartColor = {0.42f, 0.0f, 0.03f, 0.75f};
+        haze.EndColor = {0.28f, 0.0f, 0.02f, 0};
         auto& fade = cloud.Add<Game::Particles::FadeOutParticles>();
         fade.DelayBeforeFade = 0.1f;
         fade.StartedFadeProgress = 0.15f;
@@ -97,9 +108,15 @@ void AddImpacts(SceneObject& root) {
     auto& blood = root.AddChild("BloodHit");
     BloodLook(Burst(blood.AddChild("Drops"), kBloodDrops));
     auto& bloodEffect = blood.Add<Game::BloodHitEffect>();
-    static const engine::Template splats[] = {BloodSplat("BloodSplatSmall", 0.8f, 0.12f),
-                                              BloodSplat("BloodSplatWide", 1.3f, 0.2f)};
+    static const engine::Template splats[] = {BloodSplat("BloodSplatSmall", 0.8f, 0.25f),
+                                              BloodSplat("BloodSplatWide", 1.3f, 0.35f)};
     bloodEffect.BloodSFXPrefabs.assign(std::begin(splats), std::end(splats));
+
+    // A killing blow throws a wider, heavier spray.
+    auto& kill = root.AddChild("KillBlood");
+    BloodLook(Burst(kill.AddChild("Drops"), kKillDrops));
+    static const engine::Template killSplat = BloodSplat("BloodSplatKill", 1.8f, 0.5f);
+    kill.Add<Game::BloodSFX>().BloodSFXPrefabs = {killSplat};
 
     auto& sparks = root.AddChild("SparksHit");
     ParticleSystem& hot = Burst(sparks.AddChild("Sparks"), kSparks);
@@ -112,7 +129,31 @@ void AddImpacts(SceneObject& root) {
     hot.StartColor = {1, 0.85f, 0.4f, 1};
     hot.EndColor = {1, 0.4f, 0.1f, 0};
     hot.GravityScale = 0.8f;
+    Glowing(hot);
     sparks.Add<Game::SparksHitEffect>();
+
+    // Where a round strikes a wall or a car: sparks and a puff of grit.
+    auto& ricochet = root.AddChild("Ricochet");
+    ParticleSystem& spit = Glowing(Burst(ricochet.AddChild("Sparks"), kSparks));
+    spit.Shape = engine::EmitShape::Sphere;
+    spit.Radius = 0.02f;
+    spit.Lifetime = {0.1f, 0.25f};
+    spit.Speed = {2, 5};
+    spit.Size = {0.04f, 0.06f};
+    spit.EndSize = 0.2f;
+    spit.StartColor = {1, 0.9f, 0.55f, 1};
+    spit.EndColor = {1, 0.45f, 0.1f, 0};
+    spit.GravityScale = 1;
+    ParticleSystem& grit = Burst(ricochet.AddChild("Dust"), 4);
+    grit.Shape = engine::EmitShape::Sphere;
+    grit.Radius = 0.03f;
+    grit.Lifetime = {0.3f, 0.5f};
+    grit.Speed = {0.3f, 0.8f};
+    grit.Size = {0.08f, 0.12f};
+    grit.EndSize = 2.5f;
+    grit.StartColor = {0.7f, 0.66f, 0.6f, 0.7f};
+    grit.EndColor = {0.7f, 0.68f, 0.64f, 0};
+    ricochet.Add<Game::SparksSFX>();
 }
 
 /// A muzzle effect: a bright core flare and a short cone of smoke, one particle each per shot.
@@ -163,29 +204,52 @@ void AddShotEffects(SceneObject& root) {
     trace.Add<Game::TraceSFX>();
 }
 
-/// The blast's look: a hot core flung outwards, then a slow grey cloud; its sound comes from the point sounds.
+/// The blast's look: a white flash, a hot core flung outwards, dark debris and a slow grey cloud; its sound comes
+/// from the point sounds.
 void AddBlast(SceneObject& root) {
-    constexpr int kFireBits = 40;
-    constexpr int kSmokePuffs = 16;
+    constexpr int kFlashes = 4;
+    constexpr int kFireBits = 48;
+    constexpr int kDebris = 18;
+    constexpr int kSmokePuffs = 22;
+    ParticleSystem& flash = Glowing(Burst(root.AddChild("Flash"), kFlashes));
+    flash.Shape = engine::EmitShape::Sphere;
+    flash.Radius = 0.2f;
+    flash.Lifetime = {0.15f, 0.25f};
+    flash.Speed = {0, 0.5f};
+    flash.Size = {2.2f, 2.8f};
+    flash.EndSize = 1.2f;
+    flash.StartColor = {0.9f, 0.6f, 0.3f, 1};
+    flash.EndColor = {0.6f, 0.2f, 0.05f, 0};
+    // Blended, not added: an added orange turns white over sunlit paving.
     ParticleSystem& fire = Burst(root.AddChild("Fire"), kFireBits);
     fire.Shape = engine::EmitShape::Sphere;
-    fire.Radius = 0.4f;
-    fire.Lifetime = {0.3f, 0.6f};
-    fire.Speed = {3, 7};
-    fire.Size = {1.2f, 2.0f};
+    fire.Radius = 0.5f;
+    fire.Lifetime = {0.4f, 0.8f};
+    fire.Speed = {3, 8};
+    fire.Size = {1.3f, 2.2f};
     fire.EndSize = 1.6f;
-    fire.StartColor = {1, 0.85f, 0.35f, 1};
-    fire.EndColor = {0.9f, 0.25f, 0.05f, 0};
+    fire.StartColor = {1, 0.62f, 0.12f, 1};
+    fire.EndColor = {0.75f, 0.12f, 0.02f, 0.2f};
     fire.Drag = 3;
+    ParticleSystem& debris = Burst(root.AddChild("Debris"), kDebris);
+    debris.Shape = engine::EmitShape::Sphere;
+    debris.Radius = 0.3f;
+    debris.Lifetime = {0.7f, 1.1f};
+    debris.Speed = {6, 11};
+    debris.Size = {0.12f, 0.22f};
+    debris.EndSize = 0.8f;
+    debris.StartColor = {0.12f, 0.1f, 0.09f, 1};
+    debris.EndColor = {0.2f, 0.18f, 0.16f, 0.6f};
+    debris.GravityScale = 1.5f;
     ParticleSystem& smoke = Burst(root.AddChild("Smoke"), kSmokePuffs);
     smoke.Shape = engine::EmitShape::Sphere;
-    smoke.Radius = 0.6f;
-    smoke.Lifetime = {1.2f, 2};
+    smoke.Radius = 0.7f;
+    smoke.Lifetime = {1.5f, 2.5f};
     smoke.Speed = {1, 2.5f};
-    smoke.Size = {1.6f, 2.4f};
-    smoke.EndSize = 2.5f;
-    smoke.StartColor = {0.35f, 0.33f, 0.32f, 0.8f};
-    smoke.EndColor = {0.6f, 0.6f, 0.6f, 0};
+    smoke.Size = {1.8f, 2.8f};
+    smoke.EndSize = 2.6f;
+    smoke.StartColor = {0.2f, 0.18f, 0.17f, 0.9f};
+    smoke.EndColor = {0.5f, 0.49f, 0.48f, 0};
     smoke.GravityScale = -0.05f;
     smoke.Drag = 1;
     root.Add<Game::ExplosionSFX>();
@@ -245,6 +309,27 @@ void AddComboMeter(SceneObject& root, SceneObject* canvas) {
     combos.ComboMeterSlider = slider.Object().Get<engine::ui::Slider>();
 }
 
+/// The gun sight, which the aiming service moves and tints, and the round auto-aim switch under the kit buttons.
+void AddCrosshair(SceneObject& canvas, Game::Combat::TargetManager& targets) {
+    namespace Anchor = engine::ui::Anchor;
+    engine::ui::Ui game(canvas);
+    engine::ui::Ui sight =
+        game.Picture("Crosshair", Screens::CrosshairSprite()).Place(Anchor::Center, {0, 0}, {72, 72});
+    sight.ClickThrough();
+    targets.CrosshairImage = sight.Object().Get<engine::ui::Image>();
+    engine::ui::Ui button =
+        game.Picture("AutoAimToggle", Screens::DiscSprite()).Place(Anchor::Top, {-570, -370}, {96, 96});
+    button.Icon("Icon", 0xe55c, 48).Fill().ClickThrough();
+    // A lit badge while the sight locks on by itself.
+    engine::ui::Ui lit = button.Picture("On", Screens::DiscSprite(), {0.3f, 0.95f, 0.55f, 1})
+                             .Place(Anchor::TopRight, {10, 10}, {34, 34})
+                             .ClickThrough();
+    auto& toggle = button.Object().Add<engine::ui::Toggle>();
+    toggle.Checkmark = lit.Object().Get<engine::ui::Image>();
+    button.Key(engine::Key::Y);
+    targets.AutoAimToggle = toggle;
+}
+
 /// A round button showing the weapon in hand; a press (or Z) takes the next one.
 engine::ui::Image* AddWeaponButton(SceneObject& canvas) {
     namespace Anchor = engine::ui::Anchor;
@@ -294,6 +379,16 @@ const engine::Template& GrenadeExplosionTemplate() {
     return t;
 }
 
+const engine::Template& LandingShockwaveTemplate() {
+    static const engine::Template t("LandingShockwave", [](SceneObject& root) {
+        auto& blast = Blast(root);
+        blast.ExplosionRange = 7;
+        blast.MaxDamage = 35;
+        blast.MaxForce = 900;
+    });
+    return t;
+}
+
 void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObject* hero) {
     SceneObject& root = scene.CreateRoot("Combat");
     auto& targets = root.AddChild("TargetManager").Add<Game::Combat::TargetManager>();
@@ -311,8 +406,12 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     AddFactions(root.AddChild("FactionsManager"));
     AddBlast(root.AddChild("ExplosionSFX"));
     AddComboMeter(root.AddChild("ComboManager"), gameCanvas);
-    engine::ui::Text* ammoText = gameCanvas ? AddAmmoText(*gameCanvas) : nullptr;
-    engine::ui::Image* weaponIcon = gameCanvas ? AddWeaponButton(*gameCanvas) : nullptr;
+    // With the other controls, so that pause and the shop hide them too.
+    SceneObject* controls = gameCanvas ? gameCanvas->Find("Controls") : nullptr;
+    SceneObject* hud = controls ? controls : gameCanvas;
+    if (hud) AddCrosshair(*hud, targets);
+    engine::ui::Text* ammoText = hud ? AddAmmoText(*hud) : nullptr;
+    engine::ui::Image* weaponIcon = hud ? AddWeaponButton(*hud) : nullptr;
     if (hero) AddSuperPowers(*hero);
     if (hero) AddHeroCombos(*hero);
     SceneObject* onFoot = gameCanvas ? gameCanvas->Find("Controls/Character/OnGroundControls") : nullptr;

@@ -14,6 +14,8 @@ namespace Content::Effects {
 const engine::Template& RocketExplosionTemplate();
 /// A grenade's smaller blast: 6 m, 90 at the centre. A pooled blast keeps its values, so each use has its own.
 const engine::Template& GrenadeExplosionTemplate();
+/// The ring a hero landing with the shockwave power throws out: 7 m, 35 at the centre, people knocked down.
+const engine::Template& LandingShockwaveTemplate();
 
 /// Places the aiming, ammunition and shot-effect services; the hero's ammunition count goes on the game canvas.
 

@@ -1,5 +1,6 @@
 #include "content/effects/combo_buffs.h"
 
+#include "content/effects/glow_material.h"
 #include "engine/render/default_materials.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -38,21 +39,9 @@ constexpr Vec4 kSpeedColour{0.45f, 0.95f, 1, 0.9f};
 constexpr Vec4 kDefenceColour{1, 0.72f, 0.2f, 0.9f};
 constexpr Vec4 kRageColour{1, 0.3f, 0.12f, 0.9f};
 
-const std::shared_ptr<engine::Material>& Glow() {
-    static const auto m = [] {
-        auto g = engine::Material::Create("ComboGlow", engine::ShadingModel::Particle);
-        g->Blend = engine::BlendMode::Additive;
-        g->DoubleSided = true;
-        g->CastsShadows = false;
-        g->SetMainTexture(engine::DefaultMaterials::SoftDisc());
-        return g;
-    }();
-    return m;
-}
-
 ParticleSystem& GlowParticles(SceneObject& at, const Vec4& colour) {
     auto& p = at.Add<ParticleSystem>();
-    p.SetSharedMaterial(Glow());
+    p.SetSharedMaterial(GlowMaterial());
     p.CastShadows = false;
     p.PlayOnEnable = false;
     p.StartColor = colour;
@@ -75,7 +64,7 @@ ParticleSystem& Wisps(SceneObject& at) {
 
 engine::TrailRenderer& Streak(SceneObject& at, const Vec4& colour, float width, float time) {
     auto& t = at.Add<engine::TrailRenderer>();
-    t.SetSharedMaterial(Glow());
+    t.SetSharedMaterial(GlowMaterial());
     t.CastShadows = false;
     t.Time = time;
     t.StartWidth = width;

@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "content/effects/glow_material.h"
+#include "content/kit/model.h"
+#include "content/kit/palette.h"
+#include "content/kit/shapes.h"
 #include "engine/math/random.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/default_materials.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader.h"
@@ -14,6 +21,8 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/crosshatch.h"
 #include "game/combat/scene_decorations.h"
+#include "game/core/game_layers.h"
+#include "game/player/player.h"
 
 namespace Content::Effects {
 
@@ -134,21 +143,9 @@ void AddSpeedLines(SceneObject& camera) {
 
 // ---------------------------------------------------------------- super-flight
 
-const std::shared_ptr<engine::Material>& Glow() {
-    static const auto m = [] {
-        auto g = engine::Material::Create("FlightGlow", engine::ShadingModel::Particle);
-        g->Blend = engine::BlendMode::Additive;
-        g->DoubleSided = true;
-        g->CastsShadows = false;
-        g->SetMainTexture(engine::DefaultMaterials::SoftDisc());
-        return g;
-    }();
-    return m;
-}
-
 ParticleSystem& FlightParticles(SceneObject& at, const Vec4& colour) {
     auto& p = at.Add<ParticleSystem>();
-    p.SetSharedMaterial(Glow());
+    p.SetSharedMaterial(GlowMaterial());
     p.CastShadows = false;
     p.PlayOnEnable = false;
     p.StartColor = colour;
@@ -213,12 +210,98 @@ void main() {
 })");
 }
 
+namespace {
+
+// ---------------------------------------------------------------- the belt charm
+
+constexpr float kCharmMass = 0.15f;     ///< kg
+constexpr float kStrapLength = 0.16f;   ///< m
+constexpr float kMedalRadius = 0.045f;  ///< m
+constexpr int kMedalSides = 12;
+constexpr float kAnchorJump = 3;  ///< m; a bone farther than that has been teleported, and the charm goes with it
+const Vec3 kOnTheHip{0.2f, 0.02f, 0.02f};  ///< m in the hips' frame
+
+/// The charm's strap top: a kinematic body that follows the hero's hip from outside his hierarchy, so that nothing
+/// gathering his bodies or bones (ragdoll, seats, kicks) finds the charm.
+class HipAnchor : public engine::Component {
+public:
+    engine::Ref<SceneObject> Bone;
+    engine::Ref<SceneObject> Charm;
+
+protected:
+    void PhysicsStep() override {
+        const SceneObject* bone = Bone.TryGet();
+        const bool shown = bone && bone->ActiveInHierarchy();
+        if (SceneObject* charm = Charm.TryGet(); charm && charm->ActiveSelf() != shown) charm->SetActive(shown);
+        auto* body = Get<engine::Rigidbody>();
+        if (!shown || !body) return;
+        const Vec3 at = bone->TransformPoint(kOnTheHip);
+        if (glm::length(at - Owner().Position()) > kAnchorJump) {
+            Owner().SetPose(at, bone->Rotation());
+            if (SceneObject* charm = Charm.TryGet()) charm->SetLocalPosition({0, -kStrapLength, 0});
+            return;
+        }
+        body->MovePosition(at);
+        body->MoveRotation(bone->Rotation());
+    }
+};
+
+const Kit::Model& MedalModel() {
+    static const Kit::Model medal = [] {
+        Kit::Mesh m;
+        std::vector<engine::Vec2> round;
+        for (int i = 0; i < kMedalSides; ++i) {
+            const float a = static_cast<float>(i) * 6.2832f / kMedalSides;
+            round.push_back({std::cos(a) * kMedalRadius, std::sin(a) * kMedalRadius - kMedalRadius});
+        }
+        const Kit::Paint amber = Kit::Hex(0xffa81e, 0.5f), graphite = Kit::Hex(0x39404f);
+        Kit::Extrude(m, round, 0.012f, graphite, amber, 0.003f);
+        Kit::Rod(m, {0, 0, 0}, {0, kStrapLength, 0}, 0.006f, 0.006f, graphite, 4);
+        return Kit::BuildModel(m, "BeltCharm");
+    }();
+    return medal;
+}
+
+/// An amber medallion on a short strap at the hero's left hip: it swings with every turn and jump.
+void AddBeltCharm(engine::Scene& scene, SceneObject& hero) {
+    SceneObject* hips = hero.FindDeep("hips");
+    auto* player = hero.Get<Game::Player>();
+    engine::Rigidbody* heroBody = player ? player->MainRigidbody() : nullptr;
+    if (!hips || !heroBody) return;
+    SceneObject& top = scene.CreateRoot("BeltCharmStrap", hips->TransformPoint(kOnTheHip));
+    top.SetLayer(Game::GameLayers::TransparentFX);
+    auto& anchorBody = top.Add<engine::Rigidbody>();
+    anchorBody.SetKinematic(true);
+    anchorBody.SetDetectCollisions(false);
+    SceneObject& charm = top.AddChild("BeltCharm", {0, -kStrapLength, 0});
+    charm.SetLayer(Game::GameLayers::TransparentFX);
+    charm.Add<engine::MeshRenderer>(MedalModel().mesh, MedalModel().materials);
+    auto& rb = charm.Add<engine::Rigidbody>();
+    rb.SetMass(kCharmMass);
+    rb.SetDrag(1.5f);
+    rb.SetAngularDrag(2);
+    rb.SetDetectCollisions(false);
+    auto& joint = charm.Add<engine::CharacterJoint>();
+    joint.ConnectedBody = &anchorBody;
+    joint.Anchor = {0, kStrapLength, 0};
+    joint.Swing1Limit = 70;
+    joint.Swing2Limit = 70;
+    // The strap never stretches far, and a sudden run does not leave the charm trailing behind.
+    charm.Add<Game::RigidBodySlowDown>().MainRigidbody = heroBody;
+    auto& follow = top.Add<HipAnchor>();
+    follow.Bone = hips;
+    follow.Charm = charm;
+}
+
+}  // namespace
+
 void BuildSceneLooks(engine::Scene& scene, SceneObject& hero, SceneObject& camera) {
     RegisterCrosshatchShader();
     // Kept ready but off: a drawing style for special moments, never the normal picture.
     camera.Add<Game::PostEffect::PostEffectDrawingCrosshatch>().SetEnabled(false);
     AddSpeedLines(camera);
     AddFlightGlow(hero);
+    AddBeltCharm(scene, hero);
     AddDriftingSky(scene);
 }
 

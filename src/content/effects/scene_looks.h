@@ -1,6 +1,6 @@
 #pragma once
-// The looks that follow the hero about the city: speed lines before the camera, the glow of super-flight, clouds
-// that drift round the sky, and the pen-stroke pass the camera keeps ready.
+// The looks that follow the hero about the city: speed lines before the camera, the glow of super-flight, a charm
+// that swings from his belt, clouds that drift round the sky, and the pen-stroke pass the camera keeps ready.
 namespace engine {
 class Scene;
 class SceneObject;

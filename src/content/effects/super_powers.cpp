@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <type_traits>
 
 #include "content/kit/body/rig.h"
 #include "content/kit/model.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/camera/camera_utils.h"
 #include "game/combat/powers/power_blasts.h"
 #include "game/combat/powers/super_hero_attacks.h"
 #include "game/combat/powers/super_power_handler.h"
@@ -137,6 +139,15 @@ const engine::Template& BeamBlast() {
     return t;
 }
 
+/// The splash of flame a fire ball leaves where it touches, on top of its blast.
+const engine::Template& FireSplash() {
+    static const engine::Template t("FireSplash", [](SceneObject& root) {
+        Burst(root, kFire, 30, {1.5f, 5}, {0.35f, 0.7f}, 0.6f);
+        Burst(root.AddChild("Core"), kWhite, 8, {0.2f, 1}, {0.8f, 1.2f}, 0.25f);
+    });
+    return t;
+}
+
 /// A ball that flies where it was turned and bursts: a glowing core, a trail of sparks and a trigger to touch with.
 template <class Handler>
 engine::Template BallTemplate(const char* name, uint32_t core, Vec4 colour, float speed,
@@ -153,6 +164,7 @@ engine::Template BallTemplate(const char* name, uint32_t core, Vec4 colour, floa
         ball.zSpeed = speed;
         ball.DelayMove = kBallDelay;
         ball.ExplosionDamageObj = blast;
+        if constexpr (std::is_same_v<Handler, Game::FireBallHandler>) ball.CollideParticle = FireSplash();
         ball.DamageLayers = engine::LayerMask::Of(L::Character) | engine::LayerMask::Of(L::BigDynamic) |
                             engine::LayerMask::Of(L::Ragdoll);
         ball.Explodelayer = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
@@ -378,6 +390,8 @@ void AddPowerButtons(SceneObject& onFootControls, SceneObject& gameCanvas) {
     engine::ui::Ui powers = controls.Child("SuperPowers").Fill();
     powers.Object().Add<engine::input::ButtonHandler>();
     auto& handler = powers.Object().Add<Game::SuperPowerHandler>();
+    if (SceneObject* rig = onFootControls.OwnerScene().Find(Game::Character::Utils::CameraInstance::RootName))
+        handler.ThirdPersonCamera = rig->Find("ThirdPerson");
     for (const PowerButton& p : kPowerButtons) handler.ButtonString.emplace_back(p.button);
     for (int i = 0; i < static_cast<int>(std::size(kPowerButtons)); ++i) {
         engine::ui::Ui b = PowerFace(powers, i);

@@ -41,6 +41,20 @@ T::TrainingInput& InputHint(const Ui& panel, const char* name, engine::SceneObje
     return hint;
 }
 
+/// Once the shop shows its Buy button, a tap hint frames it; the hint's text stays up top, clear of the button.
+void ShopBuyHint(engine::SceneObject& canvasGame) {
+    engine::SceneObject* shop = canvasGame.FindDeep("ShopPanel");
+    engine::SceneObject* buy = shop ? shop->FindDeep("Buy") : nullptr;
+    if (!buy) return;
+    // It lives with the shop: it registers each time the shop comes up, until it has been seen.
+    Ui holder = Ui(*shop).Child("ShopBuyHint");
+    auto& hint = holder.Object().Add<T::TrainingOffSceneObject>();
+    hint.TrainingName = "ShopBuyHint";
+    hint.ObjectForActive = engine::ui::RectOf(*buy);
+    hint.ObjectDescription = "Like it? Tap Buy to make it yours.";
+    hint.AdditionalPointerScalling = 0.15f;
+}
+
 /// One pointer set: a ring on the target, dark pieces round it for the sets that shade the rest, and where the
 /// text panel goes.
 Tut::TutorialView::Pointer PointerSet(const Ui& view, Tut::TutorialPointerType type, bool shade,
@@ -96,7 +110,8 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
     Ui blocker = panel.Panel("Blocker", Rgb(0x000000, 0.45f)).Fill();
     blocker.Object().Add<engine::ui::Button>().OnClick.AddAuthored(manager, &T::TrainingManager::ClickOnBlockerPanel);
     Ui frame = panel.Picture("Pointer", Screens::RingSprite()).Color(Rgb(0xffa81e)).ClickThrough();
-    Ui box = panel.Panel("Box", Rgb(0x0f1b30, 0.88f)).Place(Anchor::Top, {-60, -150}, {760, 150}).ClickThrough();
+    // Below the top rows of buttons and between the side columns, so no control and no shop button lies under it.
+    Ui box = panel.Panel("Box", Rgb(0x0f1b30, 0.88f)).Place(Anchor::Top, {-80, -340}, {760, 150}).ClickThrough();
     Ui message = box.Label("Message", "", 38).Place(Anchor::Top, {0, -18}, {720, 80}).ClickThrough();
     message.Align(TextAnchor::MiddleCenter).Bold();
     Ui toContinue = box.Label("ToContinue", "", 28).Place(Anchor::Bottom, {0, 12}, {720, 44}).ClickThrough();
@@ -121,6 +136,7 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
                                                       {{.AxisName = "Jump", .HoldTime = 0.03f, .IsButton = true}}));
     panel.Object().SetActive(false);
     BuildTutorialView(game);
+    ShopBuyHint(canvasGame);
 }
 
 }  // namespace Content::Missions

@@ -2,6 +2,7 @@
 
 #include "content/missions/hint_screens.h"
 #include "content/missions/quest_crews.h"
+#include "content/missions/quest_doors.h"
 #include "content/missions/quest_maker_sample.h"
 #include "content/missions/quest_places.h"
 #include "content/missions/quest_screens.h"
@@ -21,6 +22,7 @@ void BuildMissions(engine::Scene& scene, engine::SceneObject& canvasGame) {
     PlaceQuestMakerSample(BuildQuestManager(scene).Owner());
     PlaceQuestCrews(scene);
     BuildStreetRaces(scene);
+    BuildQuestDoors(scene);
 }
 
 }  // namespace Content::Missions

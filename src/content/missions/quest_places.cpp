@@ -5,6 +5,7 @@
 #include "content/kit/shapes.h"
 #include "content/missions/quest_items.h"
 #include "content/screens/hud_sprites.h"
+#include "content/screens/map_marks.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -69,21 +70,20 @@ void Beacon(engine::SceneObject& root, float radius, uint32_t color) {
     look.Add<engine::MeshRenderer>(BeaconMesh(radius * 0.8f), BeaconMaterial(color));
 }
 
-engine::Sprite MapSprite() {
-    auto disc = Screens::DiscSprite();
+engine::Sprite MapSprite(const std::shared_ptr<engine::ui::Sprite>& picture) {
     engine::Sprite s;
-    s.texture = disc->texture;
+    s.texture = picture->texture;
     return s;
 }
 
 Game::MarkForMiniMap& MapMark(engine::SceneObject& parent, const std::string& name, uint32_t color) {
     engine::SceneObject& o = parent.AddChild(name);
     auto& mark = o.Add<Game::MarkForMiniMap>();
-    mark.IconImage = MapSprite();
-    mark.ArrowImage = MapSprite();
-    mark.Color = engine::ui::Rgb(color);
-    mark.IconScale = 14;
-    mark.ArrowScale = 10;
+    mark.IconImage = MapSprite(Screens::MapIconSprite());
+    mark.ArrowImage = MapSprite(Screens::MapArrowSprite());
+    mark.Color = Screens::MapColor(color);
+    mark.IconScale = 22;
+    mark.ArrowScale = 20;
     mark.SortLayer = 2;
     return mark;
 }

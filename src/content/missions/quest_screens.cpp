@@ -7,6 +7,7 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_binding.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_utils.h"
 #include "game/hud/menu_panel_manager.h"
@@ -146,13 +147,15 @@ void BuildDialogPanel(const Ui& game, Game::MenuPanelManager& screens) {
     Ui tap = panel.Panel("TapArea", Rgb(0x000000, 0.25f)).Fill();
     tap.Object().Add<engine::ui::Button>().OnClick.AddAuthored(dialogs, &Game::DialogSystem::DialogManager::Continue);
     tap.Key(Key::Return);
+    // The area fills the screen, so its key's badge would hang off the bottom edge: the box's line names the key.
+    tap.Get<engine::ui::KeyBinding>().ShowKey = false;
     Ui box = panel.Panel("Box", kNavy).Place(Anchor::Bottom, {0, 60}, {1500, 300}).ClickThrough();
     Ui actor = box.Label("Actor", "", 48).Place(Anchor::TopLeft, {50, -24}, {900, 64}).Bold().ClickThrough();
     actor.Align(TextAnchor::MiddleLeft).TextColor(kAccent);
     Ui text = box.Label("Text", "", 44).Place(Anchor::TopLeft, {50, -100}, {1400, 170}).ClickThrough();
     text.Align(TextAnchor::UpperLeft);
-    box.Label("Hint", "Tap to go on", 30)
-        .Place(Anchor::BottomRight, {-40, 18}, {400, 44})
+    box.Label("Hint", "Tap, or press Enter, to go on", 30)
+        .Place(Anchor::BottomRight, {-40, 18}, {560, 44})
         .Align(TextAnchor::MiddleRight)
         .TextColor(Rgb(0xb8c7db))
         .ClickThrough();

@@ -5,6 +5,7 @@
 
 #include "content/kit/mesh.h"
 #include "content/kit/shapes.h"
+#include "content/missions/animated_doors.h"
 #include "content/sounds/sound_bank.h"
 #include "content/vehicles/car_table.h"
 #include "engine/animation/animator.h"
@@ -202,13 +203,8 @@ Game::GlobalComponent::CutsceneManager& Fade(engine::SceneObject& parent, const 
     namespace G = Game::GlobalComponent;
     engine::SceneObject& root = parent.AddChild(name);
     auto& cutscene = root.Add<G::CutsceneManager>();
-    auto& fade = root.Add<G::AnimatePanel>();
-    fade.Name = name;
+    auto& fade = FadeStep(root, name, from, to, seconds);
     fade.IsMainAction = true;
-    fade.StartColor = from;
-    fade.EndColor = to;
-    fade.TimeOut = seconds;
-    fade.Speed = 6 / (seconds * seconds);  // the step's easing all but arrives within its time
     cutscene.Scenes.push_back({name, {fade}, seconds + 2, true});
     return cutscene;
 }

@@ -8,16 +8,15 @@
 
 #include "content/characters/cast.h"
 #include "content/characters/hero_animator.h"
+#include "content/characters/player_body.h"
 #include "content/kit/body/clips.h"
 #include "content/kit/body/dress.h"
-#include "content/kit/body/ragdoll.h"
 #include "content/people/brains.h"
 #include "content/people/people_animation.h"
 #include "content/people/voices.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
@@ -63,26 +62,7 @@ const Kit::Model& ModelOf(const std::string& name, const Kit::Figure& figure) {
 }
 
 void BuildRagdoll(SceneObject& root, const Kit::Figure& figure, const Kit::Model& model) {
-    root.SetLayer(L::Ragdoll);
-    auto dressed = Kit::Dress(root, figure, model);
-    auto& animator = root.Add<engine::Animator>();
-    animator.SetAvatar(Kit::RigSkeleton(figure));
-    animator.SetGraph(Characters::HeroGetUpGraph(figure));
-    animator.SetEnabled(false);
-    for (const auto& part : Kit::DescribeRagdoll(figure, kMass).parts) {
-        auto& bone = dressed.skeleton.Bone(part.bone);
-        bone.Add<engine::CapsuleCollider>(part.radius, part.height, part.centre);
-        bone.Add<engine::Rigidbody>().SetMass(part.mass);
-        if (part.parent == Kit::Bone::Count) continue;
-        auto& joint = bone.Add<engine::CharacterJoint>();
-        joint.ConnectedBody = dressed.skeleton.Bone(part.parent).Get<engine::Rigidbody>();
-        joint.Axis = part.axis;
-        joint.SwingAxis = {1, 0, 0};
-        joint.LowTwistLimit = -part.twist;
-        joint.HighTwistLimit = part.twist;
-        joint.Swing1Limit = std::max(-part.bendMin, part.bendMax);
-        joint.Swing2Limit = std::max(-part.sideMin, part.sideMax);
-    }
+    Characters::BuildFigureRagdoll(root, figure, model, kMass);
 }
 
 void BuildWakeUp(SceneObject& root, const Kit::Figure& figure) {
@@ -234,7 +214,8 @@ const engine::Template& PoliceTemplate() {
                     .Action = Game::ActionType::Agressive,
                     .Quiet = Type::Pedestrian,
                     .Health = kPoliceHealth};
-    return PersonTemplate("Police", Characters::Figure(Characters::CastMember::Police), role, PistolSetTemplate());
+    return PersonTemplate("PoliceOfficer", Characters::Figure(Characters::CastMember::Police), role,
+                          PistolSetTemplate());
 }
 
 const engine::Template& GangTemplate(int variant) {

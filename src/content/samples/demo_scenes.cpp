@@ -7,6 +7,7 @@
 #include "content/kit/model.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
+#include "content/tools/dev_panel.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
@@ -20,6 +21,7 @@
 #include "game/core/game_layers.h"
 #include "game/player/hit_entity.h"
 #include "game/tools/debug_panels.h"
+#include "game/tools/samples/camera_event.h"
 #include "game/tools/samples/demo_controllers.h"
 #include "game/tools/samples/demo_parts.h"
 #include "game/tools/samples/enemy_ai.h"
@@ -34,6 +36,9 @@ namespace Extras = Game::Character::Extras;
 constexpr float kGroundHalf = 30;  ///< m
 constexpr Vec3 kFirstPlayer{0, 0, 0};
 constexpr Vec3 kSecondPlayer{4, 0, 0};
+constexpr Vec3 kToggledWorm{-12, 0, -12};
+constexpr Vec3 kCameraPad{0, 0, 8};  ///< ahead of the first player
+constexpr float kPadHalf = 2;        ///< m
 
 enum class Demo { Main, Dummy, Multiplayer };
 
@@ -124,13 +129,30 @@ void PlaceEnemies(engine::Scene& scene) {
     spawner.WormPrefab = EnemyTemplate<Extras::CaveWorm>("Worm", Pal::AccentOrange, Pal::AccentRed);
     spawner.SpawnBoth({10, 0, 10});
     spawner.SpawnZombie({-10, 0, 12});
+    // T puts one more worm on the far side, or takes it away again.
+    auto& toggle = root.AddChild("SpawnDespawn").Add<Game::Character::SpawnDespawn>();
+    toggle.Prefab = spawner.WormPrefab;
+    toggle.SpawnPoint = kToggledWorm;
+}
+
+/// A painted pad where the camera comes in close while the player stands on it.
+void PlaceCameraEvent(engine::Scene& scene) {
+    SceneObject& pad = scene.CreateRoot("CameraEventPad", kCameraPad);
+    static const Kit::Model model = [] {
+        Kit::Mesh m;
+        Kit::Block(m, {0, 0.01f, 0}, {kPadHalf, 0.01f, kPadHalf}, Kit::Hex(Pal::AccentBlue));
+        return Kit::BuildModel(m, "CameraEventPad");
+    }();
+    pad.Add<engine::MeshRenderer>(model.mesh, model.materials);
+    auto& volume = pad.Add<Game::Character::Events::CameraEvent>();
+    volume.HalfSize = {kPadHalf, 2, kPadHalf};
 }
 
 void BuildDemo(engine::Scene& scene, Demo demo) {
     if (!Game::DevelopmentBuild()) return;
     PlaceGround(scene);
     SceneObject& first = PlacePlayer(scene, "Player", kFirstPlayer, Pal::AccentBlue);
-    BuildCameraRig(scene, &first);
+    BuildCameraRig(scene, &first, CameraRigModes::WithSamples);
     SceneObject& controller = scene.CreateRoot("DemoController");
     controller.Add<Game::Character::HelpScreen>();
     controller.Add<Game::Character::TestCustomInput>();
@@ -151,6 +173,8 @@ void BuildDemo(engine::Scene& scene, Demo demo) {
         main->Players.push_back(
             PlacePlayer(scene, "SecondPlayer", kSecondPlayer, Pal::AccentRed).Get<Game::Character::DummyPlayer>());
     if (demo == Demo::Main) PlaceEnemies(scene);
+    PlaceCameraEvent(scene);
+    Tools::PlaceFrameRateReadout(scene);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/catalogue/achievements.h"
+#include "content/catalogue/suit_colours.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/screen_kit.h"
 #include "content/services/ads_objects.h"
@@ -209,9 +210,11 @@ void BuildMenuScene(engine::Scene& scene) {
     auto& achievements =
         S::MakeButton(main, "AchievementsButton", "Achievements", Vec2{620, -400}, Vec2{420, 100}, S::Colors::Navy);
     Catalogue::BuildMenuAchievements(*menu.canvas, main, achievements);
+    auto& suit = S::MakeButton(main, "SuitButton", "Suit colours", Vec2{620, -280}, Vec2{420, 100}, S::Colors::Navy);
+    Catalogue::BuildSuitColours(*menu.canvas, main, suit);
     main.SetActive(false);
     menu.panels->FirstOpen = main.Get<engine::Animator>();
-    AddBack(menu, settings.Child(0), main, Vec2{0, -330}, "SettingsBack");
+    AddBack(menu, settings.Child(0), main, Vec2{0, -362}, "SettingsBack");
 
     BuildSaveCheck(scene, *menu.canvas);
     BuildMemoryDialog(*menu.canvas);

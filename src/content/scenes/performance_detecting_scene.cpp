@@ -88,7 +88,7 @@ void BuildPerformanceDetectingScene(engine::Scene& scene) {
     auto& version =
         S::Label(canvas, "VersionText", "", Vec2{-680, 500}, Vec2{400, 50}, 30, engine::ui::TextAnchor::MiddleLeft);
     auto& memory =
-        S::Label(canvas, "MemoryText", "", Vec2{780, 500}, Vec2{250, 50}, 30, engine::ui::TextAnchor::MiddleLeft);
+        S::Label(canvas, "MemoryText", "", Vec2{800, 500}, Vec2{250, 50}, 30, engine::ui::TextAnchor::MiddleLeft);
     auto& percent = S::Label(canvas, "ProgressText", "0%", Vec2{0, -440}, Vec2{300, 60}, 40);
     auto& bar = S::MakeSlider(canvas, "ProgressBar", Vec2{0, -380}, Vec2{900, 30});
     bar.SetInteractable(false);

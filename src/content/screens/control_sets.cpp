@@ -173,32 +173,89 @@ void CharacterSet(const Ui& controls, Game::MenuPanelManager& manager) {
     sub.ControlPanels = {ground.Object(), fly.Object()};
 }
 
+/// A ring over a fire button that fills as its weapon reloads.
+engine::ui::Image& ReloadRing(const Ui& button) {
+    Ui ring = button.Picture("Reload", RingSprite(), engine::Vec4{1, 0.78f, 0.25f, 0.95f}).Fill().ClickThrough();
+    auto& image = ring.Get<engine::ui::Image>();
+    image.Type = engine::ui::ImageType::Filled;
+    image.Fill = engine::ui::FillMethod::Radial360;
+    image.Origin = 2;  // from the top
+    image.SetFillAmount(1);
+    return image;
+}
+
+/// The helicopter's, tank's and mech's sets: their own panels, with the get-out button shown once boarded and a
+/// reload ring on the heavy weapon's button.
+void ArmedPanel(const Ui& set, Game::ControlsType type, Joystick& move, TouchPad& look, const Ui& getOut,
+                engine::ui::Image& reload) {
+    switch (type) {
+        case Game::ControlsType::Copter: {
+            auto& panel = set.Object().Add<HelicopterControlPanel>();
+            panel.MoveJoystick = move;
+            panel.RotatePad = look;
+            panel.GetOutButton = getOut.Object();
+            panel.ReloadIndicator = reload;
+            panel.ControlsType = type;
+            break;
+        }
+        case Game::ControlsType::Tank: {
+            auto& panel = set.Object().Add<TankControlPanel>();
+            panel.Joysticks = {move};
+            panel.GetOutButton = getOut.Object();
+            panel.ReloadIndicator = reload;
+            panel.ControlsType = type;
+            break;
+        }
+        case Game::ControlsType::Mech: {
+            auto& panel = set.Object().Add<MechControlPanel>();
+            panel.MoveJoystick = move;
+            panel.RotatePad = look;
+            panel.GetOutButton = getOut.Object();
+            panel.ReloadIndicator = reload;
+            panel.RotateLeft = set.Object().FindDeep("TurnLeft");
+            panel.RotateRight = set.Object().FindDeep("TurnRight");
+            panel.ControlsType = type;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 /// A vehicle set: a stick for steering and throttle, and the get-out and transformation buttons.
 void VehicleSet(const Ui& controls, const char* name, Game::ControlsType type) {
     Ui set = PanelObject(controls, name);
-    MoveStick(set);
-    LookPad(set);
-    HoldButton(set, "GetOutButton", 0xe879, Anchor::TopRight, {-420, -200}, kSmallButton, Key::E);
+    Joystick& move = MoveStick(set);
+    TouchPad& look = LookPad(set);
+    Ui getOut = HoldButton(set, "GetOutButton", 0xe879, Anchor::TopRight, {-420, -200}, kSmallButton, Key::E);
     HoldButton(set, "Transformation", 0xe86a, Anchor::TopRight, {-540, -200}, kSmallButton, Key::T).Hidden();
-    if (type == Game::ControlsType::Tank || type == Game::ControlsType::Copter || type == Game::ControlsType::Mech)
-        HoldButton(set, "Fire", 0xe3e7, Anchor::BottomRight, {-60, 60}, kButton, Key::F);
-    if (type == Game::ControlsType::Copter || type == Game::ControlsType::Mech)
-        HoldButton(set, "Fire2", 0xe3e8, Anchor::BottomRight, {-230, 90}, kButton, Key::R);
-    if (type == Game::ControlsType::Mech) {
-        // The big-foot mech's quarter turns on the spot.
-        HoldButton(set, "TurnLeft", 0xe419, Anchor::BottomRight, {-530, 60}, kSmallButton, Key::Z);
-        HoldButton(set, "TurnRight", 0xe41a, Anchor::BottomRight, {-420, 60}, kSmallButton, Key::X);
+    engine::ui::Image* reload = nullptr;
+    if (type == Game::ControlsType::Tank || type == Game::ControlsType::Copter || type == Game::ControlsType::Mech) {
+        Ui fire = HoldButton(set, "Fire", 0xe3e7, Anchor::BottomRight, {-60, 60}, kButton, Key::F);
+        if (type == Game::ControlsType::Tank) reload = &ReloadRing(fire);
     }
+    if (type == Game::ControlsType::Copter || type == Game::ControlsType::Mech)
+        reload = &ReloadRing(HoldButton(set, "Fire2", 0xe3e8, Anchor::BottomRight, {-230, 90}, kButton, Key::R));
+    if (type == Game::ControlsType::Mech) {
+        // The big-foot mech's quarter turns on the spot; its panel shows them for that mech alone.
+        HoldButton(set, "TurnLeft", 0xe419, Anchor::BottomRight, {-530, 60}, kSmallButton, Key::Z).Hidden();
+        HoldButton(set, "TurnRight", 0xe41a, Anchor::BottomRight, {-420, 60}, kSmallButton, Key::X).Hidden();
+    }
+    // The radio reads an axis: up for the next station, down for the one before, each as it is let go.
     if (type == Game::ControlsType::Car)
-        HoldButton(set, "Radio", 0xe03e, Anchor::Top, {300, -60}, kSmallButton, Key::Tab);
+        AxisButtons(set, "Radio", 0xe044, 0xe045, Anchor::TopRight, {-300, -320}, Key::R, Key::O);
     if (type == Game::ControlsType::Copter)
         AxisButtons(set, "Vertical_Heli", 0xe5d8, 0xe5db, Anchor::BottomRight, {-400, 60}, Key::Space, Key::C);
     if (type == Game::ControlsType::Moto || type == Game::ControlsType::Bike)
         AxisButtons(set, "Lean", 0xe5d8, 0xe5db, Anchor::BottomRight, {-60, 60}, Key::Q, Key::Z);
     if (type == Game::ControlsType::Bike)
         HoldButton(set, "Jump", 0xe5d8, Anchor::BottomRight, {-230, 90}, kButton, Key::Space);
-    auto& panel = set.Object().Add<CarControlPanel>();
-    panel.ControlsType = type;
+    if (reload) {
+        ArmedPanel(set, type, move, look, getOut, *reload);
+    } else {
+        auto& panel = set.Object().Add<CarControlPanel>();
+        panel.ControlsType = type;
+    }
     set.Object().SetActive(false);
 }
 }  // namespace

@@ -9,10 +9,12 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/covering_screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/hud/menu_panel_manager.h"
+#include "game/hud/my_setting.h"
 #include "game/hud/player_info_displays.h"
 #include "game/hud/ui_game.h"
 #include "game/hud/ui_mark_manager.h"
@@ -32,6 +34,9 @@ namespace Key = engine::Key;
 namespace {
 const Vec4 kNavy = Rgb(0x0f1b30, 0.88f);
 const Vec4 kAccent = Rgb(0xffa81e);
+constexpr Vec2 kFeedAt{470, 40};     ///< canvas units from the left edge's middle
+constexpr Vec2 kFeedSize{760, 240};  ///< canvas units: four lines
+constexpr float kFeedLine = 60;      ///< canvas units
 
 engine::Animator& AnimatedPanel(const Ui& panel) {
     if (auto* a = panel.Object().Get<engine::Animator>()) return *a;
@@ -49,6 +54,8 @@ Game::UI::UniversalYesNoPanel& YesNo(const Ui& parent) {
     Ui root = parent.Child("YesNoPanel").Fill();
     auto& panel = root.Object().Add<Game::UI::UniversalYesNoPanel>();
     Ui content = root.Panel("Content", Rgb(0x000000, 0.55f)).Fill();
+    // A question takes every press, keys too, until it is answered: no control beneath fires or walks meanwhile.
+    content.Object().Add<engine::ui::CoveringScreen>();
     Ui box = content.Panel("Box", Rgb(0x0f1b30, 0.98f)).Place(Anchor::Center, {0, 0}, {980, 520});
     Ui header = box.Child("Header").Place(Anchor::Top, {0, -40}, {900, 90});
     Ui headerText = header.Label("HeaderText", "", 64).Fill().Align(engine::ui::TextAnchor::MiddleCenter).Bold();
@@ -154,17 +161,20 @@ void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, G
     engine::Animator& panel = *shop.Panel;
     Game::ShopManager& manager = *shop.Shop;
     engine::SceneObject& holder = *shop.Root;
-    button.Get<engine::ui::Button>().OnClick.AddAuthored(root, [&root, &screens, &panel, &manager, &holder] {
+    auto& opener = button.Object().Add<Game::My_Setting>();
+    opener.UI = root;
+    opener.Shop = manager;
+    opener.Buttons = controls.Object();
+    button.Get<engine::ui::Button>().OnClick.AddAuthored(opener, [&opener, &screens, &panel, &holder] {
         holder.SetSiblingIndex(holder.Parent()->ChildCount() - 1);  // over the map and feed built after it
-        root.Pause();
+        opener.OpenShope();
         screens.OpenPanel(&panel);
-        manager.Enable();
     });
     AddKitButtons(controls, *catalogue, button.Get<engine::ui::Button>());
-    shop.ExitButton->Get<engine::ui::Button>()->OnClick.AddAuthored(root, [&root, &screens, &gamePanel, &manager] {
-        manager.Disable();
-        root.Resume();
+    // The shop's turning pad writes the side axis: it closes before the controls come back to take the axis.
+    shop.ExitButton->Get<engine::ui::Button>()->OnClick.AddAuthored(opener, [&opener, &screens, &gamePanel] {
         screens.OpenPanel(&gamePanel);
+        opener.CloseShop();
     });
 }
 
@@ -222,8 +232,20 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     moneyDisplay.InfoType = Game::PlayerInfoType::Money;
     moneyDisplay.TextLink = moneyText.Get<engine::ui::Text>();
 
-    Ui feed = controls.Child("Feed").Place(Anchor::Left, {40, 120}, {900, 300}).ClickThrough();
-    Ui feedStart = feed.Child("Start").Place(Anchor::TopLeft, {0, 0}, {900, 60});
+    // Under the free-coins button left of the coins: the star of the player's VIP level, a plain badge before the
+    // first.
+    Ui vip = controls.Picture("VipBadge", DiscSprite()).Place(Anchor::Top, {-231, -132}, {72, 72}).ClickThrough();
+    vip.Label("Label", "VIP", 22)
+        .Place(Anchor::Bottom, {0, 2}, {72, 26})
+        .Bold()
+        .ClickThrough()
+        .Align(engine::ui::TextAnchor::MiddleCenter);
+    vip.Object().Add<Game::UI::PlayerVipLevelDisplay>().ImageLink = vip.Get<engine::ui::Image>();
+
+    // Right of the column of kit buttons and under the tutorial's box: lines at the left edge ran beneath the
+    // small map and the kits, where no one could read them.
+    Ui feed = controls.Child("Feed").Place(Anchor::Left, kFeedAt, kFeedSize).ClickThrough();
+    Ui feedStart = feed.Child("Start").Place(Anchor::TopLeft, {0, 0}, {kFeedSize.x, kFeedLine});
     auto& log = controls.Object().Add<Game::GlobalComponent::InGameLogManager>();
     log.InGameLogPanel = feed.Object();
     log.StartTextPosition = feedStart.Rect();
@@ -231,7 +253,7 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
         Ui l(line);
         l.Rect().SetAnchors({0, 1}, {0, 1});
         l.Rect().SetPivot({0, 1});
-        l.Rect().SetSizeDelta({900, 60});
+        l.Rect().SetSizeDelta({kFeedSize.x, kFeedLine});
         auto& t = line.Add<engine::ui::Text>();
         t.FontSize = 42;
         t.RaycastTarget = false;
@@ -260,7 +282,10 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     pause.Object().SetActive(false);
 
     engine::ui::Button& pauseClick = pauseButton.Get<engine::ui::Button>();
-    pauseClick.OnClick.AddAuthored(root, [&root, &screens, &pausePanel] {
+    engine::SceneObject& menuButton = menu.Object();
+    pauseClick.OnClick.AddAuthored(root, [&root, &screens, &pausePanel, &menuButton] {
+        // Other screens add their buttons to the column later; the way out stays at the end, where players look.
+        menuButton.SetSiblingIndex(menuButton.Parent()->ChildCount() - 1);
         root.Pause();
         screens.OpenPanel(&pausePanel);
     });

@@ -2,6 +2,7 @@
 
 #include "content/city/city_map.h"
 #include "content/screens/hud_sprites.h"
+#include "content/screens/map_marks.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -27,6 +28,7 @@ constexpr float kMapHeight = -200;                        ///< metres: the plane
 constexpr float kCameraAbove = 100;                       ///< metres above the plane
 constexpr int kPictureWidth = 960, kPictureHeight = 540;  ///< the painted map, 16:9 like the world it covers
 constexpr float kFrame = 290;                             ///< canvas units of the HUD frame
+constexpr float kHintWidth = 380;  ///< canvas units: fits beside the full map's frame on the narrowest screen
 
 std::shared_ptr<engine::Material> MapMaterial() {
     static std::weak_ptr<engine::Material> cached;
@@ -38,12 +40,18 @@ std::shared_ptr<engine::Material> MapMaterial() {
     cached = material;
     return material;
 }
+/// The game's own panel: what sits there hides with the controls under pauses and cutscenes.
+Ui GamePanel(engine::SceneObject& hud) {
+    engine::SceneObject* controls = hud.Find("Controls");
+    return Ui(controls ? *controls : hud);
+}
+
 /// A flat icon lying on the map plane, marking an object for the map camera.
-engine::SceneObject& MapMarker(engine::Scene& scene, const char* name, engine::Vec4 color, float scale) {
+engine::SceneObject& MapMarker(engine::Scene& scene, const char* name, const engine::ui::Sprite& sprite,
+                               engine::Vec4 color, float scale) {
     engine::SceneObject& o = scene.CreateRoot(name);
     auto& mark = o.Add<Game::MarkForMiniMap>();
-    auto sprite = DiscSprite();
-    mark.IconImage.texture = sprite->texture;
+    mark.IconImage.texture = sprite.texture;
     mark.Color = color;
     mark.IconScale = scale;
     mark.SortLayer = 2;
@@ -54,10 +62,10 @@ engine::SceneObject& MapMarker(engine::Scene& scene, const char* name, engine::V
 /// puts the player's own mark. "M" opens it; closing goes back to the small map.
 void BuildFullMap(engine::Scene& scene, engine::SceneObject& hud, Game::MiniMap& map,
                   const std::shared_ptr<engine::RenderTexture>& picture) {
-    engine::SceneObject& userMark = MapMarker(scene, "UserMark", engine::ui::Rgb(0x2e8ef0), 30);
+    engine::SceneObject& userMark = MapMarker(scene, "UserMark", *MapIconSprite(), MapColor(0x2e8ef0), 30);
     userMark.SetActive(false);
     map.UserMark = userMark;
-    engine::SceneObject& playerMark = MapMarker(scene, "PlayerMark", engine::ui::Rgb(0xffa81e), 40);
+    engine::SceneObject& playerMark = MapMarker(scene, "PlayerMark", *MapArrowSprite(), MapColor(0xffffff), 40);
     map.PlayerMark = playerMark;
 
     Ui full = Ui(hud).Panel("FullMap", engine::ui::Rgb(0x0f1b30, 0.92f)).Fill();
@@ -74,14 +82,17 @@ void BuildFullMap(engine::Scene& scene, engine::SceneObject& hud, Game::MiniMap&
     view.Object().Add<Game::ZoomPinch>().AxisName = Game::MiniMap::ZoomAxis;
     auto& touch = view.Object().Add<Game::TouchPadForUserMark>();
     touch.MainRect = view.Rect();
+    // Beside the square frame, where neither covers the map on a narrow screen: the close button low on the right,
+    // clear of the banner at the top, and the hint low on the left, clear of the development button.
     Ui close =
-        full.Button("CloseMap", "Close").Place(Anchor::TopRight, {-520, -40}, {260, 100}).Key(engine::Key::Escape);
-    full.Label("Hint", "Drag to look, pinch to zoom, hold to mark a place", 36)
-        .Place(Anchor::Bottom, {0, 20}, {1400, 50})
-        .Align(engine::ui::TextAnchor::MiddleCenter);
+        full.Button("CloseMap", "Close").Place(Anchor::BottomRight, {-40, 40}, {260, 100}).Key(engine::Key::Escape);
+    full.Label("Hint", "Drag to look\nPinch to zoom\nHold to mark a place", 36)
+        .Place(Anchor::Left, {40, -150}, {kHintWidth, 200})
+        .Align(engine::ui::TextAnchor::MiddleLeft);
     full.Object().SetActive(false);
 
-    Ui open = Ui(hud).Button("MapButton", "Map").Place(Anchor::TopLeft, {30, -340}, {180, 70}).Key(engine::Key::M);
+    Ui open =
+        GamePanel(hud).Button("MapButton", "Map").Place(Anchor::TopLeft, {30, -340}, {180, 70}).Key(engine::Key::M);
     engine::SceneObject* fullObject = &full.Object();
     Game::MiniMap* mapPtr = &map;
     open.Get<engine::ui::Button>().OnClick.AddAuthored(map, [fullObject, mapPtr] {
@@ -116,13 +127,17 @@ engine::SceneObject& BuildMiniMap(engine::Scene& scene, engine::SceneObject& hud
     map.Target = target;
     map.firstTarget = target;
     map.GameCamera = gameCamera;
-    map.WorldSpaceCenter = {(City::MapMinX + City::MapMaxX) / 2, kMapHeight, (City::MapMinZ + City::MapMaxZ) / 2};
-    map.WorldSpaceSize = {City::MapMaxX - City::MapMinX, City::MapMaxZ - City::MapMinZ};
+    engine::SceneObject& world = root.AddChild(
+        "WorldSpace", {(City::MapMinX + City::MapMaxX) / 2, kMapHeight, (City::MapMinZ + City::MapMaxZ) / 2});
+    world.SetLocalRotation(engine::Euler(90, 0, 0));  // lying flat, its x-y plane the map's, north up
+    map.WorldSpace = world.Add<Game::WorldSpaceForMiniMap>();
+    map.WorldSpace->Size = {City::MapMaxX - City::MapMinX, City::MapMaxZ - City::MapMinZ};
     map.mapMaterial = MapMaterial();
 
     // The small map's frame, top left: the top right stays free for banners.
-    Ui frame =
-        Ui(hud).Panel("MiniMapFrame", engine::Vec4{1, 1, 1, 0.95f}).Place(Anchor::TopLeft, {30, -30}, {kFrame, kFrame});
+    Ui frame = GamePanel(hud)
+                   .Panel("MiniMapFrame", engine::Vec4{1, 1, 1, 0.95f})
+                   .Place(Anchor::TopLeft, {30, -30}, {kFrame, kFrame});
     frame.ClickThrough();
     Ui view = frame.Child("MapView").Fill(6).ClickThrough();
     auto& raw = view.Object().Add<engine::ui::RawImage>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/catalogue/stat_icons.h"
 #include "content/screens/hud_sprites.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
@@ -34,23 +35,19 @@ namespace {
 const Vec4 kNavy = Rgb(0x0f1b30, 0.96f);
 const Vec4 kRow = Rgb(0x1c2b45);
 const Vec4 kAccent = Rgb(0xffa81e);
-const Vec4 kDim = Rgb(0x050a14, 0.55f);
+const Vec4 kMuted = Rgb(0xb8c7db);
+const Vec4 kDim = Rgb(0x050a14, 0.3f);  // light enough that a tab not chosen still reads
 constexpr Vec2 kTabSize{400, 102};
 constexpr Vec2 kRowSize{1300, 122};
 constexpr float kLevelUpBannerSeconds = 2.5f;
 /// Player level needed to raise a stat from each of its levels 0 to 5.
 const std::vector<int> kLevelPerStatLevel{1, 5, 10, 15, 20, 25};
 
-struct StatRow {
-    StatsList stat;
-    const char* name;
-    char32_t icon;
-};
 struct Tab {
     PanelsList type;
     const char* name;
     char32_t icon;
-    std::vector<StatRow> rows;
+    std::vector<StatsList> rows;
 };
 
 // Only stats the game reads get a button.
@@ -59,42 +56,23 @@ const std::vector<Tab>& Tabs() {
         {PanelsList::Personage,
          "Body",
          0xe84e,
-         {{StatsList::Health, "Health", 0xe87d},
-          {StatsList::HealthRegeneration, "Health regeneration", 0xe548},
-          {StatsList::Stamina, "Stamina", 0xe566},
-          {StatsList::StaminaRegeneration, "Stamina regeneration", 0xe1a3}}},
-        {PanelsList::MeleeWeapon,
-         "Melee",
-         0xe925,
-         {{StatsList::MeleeWeaponDamage, "Melee damage", 0xe925},
-          {StatsList::MeleeWeaponAttackSpeed, "Melee speed", 0xe425}}},
-        {PanelsList::RangeWeapon, "Guns", 0xe1b3, {{StatsList::ScatterBullets, "Accuracy", 0xe1b3}}},
-        {PanelsList::Fly,
-         "Flight",
-         0xe539,
-         {{StatsList::SuperFlySpeedMult, "Flight speed", 0xe539},
-          {StatsList::SuperFlySprintStaminaCost, "Flight sprint cost", 0xe566}}},
+         {StatsList::Health, StatsList::HealthRegeneration, StatsList::Stamina, StatsList::StaminaRegeneration}},
+        {PanelsList::MeleeWeapon, "Melee", 0xe925, {StatsList::MeleeWeaponDamage, StatsList::MeleeWeaponAttackSpeed}},
+        {PanelsList::RangeWeapon, "Guns", 0xe1b3, {StatsList::ScatterBullets}},
+        {PanelsList::Fly, "Flight", 0xe539, {StatsList::SuperFlySpeedMult, StatsList::SuperFlySprintStaminaCost}},
         {PanelsList::Car,
          "Driving",
          0xe531,
-         {{StatsList::DrivingMaxSpeed, "Top speed", 0xe425},
-          {StatsList::CarAcceleration, "Acceleration", 0xe8e5},
-          {StatsList::CarHealth, "Car armour", 0xe869}}},
+         {StatsList::DrivingMaxSpeed, StatsList::CarAcceleration, StatsList::CarHealth}},
         {PanelsList::Defence,
          "Defence",
          0xe32a,
-         {{StatsList::BulletsDefence, "Bullet defence", 0xe32a},
-          {StatsList::EnergyDefence, "Energy defence", 0xe3e7},
-          {StatsList::ExplosionsDefence, "Blast defence", 0xe80e}}},
+         {StatsList::BulletsDefence, StatsList::EnergyDefence, StatsList::ExplosionsDefence}},
         {PanelsList::Special,
          "Special",
          0xe80e,
-         {{StatsList::SpecialWeaponDamage, "Power damage", 0xe3e7},
-          {StatsList::SpecialWeaponStaminaCost, "Power cost", 0xe566},
-          {StatsList::ExplosionDamageMult, "Blast damage", 0xe80e},
-          {StatsList::ExplosionForceMult, "Blast force", 0xe8e5},
-          {StatsList::HealthPickupChance, "Health drops", 0xe548},
-          {StatsList::BodyArmorPickupChance, "Armour drops", 0xe32a}}},
+         {StatsList::SpecialWeaponDamage, StatsList::SpecialWeaponStaminaCost, StatsList::ExplosionDamageMult,
+          StatsList::ExplosionForceMult, StatsList::HealthPickupChance, StatsList::BodyArmorPickupChance}},
     };
     return tabs;
 }
@@ -110,14 +88,20 @@ void Counter(const Ui& bar, const char* name, const char* caption, Game::PlayerI
     display.TextLink = value.Get<engine::ui::Text>();
 }
 
-/// A stat's row: its symbol and name, the level bar and the button that raises it.
-void Row(const Ui& page, const Tab& tab, const StatRow& r) {
-    Ui row = page.Panel(std::string("Stat") + std::to_string(static_cast<int>(r.stat)), kRow).Round(18);
+/// A stat's row: its picture, name and what raising it does, the value it gives, the level bar and the button
+/// that raises it. Picture, name and line come from the stat's entries.
+void Row(const Ui& page, const Tab& tab, StatsList stat) {
+    Ui row = page.Panel(std::string("Stat") + std::to_string(static_cast<int>(stat)), kRow).Round(18);
     row.Cell(kRowSize);
     Ui icon = row.Picture("Icon", DiscSprite(), Rgb(0x27548f)).Place(Anchor::Left, {24, 0}, {84, 84}).ClickThrough();
-    icon.Icon("Symbol", r.icon, 50).Fill().ClickThrough();
-    row.Label("Name", r.name, 46).Place(Anchor::Left, {136, 0}, {520, 80}).Align(TextAnchor::MiddleLeft).Bold();
-    Ui bar = row.Slider("Level", 0, Game::StatsMas::MaxLevel, 0).Place(Anchor::Right, {-190, 0}, {460, 30});
+    Ui symbol = icon.Picture("Symbol", nullptr).Place(Anchor::Center, {0, 0}, {52, 52}).ClickThrough();
+    Ui name = row.Label("Name", "", 38).Place(Anchor::Left, {136, 18}, {480, 56}).Bold();
+    name.Align(TextAnchor::MiddleLeft);
+    Ui about = row.Label("Description", "", 28).Place(Anchor::Left, {136, -30}, {600, 40}).TextColor(kMuted);
+    about.Align(TextAnchor::MiddleLeft);
+    Ui value = row.Label("Value", "", 40).Place(Anchor::Right, {-580, 0}, {110, 60}).Bold().TextColor(kAccent);
+    value.Align(TextAnchor::MiddleRight);
+    Ui bar = row.Slider("Level", 0, Game::StatsMas::MaxLevel, 0).Place(Anchor::Right, {-190, 0}, {360, 30});
     auto& slider = bar.Get<engine::ui::Slider>();
     slider.SetWholeNumbers(true);
     slider.SetInteractable(false);
@@ -127,9 +111,14 @@ void Row(const Ui& page, const Tab& tab, const StatRow& r) {
     plus.Icon("Plus", 0xe145, 64).Fill().ClickThrough().Color(Rgb(0x0f1b30));
     auto& element = plus.Object().Add<Game::UpgradeElement>();
     element.panel = tab.type;
-    element.stat = r.stat;
+    element.stat = stat;
     element.ButtonImage = plus.Get<engine::ui::Image>();
     element.progressBar = slider;
+    element.StatImage = symbol.Get<engine::ui::Image>();
+    element.NameText = name.Get<engine::ui::Text>();
+    element.DescriptionText = about.Get<engine::ui::Text>();
+    element.ValueText = value.Get<engine::ui::Text>();
+    element.ShowStat(Catalogue::StatIcons().GetDefinition(stat), Catalogue::StatDescription(stat));
     plus.Object().Add<engine::ui::Button>().OnClick.AddAuthored(element, &Game::UpgradeElement::Upgrade);
 }
 
@@ -145,7 +134,7 @@ Game::UpgradePanel TabWithPage(const Ui& tabs, const Ui& pages, const Tab& tab) 
     button.Object().Add<engine::ui::Button>().OnClick.AddAuthored(switcher, &Game::UpgradeElement::SwitchButton);
 
     Ui page = pages.Column(std::string(tab.name) + "Page", 16).Fill();
-    for (const StatRow& r : tab.rows) Row(page, tab, r);
+    for (const StatsList stat : tab.rows) Row(page, tab, stat);
     return {tab.name, tab.type, page.Object(), dim.Object()};
 }
 

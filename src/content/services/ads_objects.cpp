@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/covering_screen.h"
 #include "engine/ui/text.h"
 #include "game/services/ad_screens.h"
 #include "game/services/admob_open_app_ad.h"
@@ -35,13 +36,14 @@ engine::ui::Button& ButtonOf(const Ui& ui) { return ui.Get<engine::ui::Button>()
 Ui Screen(const Ui& parent, const std::string& name, const std::string& title, const std::string& line,
           const std::string& closeName, const std::string& closeLabel) {
     Ui screen = parent.Panel(name, Rgb(0x070b16, 0.98f)).Fill();
+    screen.Object().Add<engine::ui::CoveringScreen>();  // the game stands still behind a full-screen ad
     screen.Picture("Poster", PosterSprite()).Place(Anchor::Center, {0, 60}, {1600, 800});
     screen.Label("Title", title, 84).Place(Anchor::Top, {0, -60}, {1500, 120}).Bold().Align(TextAnchor::MiddleCenter);
     screen.Label("Line", line, 42)
-        .Place(Anchor::Bottom, {0, 150}, {1500, 90})
+        .Place(Anchor::Bottom, {0, 95}, {1500, 90})  // below the poster: muted type over lit windows is lost
         .Align(TextAnchor::MiddleCenter)
         .TextColor(Theme::Color(Theme::Muted));
-    screen.Label("AdMark", "House ad", 28)
+    screen.Label("AdMark", "House ad", 32)
         .Place(Anchor::TopLeft, {30, -24}, {300, 40})
         .TextColor(Theme::Color(Theme::Amber));
     Theme::MenuButton(screen, closeName, closeLabel, 0x1f2a3c).Place(Anchor::TopRight, {-40, -30}, {260, 96});
@@ -101,7 +103,7 @@ void Rewarded(const Ui& screens, Game::HouseAdScreens& house) {
 /// The banner sits in the strip above the power buttons of the top right corner: no control lies there.
 void Banners(const Ui& canvas, Game::HouseAdScreens& house) {
     Ui banner = canvas.Picture("HouseBanner", BannerLandSprite()).Place(Anchor::TopRight, {-8, -4}, kBannerSize);
-    banner.Label("Text", "Skywarden Pit League - tonight", 28).Fill().Bold().Align(TextAnchor::MiddleCenter);
+    banner.Label("Text", "Pit League - tonight", 34).Fill().Bold().Align(TextAnchor::MiddleCenter);
     auto& offline = banner.Object().Add<Game::OfflineAdsBanner>();
     offline.Land = BannerLandSprite();
     offline.Port = BannerPortSprite();

@@ -27,6 +27,9 @@ constexpr float kHelpTimerLength = 120;          ///< s of game time between two
 constexpr int kFreeGems = 5;                     ///< gems for a watched free-gems video
 constexpr int kLocationMainMenu = 3;             ///< the ad location code of the way to the menu
 constexpr engine::Vec2 kFreeButtonSize{80, 80};  ///< canvas units
+constexpr engine::Vec2 kAdsDevColumn{400, 670};  ///< canvas units, as tall as the development panel
+constexpr float kAdsDevRow = 110;                ///< canvas units
+constexpr float kAdsDevFont = 30;                ///< canvas units: four long labels in a narrow column
 
 engine::ui::Button& ButtonOf(const Ui& ui) { return ui.Get<engine::ui::Button>(); }
 
@@ -108,6 +111,12 @@ void PausePanel(const Ui& pause) {
     ButtonOf(video).OnClick.AddAuthored(rewarded, &Help::RewardedAds::Click);
 }
 
+/// The achievements list opens over the pause panel, which stays open: the rectangle, drawn above every screen,
+/// steps aside while the list covers it and comes back when it closes.
+void OverThePausePanel(engine::SceneObject& hud) {
+    if (auto* list = hud.Find("AchievementsPanel")) list->Add<Tiverlund::Ads::ReactBannerHide>();
+}
+
 /// The shop drops the banner while open; its first opening in a run asks for an extra interstitial.
 void ShopPanel(engine::SceneObject& shop) {
     shop.Add<Game::HideBanner>();
@@ -141,6 +150,34 @@ void PickupCover(const Ui& hud) {
     cover.Object().SetActive(false);
 }
 
+/// The development panel's ad buttons, in a column beside it: readiness in their labels, the banner on and off.
+void AdsDevButtons(engine::SceneObject& devPanel) {
+    Ui column =
+        Theme::Plate(Ui(devPanel), "AdsDevPanel").Place(Anchor::Right, {kAdsDevColumn.x + 10, 0}, kAdsDevColumn);
+    auto& ads = column.Object().Add<Game::UseOfAds>();
+    engine::Ref<Game::UseOfAds> use = ads;
+    struct Row {
+        const char* name;
+        const char* label;
+        void (Game::UseOfAds::*click)();
+    };
+    const Row rows[] = {{"AdsShowInterstitial", "ShowInterstitial", &Game::UseOfAds::ShowInterstitialClick},
+                        {"AdsShowReward", "ShowReward, ", &Game::UseOfAds::ShowRewardClick},
+                        {"AdsHideBanners", "Hide Banners", &Game::UseOfAds::HideBanners},
+                        {"AdsShowBanner", "Show Banner", &Game::UseOfAds::ShowBanners}};
+    float y = -20;
+    for (const Row& row : rows) {
+        Ui button = Theme::MenuButton(column, row.name, row.label, Theme::Blue, [use, click = row.click] {
+            if (use) ((*use).*click)();
+        });
+        button.Place(Anchor::Top, {0, y}, {kAdsDevColumn.x - 40, kAdsDevRow});
+        button.Find("Label").Get<engine::ui::Text>().FontSize = kAdsDevFont;
+        y -= kAdsDevRow + 20;
+    }
+    ads.InterstitialLabel = column.Find("AdsShowInterstitial/Label").Get<engine::ui::Text>();
+    ads.RewardLabel = column.Find("AdsShowReward/Label").Get<engine::ui::Text>();
+}
+
 }  // namespace
 
 void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
@@ -151,7 +188,9 @@ void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     FreeMoneyButtons(game.Find("Controls"));
     Frequent(scene, game);
     if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause));
+    OverThePausePanel(hud);
     if (auto* shop = hud.Find("Shop/ShopPanel")) ShopPanel(*shop);
+    if (auto* dev = scene.Find("DevCanvas/DevPanel")) AdsDevButtons(*dev);
 }
 
 }  // namespace Content::Services

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hud/menu_panels.h"
+#include "game/hud/ui_menu.h"
 #include "game/services/ad_screens.h"
 #include "game/services/ads_controller.h"
 #include "game/services/ads_manager.h"
@@ -73,13 +74,8 @@ void FreeCoins(engine::Scene& scene, engine::SceneObject& mainPanel) {
     root.AddChild("Money").Add<Help::MoneyAds>().Message = "Watch a short video for 300 coins?";
     auto& button =
         S::MakeButton(mainPanel, "FreeCoinsButton", "Free coins", Vec2{-620, -400}, Vec2{420, 100}, S::Colors::Navy);
-    auto& manager = *root.Get<Help::HelpfullAdsManager>();
-    button.OnClick.AddAuthored(manager, [&manager] {
-        manager.OfferAssistance(Help::HelpfullAdsType::Money, [](bool) {
-            Tiverlund::Ads::AdsController::Instance().LoadRewarded(
-                Tiverlund::Ads::AdsController::ShowAllAvailableNetworks);
-        });
-    });
+    if (auto* menu = mainPanel.Get<Game::UI::UIMenu>())
+        button.OnClick.AddAuthored(*menu, &Game::UI::UIMenu::ShowAdForMoney);
 }
 
 }  // namespace

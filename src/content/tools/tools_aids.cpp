@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
 #include "content/tools/tools_scene.h"
+#include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +14,7 @@
 #include "game/tools/debug_window.h"
 #include "game/tools/free_cameras.h"
 #include "game/tools/road_graph_aids.h"
+#include "game/tools/samples/ai_controller.h"
 #include "game/tools/test_aids.h"
 
 namespace Content::Tools {
@@ -105,6 +107,17 @@ void Row(const char* label, const Ref<T>& target, void (T::*run)()) {
 
 }  // namespace
 
+namespace {
+/// The hero walked by clicks on the ground, switched by "i" or the window.
+Game::Character::CharacterController::AIController* PlaceClickToMove() {
+    auto* hero = engine::Engine::Current().FindObjectOfType<Game::Player>(true);
+    if (!hero) return nullptr;
+    auto& walker = hero->Owner().Add<Game::Character::CharacterController::AIController>();
+    walker.ActivateKey = engine::Key::I;
+    return &walker;
+}
+}  // namespace
+
 void PlaceAids(engine::Scene& scene) {
     Vec3 start{0};
     if (Game::PlayerManager::Instance && Game::PlayerManager::Instance->Player)
@@ -127,6 +140,7 @@ void PlaceAids(engine::Scene& scene) {
     root.Add<Game::FPSCounter>();
     Ref<Game::LevelReset> reset = root.Add<Game::LevelReset>();
     Ref<SceneObject> vehicles = root.Find(Game::TrafficPointClick::kVehicleParent);
+    Ref<Game::Character::CharacterController::AIController> walker = PlaceClickToMove();
 
     auto& window = root.Add<Game::Tools::DebugWindow>();
     window.Title = "Aids";
@@ -155,6 +169,10 @@ void PlaceAids(engine::Scene& scene) {
         Row("Unlink last", points, &Game::TrafficPointClick::ClearLastLinks);
         Row("Next camera", cameras, &Game::CameraSwitch::NextCamera);
         Row("Reload scene", reset, &Game::LevelReset::Click);
+        if (walker) {
+            bool on = walker->Active();
+            if (DebugGui::Checkbox("Click to move (i)", on)) walker->Activate(on);
+        }
     };
 }
 

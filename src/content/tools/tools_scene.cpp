@@ -1,5 +1,7 @@
 #include "content/tools/tools_scene.h"
 
+#include <memory>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
@@ -19,14 +21,17 @@ namespace Content::Tools {
 namespace {
 using namespace Game::Tools;
 
-/// One top-down camera over the minimap's area for both map tools; it draws only when a tool asks.
-void PlaceMapCamera(engine::SceneObject& root) {
+/// One top-down camera over the minimap's area for both map tools; it draws only when a tool asks. The snapshot
+/// tool moves it under the map's world.
+MapCapture& PlaceMapCamera(engine::SceneObject& root) {
     engine::SceneObject& object = root.AddChild("MapCamera");
     auto& camera = object.Add<engine::Camera>();
     camera.DrawShadows = false;
     camera.SetEnabled(false);
-    object.Add<MapCapture>().mapCamera = camera;
+    auto& capture = object.Add<MapCapture>();
+    capture.mapCamera = camera;
     object.Add<SnapShotForMiniMap>().CreateNewMinimapSnapshot();
+    return capture;
 }
 
 /// The current camera mode's editing window and, on foot, its dead-zone ring.
@@ -39,16 +44,21 @@ void CameraSwitches() {
         engine::DebugGui::Checkbox("Dead-zone ring", onFoot->dbgRing);
 }
 
-void PlaceToolsWindow(engine::SceneObject& root) {
-    engine::Ref<MapCapture> map = root.Find("MapCamera")->Get<MapCapture>();
+void PlaceToolsWindow(engine::SceneObject& root, MapCapture& capture) {
+    engine::Ref<MapCapture> map = capture;
     engine::Ref<Ulbar> shots = root.Find("Screenshots")->Get<Ulbar>();
     auto& window = root.Add<DebugWindow>();
-    window.Body = [map, shots] {
+    auto outline = std::make_shared<bool>(false);
+    window.Body = [map, shots, outline] {
         engine::DebugGui::Text("Space: map capture   k: screenshot   v (held): every frame");
         if (engine::DebugGui::Button("Capture map") && map) map->Capture();
         engine::DebugGui::SameLine();
         if (engine::DebugGui::Button("Screenshot") && shots) shots->CaptureScreenshot();
         CameraSwitches();
+        engine::DebugGui::Checkbox("Map outline", *outline);
+        if (auto* world = Game::MiniMap::Instance() ? Game::MiniMap::Instance()->WorldSpace.TryGet() : nullptr;
+            *outline && world)
+            world->DrawGizmo();
     };
     engine::DebugGui::SetVisible(true);
 }
@@ -58,9 +68,9 @@ void PlaceToolsWindow(engine::SceneObject& root) {
 void PlaceToolsOverlay(engine::Scene& scene) {
     if (!Game::DevelopmentBuild()) return;
     engine::SceneObject& root = scene.CreateRoot("DevTools");
-    PlaceMapCamera(root);
+    MapCapture& capture = PlaceMapCamera(root);
     root.AddChild("Screenshots").Add<Ulbar>();
-    PlaceToolsWindow(root);
+    PlaceToolsWindow(root, capture);
     PlaceAids(scene);
 }
 

@@ -1,14 +1,18 @@
 #include "content/traffic/traffic.h"
 
-#include <array>
 #include <vector>
 
+#include "content/characters/cast.h"
 #include "content/city/city_layout.h"
 #include "content/city/road_graph.h"
+#include "content/people/brains.h"
 #include "content/people/people.h"
+#include "content/traffic/road_map_files.h"
 #include "content/traffic/traffic_lights.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/robot/robot_car.h"
 #include "content/vehicles/seated_drivers.h"
+#include "content/vehicles/vehicle_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -17,9 +21,10 @@
 #include "game/core/game_layers.h"
 #include "game/traffic/autopilot.h"
 #include "game/traffic/prefab_distribution.h"
-#include "game/traffic/road_map_preprocessor.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/traffic/transformer_autopilot.h"
+#include "game/vehicles/robot/car_transformer.h"
 
 namespace Content::Traffic {
 
@@ -35,24 +40,8 @@ namespace {
 constexpr Vec3 kLookAheadBox{2.0f, 1.4f, 2.0f};  ///< m: a car's width, from the seat up, the shortest reach
 constexpr float kSensorWidth = 1;                ///< m, the police car's side blocking boxes
 constexpr float kAgentRadius = 1.2f;             ///< m
-
-/// The city graph as authored nodes, cured and exported.
-std::string Export(const Content::City::Graph& graph) {
-    std::vector<T::Node> nodes(graph.Nodes.size());
-    std::vector<T::Node*> order;
-    for (size_t i = 0; i < graph.Nodes.size(); ++i) {
-        const auto& from = graph.Nodes[i];
-        T::Node& node = nodes[i];
-        node.Position = from.Point;
-        node.LineCount = from.LineCount;
-        node.SpeedLimit = from.SpeedLimit;
-        for (const auto& link : from.Links) node.NodeLinks.push_back({&nodes[size_t(link.To)], link.SpacerLineWidth});
-        order.push_back(&node);
-    }
-    T::RoadMapPreprocessor::CureNodes(order);
-    T::RoadMapPreprocessor preprocessor;
-    return preprocessor.PrebuildRoadPoints(&order);
-}
+constexpr float kRobotHealth = 600;              ///< the robot's, and so its car's
+constexpr float kTransformerSpawnCooldown = 90;  ///< s between robots in traffic once the cap is reached
 
 /// What blocks a road: the layers a look-ahead box feels, and nothing else it might touch.
 LayerMask RoadBlockers() {
@@ -70,13 +59,14 @@ void BuildTrafficDriver(SceneObject& root) {
     driver.EngineAudioSource = root.Add<engine::AudioSource>();
 }
 
-void BuildPoliceAutopilot(SceneObject& root) {
-    auto& autopilot = root.Add<T::Autopilot>();
+template <class Driver>
+Driver& BuildAutopilot(SceneObject& root) {
+    auto& autopilot = root.Add<Driver>();
     auto& triggers = root.AddChild("Triggers");
     using Sensor = T::CollisionTrigger::Sensor;
     for (Sensor kind : {Sensor::Front, Sensor::Right, Sensor::Left, Sensor::RightBlocking, Sensor::LeftBlocking}) {
         auto& box = triggers.AddChild("Sensor");
-        box.SetLayer(L::TrafficSensor);
+        box.SetLayer(L::ChaseSensor);
         // Raised clear of the road; the autopilot lays out their widths and heights from the car's size.
         box.SetLocalPosition({0, 0.75f, 0});
         box.Add<engine::BoxCollider>(Vec3{kSensorWidth, 1, 1}).SetTrigger(true);
@@ -91,8 +81,36 @@ void BuildPoliceAutopilot(SceneObject& root) {
     navigator.SetActive(false);
     autopilot.DropPassengersBlockingLayer =
         LayerMask::Of(L::SimpleStaticObject) | LayerMask::Of(L::ComplexStaticObject) | LayerMask::Of(L::BigDynamic);
-    autopilot.OfficerPrefab = People::PoliceTemplate();
     root.Add<engine::AudioSource>();
+    return autopilot;
+}
+
+void BuildPoliceAutopilot(SceneObject& root) {
+    BuildAutopilot<T::Autopilot>(root).OfficerPrefab = People::PoliceTemplate();
+}
+
+/// The robot that rides in traffic as a car: a heavy brawler of its own faction.
+const engine::Template& TrafficRobotTemplate() {
+    static const engine::Template t("TrafficRobot", [](SceneObject& root) {
+        const People::PersonRole role{.Faction = Game::Faction::Transformer,
+                                      .Action = Game::ActionType::Agressive,
+                                      .Quiet = Game::BaseNPC::NPCControllerType::Simple,
+                                      .Health = kRobotHealth};
+        People::PersonTemplate("TrafficRobotBody", Characters::Figure(Characters::CastMember::Robot), role,
+                               People::FistsSetTemplate())
+            .Build(root);
+        Vehicles::AddTransformer(root, false);
+    });
+    return t;
+}
+
+/// The robot's car form as traffic: the robot car that names the robot riding in it.
+const engine::Template& TrafficRobotCarTemplate() {
+    static const engine::Template t("TrafficRobotCar", [](SceneObject& root) {
+        Vehicles::RobotCarTemplate().Build(root);
+        root.Add<Game::Vehicle::CarTransformer>().NPCRobotPrefab = TrafficRobotTemplate();
+    });
+    return t;
 }
 
 /// Four corners of the island, each with its own mix of passers-by; gangs in the two western ones.
@@ -120,20 +138,11 @@ void PlaceMixMarkers(SceneObject& parent) {
         chances.push_back({People::PoliceTemplate(), kRare});
         if (m.Gangs > 0)
             for (int variant = 0; variant < 2; ++variant) chances.push_back({People::GangTemplate(variant), m.Gangs});
+        for (const auto& chance : chances) chance.Prefab.Prototype();
     }
 }
 
 }  // namespace
-
-const std::string& CityRoadMapText() {
-    static const std::string text = Export(City::CityRoads());
-    return text;
-}
-
-const std::string& CitySidewalkMapText() {
-    static const std::string text = Export(City::CitySidewalks());
-    return text;
-}
 
 const engine::Template& TrafficDriverTemplate() {
     static const engine::Template t("TrafficDriver", BuildTrafficDriver);
@@ -142,6 +151,12 @@ const engine::Template& TrafficDriverTemplate() {
 
 const engine::Template& PoliceAutopilotTemplate() {
     static const engine::Template t("PoliceAutopilot", BuildPoliceAutopilot);
+    return t;
+}
+
+const engine::Template& TransformerAutopilotTemplate() {
+    static const engine::Template t("TransformerAutopilot",
+                                    [](SceneObject& root) { BuildAutopilot<T::TransformerAutopilot>(root); });
     return t;
 }
 
@@ -159,16 +174,24 @@ SceneObject& BuildTraffic(engine::Scene& scene) {
     manager.SideWalkLineSize = City::SidewalkSpacer;
     manager.TrafficDriverPrefab = TrafficDriverTemplate();
     manager.AutopilotPrefab = PoliceAutopilotTemplate();
-    for (VehicleList car :
-         {VehicleList::Cervo, VehicleList::Taxi, VehicleList::SteelSnake, VehicleList::Van, VehicleList::Jeep})
+    // The quests' cars to steal ride here, and a motorcycle among them.
+    for (VehicleList car : {VehicleList::Cervo, VehicleList::Taxi, VehicleList::SteelSnake, VehicleList::Van,
+                            VehicleList::Jeep, VehicleList::ZBird, VehicleList::Longcarr})
         manager.VehiclesPrefab.push_back(Vehicles::CarTemplate(car));
+    manager.VehiclesPrefab.push_back(Vehicles::MotorcycleTemplate(VehicleList::MotoCrosser));
     manager.CopVehiclesPrefab.push_back(Vehicles::CarTemplate(VehicleList::Police));
+    manager.TransformerAutopilotPrefab = TransformerAutopilotTemplate();
+    manager.TransformerVehiclesPrefab.push_back(TrafficRobotCarTemplate());
+    // Made with the city, as the passers-by above are, not in the middle of play when the traffic wakes.
+    TrafficRobotCarTemplate().Prototype();
+    manager.TransformerSpawnCooldown = kTransformerSpawnCooldown;
     manager.SeatedDriverFor = [](const engine::Template& vehicle) {
-        return vehicle == Vehicles::CarTemplate(VehicleList::Police) ? nullptr : &Vehicles::SeatedDriverTemplate();
+        return vehicle == Vehicles::CarTemplate(VehicleList::Police) ? &Vehicles::PoliceDriverTemplate()
+                                                                     : &Vehicles::SeatedDriverTemplate();
     };
     manager.CiviliansWeightPoints = markers;
 
-    BuildTrafficLights(root, City::CityLayout(), City::CityRoads());
+    BuildTrafficLights(root);
     return root;
 }
 

@@ -8,7 +8,7 @@
 
 #include "content/kit/mesh.h"
 #include "content/kit/shapes.h"
-#include "content/traffic/traffic.h"
+#include "content/traffic/road_map_files.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -16,7 +16,9 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/traffic/road_map_text.h"
+#include "game/traffic/road_node_holder.h"
 #include "game/traffic/traffic_light.h"
+#include "game/traffic/traffic_lights_generator.h"
 #include "game/traffic/traffic_manager.h"
 
 namespace Content::Traffic {
@@ -99,44 +101,93 @@ T::TrafficLight& AddLight(SceneObject& parent, bool redFirst) {
 
 bool AlongZ(const Vec3& direction) { return std::fabs(direction.z) >= std::fabs(direction.x); }
 
+/// The city's road points, read once from the stored text; empty when the text is damaged.
+const T::RoadPointList& CityRoadPoints() {
+    static const T::RoadPointList points = [] {
+        auto read = T::RoadMapText::Read(CityRoadMapText());
+        return read ? std::move(*read) : T::RoadPointList{};
+    }();
+    return points;
+}
+
+const T::RoadPoint* JunctionAt(const Vec3& at) {
+    for (const auto& p : CityRoadPoints().Points())
+        if (glm::length(p->Point - at) < kSameJunction) return p.get();
+    return nullptr;
+}
+
+/// The light poles standing round the junction at that spot.
+std::vector<const City::Prop*> PolesAt(const Vec3& at) {
+    const City::Graph& roads = City::CityRoads();
+    std::vector<const City::Prop*> out;
+    for (const City::LightedJunction& lit : City::LightedJunctions(City::CityLayout(), roads)) {
+        if (glm::length(roads.Nodes[size_t(lit.Node)].Point - at) >= kSameJunction) continue;
+        for (const City::Prop& prop : City::CityLayout().Props)
+            if (prop.Kind == City::PropKind::TrafficLight)
+                for (const Vec3& standing : lit.Lights)
+                    if (glm::length(prop.At - standing) <= kSameJunction) out.push_back(&prop);
+    }
+    return out;
+}
+
+/// A pack fits itself to the junction it is placed on: a light for each axis, lamps on the poles standing round
+/// it and a stop box across every lane that enters it. A junction without poles stops nobody: a driver would
+/// see nothing there to stop for.
+void BuildPack(SceneObject& pack) {
+    const Vec3 at = pack.Position();
+    const T::RoadPoint* junction = JunctionAt(at);
+    const std::vector<const City::Prop*> poles = PolesAt(at);
+    // Crossing roads take turns: the light for traffic along z starts red, the one along x green.
+    T::TrafficLight* lights[2] = {&AddLight(pack, true), &AddLight(pack, false)};
+    if (!junction || poles.empty()) return;
+    auto phaseObject = [&](bool alongZ, Color color) -> SceneObject& {
+        return *lights[alongZ ? 0 : 1]->LightAndObjects[size_t(color)].Objects.front();
+    };
+    for (const T::RoadLink& link : junction->RoadLinks) {
+        if (!link.Link) continue;
+        const bool alongZ = AlongZ(junction->Point - link.Link->Point);
+        for (Color stopping : {Color::Red, Color::Yellow})
+            AddStopBox(phaseObject(alongZ, stopping), *link.Link, *junction);
+    }
+    for (const City::Prop* prop : poles) {
+        const Pole pole = PoleOf(*prop);
+        for (Color color : {Color::Red, Color::Yellow, Color::Green})
+            for (const Vec3& lens : pole.Lenses[int(color)])
+                AddLens(phaseObject(AlongZ(pole.Face), color), color, lens, pole.Face);
+    }
+}
+
 }  // namespace
 
-void BuildTrafficLights(SceneObject& parent, const City::Layout& layout, const City::Graph& roads) {
-    auto& container = parent.AddChild("Traffic Lights");
-    auto points = T::RoadMapText::Read(CityRoadMapText());
-    if (!points) return;
+const engine::Template& TripleTrafficLightsTemplate() {
+    static const engine::Template t("TripleTrafficLights", BuildPack);
+    return t;
+}
 
-    std::vector<const City::Prop*> poles;
-    for (const City::Prop& prop : layout.Props)
-        if (prop.Kind == City::PropKind::TrafficLight) poles.push_back(&prop);
+const engine::Template& FourthTrafficLightsTemplate() {
+    static const engine::Template t("FourthTrafficLights", BuildPack);
+    return t;
+}
 
-    for (const City::LightedJunction& lit : City::LightedJunctions(layout, roads)) {
-        const Vec3 at = roads.Nodes[size_t(lit.Node)].Point;
-        const T::RoadPoint* junction = nullptr;
-        for (const auto& p : points->Points())
-            if (glm::length(p->Point - at) < kSameJunction) junction = p.get();
-        if (!junction) continue;
-        auto& pack = container.AddChild(fmt::format("Junction{}_{}Way", lit.Node, junction->RoadLinks.size()), at);
-        // Crossing roads take turns: the light for traffic along z starts red, the one along x green.
-        T::TrafficLight* lights[2] = {&AddLight(pack, true), &AddLight(pack, false)};
-        auto phaseObject = [&](bool alongZ, Color color) -> SceneObject& {
-            return *lights[alongZ ? 0 : 1]->LightAndObjects[size_t(color)].Objects.front();
-        };
-        for (const T::RoadLink& link : junction->RoadLinks) {
-            if (!link.Link) continue;
-            const bool alongZ = AlongZ(junction->Point - link.Link->Point);
-            for (Color stopping : {Color::Red, Color::Yellow})
-                AddStopBox(phaseObject(alongZ, stopping), *link.Link, *junction);
-        }
-        for (const Vec3& standing : lit.Lights)
-            for (const City::Prop* prop : poles) {
-                if (glm::length(prop->At - standing) > kSameJunction) continue;
-                const Pole pole = PoleOf(*prop);
-                for (Color color : {Color::Red, Color::Yellow, Color::Green})
-                    for (const Vec3& lens : pole.Lenses[int(color)])
-                        AddLens(phaseObject(AlongZ(pole.Face), color), color, lens, pole.Face);
-            }
-    }
+void PlaceRoadNodes(SceneObject& container, const City::Graph& roads) {
+    std::vector<Game::RoadNodeHolder*> holders;
+    for (size_t i = 0; i < roads.Nodes.size(); ++i)
+        holders.push_back(
+            &container.AddChild(fmt::format("Node{}", i), roads.Nodes[i].Point).Add<Game::RoadNodeHolder>());
+    std::vector<T::Node*> nodes;
+    for (Game::RoadNodeHolder* holder : holders) nodes.push_back(&holder->node);
+    FillNodes(roads, nodes);
+}
+
+T::TrafficLightsGenerator& BuildTrafficLights(SceneObject& parent) {
+    auto& nodes = parent.AddChild("VehicleNodes");
+    PlaceRoadNodes(nodes, City::CityRoads());
+    auto& generator = parent.Add<T::TrafficLightsGenerator>();
+    generator.VehicleNodesContainer = nodes;
+    generator.TripleTrafficLights = TripleTrafficLightsTemplate();
+    generator.FourthTrafficLights = FourthTrafficLightsTemplate();
+    generator.GenerateTrafficLightsPacks();
+    return generator;
 }
 
 }  // namespace Content::Traffic

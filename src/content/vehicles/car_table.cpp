@@ -42,23 +42,24 @@ CarModel Taxi() {
 }
 
 CarModel Police() {
-    CarModel m{VehicleList::Police,
-               {.paint = Lacquer(0x1c2c5c), .roof = Lacquer(0xf2f0ea), .length = 2.3f, .axle = 1.42f},
-               [](Kit::Stencil& s) {
-                   s.Pair(View::Right, Rect(-0.95f, 0.36f, 0.95f, 0.93f), Lacquer(0xf2f0ea));
-                   s.Pair(View::Right, Kit::Oval({0.4f, 0.62f}, {0.12f, 0.13f}, 8), Hex(Kit::Palette::Gold, 0.4f));
-               },
-               [](Kit::Mesh& body) {
-                   // The light bar, red and blue halves, and a push bar at the nose.
-                   for (float side : {-1.0f, 1.0f})
-                       Kit::Block(
-                           body, {side * 0.29f, 1.51f, -0.25f}, {0.27f, 0.06f, 0.11f},
-                           side < 0 ? Hex(Kit::Palette::BlueLamp, 0.5f, 0.8f) : Hex(Kit::Palette::RedLamp, 0.5f, 0.8f),
-                           {}, {}, 0.85f);
-                   for (float side : {-1.0f, 1.0f})
-                       Kit::Block(body, {side * 0.3f, 0.55f, 2.45f}, {0.03f, 0.25f, 0.04f}, Hex(Kit::Palette::Black));
-                   Kit::Rod(body, {-0.3f, 0.72f, 2.46f}, {0.3f, 0.72f, 2.46f}, 0.03f, 0.03f, Hex(Kit::Palette::Black));
-               }};
+    CarModel m{
+        VehicleList::Police,
+        {.paint = Lacquer(0x1c2c5c), .roof = Lacquer(0xf2f0ea), .length = 2.3f, .axle = 1.42f},
+        [](Kit::Stencil& s) {
+            s.Pair(View::Right, Rect(-0.95f, 0.36f, 0.95f, 0.93f), Lacquer(0xf2f0ea));
+            s.Pair(View::Right, Kit::Oval({0.4f, 0.62f}, {0.12f, 0.13f}, 8), Hex(Kit::Palette::Gold, 0.4f));
+        },
+        [](Kit::Mesh& body) {
+            // The light bar, red and blue halves dark until the siren lights them, and a push bar.
+            for (float side : {-1.0f, 1.0f})
+                Kit::Block(
+                    body, {side * 0.29f, 1.51f, -0.25f}, {0.27f, 0.06f, 0.11f},
+                    Kit::Shade(side < 0 ? Hex(Kit::Palette::BlueLamp, 0.5f) : Hex(Kit::Palette::RedLamp, 0.5f), 0.45f),
+                    {}, {}, 0.85f);
+            for (float side : {-1.0f, 1.0f})
+                Kit::Block(body, {side * 0.3f, 0.55f, 2.45f}, {0.03f, 0.25f, 0.04f}, Hex(Kit::Palette::Black));
+            Kit::Rod(body, {-0.3f, 0.72f, 2.46f}, {0.3f, 0.72f, 2.46f}, 0.03f, 0.03f, Hex(Kit::Palette::Black));
+        }};
     m.MaxSpeed = 150;
     m.Acceleration = 1.15f;
     m.Grip = 1.1f;

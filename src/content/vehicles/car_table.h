@@ -47,8 +47,8 @@ engine::Template CarTemplateOf(const CarModel& model, const CarBody& addBody);
 /// The one driving controller every car shares.
 const engine::Template& CarControllerTemplate();
 
-/// Parks the city's cars at their kerbs, each spot keeping its car, and hands the get-in button of the HUD to the
-/// player's vehicle interactions.
+/// Parks the city's cars near their streets, clear of the lanes and the walkers, each spot keeping its car, and hands
+/// the get-in button of the HUD to the player's vehicle interactions.
 engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObject& hud);
 
 }  // namespace Content::Vehicles

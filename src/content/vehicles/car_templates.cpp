@@ -146,6 +146,8 @@ engine::AnimatorGraphRef DoorGraph(float seconds) {
     return graphs.emplace(seconds, graph).first->second;
 }
 
+constexpr float kChestAboveSeat = 0.35f;  ///< m
+
 /// Where the driver sits, in the car's space.
 Vec3 DriverSeat(const CarShape& c) { return Vec3(-0.4f, c.sill + 0.1f, -0.3f); }
 
@@ -168,6 +170,8 @@ engine::Template InteriorTemplate(const CarModel& model) {
         doors.SetGraph(DoorGraph(specific.GetOutAnimationTime));
         specific.CarAnimator = doors;
         specific.Skeleton = Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Car, DriverSeat(model.Shape));
+        // The hero's hit box while he drives: his chest behind the side window.
+        specific.PlayerDriverStatusPosition = DriverSeat(model.Shape) + Vec3(0, kChestAboveSeat, 0);
     });
 }
 
@@ -263,7 +267,12 @@ const engine::Template& CarTemplate(VehicleList name) {
     auto plain = [](SceneObject& root) -> Game::Vehicle::DrivableCar& {
         return root.Add<Game::Vehicle::DrivableCar>();
     };
-    return templates.emplace(name, CarTemplateOf(model, plain)).first->second;
+    auto police = [](SceneObject& root) -> Game::Vehicle::DrivableCar& {
+        AddPoliceSiren(root);
+        return root.Add<Game::Vehicle::DrivableCar>();
+    };
+    return templates.emplace(name, CarTemplateOf(model, name == VehicleList::Police ? CarBody(police) : CarBody(plain)))
+        .first->second;
 }
 
 engine::Template CarTemplateOf(const CarModel& model, const CarBody& addBody) {

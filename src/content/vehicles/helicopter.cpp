@@ -8,12 +8,14 @@
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/vehicle_table.h"
 #include "content/vehicles/wrecks.h"
+#include "content/weapons/projectiles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/ranged_weapon_kinds.h"
 #include "game/core/game_layers.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/helicopter.h"
@@ -32,7 +34,8 @@ constexpr float kRotorRadius = 4.4f;  ///< m
 constexpr float kGlassAlpha = 0.5f;
 const Vec3 kRotorHub{0, 2.55f, 0.1f};
 const Vec3 kTailRotorHub{0.16f, 1.85f, -5.15f};
-const Vec3 kPilotSeat{-0.32f, 0.85f, 0.4f};  ///< the left seat, before its back
+const Vec3 kPilotSeat{-0.32f, 0.85f, 0.4f};                      ///< the left seat, before its back
+constexpr float kPodX = 1.05f, kPodY = 0.95f, kPodFront = 1.0f;  ///< m, the rocket pods on their short wings
 
 const Kit::Paint kBody = Hex(0x2a62c9, 0.7f);
 const Kit::Paint kStripe = Hex(Kit::Palette::White, 0.6f);
@@ -68,6 +71,13 @@ Kit::Mesh Body() {
         Kit::Rod(b, {s * 0.85f, 0.06f, 1.3f}, {s * 0.85f, 0.18f, 1.55f}, 0.05f, 0.04f, kSteel, 8, {}, true);
         for (float z : {-0.7f, 0.8f})
             Kit::Rod(b, {s * 0.85f, 0.06f, z}, {s * 0.5f, 0.75f, z}, 0.035f, 0.035f, kSteel, 6);
+    }
+    // Short wings with a rocket pod under each tip.
+    Kit::Block(b, {0, 1.05f, 0.3f}, {kPodX, 0.04f, 0.22f}, kDark);
+    for (float s : {-1.0f, 1.0f}) {
+        Kit::Rod(b, {s * kPodX, kPodY, kPodFront - 0.9f}, {s * kPodX, kPodY, kPodFront}, 0.13f, 0.13f, kDark, 10, {},
+                 true);
+        Kit::Rod(b, {s * kPodX, kPodY, kPodFront}, {s * kPodX, kPodY, kPodFront + 0.06f}, 0.13f, 0.1f, kBlack, 10);
     }
     // Seats and the panel, seen through the canopy.
     for (float s : {-1.0f, 1.0f})
@@ -189,9 +199,39 @@ const engine::Template& MinigunTemplate() {
     return t;
 }
 
+constexpr float kRocketDamage = 60;
+constexpr float kRocketSpeed = 70;  ///< m/s
+constexpr int kRocketsPerLoad = 4;  ///< two from each pod
+constexpr float kRocketReload = 3;  ///< s
+
+const engine::Template& LauncherTemplate() {
+    static const engine::Template t("HelicopterLauncher", [](SceneObject& root) {
+        auto& l = root.Add<Game::RangeWeaponProjectile>();
+        l.Name = "HelicopterLauncher";
+        l.RangedWeaponType = Game::RangedWeaponType::RocketLauncher;
+        l.WeaponDamageType = Game::DamageType::Explosion;
+        l.Projectile = Weapons::RocketTemplate();
+        l.ProjectileSpeedRate = kRocketSpeed;
+        l.Damage = kRocketDamage;
+        l.AttackDistance = 250;
+        l.AttackDelay = 0.35f;
+        l.AmmoCartridgeCapacity = kRocketsPerLoad;
+        l.IsFiniteAmmo = false;
+        l.RechargeDelay = kRocketReload;
+        l.BigGun = true;
+        static const auto shot = Kit::ToClip("HelicopterRocket", Kit::Sounds::RopeShot());
+        l.SoundAttack = shot;
+    });
+    return t;
+}
+
 const engine::Template& GunTemplate() {
     static const engine::Template t("HelicopterGun", [](SceneObject& root) {
-        root.Add<Game::Vehicle::HelicopterGunController>().MinigunPrefab = MinigunTemplate();
+        auto& source = root.Add<engine::AudioSource>();
+        source.SpatialBlend = 1;
+        auto& gun = root.Add<Game::Vehicle::HelicopterGunController>();
+        gun.MinigunPrefab = MinigunTemplate();
+        gun.LauncherPrefab = LauncherTemplate();
     });
     return t;
 }
@@ -255,7 +295,7 @@ void BuildHelicopter(SceneObject& root) {
     heli.WaterSensor = sensor;
     heli.MinigunPoint = root.AddChild("MinigunPoint", Vec3(0, 0.75f, 1.7f));
     for (float s : {-1.0f, 1.0f})
-        heli.RocketsPoints.emplace_back(root.AddChild("RocketPoint", Vec3(s * 1.0f, 1.0f, 0.6f)));
+        heli.RocketsPoints.emplace_back(root.AddChild("RocketPoint", Vec3(s * kPodX, kPodY, kPodFront + 0.15f)));
     heli.ExitLeftMinDistance = heli.ExitRightMinDistance = 1.8f;
     AddLayoutPoints(heli, Vec3(0, 1.0f, 0), kPilotSeat, 1.6f);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/player/arm_ik.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/motorcycle_controller.h"
 #include "game/vehicles/two_wheelers.h"
@@ -174,7 +175,7 @@ const MotorcycleParts& PartsOf(const MotorcycleModel& m) {
 }
 
 /// Where the rider sits, in the motorcycle's space.
-Vec3 Seat(const MotorcycleModel& m) { return {0, m.seat - 0.05f, -0.3f}; }
+Vec3 Seat(const MotorcycleModel& m) { return {0, m.seat - 0.49f, -0.14f}; }
 
 /// Body and handlebar; the handlebar object turns about its own z.
 SceneObject& BuildLook(SceneObject& holder, const MotorcycleModel& m, const MotorcycleParts& parts) {
@@ -183,6 +184,29 @@ SceneObject& BuildLook(SceneObject& holder, const MotorcycleModel& m, const Moto
     helm.SetLocalRotation(HeadTurn());
     Draw(helm, parts.helm);
     return helm;
+}
+
+constexpr float kRiderChest = 0.35f;  ///< m above the saddle: what a shot at the rider finds
+
+/// Half the handlebar's span to where a hand closes on the grip, and its height over the column's top.
+float GripReach(const MotorcycleModel& m) { return (m.fairing ? 0.26f : 0.36f) - 0.05f; }
+float GripRise(const MotorcycleModel& m) { return (m.fairing ? 0.0f : 0.1f) + 0.04f; }
+
+/// The rider's hands held on the grips, which turn with the bar; the elbows bend out and back.
+Game::MyCustomIK& AddHandsOnGrips(SceneObject& root, SceneObject& helm, const MotorcycleModel& m) {
+    auto& ik = root.Add<Game::MyCustomIK>();
+    for (float side : {1.0f, -1.0f}) {
+        const char* name = side > 0 ? "RightArm" : "LeftArm";
+        // The grips in the column's frame, as the handlebar mesh is laid out.
+        const Vec3 grip = glm::inverse(HeadTurn()) * Vec3(side * GripReach(m), GripRise(m), -0.1f);
+        Game::MyCustomIK::Limb limb;
+        limb.LimbName = name;
+        limb.target = helm.AddChild(std::string(name) + "Grip", grip);
+        limb.elbowTarget = root.AddChild(std::string(name) + "Elbow", Vec3(side * 0.55f, m.seat + 0.35f, -0.1f));
+        limb.IsEnabled = false;
+        ik.Limbs.push_back(std::move(limb));
+    }
+    return ik;
 }
 
 engine::Template SpecificTemplate(const MotorcycleModel& m) {
@@ -199,6 +223,8 @@ engine::Template SpecificTemplate(const MotorcycleModel& m) {
         specific.FrontWheelPoint = root.AddChild("FrontWheelPoint", Vec3(0, m.wheelRadius, m.axle));
         specific.BodyRenderers = {root.Get<engine::MeshRenderer>()};
         specific.Skeleton = Characters::BuildRiderSkeleton(root, Characters::RiderSeat::Saddle, Seat(m));
+        specific.HandsIKController = AddHandsOnGrips(root, *specific.Helm, m);
+        specific.PlayerDriverStatusPosition = Seat(m) + Vec3(0, kRiderChest, 0);
     });
 }
 

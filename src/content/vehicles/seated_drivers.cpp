@@ -63,9 +63,11 @@ const engine::Template& Woman() { return People::CivilianTemplate(1); }
 
 constexpr std::array kCivilians{Seat{"Man", CastMember::Man, Man}, Seat{"Woman", CastMember::Woman, Woman}};
 
-engine::Template DriverTemplate(const Seat& seat) {
+const engine::Template& Officer() { return People::PoliceTemplate(); }
+
+engine::Template DriverTemplate(const Seat& seat, Game::Faction faction = Game::Faction::Civilian) {
     engine::Template model = SeatedModel(seat.name, seat.who);
-    engine::Template hitBox = HitBoxTemplate(seat.name, Game::Faction::Civilian);
+    engine::Template hitBox = HitBoxTemplate(seat.name, faction);
     return engine::Template(std::string(seat.name) + "Driver", [model, hitBox, seat](SceneObject& root) {
         auto& driver = root.Add<Game::Vehicle::DummyDriver>();
         driver.DriverModel = model;
@@ -80,6 +82,17 @@ const engine::Template& SeatedDriverTemplate() {
     static const std::array<engine::Template, kCivilians.size()> drivers{DriverTemplate(kCivilians[0]),
                                                                          DriverTemplate(kCivilians[1])};
     return drivers[size_t(engine::Random::Shared().Range(0, static_cast<int>(drivers.size())))];
+}
+
+const engine::Template& PlayerDriverStatusTemplate() {
+    static const engine::Template status = HitBoxTemplate("Player", Game::Faction::Player);
+    return status;
+}
+
+const engine::Template& PoliceDriverTemplate() {
+    static const engine::Template officer =
+        DriverTemplate(Seat{"Officer", CastMember::Police, Officer}, Game::Faction::Police);
+    return officer;
 }
 
 }  // namespace Content::Vehicles

@@ -4,7 +4,11 @@
 
 namespace Content::Vehicles {
 
-/// A seated driver for a civilian traffic car, of a random look; the police car's officer comes with its autopilot.
+/// A seated driver for a civilian traffic car, of a random look.
 const engine::Template& SeatedDriverTemplate();
+/// The officer at the wheel of a police car: he gets out to chase on foot, and the siren runs while he sits.
+const engine::Template& PoliceDriverTemplate();
+/// What enemies shoot at while the hero is seated: his hits pass on to him.
+const engine::Template& PlayerDriverStatusTemplate();
 
 }  // namespace Content::Vehicles

@@ -6,15 +6,19 @@
 #include "content/kit/shapes.h"
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
+#include "content/vehicles/tank_tracks.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/vehicle_table.h"
 #include "content/vehicles/wrecks.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/projectile.h"
+#include "game/combat/ranged_weapon_kinds.h"
 #include "game/core/game_layers.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/tank.h"
@@ -42,9 +46,13 @@ const Vec3 kGunAt{0, 0.3f, 0.95f};  ///< in the tower
 constexpr float kBarrelLength = 2.8f;
 const Vec3 kCommanderSeat{0, 1.2f, 0.3f};  ///< under the hatch: the crew is hidden, but the seat is posed
 
+constexpr float kGearZ = kWheelSpan + 0.35f;  ///< m, the end gears where the tracks turn
+constexpr float kGearY = 0.42f;
+constexpr float kGearRadius = 0.3f;
+constexpr int kGearTeeth = 10;
+constexpr float kTrackThickness = 0.07f;
 const Kit::Paint kKhaki = Hex(0xb8a46a, 0.3f);
 const Kit::Paint kKhakiDark = Hex(0x8a7a4a, 0.3f);
-const Kit::Paint kRubber = Hex(Kit::Palette::Rubber);
 const Kit::Paint kGunmetal = Hex(Kit::Palette::Gunmetal, 0.5f);
 const Kit::Paint kBlack = Hex(Kit::Palette::Black);
 
@@ -55,13 +63,11 @@ Kit::Mesh Hull() {
                  kKhaki, kKhaki, 0.04f);
     Kit::Transform(b, Vec3{0}, engine::Euler({0, -90, 0}));
     for (float s : {-1.0f, 1.0f}) {
-        Kit::Block(b, {s * kTrackHalfGap, 1.12f, 0.05f}, {0.38f, 0.05f, 2.75f}, kKhakiDark);       // guards
-        Kit::Block(b, {s * kTrackHalfGap, 0.78f, 0}, {0.25f, 0.06f, 2.6f}, kRubber);               // upper run
-        Kit::Block(b, {s * kTrackHalfGap, 0.04f, 0}, {0.25f, 0.04f, kWheelSpan + 0.1f}, kRubber);  // lower run
+        Kit::Block(b, {s * kTrackHalfGap, 1.12f, 0.05f}, {0.38f, 0.05f, 2.75f}, kKhakiDark);  // guards
+        // The axles of the end gears.
         for (float e : {-1.0f, 1.0f})
-            Kit::Rod(b, {s * kTrackHalfGap - 0.25f, 0.42f, e * (kWheelSpan + 0.35f)},
-                     {s * kTrackHalfGap + 0.25f, 0.42f, e * (kWheelSpan + 0.35f)}, 0.36f, 0.36f, kRubber, 12, {},
-                     true);  // the ends where the track turns
+            Kit::Rod(b, {s * (kTrackHalfGap - 0.45f), kGearY, e * kGearZ},
+                     {s * (kTrackHalfGap - 0.2f), kGearY, e * kGearZ}, 0.09f, 0.09f, kGunmetal, 8, {}, true);
     }
     for (float s : {-1.0f, 1.0f})
         Kit::Rod(b, {s * 0.5f, 1.2f, -2.7f}, {s * 0.5f, 1.2f, -2.85f}, 0.12f, 0.12f, kBlack, 8, {}, true);  // exhausts
@@ -94,19 +100,41 @@ Kit::Mesh RoadWheel() {
     return w;
 }
 
+/// A toothed gear at a track's end; the track's band runs round it.
+Kit::Mesh EndGear() {
+    Kit::Mesh g;
+    Kit::Rod(g, {-0.2f, 0, 0}, {0.2f, 0, 0}, kGearRadius, kGearRadius, kKhakiDark, 14, {}, true);
+    Kit::Rod(g, {-0.22f, 0, 0}, {0.22f, 0, 0}, kGearRadius * 0.35f, kGearRadius * 0.35f, kGunmetal, 8, {}, true);
+    for (int i = 0; i < kGearTeeth; i++) {
+        Kit::Mesh tooth;
+        Kit::Block(tooth, {0, kGearRadius + 0.02f, 0}, {0.16f, 0.05f, 0.05f}, kGunmetal);
+        Kit::Transform(tooth, Vec3{0}, engine::Euler({360.0f * i / kGearTeeth, 0, 0}));
+        g.Append(tooth);
+    }
+    return g;
+}
+
+TrackLoop Loop() {
+    TrackLoop loop;
+    loop.endZ = kGearZ;
+    loop.endY = kGearY;
+    loop.width = 0.5f;
+    loop.thickness = kTrackThickness;
+    for (int i = 0; i < kWheelsASide; i++) loop.boneZ.push_back(kWheelSpan - 2 * kWheelSpan * i / (kWheelsASide - 1));
+    return loop;
+}
+
 struct TankParts {
-    Kit::Model hull, tower, barrel, wheel;
+    Kit::Model hull, tower, barrel, wheel, gear;
     WreckShape wreck;
 };
 
 const TankParts& Parts() {
     static const TankParts parts = [] {
         Kit::Mesh hull = Hull(), tower = Tower(), barrel = Barrel(), wheel = RoadWheel();
-        TankParts p{Kit::BuildModel(hull, "TankHull"),
-                    Kit::BuildModel(tower, "TankTower"),
-                    Kit::BuildModel(barrel, "TankBarrel"),
-                    Kit::BuildModel(wheel, "TankWheel"),
-                    {}};
+        TankParts p{Kit::BuildModel(hull, "TankHull"),      Kit::BuildModel(tower, "TankTower"),
+                    Kit::BuildModel(barrel, "TankBarrel"),  Kit::BuildModel(wheel, "TankWheel"),
+                    Kit::BuildModel(EndGear(), "TankGear"), {}};
         Kit::Transform(tower, kTowerAt);
         Kit::Transform(barrel, kTowerAt + kGunAt);
         p.wreck.body = hull;
@@ -139,21 +167,74 @@ engine::Template Exhaust(const char* name, float rate, engine::Vec4 colour) {
     });
 }
 
-const engine::Template& MuzzleFlash() {
-    static const engine::Template t("TankMuzzleFlash", [](SceneObject& root) {
+constexpr float kShellSpeed = 160;  ///< m/s
+constexpr float kShellRadius = 0.14f;
+constexpr float kTowerMass = 400;  ///< kg
+
+const Kit::Model& ShellModel() {
+    static const Kit::Model model = [] {
+        Kit::Mesh m;
+        Kit::Rod(m, {0, 0, -0.25f}, {0, 0, 0.1f}, 0.08f, 0.08f, kGunmetal, 8, {}, true);
+        Kit::Rod(m, {0, 0, 0.1f}, {0, 0, 0.25f}, 0.08f, 0.0f, kKhakiDark, 8, {}, true);
+        return Kit::BuildModel(m, "TankShell");
+    }();
+    return model;
+}
+
+const engine::Template& ShellTemplate() {
+    static const engine::Template t("TankShell", [](SceneObject& root) {
+        root.SetLayer(L::Projectile);
+        root.Add<engine::SphereCollider>(kShellRadius);
+        auto& body = root.Add<engine::Rigidbody>();
+        body.SetMass(10);
+        body.SetUseGravity(false);  // it flies where the barrel points, as the crosshair shows
+        Draw(root.AddChild("Model"), ShellModel());
+        auto& p = root.Add<Game::BallisticProjectile>();
+        p.ExplosionPrefab = Effects::RocketExplosionTemplate();
+        p.ExplosionRange = 7;
+        p.ExplosionDamage = 250;
+        p.ExplosionForce = 2500;
+        p.rigidBody = body;
+    });
+    return t;
+}
+
+const engine::Template& CannonTemplate() {
+    static const engine::Template t("TankCannon", [](SceneObject& root) {
+        auto& c = root.Add<Game::RangeWeaponProjectile>();
+        c.Name = "TankCannon";
+        c.RangedWeaponType = Game::RangedWeaponType::RocketLauncher;
+        c.WeaponDamageType = Game::DamageType::Explosion;
+        c.Projectile = ShellTemplate();
+        c.ProjectileSpeedRate = kShellSpeed;
+        c.Damage = 200;
+        c.AttackDistance = 250;
+        c.AttackDelay = 0.3f;
+        c.AmmoCartridgeCapacity = 1;
+        c.IsFiniteAmmo = false;
+        c.RechargeDelay = 2.5f;
+        c.BigGun = true;
+        static const auto shot = Kit::ToClip("TankShot", Kit::Sounds::Explosion());
+        c.SoundAttack = shot;
+    });
+    return t;
+}
+
+const engine::Template& WheelDust() {
+    static const engine::Template t("TankWheelDust", [](SceneObject& root) {
         auto& s = root.Add<engine::ParticleSystem>();
-        s.Looping = false;
-        s.RatePerSecond = 0;
-        s.BurstCount = 24;
+        s.PlayOnEnable = false;
+        s.RatePerSecond = 14;
         s.Shape = engine::EmitShape::Cone;
-        s.ConeAngle = 25;
-        s.Lifetime = {0.15f, 0.5f};
-        s.Speed = {4, 10};
-        s.Size = {0.3f, 0.6f};
-        s.EndSize = 2.5f;
-        s.StartColor = {1, 0.8f, 0.4f, 1};
-        s.EndColor = {0.4f, 0.4f, 0.4f, 0};
-        s.Drag = 3;
+        s.ConeAngle = 35;
+        s.Lifetime = {0.6f, 1.1f};
+        s.Speed = {0.5f, 1.5f};
+        s.Size = {0.25f, 0.4f};
+        s.EndSize = 1.6f;
+        s.StartColor = {0.62f, 0.56f, 0.45f, 0.45f};
+        s.EndColor = {0.62f, 0.56f, 0.45f, 0};
+        s.GravityScale = -0.02f;
+        s.Drag = 2;
     });
     return t;
 }
@@ -161,12 +242,10 @@ const engine::Template& MuzzleFlash() {
 const engine::Template& GunTemplate() {
     static const engine::Template t("TankGun", [](SceneObject& root) {
         auto& gun = root.Add<Game::Vehicle::TankGunController>();
-        gun.ShellBurst = Effects::RocketExplosionTemplate();
-        gun.MuzzleFlash = MuzzleFlash();
-        static const auto shot = Kit::ToClip("TankShot", Kit::Sounds::Explosion());
-        gun.ShotSound = shot;
-        // A velocity change shared by four tonnes: the hull rocks, it does not slide.
-        gun.FirekickForce = 6000;
+        gun.LauncherPrefab = CannonTemplate();
+        // The tower is a tenth of the tank: this kick rocks the hull, it does not slide it.
+        gun.FirekickForce = 2;
+        gun.RotationTorque = 1500;
     });
     return t;
 }
@@ -188,6 +267,10 @@ const engine::Template& ControllerTemplate() {
         static const auto heavy = Exhaust("TankExhaustHeavy", 20, {0.2f, 0.2f, 0.2f, 0.55f});
         c.NormalExhaustGas = normal;
         c.HeavyExhaustGas = heavy;
+        c.WheelSlipPrefab = WheelDust();
+        c.TrackOffset = kTrackThickness / 2;
+        c.TrackScrollSpeedMultipler =
+            TrackScrollFactor(Loop(), kWheelRadius, Game::Vehicle::TankController::OffsetReducer);
     });
     return t;
 }
@@ -222,10 +305,17 @@ void BuildTank(SceneObject& root) {
 
     SceneObject& look = root.AddChild("Look");
     Draw(look, parts.hull);
+    // The tower turns on a hinge of its own, pushed round by the gun's torque.
     SceneObject& tower = root.AddChild("Tower", kTowerAt);
     Draw(tower, parts.tower);
     tower.Add<engine::BoxCollider>(Vec3(1.7f, 0.6f, 2.3f), Vec3(0, 0.3f, -0.1f));
     tower.SetLayer(L::BigDynamic);
+    auto& towerBody = tower.Add<engine::Rigidbody>();
+    towerBody.SetMass(kTowerMass);
+    towerBody.SetAngularDrag(5);
+    auto& hinge = tower.Add<engine::HingeJoint>();
+    hinge.ConnectedBody = body;
+    hinge.Axis = engine::Axis::Up;
     SceneObject& gun = tower.AddChild("MainGun", kGunAt);
     Draw(gun, parts.barrel);
     SceneObject& muzzle = gun.AddChild("MainGunOut", Vec3(0, 0, kBarrelLength + 0.1f));
@@ -253,6 +343,26 @@ void BuildTank(SceneObject& root) {
             (s < 0 ? tank.WheelCollidersLeft : tank.WheelCollidersRight).emplace_back(wheel);
             (s < 0 ? tank.WheelTransformLeft : tank.WheelTransformsRight).emplace_back(*wheelModels.Children().back());
         }
+    for (float s : {-1.0f, 1.0f}) {
+        const std::string side = s < 0 ? "Left" : "Right";
+        for (float e : {1.0f, -1.0f}) {
+            SceneObject& gear =
+                root.AddChild(side + (e > 0 ? "FrontGear" : "RearGear"), Vec3(s * kTrackHalfGap, kGearY, e * kGearZ));
+            Draw(gear, parts.gear);
+            (s < 0 ? tank.UselessGearTransformsLeft : tank.UselessGearTransformsRight).emplace_back(gear);
+        }
+        SceneObject& track = root.AddChild("Track" + side, Vec3(s * kTrackHalfGap, 0, 0));
+        std::vector<engine::Ref<SceneObject>> bones{track.AddChild("Frame")};
+        for (float z : Loop().boneZ) {
+            SceneObject& bone = track.AddChild("Bone", Vec3(0, kTrackThickness / 2, z));
+            bones.emplace_back(bone);
+            (s < 0 ? tank.TrackBoneTransformsLeft : tank.TrackBoneTransformsRight).emplace_back(bone);
+        }
+        static const auto mesh = TrackMesh(Loop(), kTrackThickness / 2);
+        auto& band = track.Add<engine::SkinnedMeshRenderer>(mesh, TrackMaterial(), bones);
+        band.BoundsMargin = 1.2f;  // the bones lie along the lower run; the band goes round and over
+        (s < 0 ? tank.TrackObjectLeft : tank.TrackObjectRight) = band;
+    }
     wheels.SetActive(false);
     auto& sensor = AddWaterSensor(root, Vec3(0, 0.8f, 0));
 

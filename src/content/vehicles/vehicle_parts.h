@@ -54,6 +54,9 @@ struct WheelLayout {
 /// A sprung wheel under `holder` whose model hangs under `models`, so that it shows while the holder sleeps.
 engine::WheelCollider& AddWheel(engine::SceneObject& holder, engine::SceneObject& models, const WheelLayout& layout);
 
+/// The police car's siren: the loop, the two roof lamps and the two map marks, off until an officer is seated.
+void AddPoliceSiren(engine::SceneObject& root);
+
 /// Seat, centre of mass and the five standing points round a vehicle `out` metres to each side of its middle.
 void AddLayoutPoints(Game::Vehicle::DrivableVehicle& vehicle, const engine::Vec3& centreOfMass,
                      const engine::Vec3& seat, float out);

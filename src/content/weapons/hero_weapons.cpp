@@ -57,8 +57,8 @@ engine::Template MakeFists() {
         w.AttackDelay = kFistDelay;
         w.SoundAttack = FistSwing();
         w.SoundHit = FistHit();
-        static const auto icon = Kit::RenderItemIcon(KnuckleWrapModel());  // drawn once, not for every holder
-        w.image = icon;
+        w.image =
+            Kit::CachedIcon("Fists", [] { return Kit::RenderItemIcon(KnuckleWrapModel()); });  // not for every holder
         // The knuckles' volume is placed on the hand by the holder; the fists carry it as their own child.
         auto& knuckles = root.AddChild("Knuckles");
         auto& trigger = HurtVolume(knuckles, Vec3{0}, kFistReach);
@@ -80,8 +80,7 @@ engine::Template MakeBat() {
         w.AttackDelay = kBatDelay;
         w.SoundAttack = BatSwing();
         w.SoundHit = BatHit();
-        static const auto icon = Kit::RenderItemIcon(BatModel());  // drawn once, not for every holder
-        w.image = icon;
+        w.image = Kit::CachedIcon("Bat", [] { return Kit::RenderItemIcon(BatModel()); });  // not for every holder
         Show(root.AddChild("Model"), BatModel());
         auto& blade = root.AddChild("Barrel");
         auto& trigger = HurtVolume(blade, kBatSweetSpot, kBatSweetRadius);
@@ -112,8 +111,7 @@ engine::Template MakePistol() {
         w.SoundAttack = PistolShot();
         w.SoundHit = BulletHit();
         w.RechargeSound = PistolReload();
-        static const auto icon = Kit::RenderItemIcon(PistolModel());  // drawn once, not for every holder
-        w.image = icon;
+        w.image = Kit::CachedIcon("Pistol", [] { return Kit::RenderItemIcon(PistolModel()); });  // not for every holder
         Show(root.AddChild("Model"), PistolModel());
         root.AddChild(Game::RangedWeapon::MuzzleName, kPistolMuzzle);
         // Every shot emits a tracer from the shared trail.

@@ -4,13 +4,17 @@
 #include <memory>
 
 #include "content/effects/combo_buffs.h"
+#include "content/kit/body/rig.h"
 #include "content/kit/item_icon.h"
+#include "content/kit/palette.h"
 #include "content/weapons/hero_weapons.h"
 #include "content/weapons/projectiles.h"
 #include "content/weapons/weapon_table.h"
 #include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/laser_tracer.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon_kinds.h"
 #include "game/player/arm_ik.h"
@@ -26,6 +30,8 @@ constexpr float kSwingShare = 0.9f;  ///< of the delay a swing's window stays ar
 constexpr float kGrenadeArc = 0.1f;  ///< upward share of a grenade's launch: level at about 12 m
 constexpr float kGrenadeSpeed = 28;  ///< m/s
 constexpr float kRocketSpeed = 45;   ///< m/s
+constexpr float kBeamWidth = 0.05f;  ///< m at the muzzle; the beam widens a little towards its end
+constexpr float kBeamSpread = 1.6f;  ///< end width over start width
 
 /// What a record is drawn and heard with, made once on first use.
 struct Assets {
@@ -73,7 +79,9 @@ const Assets& AssetsOf(const WeaponRecord& r) {
     slot = std::make_unique<Assets>();
     Assets& a = *slot;
     const std::string name = r.Title;
-    a.Look = r.Kind == WeaponKind::Melee ? BuildMelee(r.Blade, name) : BuildGun(r.Gun, name);
+    a.Look = r.Kind == WeaponKind::Melee  ? BuildMelee(r.Blade, name)
+             : r.Kind == WeaponKind::Eyes ? BuildEyes(r.Gun.Accent, name)
+                                          : BuildGun(r.Gun, name);
     if (r.Gun.Barrels > 1 && r.Kind != WeaponKind::Melee) a.Cluster = BuildBarrelCluster(r.Gun, name);
     a.Icon = Kit::RenderItemIcon(a.Look.Model);
     a.Attack = AttackClip(r, name + "Attack");
@@ -159,6 +167,11 @@ Game::RangedWeapon& GunOfKind(SceneObject& root, const WeaponRecord& r) {
             e.EnergyPerShot = r.Energy;
             return e;
         }
+        case WeaponKind::Eyes: {
+            auto& eyes = root.Add<Game::FireEyes>();
+            eyes.HeadBoneName = Kit::BoneName(Kit::Bone::Head);
+            return eyes;
+        }
         default:
             return root.Add<Game::RangedWeapon>();
     }
@@ -170,6 +183,25 @@ bool TakesBothHands(Game::RangedWeaponType type) {
     return type != T::Pistol && type != T::Revolver && type != T::FireEyes && type != T::None;
 }
 const engine::Vec3 kForeGrip{1, 0.4f, 0.55f};  ///< share of the muzzle's place: under the barrel, past halfway
+
+/// A thin line white at the muzzle and in the weapon's glow colour at its far end.
+engine::Template BeamTemplate(const WeaponRecord& r) {
+    const engine::Vec4 glow{Kit::Linear(r.Gun.Accent), 1};
+    return engine::Template(std::string(r.Title) + "Beam", [glow](SceneObject& root) {
+        auto& line = root.Add<engine::LineRenderer>();
+        line.StartWidth = kBeamWidth;
+        line.EndWidth = kBeamWidth * kBeamSpread;
+        line.StartColor = engine::Vec4{1, 0.95f, 0.9f, 1};
+        line.EndColor = glow;
+    });
+}
+
+/// Energy guns draw their shots as beams, after the weapon so the tracer finds it.
+template <class Tracer>
+void AddBeams(SceneObject& root, const WeaponRecord& r) {
+    auto& tracer = root.Add<Tracer>();
+    tracer.LaserPrefab = BeamTemplate(r);
+}
 
 void BuildGunWeapon(SceneObject& root, const WeaponRecord& r, const Assets& a) {
     Game::RangedWeapon& w = GunOfKind(root, r);
@@ -188,9 +220,17 @@ void BuildGunWeapon(SceneObject& root, const WeaponRecord& r, const Assets& a) {
     // Long guns are carried low between shots: the round follows the crosshair, not the barrel's line.
     w.IgnoreMuzzleDirection = r.Ranged != Game::RangedWeaponType::Pistol;
     // A gun paid in stamina holds nothing to reload, so it never starts one.
-    if (r.Kind == WeaponKind::Stamina) w.EnergyCost = r.Energy;
-    if (r.Kind == WeaponKind::Stamina || r.Kind == WeaponKind::Energy) w.IsFiniteAmmo = false;
+    const bool stamina = r.Kind == WeaponKind::Stamina || r.Kind == WeaponKind::Eyes;
+    if (stamina) w.EnergyCost = r.Energy;
+    if (stamina || r.Kind == WeaponKind::Energy) w.IsFiniteAmmo = false;
     w.RechargeSound = a.Reload;
+    if (r.Kind == WeaponKind::Eyes) {
+        // Nothing in the hand: the muzzles follow the holder's eyes.
+        root.AddChild(Game::RangedWeapon::MuzzleName);
+        root.AddChild("SecondMuzzle");
+        AddBeams<Game::FireEyesTracer>(root, r);
+        return;
+    }
     Show(root.AddChild("Model"), a.Look.Model);
     root.AddChild(Game::RangedWeapon::MuzzleName, a.Look.Muzzle);
     if (TakesBothHands(r.Ranged))
@@ -206,6 +246,7 @@ void BuildGunWeapon(SceneObject& root, const WeaponRecord& r, const Assets& a) {
     }
     if (r.Kind != WeaponKind::Launcher)
         w.Tracer = engine::Template(std::string(r.Title) + "Tracer", [](SceneObject&) {});
+    if (r.Sound == Voice::Laser) AddBeams<Game::LaserTracer>(root, r);
 }
 
 engine::Template MakeTemplate(const WeaponRecord& r) {

@@ -268,4 +268,17 @@ WeaponModel BuildMelee(const MeleeLook& l, const std::string& name) {
     return out;
 }
 
+WeaponModel BuildEyes(uint32_t glow, const std::string& name) {
+    constexpr float kLensSpan = 0.04f, kLensRadius = 0.018f;  ///< m
+    Kit::Mesh m;
+    Kit::BevelBox(m, Vec3{0}, {0.09f, 0.025f, 0.012f}, 0.006f, Kit::Hex(P::HeroGraphite, 0.4f));
+    const Kit::Paint lens = Kit::Hex(glow, 0.2f, kGlow);
+    for (float x : {-kLensSpan, kLensSpan})
+        Kit::Rod(m, {x, 0, 0.008f}, {x, 0, 0.02f}, kLensRadius, kLensRadius, lens, 12);
+    WeaponModel out;
+    out.Model = Kit::BuildModel(m, name);
+    out.Muzzle = {0, 0, 0.02f};
+    return out;
+}
+
 }  // namespace Content::Weapons

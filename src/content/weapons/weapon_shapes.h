@@ -54,6 +54,8 @@ struct WeaponModel {
 
 WeaponModel BuildGun(const GunLook& look, const std::string& name);
 WeaponModel BuildMelee(const MeleeLook& look, const std::string& name);
+/// The fire eyes' picture: a dark visor with two glowing lenses.
+WeaponModel BuildEyes(uint32_t glow, const std::string& name);
 /// The spinning part of a gun with a barrel cluster, about its own axis at the origin.
 Kit::Model BuildBarrelCluster(const GunLook& look, const std::string& name);
 

@@ -20,7 +20,10 @@ enum class WeaponKind {
     Launcher,  ///< fires pooled projectiles
     Stamina,   ///< a gun paid in stamina, never reloaded
     Energy,    ///< the energy-ammunition kind, also paid in stamina
+    Eyes,      ///< the fire eyes: two beams from the holder's eyes, paid in stamina
 };
+
+inline constexpr int kFireEyesItemId = 326;
 
 enum class Voice { Shot, Laser, Launcher, Swing };
 
@@ -59,7 +62,8 @@ struct WeaponRecord {
     float ZapFrom = 1800, ZapTo = 300;  ///< Hz, energy guns
 };
 
-/// Every weapon but the fists, the bat and the pistol, which the hero starts with.
+/// Every weapon but the fists, the bat and the pistol, which the hero starts with; the fire eyes are the one
+/// without a name of the list.
 std::span<const WeaponRecord> WeaponTable();
 const WeaponRecord* FindWeapon(Game::WeaponNameList name);
 /// The template of any of the 26 weapons, the three starting ones included; empty for another name.

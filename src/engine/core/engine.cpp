@@ -202,7 +202,7 @@ void Engine::Frame(double realSeconds) {
     float dt = static_cast<float>(std::min<double>(std::max(realSeconds, 0.0), m_settings.time.maxFrameStep));
     t.unscaledDelta = dt;
     t.unscaledTime += dt;
-    t.deltaTime = dt * t.timeScale;
+    t.deltaTime = dt * t.RunningScale();
     t.gameTime += t.deltaTime;
     t.accumulator += t.deltaTime;
 
@@ -235,7 +235,7 @@ void Engine::Frame(double realSeconds) {
 void Engine::PhysicsSteps() {
     auto& t = m_time;
     const float step = m_settings.time.fixedStep;
-    while (t.accumulator >= step && t.timeScale > 0.0f) {
+    while (t.accumulator >= step && t.RunningScale() > 0.0f) {
         t.accumulator -= step;
         t.physicsTime += step;
         ++m_physicsSteps;
@@ -246,7 +246,7 @@ void Engine::PhysicsSteps() {
         ResumeRoutines(WaitKind::PhysicsStep);
         t.inPhysics = false;
     }
-    if (t.timeScale <= 0.0f) t.accumulator = 0;
+    if (t.RunningScale() <= 0.0f) t.accumulator = 0;
     // Physics time never runs ahead of game time by more than one step.
     if (t.physicsTime > t.gameTime + step) t.physicsTime = t.gameTime;
 }

@@ -169,7 +169,10 @@ private:
         float deltaTime = 0, unscaledDelta = 0, timeScale = 1;
         double gameTime = 0, levelTime = 0, levelStart = 0, unscaledTime = 0, physicsTime = 0, accumulator = 0;
         int64_t frame = 0;
+        int gameTimeHolds = 0;
         bool inPhysics = false;
+        /// The scale game time runs at: 0 while held.
+        float RunningScale() const { return gameTimeHolds > 0 ? 0.0f : timeScale; }
     };
     struct DelayedCall {
         CallId id;

@@ -12,6 +12,12 @@ float Time::UnscaledDeltaTime() { return Engine::Current().m_time.unscaledDelta;
 float Time::FixedDeltaTime() { return Engine::Current().m_settings.time.fixedStep; }
 float Time::TimeScale() { return Engine::Current().m_time.timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Current().m_time.timeScale = scale < 0 ? 0 : scale; }
+void Time::HoldGameTime() { ++Engine::Current().m_time.gameTimeHolds; }
+void Time::ReleaseGameTime() {
+    auto& holds = Engine::Current().m_time.gameTimeHolds;
+    if (holds > 0) --holds;
+}
+bool Time::GameTimeHeld() { return Engine::Current().m_time.gameTimeHolds > 0; }
 double Time::GameTime() {
     auto& t = Engine::Current().m_time;
     return t.inPhysics ? t.physicsTime : t.gameTime;

@@ -17,6 +17,11 @@ public:
     static float FixedDeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);
+    /// Holds game time still, as time scale 0 would, without changing the scale that others set and lift;
+    /// holds are counted, and a new engine starts with none.
+    static void HoldGameTime();
+    static void ReleaseGameTime();
+    static bool GameTimeHeld();
     /// Game time in seconds: scaled, survives scene loads.
     static double GameTime();
     /// Seconds since the last single scene load, scaled.

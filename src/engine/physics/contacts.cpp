@@ -2,6 +2,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -22,10 +23,20 @@ public:
     enum class Kind { ContactBegin, ContactStay, ContactEnd, TriggerEnter, TriggerStay, TriggerExit };
 
     static void Deliver(SceneObject& target, Kind kind, const Contact* contact, Collider* other) {
-        std::vector<Ref<Component>> components;
-        for (auto& c : target.Components()) components.emplace_back(*c);
-        for (auto& ref : components) {
-            Component* c = ref.TryGet();
+        // Held by Ref, as a callback may destroy the others; most objects have few, so no allocation for them.
+        constexpr size_t kInPlace = 12;
+        const auto& all = target.Components();
+        std::array<Ref<Component>, kInPlace> inPlace;
+        std::vector<Ref<Component>> spilled;
+        if (all.size() > kInPlace) spilled.reserve(all.size());
+        for (size_t i = 0; i < all.size(); ++i)
+            if (i < kInPlace)
+                inPlace[i] = Ref<Component>(*all[i]);
+            else
+                spilled.emplace_back(*all[i]);
+        const size_t count = all.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = (i < kInPlace ? inPlace[i] : spilled[i - kInPlace]).TryGet();
             // An object switched off by an earlier callback of this step hears no more.
             if (!c || c->IsDestroying() || !target.ActiveInHierarchy()) continue;
             try {
@@ -130,10 +141,12 @@ void SortAndJoin(TouchList& list) {
     list.resize(out);
 }
 
-/// The pairs of the last step, kept by key alone: callbacks may destroy colliders while the next are delivered.
-std::map<PairKey, Touch> KeysOf(const TouchList& list) {
-    std::map<PairKey, Touch> keys;
-    for (const auto& [key, t] : list) keys.emplace_hint(keys.end(), key, Touch{});
+/// The pairs of the last step, kept by key alone, in order: callbacks may destroy colliders while the next are
+/// delivered.
+std::vector<PairKey> KeysOf(const TouchList& list) {
+    std::vector<PairKey> keys;
+    keys.reserve(list.size());
+    for (const auto& [key, t] : list) keys.push_back(key);
     return keys;
 }
 
@@ -141,12 +154,12 @@ std::map<PairKey, Touch> KeysOf(const TouchList& list) {
 
 void World::DropPairsOf(uint64_t serial) {
     for (auto* pairs : {&m_contacts, &m_triggers})
-        for (auto it = pairs->begin(); it != pairs->end();)
-            it = (it->first.first == serial || it->first.second == serial) ? pairs->erase(it) : std::next(it);
+        std::erase_if(*pairs, [serial](const PairKey& key) { return key.first == serial || key.second == serial; });
 }
 
 void World::GatherAndDeliverContacts() {
-    TouchList contacts, triggers;
+    TouchList contacts;
+    std::vector<PairKey> triggers;  // an overlap needs no points: the pair is enough
     const int manifolds = m_dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
@@ -163,16 +176,18 @@ void World::GatherAndDeliverContacts() {
             ColliderState* a = swap ? c1 : c0;
             ColliderState* b = swap ? c0 : c1;
             const PairKey key{a->serial, b->serial};
-            const bool trigger = IsTriggerState(*a) || IsTriggerState(*b);
-            TouchList& list = trigger ? triggers : contacts;
+            if (IsTriggerState(*a) || IsTriggerState(*b)) {
+                if (triggers.empty() || triggers.back() != key) triggers.push_back(key);
+                continue;
+            }
             // Points of one manifold and pair run together; another pair starts another entry.
-            if (a != lastA || b != lastB || list.empty() || list.back().first != key) list.push_back({key, Touch{}});
+            if (a != lastA || b != lastB || contacts.empty() || contacts.back().first != key)
+                contacts.push_back({key, Touch{}});
             lastA = a;
             lastB = b;
-            Touch& t = list.back().second;
+            Touch& t = contacts.back().second;
             t.a = a;
             t.b = b;
-            if (trigger) continue;
             // Bullet's normal points at body 0; keep it pointing at b.
             const Vec3 n0 = ToVec(p.m_normalWorldOnB);
             const Vec3 normalAtB = swap ? n0 : -n0;
@@ -187,7 +202,8 @@ void World::GatherAndDeliverContacts() {
         }
     }
     SortAndJoin(contacts);
-    SortAndJoin(triggers);
+    std::sort(triggers.begin(), triggers.end());
+    triggers.erase(std::unique(triggers.begin(), triggers.end()), triggers.end());
 
     StepReceivers receivers;
 
@@ -211,8 +227,9 @@ void World::GatherAndDeliverContacts() {
     };
 
     auto alive = [&](uint64_t serial) -> ColliderState* {
-        auto it = m_colliders.find(serial);
-        return it == m_colliders.end() ? nullptr : it->second.get();
+        auto it = std::lower_bound(m_colliderList.begin(), m_colliderList.end(), serial,
+                                   [](const ColliderState* cs, uint64_t s) { return cs->serial < s; });
+        return it != m_colliderList.end() && (*it)->serial == serial ? *it : nullptr;
     };
 
     auto deliverContact = [&](const PairKey& key, Touch t, Kind kind) {
@@ -250,21 +267,23 @@ void World::GatherAndDeliverContacts() {
     auto previousContacts = std::move(m_contacts);
     auto previousTriggers = std::move(m_triggers);
     m_contacts = KeysOf(contacts);
-    m_triggers = KeysOf(triggers);
-    auto had = [](const std::map<PairKey, Touch>& before, const PairKey& key) { return before.count(key) > 0; };
+    m_triggers = triggers;
+    auto among = [](const std::vector<PairKey>& before, const PairKey& key) {
+        return std::binary_search(before.begin(), before.end(), key);
+    };
     auto has = [](const TouchList& now, const PairKey& key) {
         return std::binary_search(now.begin(), now.end(), std::pair<PairKey, Touch>{key, Touch{}},
                                   [](const auto& x, const auto& y) { return x.first < y.first; });
     };
 
     for (auto& [key, t] : contacts)
-        deliverContact(key, t, had(previousContacts, key) ? Kind::ContactStay : Kind::ContactBegin);
-    for (auto& [key, t] : previousContacts)
+        deliverContact(key, t, among(previousContacts, key) ? Kind::ContactStay : Kind::ContactBegin);
+    for (const PairKey& key : previousContacts)
         if (!has(contacts, key)) deliverContact(key, Touch{}, Kind::ContactEnd);
-    for (auto& [key, t] : triggers)
-        deliverTrigger(key, had(previousTriggers, key) ? Kind::TriggerStay : Kind::TriggerEnter);
-    for (auto& [key, t] : previousTriggers)
-        if (!has(triggers, key)) deliverTrigger(key, Kind::TriggerExit);
+    for (const PairKey& key : triggers)
+        deliverTrigger(key, among(previousTriggers, key) ? Kind::TriggerStay : Kind::TriggerEnter);
+    for (const PairKey& key : previousTriggers)
+        if (!among(triggers, key)) deliverTrigger(key, Kind::TriggerExit);
 }
 
 }  // namespace physics_detail

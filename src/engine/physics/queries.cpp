@@ -94,6 +94,14 @@ bool ExactBoxHit(const ColliderState& cs, const Vec3& from, const Vec3& dir, flo
     return true;
 }
 
+/// A collider with an object of its own is the whole proxy: when the query would refuse it anyway, its shape
+/// is not tested at all. Thousands of triggers stand where rays pass, and most queries ignore triggers.
+bool RefusedWhole(const btBroadphaseProxy* proxy, LayerMask mask, QueryTriggers triggers) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o->getUserIndex() != 1) return false;
+    return !Accepts(*static_cast<const ColliderState*>(o->getUserPointer()), mask, triggers);
+}
+
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info && info->m_shapePart == -1 ? info->m_triangleIndex : (info ? -2 : -1);
 }
@@ -117,7 +125,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != ignore;
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != ignore &&
+               !RefusedWhole(proxy, mask, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         ColliderState* cs = world.StateOfHit(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
@@ -169,7 +178,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
                   std::vector<RaycastHit>* a)
         : world(w), from(f), dir(d), length(len), mask(m), triggers(t), ignore(ig), all(a) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != ignore;
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != ignore &&
+               !RefusedWhole(proxy, mask, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         // A sweep that starts overlapping a collider skips it.
@@ -208,6 +218,9 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     std::vector<ColliderState*> found;
 
     OverlapCallback(const World& w, LayerMask m, QueryTriggers t) : world(w), mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ContactResultCallback::needsCollision(proxy) && !RefusedWhole(proxy, mask, triggers);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 1e-4f) return 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet_convert.h"
@@ -90,9 +91,81 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         auto* c0 = static_cast<const ColliderState*>(o0->getUserPointer());
         auto* c1 = static_cast<const ColliderState*>(o1->getUserPointer());
         if (!g_world->ShapesMayTouch(c0, c1)) return;
+        // Colliders without a body stand where they were put: when neither was put anywhere since the pair was
+        // last worked out, its points still hold. A trigger resting on the streets costs nothing then.
+        const uint64_t step = g_world->StepCount();
+        if (pair.m_algorithm && c0 && c1 && c0->placedAtStep + 1 < step && c1->placedAtStep + 1 < step) return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
+
+/// The pair cache, told which proxies each one pairs with: taking a collider out of the world cleans and drops
+/// only its own pairs instead of sweeping every pair of the city twice. A phase change of the traffic lights or
+/// a district stashed at once took hundreds of colliders out in one step. Pairs go in the order the sweep would
+/// take them, so the pairs and manifolds end in the same order and the simulation does not change.
+class PartnerPairCache : public btHashedOverlappingPairCache {
+public:
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+        const int before = getNumOverlappingPairs();
+        btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(a, b);
+        if (getNumOverlappingPairs() > before) {
+            m_partners[a].push_back(b);
+            m_partners[b].push_back(a);
+        }
+        return pair;
+    }
+
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher* dispatcher) override {
+        const int before = getNumOverlappingPairs();
+        void* data = btHashedOverlappingPairCache::removeOverlappingPair(a, b, dispatcher);
+        if (getNumOverlappingPairs() < before) {
+            Forget(a, b);
+            Forget(b, a);
+        }
+        return data;
+    }
+
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        for (int i : PairsOf(proxy)) cleanOverlappingPair(getOverlappingPairArray()[i], dispatcher);
+    }
+
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        // The sweep removes at the lowest index first and moves the last pair into the gap, then looks there again.
+        std::set<int> at = PairsOf(proxy);
+        while (!at.empty()) {
+            const int i = *at.begin();
+            at.erase(at.begin());
+            const int last = getNumOverlappingPairs() - 1;
+            const btBroadphasePair& pair = getOverlappingPairArray()[i];
+            removeOverlappingPair(pair.m_pProxy0, pair.m_pProxy1, dispatcher);
+            if (i != last && at.erase(last) > 0) at.insert(i);
+        }
+        m_partners.erase(proxy);
+    }
+
+private:
+    std::set<int> PairsOf(btBroadphaseProxy* proxy) {
+        std::set<int> at;
+        auto it = m_partners.find(proxy);
+        if (it == m_partners.end() || getNumOverlappingPairs() == 0) return at;
+        const btBroadphasePair* first = &getOverlappingPairArray()[0];
+        for (btBroadphaseProxy* other : it->second)
+            if (const btBroadphasePair* pair = findPair(proxy, other)) at.insert(int(pair - first));
+        return at;
+    }
+    void Forget(btBroadphaseProxy* of, btBroadphaseProxy* partner) {
+        auto it = m_partners.find(of);
+        if (it == m_partners.end()) return;
+        auto& list = it->second;
+        if (auto at = std::find(list.begin(), list.end(), partner); at != list.end()) {
+            *at = list.back();
+            list.pop_back();
+        }
+        if (list.empty()) m_partners.erase(it);
+    }
+
+    std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> m_partners;
+};
 
 float DragToDamping(float drag, float dt) {
     if (drag <= 0) return 0;
@@ -126,7 +199,8 @@ World::World() {
     m_config = std::make_unique<btDefaultCollisionConfiguration>();
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     m_dispatcher->setNearCallback(&NearCallback);
-    m_broadphase = std::make_unique<btDbvtBroadphase>();
+    m_pairs = std::make_unique<PartnerPairCache>();
+    m_broadphase = std::make_unique<btDbvtBroadphase>(m_pairs.get());
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_dynamics = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                            m_config.get());
@@ -499,6 +573,7 @@ void World::PlaceOwnObject(ColliderState& cs) {
     const Vec3 p = o.TransformPoint(cs.collider->Center());
     const Quat r = o.Rotation();
     cs.poseVersion = o.PoseVersion();
+    cs.placedAtStep = m_stepCount;
     if (!IsFinite(p) || !IsFinite(r)) {
         Log::Error("physics: refused a non-finite pose of '{}'", o.Path());
         return;
@@ -634,9 +709,11 @@ void World::SyncCollider(ColliderState& cs) {
         RebuildShape(cs);
     }
     if (cs.poseVersion == o.PoseVersion()) return;
-    // Moved, scaled or reparented: maybe another host now.
-    Rigidbody* host = c.AttachedRigidbody();
-    BodyState* want = (host && !trigger && !dynamic_cast<CharacterController*>(&c)) ? host->m_state : nullptr;
+    // Moved, scaled or reparented: maybe another host now. Triggers always stand alone, so only a plain
+    // collider looks for one: walking up a skeleton for every sensor riding on it cost more than the move.
+    BodyState* want = nullptr;
+    if (!trigger && !dynamic_cast<CharacterController*>(&c))
+        if (Rigidbody* host = c.AttachedRigidbody()) want = host->m_state;
     if (want != cs.body || (!want && !cs.object)) {
         DetachCollider(cs);
         AttachCollider(cs);
@@ -644,6 +721,7 @@ void World::SyncCollider(ColliderState& cs) {
     if (glm::any(glm::notEqual(AbsScale(o), cs.builtScale))) RebuildShape(cs);
     if (cs.object) {
         PlaceOwnObject(cs);
+        // Triggers too: a driven car's sensors ride on it, and without the wake the car rides high and crawls.
         WakeBodiesNear(*cs.object);
     } else if (cs.body) {
         cs.body->compoundDirty = true;
@@ -689,19 +767,23 @@ void World::SyncBodies() {
 // ---------------------------------------------------------------- step
 
 void World::Step(float dt) {
+    ++m_stepCount;
     m_inStep = true;
     Sync();
     SyncJoints();
-    for (auto& [serial, w] : m_wheels) {
+    // Each wheel's body, found once: counting a wheel's grounded siblings walked up every other wheel's holder.
+    std::vector<std::pair<WheelCollider*, Rigidbody*>> wheels;
+    wheels.reserve(m_wheels.size());
+    for (auto& [serial, w] : m_wheels) wheels.emplace_back(w, w->AttachedRigidbody());
+    for (auto& [w, rb] : wheels) {
         if (!w->IsActiveAndEnabled()) continue;
-        Rigidbody* rb = w->AttachedRigidbody();
         if (!rb || !rb->m_state || !rb->m_state->inWorld) {
             w->ResetContact();
             continue;
         }
         int grounded = 0;
-        for (auto& [s2, w2] : m_wheels)
-            if (w2->AttachedRigidbody() == rb && w2->IsGrounded()) ++grounded;
+        for (auto& [w2, rb2] : wheels)
+            if (rb2 == rb && w2->IsGrounded()) ++grounded;
         w->Simulate(*rb, dt, std::max(grounded, 1));
     }
     ApplyQueuedForces(dt);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -18,6 +18,7 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btCompoundShape;
+class btOverlappingPairCache;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
@@ -46,7 +47,8 @@ struct ColliderState {
     Vec3 builtScale{0};
     bool shapeDirty = true;
     bool inWorld = false;
-    bool queued = false;  ///< waiting in the moved list for the next sync
+    bool queued = false;        ///< waiting in the moved list for the next sync
+    uint64_t placedAtStep = 0;  ///< the world's step count when its own object was last placed
     int Layer() const;
 };
 
@@ -87,6 +89,12 @@ bool StartsInside(const ColliderState& cs, const Vec3& worldPoint);
 
 /// A pair of colliders, lower serial first.
 using PairKey = std::pair<uint64_t, uint64_t>;
+
+struct PairKeyHash {
+    size_t operator()(const PairKey& k) const noexcept {
+        return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
+};
 
 struct Touch {
     ColliderState* a = nullptr;
@@ -136,9 +144,11 @@ public:
     bool LayersCollide(int a, int b) const { return (layerMatrix[a & 31] >> (b & 31)) & 1u; }
     bool PairIgnored(const ColliderState& a, const ColliderState& b) const;
     bool ShapesMayTouch(const ColliderState* a, const ColliderState* b) const;
-    std::set<PairKey> ignoredPairs;
+    std::unordered_set<PairKey, PairKeyHash> ignoredPairs;  ///< asked for every pair that may touch: hashed
 
     btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }
+    /// Counts the steps, the one under way included.
+    uint64_t StepCount() const { return m_stepCount; }
     ColliderState* StateOfHit(const btCollisionObject* object, int childIndex) const;
     void FillHit(RaycastHit& hit, ColliderState& cs, const Vec3& point, const Vec3& normal, float distance) const;
 
@@ -169,6 +179,7 @@ private:
 
     std::unique_ptr<btCollisionConfiguration> m_config;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<btOverlappingPairCache> m_pairs;  ///< outlives the broadphase that fills it
     std::unique_ptr<btBroadphaseInterface> m_broadphase;
     std::unique_ptr<btConstraintSolver> m_solver;
     std::unique_ptr<btDiscreteDynamicsWorld> m_dynamics;
@@ -185,8 +196,9 @@ private:
     std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;
     std::unordered_map<const MeshData*, std::weak_ptr<MeshShapes>> m_meshCache;
 
-    std::map<PairKey, Touch> m_contacts;  ///< touching pairs of the last step
-    std::map<PairKey, Touch> m_triggers;  ///< overlapping trigger pairs of the last step
+    std::vector<PairKey> m_contacts;  ///< touching pairs of the last step, in order
+    std::vector<PairKey> m_triggers;  ///< overlapping trigger pairs of the last step, in order
+    uint64_t m_stepCount = 0;
     bool m_structureDirty = true;
     bool m_inStep = false;
 };

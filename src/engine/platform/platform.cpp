@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -456,6 +457,17 @@ int Platform::ProcessorCount() const { return std::max(1u, std::thread::hardware
 int64_t Platform::SystemMemoryMB() const {
     long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
     return pages > 0 && pageSize > 0 ? static_cast<int64_t>(pages) * pageSize / (1024 * 1024) : 0;
+}
+
+std::string Platform::LocaleCountry() const {
+    std::string country;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* l = locales; l->language && country.empty(); ++l)
+            if (l->country) country = l->country;
+        SDL_free(locales);
+    }
+    for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return country;
 }
 
 int64_t Platform::AvailableMemoryMB() const {

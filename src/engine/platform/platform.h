@@ -99,6 +99,10 @@ public:
     bool OpenUrl(const std::string& url);
     std::vector<std::string> openedUrls;  ///< every address handed to the browser, for tests
 
+    /// The country of the user's preferred locales, the first that names one, as lower-case letters ("de");
+    /// empty when none does.
+    std::string LocaleCountry() const;
+
     int ProcessorCount() const;
     int64_t SystemMemoryMB() const;
     int64_t AvailableMemoryMB() const;

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,31 @@ struct Window {
     int id;
     std::string title;
     std::function<void()> body;
+};
+
+/// New windows stack in columns below the ones before them, so none opens over another; once placed, a window
+/// stays where the developer drags it.
+class Layout {
+public:
+    explicit Layout(float height) : m_height(height) {}
+    bool Started() const { return m_started; }
+    /// Where a window of `size` goes: under the last one, or at the top of a new column when it would not fit.
+    ImVec2 Slot(const ImVec2& size) {
+        if (m_below.y + size.y > m_height && m_below.y > m_top) m_below = ImVec2(m_right + kGap, m_top);
+        return m_below;
+    }
+    void Took(const ImVec2& pos, const ImVec2& size) {
+        if (!m_started) m_top = pos.y, m_right = 0, m_started = true;
+        m_below = ImVec2(pos.x, pos.y + size.y + kGap);
+        m_right = std::max(m_right, pos.x + size.x);
+    }
+
+private:
+    static constexpr float kGap = 8;  ///< pixels between windows
+    float m_height;
+    bool m_started = false;
+    float m_top = 0, m_right = 0;
+    ImVec2 m_below{0, 0};
 };
 
 // ImGui draws through the interface batch, so it needs no GL code of its own.
@@ -47,8 +73,14 @@ public:
         const Vec2i size = batch.TargetSize();
         Feed(size);
         ImGui::NewFrame();
+        Layout layout(static_cast<float>(size.y));
         for (const Window& w : std::vector<Window>(windows)) {
+            Placement& place = placements[w.id];
+            if (place.framesShown == 1 && layout.Started()) ImGui::SetNextWindowPos(layout.Slot(place.size));
             if (ImGui::Begin(w.title.c_str())) w.body();
+            place.size = ImGui::GetWindowSize();
+            layout.Took(ImGui::GetWindowPos(), place.size);
+            ++place.framesShown;
             ImGui::End();
         }
         ImGui::Render();
@@ -58,6 +90,12 @@ public:
 
     std::vector<Window> windows;
     int nextId = 1;
+    /// How far each window has come: a new window takes its size on its first frame and its place on the next.
+    struct Placement {
+        int framesShown = 0;
+        ImVec2 size{0, 0};
+    };
+    std::map<int, Placement> placements;
     bool visible = true;
     bool wantsPointer = false;
 
@@ -143,10 +181,11 @@ int DebugGui::AddWindow(std::string title, std::function<void()> body) {
 }
 
 void DebugGui::RemoveWindow(int id) {
-    if (auto& p = Painter())
-        p->windows.erase(
-            std::remove_if(p->windows.begin(), p->windows.end(), [id](const Window& w) { return w.id == id; }),
-            p->windows.end());
+    auto& p = Painter();
+    if (!p) return;
+    p->windows.erase(std::remove_if(p->windows.begin(), p->windows.end(), [id](const Window& w) { return w.id == id; }),
+                     p->windows.end());
+    p->placements.erase(id);
 }
 
 void DebugGui::SetVisible(bool visible) { Ensure().visible = visible; }

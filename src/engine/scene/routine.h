@@ -123,6 +123,8 @@ detail::WaitAwaiter RealSeconds(float seconds);
 detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter FrameEnd();
 detail::WaitAwaiter NextPhysicsStep();
+/// Pass a named predicate when it copies anything: the compiler we build with destroys a lambda or braced
+/// temporary that owns something twice when it stands inside the co_await expression itself.
 detail::WaitAwaiter Until(std::function<bool()> predicate);
 detail::WaitAwaiter While(std::function<bool()> predicate);
 

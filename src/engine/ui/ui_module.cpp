@@ -8,6 +8,7 @@
 #include "engine/input/input_module.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/covering_screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +23,13 @@ namespace {
 UiModule* g_current = nullptr;
 constexpr int64_t kPinchFingerA = -900, kPinchFingerB = -901;  ///< the wheel's two pretend fingers
 bool IsMouse(int64_t id) { return id >= -3 && id <= -1; }
+
+/// Whether a press there lands on the covering screen, when one is shown: beside it, it must not reach the game.
+bool Reaches(const Vec2& position) {
+    if (!CoveringScreen::Top()) return true;
+    const auto hits = EventSystem::RaycastAll(position);
+    return !hits.empty() && hits.front().object && CoveringScreen::Admits(hits.front().object.Get());
+}
 }  // namespace
 
 UiModule::UiModule() : m_painter(std::make_unique<UiPainterBridge>()) { g_current = this; }
@@ -50,6 +58,7 @@ void UiModule::Input() {
         m_minimized = p->Minimized();
     }
     LayOutCanvases();
+    if (CoveringScreen::TakeOpened()) m_events.ReleaseAll();
     m_events.BeginFrame();
     auto* input = input::InputModule::Current();
     if (input) {
@@ -67,10 +76,11 @@ void UiModule::Input() {
             }
             PointerEvent local = e;
             local.position -= origin;
+            if (local.phase == PointerPhase::Down && !Reaches(local.position)) continue;
             m_events.Route(local);
         }
         RouteKeyBindings();
-        RouteWheelPinch();
+        if (!CoveringScreen::Top()) RouteWheelPinch();
     }
     PublishTouches();
 }
@@ -118,15 +128,16 @@ void UiModule::RouteKeyBindings() {
         SceneObject& control = b->Owner();
         if (!control.ActiveInHierarchy()) continue;
         b->RefreshLabel();
+        const bool admitted = CoveringScreen::Admits(control);
         Vec2 centre = Vec2{RectOf(control).ScreenRect().Center()};
         Vec2 offset{0};
         bool want = false;
         if (b->IsDrag()) {
             Vec2 dir{float(held(b->Right)) - float(held(b->Left)), float(held(b->Up)) - float(held(b->Down))};
-            want = dir != Vec2{0};
+            want = admitted && dir != Vec2{0};
             if (want) offset = glm::normalize(dir) * b->DragDistance * std::abs(control.LossyScale().x);
         } else {
-            for (KeyCode k : b->Keys) want = want || (pressed(k) && !beneath.count({b, k}));
+            for (KeyCode k : b->Keys) want = want || (admitted && pressed(k) && !beneath.count({b, k}));
         }
         if (want && !b->fingerDown) {
             m_events.Route({b->fingerId, PointerPhase::Down, centre}, &control, true);

@@ -1,9 +1,12 @@
 #include "engine/ui/ui_query.h"
 
+#include <set>
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_tree.h"
 
 namespace engine::ui {
@@ -64,7 +67,34 @@ TapTarget Examine(SceneObject& control) {
     }
     return out;
 }
+bool TakesPresses(const SceneObject& o) {
+    bool takes = false;
+    for (Component* c : o.GetAll<Component>()) {
+        if (!c->Enabled()) continue;
+        if (auto* s = dynamic_cast<Selectable*>(c); s && !s->IsInteractable()) return false;
+        if (dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerClickHandler*>(c)) takes = true;
+    }
+    return takes;
+}
+
+void CollectReachable(SceneObject& o, std::set<const SceneObject*>& seen, std::vector<ReachableControl>& out) {
+    if (!o.ActiveInHierarchy() || !seen.insert(&o).second) return;  // a nested canvas is walked once
+    if (TakesPresses(o)) {
+        TapTarget t = Examine(o);
+        if (t.visible && !t.covered) out.push_back({o.Name(), o.Path(), t.point});
+    }
+    for (SceneObject* c : o.Children()) CollectReachable(*c, seen, out);
+}
 }  // namespace
+
+std::vector<ReachableControl> ReachableControls() {
+    LayOutCanvases();
+    std::vector<ReachableControl> out;
+    std::set<const SceneObject*> seen;
+    auto canvases = Canvas::Active();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) CollectReachable((*it)->Owner(), seen, out);
+    return out;
+}
 
 TapTarget LocateControl(std::string_view name) {
     LayOutCanvases();

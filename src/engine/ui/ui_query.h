@@ -2,6 +2,7 @@
 // What the play harness asks of the UI: where a named control is on screen and whether a finger can reach it.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/math.h"
 
@@ -17,5 +18,15 @@ struct TapTarget {
 
 /// Finds the control named `name` (an object name, or a path "Canvas/Panel/Button").
 TapTarget LocateControl(std::string_view name);
+
+struct ReachableControl {
+    std::string name;
+    std::string path;
+    Vec2 point{0};  ///< window pixels, where a tap lands on it
+};
+
+/// Every control a finger can press now: it takes presses or clicks, is interactable, drawn on screen and not
+/// covered. Topmost canvas first, then in child order.
+std::vector<ReachableControl> ReachableControls();
 
 }  // namespace engine::ui

@@ -218,15 +218,18 @@ void VehicleCameraMode::Init() {
 
 float VehicleCameraMode::RestingElevation() const { return -Param("DefaultYRotation") * engine::kDeg2Rad; }
 
+void VehicleCameraMode::UpdateTargetVelocity(float dt) {
+    if (dt <= 0) return;
+    targetVelocity = (Target->Position() - lastTargetPos) / dt;
+    velocityFilter.AddSample(targetVelocity);
+}
+
 void VehicleCameraMode::FixedStepUpdate() {
     if (!config || !Target) return;
     const float dt = engine::Time::DeltaTime();
     targetFilter.AddSample(Target->Position());
     UpdateCollision();
-    if (dt > 0) {
-        targetVelocity = (Target->Position() - lastTargetPos) / dt;
-        velocityFilter.AddSample(targetVelocity);
-    }
+    UpdateTargetVelocity(dt);
     if (!HasDeadZone())
         targetPos =
             engine::SmoothDamp(lastTargetPos, Target->Position(), springVelocity, Param("Spring"), kNoSpeedLimit, dt);

@@ -76,6 +76,8 @@ public:
     void PostUpdate() override;
 
 protected:
+    /// The target's speed over the last physics step, into the velocity filter; nothing for a zero step.
+    void UpdateTargetVelocity(float dt);
     float RestingElevation() const override;
     float WantedElevation() const override { return RestingElevation(); }
 };

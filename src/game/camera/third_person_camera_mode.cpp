@@ -56,6 +56,18 @@ void ThirdPersonCameraMode::GameUpdate() {
     if (Param("Spring") <= 0 && config->GetVector2("DeadZone") == Vec2{0}) targetPos = targetFilter.GetValue();
 }
 
+namespace {
+constexpr const char* kOnFootSet = "Default";
+constexpr const char* kOffsetKey = "TargetOffset";
+}  // namespace
+
+// The on-foot set, not the current one: a write that lands while aiming would otherwise stay in the aim set.
+void ThirdPersonCameraMode::SetOffset(const Vec3& offset) {
+    if (config) config->SetVector3(kOnFootSet, kOffsetKey, offset);
+}
+
+Vec3 ThirdPersonCameraMode::GetOffset() const { return config ? config->GetVector3(kOnFootSet, kOffsetKey) : Vec3{0}; }
+
 Vec3 ThirdPersonCameraMode::Offset() const {
     if (!config || !config->IsVector3("TargetOffset") || !ViewCamera) return Vec3{0};
     Vec3 o = config->GetVector3("TargetOffset");

@@ -23,6 +23,9 @@ public:
     void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
+    /// The aim point's offset of the on-foot set; the power buttons pull the camera back with it for an attack.
+    void SetOffset(const engine::Vec3& offset);
+    engine::Vec3 GetOffset() const;
 
 protected:
     /// The step of the mode's timers and rates: unscaled on foot, scaled for the big variant.

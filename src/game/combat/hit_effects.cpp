@@ -31,6 +31,8 @@ GlobalComponent::PoolManager* Pools() { return GlobalComponent::PoolManager::Try
 
 engine::Ref<BloodHitEffect> BloodHitEffect::Instance;
 engine::Ref<SparksHitEffect> SparksHitEffect::Instance;
+engine::Ref<BloodSFX> BloodSFX::Instance;
+engine::Ref<SparksSFX> SparksSFX::Instance;
 
 int QualityTier(int qualityLevel) {
     const int tier = qualityLevel - kFirstTierLevel + 1;
@@ -52,23 +54,49 @@ void BloodHitEffect::OnCreate() {
     Instance = this;
 }
 
+bool BaseHitEffect::ShowPooled(const std::vector<engine::Template>& prefabs, const engine::Vec3& position,
+                               float seconds) {
+    auto* pools = Pools();
+    if (prefabs.empty() || !pools) return false;
+    static engine::Random random;
+    const auto pick = static_cast<size_t>(random.Range(0, static_cast<int>(prefabs.size())));
+    try {
+        pools->ReturnToPoolWithDelay(&pools->GetFromPool(prefabs[pick], position), seconds);
+        return true;
+    } catch (const std::exception&) {
+        // A full pool in a long burst of fire: the emitters show this hit, and the hit itself goes on.
+        return false;
+    }
+}
+
 void BloodHitEffect::Emit(const engine::Vec3& position) {
     if (QualityTier(QualityManager::QualityLevel()) <= 0) return;
     Owner().SetPosition(position);
-    auto* pools = Pools();
-    if (!BloodSFXPrefabs.empty() && pools) {
-        static engine::Random random;
-        const auto pick = static_cast<size_t>(random.Range(0, static_cast<int>(BloodSFXPrefabs.size())));
-        try {
-            engine::SceneObject& splat = pools->GetFromPool(BloodSFXPrefabs[pick], position);
-            pools->ReturnToPoolWithDelay(&splat, DestructPrefabTime);
-            return;
-        } catch (const std::exception&) {
-            // A full pool in a long burst of fire: the emitters show this hit, and the hit itself goes on.
-        }
-    }
+    if (ShowPooled(BloodSFXPrefabs, position, DestructPrefabTime)) return;
     for (auto& e : emmiters)
         if (auto* system = e.TryGet()) system->Play();
+}
+
+void BloodSFX::OnCreate() {
+    BaseHitEffect::OnCreate();
+    Instance = this;
+}
+
+void BloodSFX::Emit(const engine::Vec3& position) {
+    Owner().SetPosition(position);
+    if (ShowPooled(BloodSFXPrefabs, position, DestructPrefabTime)) return;
+    for (auto& e : emmiters)
+        if (auto* system = e.TryGet(); system && !system->IsEmitting()) system->Emit(1);
+}
+
+void SparksSFX::OnCreate() {
+    BaseHitEffect::OnCreate();
+    Instance = this;
+}
+
+void SparksSFX::Emit(const engine::Vec3& position) {
+    Owner().SetPosition(position);
+    EmitFromIdle();
 }
 
 void SparksHitEffect::OnCreate() {

@@ -26,6 +26,8 @@ protected:
     void OnCreate() override;
     /// Each emitter that is not busy with an earlier hit throws its burst.
     void EmitFromIdle();
+    /// A pooled copy of one of the templates, picked at random, for `seconds`; false when none could be had.
+    static bool ShowPooled(const std::vector<engine::Template>& prefabs, const engine::Vec3& position, float seconds);
 };
 
 /// Blood at a body hit, only on the higher quality levels: a pooled splat, or the emitters' burst.
@@ -45,6 +47,32 @@ protected:
 class SparksHitEffect : public BaseHitEffect {
 public:
     static engine::Ref<SparksHitEffect> Instance;
+
+    void Emit(const engine::Vec3& position) override;
+
+protected:
+    void OnCreate() override;
+};
+
+/// A heavier spray for a killing blow: the pooled splat, or one drop from each idle emitter. It asks nothing of the
+/// quality level; its callers do.
+class BloodSFX : public BaseHitEffect {
+public:
+    static constexpr float DestructPrefabTime = 5.0f;  ///< s
+    static engine::Ref<BloodSFX> Instance;
+
+    std::vector<engine::Template> BloodSFXPrefabs;
+
+    void Emit(const engine::Vec3& position) override;
+
+protected:
+    void OnCreate() override;
+};
+
+/// Sparks where a round strikes stone or steel rather than somebody.
+class SparksSFX : public BaseHitEffect {
+public:
+    static engine::Ref<SparksSFX> Instance;
 
     void Emit(const engine::Vec3& position) override;
 
@@ -78,6 +106,8 @@ int QualityTier(int qualityLevel);
 namespace Game {
 using Character::Extras::BaseHitEffect;
 using Character::Extras::BloodHitEffect;
+using Character::Extras::BloodSFX;
 using Character::Extras::ExplosionSFX;
 using Character::Extras::SparksHitEffect;
+using Character::Extras::SparksSFX;
 }  // namespace Game

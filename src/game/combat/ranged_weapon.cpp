@@ -10,9 +10,11 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/factions.h"
+#include "game/combat/hit_effects.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_manager.h"
 #include "game/core/game_layers.h"
+#include "game/npc/entity_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 #include "game/services/helpful_ads.h"
@@ -141,7 +143,7 @@ void RangedWeapon::CheckRecharge() {
     if (!IsRecharging && (Reserve() > 0 || !IsFiniteAmmo) && ammoInCartridgeCount < AmmoCartridgeCapacity)
         RechargeCall();
     // The player's empty gun asks whether a video may refill it, or his energy when it shoots energy.
-    if (player && IsFiniteAmmo && Reserve() <= 0 && ammoInCartridgeCount <= 0) {
+    if (player && player->CheckIsPlayerWeapon(*this) && IsFiniteAmmo && Reserve() <= 0 && ammoInCartridgeCount <= 0) {
         using HelpfulAds = GlobalComponent::HelpfulAds::HelpfullAdsManager;
         using Kind = GlobalComponent::HelpfulAds::HelpfullAdsType;
         HelpfulAds::Offer(EnergyCost > 0 ? Kind::Stamina : Kind::Ammo);
@@ -153,13 +155,17 @@ void RangedWeapon::RechargeCall() {
     m_recharge = StartRoutine(RechargeRoutine());
 }
 
-engine::Routine RangedWeapon::RechargeRoutine() {
+void RangedWeapon::RechargeStart() {
     IsRecharging = true;
     rechargeStartTime = engine::Time::GameTime();
     Raise(RechargeStartedEvent, *this);
     if (BigGun)
         for (auto& o : WeaponObjects)
             if (o) o->SetActive(true);
+}
+
+engine::Routine RangedWeapon::RechargeRoutine() {
+    RechargeStart();
     co_await engine::Seconds(RechargeDelay);
     RechargeFinish();
 }
@@ -204,17 +210,32 @@ bool RangedWeapon::PrepareAttack() {
     return true;
 }
 
-void RangedWeapon::HandleShotResult(engine::Ref<HitEntity> owner, const engine::Vec3& direction, float rayLength,
-                                    const engine::Vec3& hitPosition, engine::Ref<HitEntity> entity, bool enemy) {
-    if (enemy && entity) {
+void RangedWeapon::HandleShotResult(engine::Ref<HitEntity> owner, const engine::Vec3& direction,
+                                    const Combat::CastResult& r) {
+    // Read before the damage: a hit's handlers may cast again and overwrite the shared result.
+    const engine::Vec3 hitPosition = r.HitPosition;
+    const engine::Ref<HitEntity> entity = r.HitEntity;
+    const float rayLength = r.RayLength;
+    const bool scenery = r.TargetObject && !entity;
+    if (r.TargetType == Combat::TargetType::Enemy && entity) {
         RaiseInflictDamage(owner, entity, hitPosition, direction, DefenceIgnorence);
         PlayHitSound(hitPosition);
     }
+    if (scenery)
+        if (auto* sparks = SparksSFX::Instance.TryGet()) sparks->Emit(hitPosition);
     if (Tracer)
         if (auto* effects = WeaponManager::Instance()) effects->StartTraceSfx(*this, direction, rayLength);
     LastHitDirectionVector = direction;
     LastHitPosition = hitPosition;
     Raise(AfterAttackEvent, *this);
+    OnShootAlarm(owner, entity);
+}
+
+void RangedWeapon::OnShootAlarm(engine::Ref<HitEntity> owner, engine::Ref<HitEntity> victim) {
+    if (!player || ShootAlarmRange <= 0 || !owner) return;
+    const engine::SceneObject* muzzle = Muzzle.TryGet();
+    EntityManager::Instance().OverallAlarm(owner, victim, muzzle ? muzzle->Position() : Owner().Position(),
+                                           ShootAlarmRange);
 }
 
 static int PelletsOf(const RangedWeapon& w) {
@@ -230,8 +251,7 @@ void RangedWeapon::Attack(engine::Ref<HitEntity> owner) {
         engine::Vec3 direction{0};
         const Combat::CastResult& r =
             targets->ShootFromCamera(owner, ScatterVector(), direction, AttackDistance, this, true);
-        HandleShotResult(owner, direction, r.RayLength, r.HitPosition, r.HitEntity,
-                         r.TargetType == Combat::TargetType::Enemy);
+        HandleShotResult(owner, direction, r);
     }
 }
 
@@ -248,8 +268,7 @@ void RangedWeapon::ShootAlong(engine::Ref<HitEntity> owner, const engine::Vec3& 
         const engine::SceneObject* muzzle = Muzzle.TryGet();
         const Combat::CastResult& r = muzzle ? targets->ShootFromAt(owner, muzzle->Position(), dir, AttackDistance)
                                              : targets->ShootAt(owner, dir, AttackDistance);
-        HandleShotResult(owner, dir, r.RayLength, r.HitPosition, r.HitEntity,
-                         r.TargetType == Combat::TargetType::Enemy);
+        HandleShotResult(owner, dir, r);
     }
 }
 

@@ -10,6 +10,9 @@ namespace Game {
 
 class JointAmmoContainer;
 class Player;
+namespace Combat {
+struct CastResult;
+}
 
 enum class ShotSFXType : int32_t { None = -1, Gun = 0, Laser = 1, AlternativeLaser = 2 };
 
@@ -68,6 +71,8 @@ public:
     engine::Vec3 ScatterVector() const;
     void SetScatterCalculateFromMuzzle() { scatterCalculateFromMuzzle = true; }
     void PlayRechargeSound(engine::AudioSource* source) const { PlaySound(source, RechargeSound); }
+    /// Startles the people round the player's muzzle; the victim's friends take it personally.
+    void OnShootAlarm(engine::Ref<HitEntity> owner, engine::Ref<HitEntity> victim);
 
 protected:
     void StartUp() override;
@@ -78,6 +83,7 @@ protected:
     void SetReserve(int count);
     void Discharge();
     bool OwnedByDefaultPlayer() const;
+    void RechargeStart();
     static void Raise(std::vector<AttackEvent>& handlers, Weapon& weapon);
 
     Player* player = nullptr;
@@ -86,8 +92,7 @@ protected:
 
 private:
     engine::Routine RechargeRoutine();
-    void HandleShotResult(engine::Ref<HitEntity> owner, const engine::Vec3& direction, float rayLength,
-                          const engine::Vec3& hitPosition, engine::Ref<HitEntity> entity, bool enemy);
+    void HandleShotResult(engine::Ref<HitEntity> owner, const engine::Vec3& direction, const Combat::CastResult& r);
     engine::RoutineHandle m_recharge;
 };
 

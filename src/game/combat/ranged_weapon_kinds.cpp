@@ -64,17 +64,19 @@ void RangeWeaponProjectile::Attack(engine::Ref<HitEntity> owner) {
         r.TargetObject ? r.HitPosition : targets->GetCameraScreenPointToRay().origin + direction * kFarAim;
     if (r.TargetObject && r.RayLength < MinDistanceForShoot) {
         StrikePointBlank(owner, aim, direction, r.HitEntity);
-        return;
+    } else {
+        const engine::SceneObject& from = Muzzle ? *Muzzle : Owner();
+        engine::Vec3 launch = aim - from.Position();
+        launch = glm::dot(launch, from.Forward()) >= 0 ? engine::Normalized(launch) : direction;
+        Launch(owner, launch);
     }
-    const engine::SceneObject& from = Muzzle ? *Muzzle : Owner();
-    engine::Vec3 launch = aim - from.Position();
-    launch = glm::dot(launch, from.Forward()) >= 0 ? engine::Normalized(launch) : direction;
-    Launch(owner, launch);
+    OnShootAlarm(owner, nullptr);
 }
 
 void RangeWeaponProjectile::Attack(engine::Ref<HitEntity> owner, const engine::Vec3& direction) {
     if (!PrepareAttack() || !Projectile) return;
     Launch(owner, engine::Normalized(direction));
+    OnShootAlarm(owner, nullptr);
 }
 
 void RangeWeaponProjectile::HomingAttack(engine::Ref<HitEntity> owner, const engine::Vec3& targetPosition) {
@@ -82,6 +84,7 @@ void RangeWeaponProjectile::HomingAttack(engine::Ref<HitEntity> owner, const eng
     engine::SceneObject* shot = Spawn();
     if (auto* homing = shot ? shot->Get<HomingProjectile>() : nullptr)
         homing->Init(targetPosition, owner, -1, Damage, WeaponDamageType, DefenceIgnorence);
+    OnShootAlarm(owner, nullptr);
 }
 
 void RangeWeaponProjectile::HomingAttack(engine::Ref<HitEntity> owner, engine::Ref<HitEntity> target) {
@@ -89,6 +92,7 @@ void RangeWeaponProjectile::HomingAttack(engine::Ref<HitEntity> owner, engine::R
     engine::SceneObject* shot = Spawn();
     if (auto* homing = shot ? shot->Get<HomingProjectile>() : nullptr)
         homing->Init(target, owner, -1, Damage, WeaponDamageType, DefenceIgnorence);
+    OnShootAlarm(owner, target);
 }
 
 // --- MinigunRangedWeapon
@@ -141,6 +145,46 @@ RangedAttackState EnergyAmmoRangedWeapon::GetRangedAttackState() {
     if (IsOnCooldown()) return RangedAttackState::Idle;
     if (IsRecharging) return RangedAttackState::Recharge;
     return AmmoInCartridgeCount() > 0 ? RangedAttackState::Shoot : RangedAttackState::Idle;
+}
+
+// --- FireEyes
+
+void FireEyes::StartUp() {
+    if (m_startedUp) return;
+    RangedWeapon::StartUp();
+    if (!SecondMuzzle) SecondMuzzle = Owner().Find("SecondMuzzle");
+}
+
+void FireEyes::Init() {
+    RangedWeapon::Init();
+    HitEntity* holder = WeaponOwner().TryGet();
+    m_head = holder ? holder->Owner().FindDeep(HeadBoneName) : nullptr;
+}
+
+void FireEyes::Attack(engine::Ref<HitEntity> owner) {
+    PlaceAtEyes();
+    RangedWeapon::Attack(owner);
+}
+
+void FireEyes::Attack(engine::Ref<HitEntity> owner, const engine::Vec3& direction) {
+    PlaceAtEyes();
+    RangedWeapon::Attack(owner, direction);
+}
+
+void FireEyes::Attack(engine::Ref<HitEntity> owner, engine::Ref<HitEntity> victim) {
+    PlaceAtEyes();
+    RangedWeapon::Attack(owner, victim);
+}
+
+void FireEyes::PlaceAtEyes() {
+    const engine::SceneObject* head = m_head.TryGet();
+    const HitEntity* holder = WeaponOwner().TryGet();
+    if (!head || !holder) return;
+    const engine::Quat facing = head->Rotation();
+    const engine::Vec3 right = facing * engine::Axis::Right;
+    const engine::Vec3 middle = head->Position() + facing * engine::Vec3{0, EyeOffset.y, EyeOffset.z};
+    if (engine::SceneObject* left = Muzzle.TryGet()) left->SetPose(middle - right * EyeOffset.x, facing);
+    if (engine::SceneObject* r = SecondMuzzle.TryGet()) r->SetPose(middle + right * EyeOffset.x, facing);
 }
 
 }  // namespace Game

@@ -61,4 +61,26 @@ public:
     void DeInit() override {}
 };
 
+/// The hero's two-eyed laser: a plain gun whose muzzles sit at the eyes of whoever holds it.
+class FireEyes : public RangedWeapon {
+public:
+    engine::Ref<engine::SceneObject> SecondMuzzle;
+    std::string HeadBoneName = "head";
+    engine::Vec3 EyeOffset{0.035f, 0.07f, 0.1f};  ///< m from the head bone to the left eye; the right one mirrors it
+
+    void Init() override;
+    void Attack(engine::Ref<HitEntity> owner) override;
+    void Attack(engine::Ref<HitEntity> owner, const engine::Vec3& direction) override;
+    void Attack(engine::Ref<HitEntity> owner, engine::Ref<HitEntity> victim) override;
+
+protected:
+    void StartUp() override;
+    void LateFrameStep() override { PlaceAtEyes(); }
+
+private:
+    /// The muzzles hang under the hand like any gun's, so each shot first puts them back at the eyes.
+    void PlaceAtEyes();
+    engine::Ref<engine::SceneObject> m_head;
+};
+
 }  // namespace Game

@@ -6,8 +6,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "game/combat/factions.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/weapon_controller.h"
 #include "game/core/base_profile.h"
 #include "game/core/game_layers.h"
 #include "game/player/hit_entity.h"
@@ -29,14 +33,47 @@ TargetManager*& Registered() {
 HitEntity* EntityOf(engine::SceneObject* object) { return object ? object->GetInParent<HitEntity>() : nullptr; }
 }  // namespace
 
+int TargetManager::chatacterLayerNumber = GameLayers::Character;
+
 TargetManager* TargetManager::Instance() { return Registered(); }
 
 void TargetManager::OnCreate() {
     Registered() = this;
-    ropeAimPosition = crosshairImagePosition = {CrosshairStart.x, CrosshairStart.y, 0};
+    chatacterLayerNumber = GameLayers::Character;
+    GoHome();
 }
 
-void TargetManager::OnStart() { LoadAutoAim(); }
+void TargetManager::OnStart() {
+    GoHome();
+    if (!CrosshairImage) {
+        engine::Log::Warning("Crosshair Image is not set!");
+        UseAutoAim = false;
+        return;
+    }
+    m_searching = true;
+    m_nextSearch = 0;
+    LoadAutoAim();
+    if (auto* toggle = AutoAimToggle.TryGet()) {
+        engine::Ref<TargetManager> self = this;
+        toggle->OnValueChanged.AddListener([self](bool) {
+            if (auto* t = self.TryGet()) t->ChangeAutoAim();
+        });
+    }
+}
+
+void TargetManager::GoHome() {
+    ropeAimPosition = crosshairImagePosition = {CrosshairStart.x, CrosshairStart.y, 0};
+    PlaceCrosshair(CrosshairStart);
+}
+
+void TargetManager::PlaceCrosshair(const engine::Vec2& at) {
+    m_imagePosition = at;
+    auto* image = CrosshairImage.TryGet();
+    auto* rect = image ? image->Owner().Get<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return;
+    rect->SetAnchors(at, at);
+    rect->SetAnchoredPosition(engine::Vec2{0});
+}
 
 void TargetManager::OnDestroy() {
     if (Registered() == this) Registered() = nullptr;
@@ -67,19 +104,30 @@ engine::Ray TargetManager::GetCameraScreenPointToRay() const {
 void TargetManager::FrameStep() {
     const float glide = engine::Clamp01(autoAimPositioningSpeed * engine::Time::DeltaTime());
     ropeAimPosition = engine::Lerp(ropeAimPosition, crosshairImagePosition, glide);
-    if (engine::Time::GameTime() >= m_nextSearch) {
+    if (m_searching && engine::Time::GameTime() >= m_nextSearch) {
         m_nextSearch = engine::Time::GameTime() + aimingUpdateRate;
         SearchAutoAimTarget();
     }
+    if (UseAutoAim) PlaceCrosshair({ropeAimPosition.x, ropeAimPosition.y});
+    auto* image = CrosshairImage.TryGet();
+    if (image) image->SetEnabled(!HideCrosshair);
+    if (HideCrosshair) return;
     const engine::Vec3 home{CrosshairStart.x, CrosshairStart.y, 0};
     const engine::SceneObject* target = AutoAimTarget.TryGet();
     const engine::Camera* c = ViewCamera();
-    if (HideCrosshair || !target || !MoveCrosshair || !c) {
+    engine::Vec4 colour = CrosshairColor;
+    if (target && c) {
+        if (MoveCrosshair) {
+            crosshairImagePosition = c->WorldToViewportPoint(target->Position() + TargetLocalOffset());
+            crosshairImagePosition.z = 0;
+        } else {
+            crosshairImagePosition = home;
+        }
+        if (ColorCrosshair && UseAutoAim) colour = kOnTargetColor;
+    } else {
         crosshairImagePosition = home;
-        return;
     }
-    crosshairImagePosition = c->WorldToViewportPoint(target->Position() + TargetLocalOffset());
-    crosshairImagePosition.z = 0;
+    if (image) image->Color = colour;
 }
 
 void TargetManager::SearchAutoAimTarget() {
@@ -98,24 +146,35 @@ void TargetManager::SearchAutoAimTarget() {
 
 void TargetManager::ChangeAutoAim() {
     UseAutoAim = !UseAutoAim;
-    ropeAimPosition = crosshairImagePosition = {CrosshairStart.x, CrosshairStart.y, 0};
+    ShowAutoAim();
+    GoHome();
     SaveAutoAim();
 }
 
-void TargetManager::LoadAutoAim() { UseAutoAim = BaseProfile::ResolveValue<bool>(AutoAimKey, true); }
+void TargetManager::LoadAutoAim() {
+    UseAutoAim = BaseProfile::ResolveValue<bool>(AutoAimKey, true);
+    ShowAutoAim();
+}
+
+void TargetManager::ShowAutoAim() const {
+    if (auto* toggle = AutoAimToggle.TryGet()) toggle->SetIsOnWithoutNotify(UseAutoAim);
+}
 
 void TargetManager::SaveAutoAim() const { BaseProfile::StoreValue<bool>(UseAutoAim, AutoAimKey); }
 
-const CastResult& TargetManager::ShootFromCamera(engine::Ref<HitEntity> owner, const engine::Vec3& scatter,
-                                                 engine::Vec3& shotDirection, float maxShotDistance,
-                                                 RangedWeapon* weapon, bool humanoidShoot) {
+const CastResult& TargetManager::ShootFromCamera(engine::Ref<HitEntity> owner, const engine::Vec3& scatterVector,
+                                                 engine::Vec3& shotDirVector, float maxShotDistance,
+                                                 RangedWeapon* customWeapon, bool humanoidShoot) {
     const float far = FarClip();
     if (maxShotDistance <= 0) maxShotDistance = far;
     const engine::Camera* c = ViewCamera();
-    engine::SceneObject* muzzle = weapon ? weapon->Muzzle.TryGet() : nullptr;
     HitEntity* shooter = owner.TryGet();
+    RangedWeapon* weapon = customWeapon;
+    if (const auto* holder = !weapon && shooter ? shooter->Owner().Get<WeaponController>() : nullptr)
+        weapon = dynamic_cast<RangedWeapon*>(holder->CurrentWeapon());
+    engine::SceneObject* muzzle = weapon ? weapon->Muzzle.TryGet() : nullptr;
     if (!c || !shooter) {
-        shotDirection = engine::Vec3{0};
+        shotDirVector = engine::Vec3{0};
         return CastWithRay(owner, engine::Ray{engine::Vec3{0}, engine::Vec3{0}}, maxShotDistance);
     }
     const engine::Vec2 cross = CurrCrosshairPosition();
@@ -136,8 +195,8 @@ const CastResult& TargetManager::ShootFromCamera(engine::Ref<HitEntity> owner, c
     dir = glm::length(dir) < kMinDirection ? engine::Vec3{0} : engine::Normalized(dir);
     const bool ignoreMuzzle = weapon && weapon->IgnoreMuzzleDirection;
     if (!ignoreMuzzle && muzzle && glm::dot(dir, muzzle->Forward()) < 0) dir = engine::Normalized(view.direction);
-    dir = engine::Normalized(dir + scatter);
-    shotDirection = dir;
+    dir = engine::Normalized(dir + scatterVector);
+    shotDirVector = dir;
     return CastWithRay(owner, engine::Ray{origin, dir}, maxShotDistance);
 }
 

@@ -9,7 +9,11 @@
 
 namespace engine {
 class Camera;
-}
+namespace ui {
+class Image;
+class Toggle;
+}  // namespace ui
+}  // namespace engine
 
 namespace Game {
 class HitEntity;
@@ -33,14 +37,19 @@ class TargetManager : public engine::Component {
 public:
     static constexpr float VehiclePierceRange = 4.0f;  ///< m behind a car's skin where its driver is looked for
     static constexpr const char* AutoAimKey = "AutoAim";
+    static constexpr engine::Vec4 kOnTargetColor{1, 0, 0, 1};
+    static int chatacterLayerNumber;
 
     engine::LayerMask AimingLayerMask = engine::LayerMask::Everything();
     engine::LayerMask ShootingLayerMask = engine::LayerMask::Everything();
     bool HideCrosshair = false;
+    engine::Ref<engine::ui::Image> CrosshairImage;
+    engine::Vec4 CrosshairColor{1, 1, 1, 1};  ///< the idle crosshair
     engine::Vec2 CrosshairStart{0.5f, 0.5f};  ///< the crosshair's home, in viewport fractions
     float autoAimPositioningSpeed = 1;
     float aimingUpdateRate = 0.5f;  ///< s between auto-aim searches
     bool UseAutoAim = false;
+    engine::Ref<engine::ui::Toggle> AutoAimToggle;  ///< shows the setting; a click flips it
     bool MoveCrosshair = true;
     bool ColorCrosshair = true;
     engine::Ref<engine::SceneObject> AutoAimTarget;
@@ -53,15 +62,16 @@ public:
     static TargetManager* Instance();
     /// The aim offset in the target's axes; zero without a target.
     engine::Vec3 TargetLocalOffset() const;
-    /// Where the crosshair is now, in viewport fractions.
-    engine::Vec2 CurrCrosshairPosition() const { return {ropeAimPosition.x, ropeAimPosition.y}; }
+    /// Where the crosshair image is now, in viewport fractions: it follows the glide only with auto-aim on.
+    engine::Vec2 CurrCrosshairPosition() const { return m_imagePosition; }
     engine::Vec3 RopeAimPosition() const { return ropeAimPosition; }
     /// The camera ray through the crosshair's home.
     engine::Ray GetCameraScreenPointToRay() const;
 
-    /// A crosshair-aimed shot from a gun; the weapon's muzzle and the owner's hold height start the ray.
-    const CastResult& ShootFromCamera(engine::Ref<HitEntity> owner, const engine::Vec3& scatter,
-                                      engine::Vec3& shotDirection, float maxShotDistance, RangedWeapon* weapon,
+    /// A crosshair-aimed shot from a gun (the player's current one without `customWeapon`); the weapon's muzzle and
+    /// the owner's hold height start the ray.
+    const CastResult& ShootFromCamera(engine::Ref<HitEntity> owner, const engine::Vec3& scatterVector,
+                                      engine::Vec3& shotDirVector, float maxShotDistance, RangedWeapon* customWeapon,
                                       bool humanoidShoot);
     const CastResult& ShootAt(engine::Ref<HitEntity> owner, const engine::Vec3& direction, float maxDistance);
     const CastResult& ShootFromAt(engine::Ref<HitEntity> owner, const engine::Vec3& from, const engine::Vec3& direction,
@@ -82,9 +92,14 @@ private:
     float FarClip() const;
     void LoadAutoAim();
     void SaveAutoAim() const;
+    void ShowAutoAim() const;
+    void PlaceCrosshair(const engine::Vec2& at);
+    void GoHome();
 
     CastResult castResult;
     engine::Vec3 crosshairImagePosition{0.5f, 0.5f, 0};
+    engine::Vec2 m_imagePosition{0.5f, 0.5f};
+    bool m_searching = false;
     double m_nextSearch = 0;
 };
 

@@ -4,7 +4,9 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/hit_effects.h"
 #include "game/core/point_sound_manager.h"
+#include "game/core/quality_manager.h"
 #include "game/player/hit_entity.h"
 
 namespace Game {
@@ -81,8 +83,21 @@ void Weapon::RaisePerformAttack() {
 
 void Weapon::RaiseInflictDamage(engine::Ref<HitEntity> owner, engine::Ref<HitEntity> victim, const engine::Vec3& pos,
                                 const engine::Vec3& dir, float defence) {
+    const HitEntity* before = victim.TryGet();
+    const bool wasAlive = before && !before->IsDead();
     for (auto& handler : InflictDamageEvent)
         if (handler) handler(*this, owner, victim, pos, dir, defence);
+    if (const HitEntity* after = victim.TryGet(); wasAlive && after && after->IsDead()) ShowKillingBlow(*after, pos);
+}
+
+void Weapon::ShowKillingBlow(const HitEntity& victim, const engine::Vec3& at) {
+    using Character::Extras::QualityTier;
+    // The killing blow shows more than a hit does; blood still only where the quality level allows it.
+    if (victim.HitEffect == HitEffectType::Blood && QualityTier(QualityManager::QualityLevel()) > 0) {
+        if (auto* blood = BloodSFX::Instance.TryGet()) blood->Emit(at);
+    } else if (victim.HitEffect == HitEffectType::Sparks) {
+        if (auto* sparks = SparksSFX::Instance.TryGet()) sparks->Emit(at);
+    }
 }
 
 }  // namespace Game

@@ -74,6 +74,7 @@ protected:
     /// Fills the defaults once; kinds extend it and may be started early by their holder.
     virtual void StartUp();
     void RaisePerformAttack();
+    static void ShowKillingBlow(const HitEntity& victim, const engine::Vec3& at);
     void RaiseInflictDamage(engine::Ref<HitEntity> owner, engine::Ref<HitEntity> victim, const engine::Vec3& pos,
                             const engine::Vec3& dir, float defence);
     bool m_startedUp = false;

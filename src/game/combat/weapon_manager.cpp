@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "game/hud/small_widgets.h"
 
 namespace Game {
 
@@ -85,6 +86,10 @@ void WeaponManager::StopShootSFX() {
 void WeaponManager::StartTraceSfx(const RangedWeapon& weapon, const engine::Vec3& direction, float) {
     const engine::SceneObject* muzzle = weapon.Muzzle.TryGet();
     if (TraceSFX* trace = TraceSFX::Instance(); trace && muzzle) trace->Emit(muzzle->Position(), direction);
+}
+
+void WeaponManager::CloseWeaponPanel() {
+    if (auto* panel = engine::Engine::Current().FindObjectOfType<ChooseWeaponPanel>(true)) panel->ClosePanel();
 }
 
 void WeaponManager::ResetShootSFX() {

@@ -52,6 +52,8 @@ public:
     GunSFX* GetShotSFX(ShotSFXType type) const;
     /// Takes the shared pieces back before the object carrying the muzzles goes away.
     void ResetShootSFX();
+    /// Hides the weapon choice panel and resumes the game.
+    void CloseWeaponPanel();
     bool IsFlashing() const { return isFlashing; }
 
 protected:

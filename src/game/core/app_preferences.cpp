@@ -16,6 +16,7 @@ float AppPreferences::GetFloat(const std::string& key, float fallback) {
     return static_cast<float>(StoreOf().GetFloat(key, fallback));
 }
 bool AppPreferences::HasKey(const std::string& key) { return StoreOf().Has(key); }
+size_t AppPreferences::KeyCount() { return StoreOf().Keys().size(); }
 void AppPreferences::DeleteKey(const std::string& key) { StoreOf().Remove(key); }
 void AppPreferences::DeleteAll() { StoreOf().Clear(); }
 void AppPreferences::SetString(const std::string& key, const std::string& value) { StoreOf().SetString(key, value); }

@@ -16,6 +16,8 @@ public:
     static int32_t GetInt(const std::string& key, int32_t fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);
     static bool HasKey(const std::string& key);
+    /// How many keys the store holds.
+    static size_t KeyCount();
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void SetString(const std::string& key, const std::string& value);

@@ -1,5 +1,6 @@
 #include "game/core/base_profile.h"
 
+#include "engine/core/log.h"
 #include "game/core/new_game_reset.h"
 #include "game/core/system_settings_list.h"
 
@@ -9,7 +10,16 @@ std::optional<GlobalComponent::JsonValue> BaseProfile::Parse(const std::string& 
     return GlobalComponent::ParseJson(AppPreferences::GetString(FullKey(key)));
 }
 
-int32_t BaseProfile::StoredLength(const std::string& key) { return ResolveValue<int32_t>(key + "Length", 0); }
+int32_t BaseProfile::StoredLength(const std::string& key) {
+    const int32_t n = ResolveValue<int32_t>(key + "Length", 0);
+    // No array has more elements than the store has keys: such a length is damage, and reading or clearing
+    // that many elements would not end.
+    if (n > 0 && static_cast<size_t>(n) > AppPreferences::KeyCount()) {
+        engine::Log::Error("BaseProfile: Error loading value with key = {}", FullKey(key + "Length"));
+        return 0;
+    }
+    return n;
+}
 
 void BaseProfile::ClearArray(const std::string& key) {
     int32_t n = StoredLength(key);

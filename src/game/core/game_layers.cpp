@@ -28,6 +28,7 @@ void DefineLayers() {
     Define(MiniMap, "MiniMap");
     Define(Projectile, "Projectile");
     Define(TrafficSensor, "TrafficSensor");
+    Define(ChaseSensor, "ChaseSensor");
     for (int layer : {Player, Projectile, CollisionSensor, AmbiantSound, IgnoreRaycast})
         engine::Physics::IgnoreLayerCollision(Projectile, layer);
     // Ambient zones are big trigger volumes over the city: they sense the player and nothing else.
@@ -42,6 +43,12 @@ void DefineLayers() {
                                 layer == TrafficPseudoObstacles;
         engine::Physics::IgnoreLayerCollision(TrafficSensor, layer, !blocksRoad);
         if (layer != TrafficSensor) engine::Physics::IgnoreLayerCollision(TrafficPseudoObstacles, layer);
+    }
+    // A chase runs the red lights but steers clear of buildings, walls and posts; the ground is below its sensors.
+    for (int layer = 0; layer < 32; ++layer) {
+        const bool felt = layer == BigDynamic || layer == Character || layer == Player || layer == Ragdoll ||
+                          layer == SimpleStaticObject || layer == ComplexStaticObject;
+        engine::Physics::IgnoreLayerCollision(ChaseSensor, layer, !felt);
     }
 }
 

@@ -23,6 +23,7 @@ inline constexpr int Player = 20;
 inline constexpr int MiniMap = 21;        ///< map icons; the minimap camera sees only this
 inline constexpr int Projectile = 22;     ///< rockets and grenades; they pass their shooter and each other
 inline constexpr int TrafficSensor = 23;  ///< the drivers' look-ahead boxes: they feel only what blocks a road
+inline constexpr int ChaseSensor = 24;    ///< a chasing car's sensor boxes: what blocks a road, and walls and posts
 
 /// Names every layer above in the engine's table and sets which layers sense each other.
 void DefineLayers();

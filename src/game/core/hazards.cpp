@@ -91,6 +91,12 @@ void DontGoTrowBuilding::OnTriggerEnter(engine::Collider& other) {
     player.SetPosition(found + engine::Vec3{0, 1, 0});
 }
 
+void PlayerStepTrigger::OnTriggerEnter(engine::Collider& other) {
+    if (!other.Owner().CompareTag(Tags::Player)) return;
+    auto* body = other.AttachedRigidbody();
+    OnPlayerEnter.Raise(body ? &body->Owner() : &other.Owner());
+}
+
 namespace {
 double& LastTimeTriggerStay() {
     static double last = 0;

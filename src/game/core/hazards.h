@@ -2,6 +2,7 @@
 // World hazards and triggers: surfaces that hurt what keeps touching them, a hazard that slides out and back,
 // volumes that put the player back on open ground, and areas where transformer traffic spawns faster.
 #include "engine/math/curve.h"
+#include "engine/scene/event.h"
 #include "game/player/hit_entity.h"
 
 namespace engine {
@@ -65,6 +66,15 @@ public:
 
 protected:
     void OnTriggerStay(engine::Collider& other) override;
+};
+
+/// A plate that raises its scene event when the player steps into its trigger, e.g. bound to `DeadPlane::Activate`.
+class PlayerStepTrigger : public engine::Component {
+public:
+    engine::Event<engine::SceneObject*> OnPlayerEnter;
+
+protected:
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 /// A marker with no behaviour.

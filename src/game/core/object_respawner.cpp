@@ -33,7 +33,7 @@ void ObjectRespawner::EnableStep() {
         pools.AddBeforeReturnEvent(&copy, *this, &ObjectRespawner::OnReturned);
         if (ObjectType == RespawnedObjectType::CollectionItem)
             if (auto* collections = CollectionPickUpsManager::Instance()) collections->OnPickupCreate(*this, &copy);
-        if (SpawnGuardNpc || SpawnManiacNpc) ArmNpc(copy);
+        if (ObjectType == RespawnedObjectType::Entity) SetUpNpc(copy);
     }
     if (auto* live = m_controlledObject.TryGet()) {
         live->SetParent(Owner().Parent());
@@ -44,13 +44,18 @@ void ObjectRespawner::EnableStep() {
                           Owner().Name());
 }
 
-void ObjectRespawner::ArmNpc(engine::SceneObject& copy) const {
+void ObjectRespawner::SetUpNpc(engine::SceneObject& copy) const {
     auto* npc = copy.Get<BaseNPC>();
     if (!npc) return;
-    // A guard stands at its post and fights whoever it sees; it never goes back to standing.
+    // A pooled copy may come back with the controller of its last fight: every spawn starts from its own.
     npc->QuietControllerType = BaseNPC::NPCControllerType::Simple;
-    if (auto* brain = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(BaseNPC::NPCControllerType::Smart)))
+    const auto kind = SpawnGuardNpc ? BaseNPC::NPCControllerType::Smart : BaseNPC::NPCControllerType::Simple;
+    if (auto* brain = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(kind))) {
+        // A guard stands at its post and fights whoever it sees; anyone else calms down after a fight. Guards are
+        // no maniacs here: the hangout up the street from the start would brawl with every passer-by.
+        if (!SpawnGuardNpc) brain->InitBackToDummyLogic();
         brain->IsManiac = SpawnManiacNpc;
+    }
 }
 
 bool ObjectRespawner::LossCounts(engine::SceneObject& copy) {

@@ -26,7 +26,7 @@ public:
 protected:
     void OnCreate() override { Setup(); }
     void OnEnable() override { EnableStep(); }
-    /// The spawn of every enable; a boss respawner runs it only once its quest allows.
+    /// The spawn of every enable; a boss respawner runs it once its quest reaches the task.
     void EnableStep();
     void Setup();
     /// Whether the loss of the object restarts the delay: a killed entity, a taken pickup.
@@ -37,8 +37,8 @@ protected:
 
 private:
     void OnReturned(engine::SceneObject& copy);
-    /// A guard or a maniac is handed its combat brain at once.
-    void ArmNpc(engine::SceneObject& copy) const;
+    /// Hands a spawned NPC the controller of its duty.
+    void SetUpNpc(engine::SceneObject& copy) const;
     bool m_awaked = false;
 };
 

@@ -191,9 +191,7 @@ void BaseSoundController::OnValue(float value) {
     source->Volume = volume;
 }
 
-void SoundButtonToggle::OnCreate() {
-    if (auto* change = SoundManager::ChangeByType(Type)) change->Add(*this, &SoundButtonToggle::OnValue);
-}
+void SoundButtonToggle::OnCreate() { SoundManager::AddValueChangeByType(Type, *this, &SoundButtonToggle::OnValue); }
 
 void SoundButtonToggle::OnStart() { OnValue(SoundManager::GetValueByType(Type)); }
 

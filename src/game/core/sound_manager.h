@@ -34,6 +34,11 @@ public:
     static ValueChanged& MusicChanged();
     /// The notification of a type: Sound, Music or GameSound.
     static ValueChanged* ChangeByType(SoundType type);
+    /// Subscribes the owner's listener to the notification of a type; a type without one subscribes nothing.
+    template <class Owner>
+    static void AddValueChangeByType(SoundType type, Owner& owner, void (Owner::*listener)(float)) {
+        if (ValueChanged* change = ChangeByType(type)) change->Add(owner, listener);
+    }
 
     /// Once at a point, at the music volume for Music and the sound volume otherwise; mute flags not consulted.
     static void PlaySoundAtPosition(const std::shared_ptr<engine::AudioClip>& clip, const engine::Vec3& position,

@@ -8,12 +8,6 @@
 
 namespace Game {
 
-namespace {
-engine::SpriteRenderer* RendererOf(engine::SceneObject* icon) {
-    return icon ? icon->Get<engine::SpriteRenderer>() : nullptr;
-}
-}  // namespace
-
 void MetroMarkForMiniMap::DrawIcon() {
     MarkForMiniMap::DrawIcon();
     engine::SceneObject* icon = Icon();
@@ -39,23 +33,23 @@ void MetroMarkForMiniMap::MarckOnClick() {
 }
 
 void MetroMarkForMiniMap::SetMetroSprite(const engine::Sprite& sprite) {
-    if (auto* renderer = RendererOf(Icon())) renderer->Picture = sprite;
+    if (auto* renderer = IconSprite()) renderer->Picture = sprite;
 }
 
 void MetroMarkForMiniMap::SetNormalSprite(const engine::Sprite&) {
-    if (auto* renderer = RendererOf(Icon())) renderer->Picture = m_keptNormal ? m_normal : IconImage;
+    if (auto* renderer = IconSprite()) renderer->Picture = m_keptNormal ? m_normal : IconImage;
     if (m_keptNormal) IconScale = m_normalScale;
     Tint(PlainTint);
 }
 
 engine::Vec4 MetroMarkForMiniMap::IconColor() const {
-    auto* renderer = RendererOf(Icon());
+    auto* renderer = IconSprite();
     return renderer ? renderer->Color : Color;
 }
 
 void MetroMarkForMiniMap::Tint(const engine::Vec4& color) {
     Color = color;
-    if (auto* renderer = RendererOf(Icon())) renderer->Color = color;
+    if (auto* renderer = IconSprite()) renderer->Color = color;
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/layers.h"
@@ -30,7 +31,11 @@ MiniMap*& Registered() {
     return instance;
 }
 
-int MiniMapLayer() { return MarkForMiniMap::MMLayer; }
+/// The map's own layer: the named one, or the number icons go on when the game has not named its layers.
+int MiniMapLayer() {
+    if (MiniMap::miniMapLayerNumber < 0) MiniMap::miniMapLayerNumber = engine::Layers::Index(MiniMap::MiniMapLayerName);
+    return MiniMap::miniMapLayerNumber < 0 ? MarkForMiniMap::MMLayer : MiniMap::miniMapLayerNumber;
+}
 
 float Yaw(const engine::SceneObject& o) { return engine::EulerAngles(o.Rotation()).y; }
 
@@ -47,6 +52,30 @@ engine::MeshData Square() {
 }
 }  // namespace
 
+int MiniMap::miniMapLayerNumber = -1;
+
+Vec3 WorldSpaceForMiniMap::Centre() const { return Owner().Position(); }
+
+bool WorldSpaceForMiniMap::Covers(const Vec3& p) const {
+    Vec3 local = p - Centre();
+    return std::fabs(local.x) <= Size.x / 2 && std::fabs(local.z) <= Size.y / 2;
+}
+
+void WorldSpaceForMiniMap::DrawGizmo() const {
+    Vec3 c = Centre();
+    float hx = Size.x / 2, hz = Size.y / 2;
+    const Vec3 corners[4] = {
+        {c.x - hx, 0, c.z - hz}, {c.x + hx, 0, c.z - hz}, {c.x + hx, 0, c.z + hz}, {c.x - hx, 0, c.z + hz}};
+    for (float y : {c.y - GizmoHeight / 2, c.y + GizmoHeight / 2})
+        for (int i = 0; i < 4; ++i) {
+            Vec3 a = corners[i], b = corners[(i + 1) % 4];
+            engine::DebugLines::Line({a.x, y, a.z}, {b.x, y, b.z}, GizmoColor);
+        }
+    for (const Vec3& corner : corners)
+        engine::DebugLines::Line({corner.x, c.y - GizmoHeight / 2, corner.z},
+                                 {corner.x, c.y + GizmoHeight / 2, corner.z}, GizmoColor);
+}
+
 MiniMap* MiniMap::Instance() {
     if (!Registered())
         if (auto* e = engine::Engine::TryCurrent()) Registered() = e->FindObjectOfType<MiniMap>(true);
@@ -55,6 +84,7 @@ MiniMap* MiniMap::Instance() {
 bool MiniMap::HasInstance() { return Registered() != nullptr; }
 
 void MiniMap::OnCreate() {
+    MiniMapLayer();
     if (!Registered()) Registered() = this;
     if (MiniMapCamera) {
         MiniMapCamera->Orthographic = true;
@@ -74,9 +104,10 @@ void MiniMap::BuildPlane() {
     auto mesh = shared.lock();
     if (!mesh) shared = mesh = engine::Mesh::Create(Square());
     engine::SceneObject& plane = engine::Engine::Current().CreateObject("MapPlane");
-    plane.SetPosition(WorldSpaceCenter);
+    plane.SetPosition(WorldSpaceCentre());
     plane.SetRotation(engine::Euler(0, 180, 0));
-    plane.SetLocalScale({WorldSpaceSize.x / 10, 0.1f, WorldSpaceSize.y / 10});
+    Vec2 size = WorldSpaceSize();
+    plane.SetLocalScale({size.x / 10, 0.1f, size.y / 10});
     plane.SetLayer(MiniMapLayer());
     plane.Add<engine::MeshRenderer>(
         mesh, mapMaterial ? mapMaterial : engine::Material::Create("MapPlain", engine::ShadingModel::Unlit));
@@ -106,9 +137,9 @@ void MiniMap::FullMapControl() {
     float s = cam->OrthographicSize;
     Vec3 pos = Owner().Position();
     Vec3 proposed{pos.x - h * ScrollSpeed * s, 0, pos.z - v * ScrollSpeed * s};
-    float largest = WorldSpaceSize.x * 0.5f + AdditionalBorderSize;
+    float largest = WorldSpaceSize().x * 0.5f + AdditionalBorderSize;
     float n = engine::Clamp(s + z * ZoomSpeed, MinOrthographicSize, largest);
-    Vec3 centre{WorldSpaceCenter.x, 0, WorldSpaceCenter.z};
+    Vec3 centre = engine::Flat(WorldSpaceCentre());
     if (engine::Distance(engine::Flat(proposed), engine::Flat(centre)) > largest - n) {
         if (z > 0 && n < largest) Owner().SetPosition(engine::MoveTowards(engine::Flat(pos), centre, z * ZoomSpeed));
     } else {
@@ -162,15 +193,14 @@ engine::SceneObject* MiniMap::RayDown(const Vec3& offset, Vec3& hitPoint) const 
 
 void MiniMap::LocateUserMark(const Vec3& offset) {
     engine::Camera* cam = MiniMapCamera.TryGet();
-    if (!cam || !UserMark) return;
+    WorldSpaceForMiniMap* world = WorldSpace.TryGet();
+    if (!cam || !UserMark || !world) return;
     // Straight down from the camera, the only thing on the map layer that a mark can stand on is the plane.
     Vec3 from = cam->Owner().Position() + offset;
-    Vec3 half{WorldSpaceSize.x / 2, 0, WorldSpaceSize.y / 2};
-    Vec3 local = from - WorldSpaceCenter;
-    bool onPlane = std::fabs(local.x) <= half.x && std::fabs(local.z) <= half.z && from.y > WorldSpaceCenter.y &&
-                   from.y - WorldSpaceCenter.y <= cam->FarClip;
+    float plane = world->Centre().y;
+    bool onPlane = world->Covers(from) && from.y > plane && from.y - plane <= cam->FarClip;
     if (!onPlane) return;
-    Vec3 point{from.x, WorldSpaceCenter.y, from.z};
+    Vec3 point{from.x, plane, from.z};
     UserMark->SetPosition(point);
     UserMark->SetActive(true);
 }
@@ -185,21 +215,31 @@ void MiniMap::MarkOnClick(const Vec3& offset) {
 
 void MarkForMiniMap::Init() {
     miniMap = MiniMap::Instance();
+    WorldSpaceForMiniMap* world = miniMap ? miniMap->WorldSpace.TryGet() : nullptr;
+    parent = world ? &world->Owner() : nullptr;
     float mapSize = miniMap ? miniMap->MiniMapOrthographicSize : 120;
     visibleRange = mapSize - MarkVisibleOffset;
-    iconY = SortLayer + (miniMap ? miniMap->PlaneHeight() : 0) + 1;
+    iconY = SortLayer + (world ? world->Centre().y : 0) + 1;
     DrawIcon();
+}
+
+engine::SceneObject& MarkForMiniMap::MapObject(const char* name, const Vec3& euler, float scale,
+                                               const engine::Sprite& sprite,
+                                               engine::Ref<engine::SpriteRenderer>& renderer) {
+    engine::SceneObject& o = parent ? parent->AddChild(name) : engine::Engine::Current().CreateObject(name);
+    o.SetEulerAngles(euler);
+    o.SetLocalScale(Vec3{scale});
+    o.SetLayer(MMLayer);
+    renderer = o.Add<engine::SpriteRenderer>(sprite);
+    renderer->Color = Color;
+    return o;
 }
 
 void MarkForMiniMap::DrawIcon() {
     if (drawedIcon) return;
     Vec3 p = Owner().Position();
-    engine::SceneObject& icon = engine::Engine::Current().CreateObject("MapIcon", {p.x, iconY, p.z});
-    icon.SetRotation(engine::Euler(90, 0, 0));
-    icon.SetLocalScale(Vec3{IconScale});
-    icon.SetLayer(MMLayer);
-    auto& sprite = icon.Add<engine::SpriteRenderer>(IconImage);
-    sprite.Color = Color;
+    engine::SceneObject& icon = MapObject("MapIcon", {90, 0, 0}, IconScale, IconImage, drawedIconSprite);
+    icon.SetPosition({p.x, iconY, p.z});
     drawedIcon = icon;
     drawing = true;
 }
@@ -248,14 +288,7 @@ engine::Routine MarkForMiniMap::ArrowRoutine() {
 
 void MarkForMiniMap::DrawArrow(bool wanted, const Vec3& at) {
     if (!drawing) return;
-    if (!drawedArrow) {
-        engine::SceneObject& arrow = engine::Engine::Current().CreateObject("ArrowIcon");
-        arrow.SetRotation(engine::Euler(-90, 0, 0));
-        arrow.SetLocalScale(Vec3{ArrowScale});
-        arrow.SetLayer(MMLayer);
-        arrow.Add<engine::SpriteRenderer>(ArrowImage).Color = Color;
-        drawedArrow = arrow;
-    }
+    if (!drawedArrow) drawedArrow = MapObject("ArrowIcon", {-90, 0, 0}, ArrowScale, ArrowImage, drawedArrowSprite);
     engine::SceneObject& arrow = *drawedArrow;
     if (wanted) {
         arrow.SetPosition(at);
@@ -272,9 +305,8 @@ void MarkForMiniMap::DrawArrow(bool wanted, const Vec3& at) {
 
 void MarkForMiniMap::SetAlpha(float alpha) {
     engine::Vec4 c{Color.x, Color.y, Color.z, alpha};
-    for (engine::SceneObject* o : {drawedIcon.TryGet(), drawedArrow.TryGet()})
-        if (o)
-            if (auto* s = o->Get<engine::SpriteRenderer>()) s->Color = c;
+    for (engine::SpriteRenderer* s : {drawedIconSprite.TryGet(), drawedArrowSprite.TryGet()})
+        if (s) s->Color = c;
 }
 
 void MarkForMiniMap::ShowIcon() {

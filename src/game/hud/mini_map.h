@@ -19,6 +19,23 @@ class VirtualAxis;
 
 namespace Game {
 
+class MiniMap;
+
+/// The map's world: a flat rectangle over the city, centred on its object. The map plane covers it, and the map's
+/// icons and arrows live under it.
+class WorldSpaceForMiniMap : public engine::Component {
+public:
+    static constexpr float GizmoHeight = 2;  ///< m of the outline's box
+    engine::Vec2 Size{1000, 560};            ///< m: width along x, depth along z
+    engine::Vec4 GizmoColor{1, 1, 1, 0.75f};
+
+    engine::Vec3 Centre() const;
+    /// Whether a world point lies over the rectangle.
+    bool Covers(const engine::Vec3& p) const;
+    /// Outlines the rectangle for one picture, for the development tools.
+    void DrawGizmo() const;
+};
+
 class MiniMap : public engine::Component {
 public:
     static constexpr const char* MiniMapLayerName = "MiniMap";
@@ -26,13 +43,14 @@ public:
     static constexpr const char* HorizontalScrollAxis = "Horizontal_Map";
     static constexpr const char* VerticalScrollAxis = "Vertical_Map";
     static constexpr const char* ZoomAxis = "MapZoom";
+    /// The layer of the plane and the icons, resolved from its name once; -1 until then.
+    static int miniMapLayerNumber;
 
     engine::Ref<engine::SceneObject> Target;
     engine::Ref<engine::SceneObject> GameCamera;
     engine::Ref<engine::Camera> MiniMapCamera;
-    /// The area the map plane covers: centre (x, z) and size (width, depth) in metres.
-    engine::Vec3 WorldSpaceCenter{0};
-    engine::Vec2 WorldSpaceSize{1000, 560};
+    /// The area the map plane covers; its height is the plane's.
+    engine::Ref<WorldSpaceForMiniMap> WorldSpace;
     engine::Ref<engine::ui::RectTransform> PlayerIcon;
     engine::Ref<engine::ui::RectTransform> VisibleAreaImage;
     float MiniMapOrthographicSize = 120;
@@ -57,8 +75,9 @@ public:
     engine::Event<bool> OnChangeSignal;
     void LocateUserMark(const engine::Vec3& offset);
     void MarkOnClick(const engine::Vec3& offset);
-    /// Height of the plane, where icons float just above.
-    float PlaneHeight() const { return WorldSpaceCenter.y; }
+    /// Centre and size of the map's world; the centre's height is the plane's, where icons float just above.
+    engine::Vec3 WorldSpaceCentre() const { return WorldSpace ? WorldSpace->Centre() : engine::Vec3{0}; }
+    engine::Vec2 WorldSpaceSize() const { return WorldSpace ? WorldSpace->Size : engine::Vec2{0}; }
 
 protected:
     void OnCreate() override;
@@ -100,6 +119,7 @@ public:
     void RotateIcon(const engine::Vec3& euler);
     engine::SceneObject* Icon() const { return drawedIcon.TryGet(); }
     engine::SceneObject* Arrow() const { return drawedArrow.TryGet(); }
+    engine::SpriteRenderer* IconSprite() const { return drawedIconSprite.TryGet(); }
 
 protected:
     void OnCreate() override { Init(); }
@@ -113,7 +133,12 @@ private:
     void DrawArrow(bool wanted, const engine::Vec3& at);
     void SetAlpha(float alpha);
 
+    engine::SceneObject& MapObject(const char* name, const engine::Vec3& euler, float scale,
+                                   const engine::Sprite& sprite, engine::Ref<engine::SpriteRenderer>& renderer);
+
     engine::Ref<engine::SceneObject> drawedIcon, drawedArrow;
+    engine::Ref<engine::SpriteRenderer> drawedIconSprite, drawedArrowSprite;
+    engine::Ref<engine::SceneObject> parent;  ///< the map's world, which holds icons and arrows
     bool drawing = false;
     bool isBlinkVisible = true;
     double lastBlinkTime = -1e9;

@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/items/item_kinds.h"
 #include "game/player/level_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace Game::UI {
 
@@ -37,6 +39,18 @@ void PlayerExperienceDisplay::Display() {
         SliderLink->SetRange(SliderLink->MinValue(), static_cast<float>(need));
         SliderLink->SetValue(static_cast<float>(InfoValue));
     }
+}
+
+void PlayerVipLevelDisplay::Display() {
+    const int level = PlayerInfoManager::VipLevel();
+    auto* image = ImageLink.TryGet();
+    auto* shop = ShopManager::Instance();
+    if (level <= 0 || !image || !shop) return;
+    Shop::ShopCategory* category = nullptr;
+    Shop::ShopItem* entry = nullptr;
+    const auto* bonus = shop->GetShopItemByType<Items::GameItemBonus>(Items::ItemsTypes::Bonus,
+                                                                      {Items::BonusTypes::VIP, level}, category, entry);
+    if (bonus && bonus->ShopVariables.ItemIcon) image->Sprite = bonus->ShopVariables.ItemIcon;
 }
 
 void LevelUpedButton::OnCreate() {

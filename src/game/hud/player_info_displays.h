@@ -41,6 +41,18 @@ public:
     void Display() override;
 };
 
+/// The VIP badge: the shop's icon of the VIP bonus of the player's level; below level 1 it keeps its own picture.
+class PlayerVipLevelDisplay : public PlayerInfoDisplayBase {
+public:
+    engine::Ref<engine::ui::Image> ImageLink;
+    PlayerInfoType GetInfoType() const override { return PlayerInfoType::VipLvL; }
+    void Display() override;
+
+protected:
+    /// Again once the scene is built: the shop that knows the icons comes after the HUD.
+    void OnStart() override { Display(); }
+};
+
 /// Visible exactly while the player has unspent upgrade points.
 class LevelUpedButton : public engine::Component {
 public:

@@ -9,6 +9,8 @@
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/menu_panels.h"
 #include "game/hud/universal_yes_no_panel.h"
+#include "game/services/ads_controller.h"
+#include "game/services/helpful_ads.h"
 
 namespace Game::UI {
 
@@ -47,6 +49,20 @@ void UIMenu::CloseApplication() {
 
 void UIMenu::CloseApplication2() {
     if (auto* m = PanelManager.TryGet()) m->ExitApplication();
+}
+
+void UIMenu::ShowAdForMoney() {
+    engine::Ref<UIMenu> self = *this;
+    GlobalComponent::HelpfulAds::HelpfullAdsManager::Offer(GlobalComponent::HelpfulAds::HelpfullAdsType::Money,
+                                                           [self](bool watched) {
+                                                               if (self) self->Refresh(watched);
+                                                           });
+}
+
+void UIMenu::Refresh(bool) {
+    // Whatever the answer, the next offer needs a video ready.
+    if (auto* ads = Tiverlund::Ads::AdsController::TryInstance())
+        ads->LoadRewarded(Tiverlund::Ads::AdsController::ShowAllAvailableNetworks);
 }
 
 }  // namespace Game::UI

@@ -30,6 +30,9 @@ public:
     void StartNewGame();
     void CloseApplication();
     void CloseApplication2();
+    /// Offers coins for a rewarded video; Refresh then asks for the next video, whatever the answer.
+    void ShowAdForMoney();
+    void Refresh(bool watched);
     void showRateUs() {}
 
 protected:

@@ -58,6 +58,8 @@ engine::Routine UniversalYesNoPanel::ShowWhenAllowed() {
 }
 
 void UniversalYesNoPanel::Show() {
+    // A question held back may come up after another panel opened over it; it takes every press, so it goes on top.
+    if (engine::SceneObject* parent = Owner().Parent()) Owner().SetSiblingIndex(parent->ChildCount() - 1);
     if (Content) Content->SetActive(true);
     if (!GameplayUtils::OnPause()) {
         GameplayUtils::PauseGame();

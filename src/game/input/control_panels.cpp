@@ -77,6 +77,7 @@ MechControlPanel& MechControlPanel::Instance() {
     if (!Registered<MechControlPanel>()) throw std::logic_error("MechControlPanel is not initialized");
     return *Registered<MechControlPanel>();
 }
+MechControlPanel* MechControlPanel::Find() { return Registered<MechControlPanel>(); }
 void MechControlPanel::OnCreate() { Registered<MechControlPanel>() = this; }
 void MechControlPanel::OnDestroy() {
     if (Registered<MechControlPanel>() == this) Registered<MechControlPanel>() = nullptr;
@@ -87,6 +88,7 @@ void MechControlPanel::EnableToSideRotationButtons() {
 }
 void MechControlPanel::OnOpen() {
     Open();
+    SetShown(GetOutButton, false);
     Invoke([this] { SetShown(GetOutButton, true); }, GetInAnimationLength);
 }
 void MechControlPanel::OnClose() {
@@ -95,6 +97,37 @@ void MechControlPanel::OnClose() {
     SetShown(GetOutButton, false);
     SetShown(RotateLeft, false);
     SetShown(RotateRight, false);
+}
+
+HelicopterControlPanel& HelicopterControlPanel::Instance() {
+    if (!Registered<HelicopterControlPanel>()) throw std::logic_error("HelicopterControlPanel is not initialized");
+    return *Registered<HelicopterControlPanel>();
+}
+HelicopterControlPanel* HelicopterControlPanel::Find() { return Registered<HelicopterControlPanel>(); }
+void HelicopterControlPanel::OnCreate() { Registered<HelicopterControlPanel>() = this; }
+void HelicopterControlPanel::OnDestroy() {
+    if (Registered<HelicopterControlPanel>() == this) Registered<HelicopterControlPanel>() = nullptr;
+}
+void HelicopterControlPanel::SetComponentActiveStatus(bool status) {
+    Enable(AimJoystick, false);
+    SetShown(GetOutButton, false);
+    Enable(RotatePad, status);
+    Enable(MoveJoystick, status);
+}
+void HelicopterControlPanel::OnOpen() {
+    SetComponentActiveStatus(true);
+    if (showGetOut) CancelInvoke(showGetOut);
+    showGetOut = Invoke(
+        [this] {
+            showGetOut = 0;
+            SetShown(GetOutButton, true);
+        },
+        GetInAnimationLength);
+}
+void HelicopterControlPanel::OnClose() {
+    if (showGetOut) CancelInvoke(showGetOut);
+    showGetOut = 0;
+    SetComponentActiveStatus(false);
 }
 
 void SubPanelsController::OnOpen(int index) {

@@ -13,6 +13,10 @@
 #include "game/input/steering_controls.h"
 #include "game/input/touch_controls.h"
 
+namespace engine::ui {
+class Image;
+}
+
 namespace Game {
 class MenuPanelManager;
 }
@@ -103,6 +107,8 @@ public:
 
     /// Throws "MechControlPanel is not initialized" when none has registered.
     static MechControlPanel& Instance();
+    /// The registered panel, or none.
+    static MechControlPanel* Find();
     void EnableToSideRotationButtons();
     void OnOpen() override;
     void OnClose() override;
@@ -110,6 +116,30 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+};
+
+/// The helicopter's set: look pad and stick while flying, the aim pad off, the get-out button once boarded.
+class HelicopterControlPanel : public ControlPanel, public CharacterControls {
+public:
+    static constexpr float GetInAnimationLength = 5;  ///< s, the boarding before the get-out button shows
+
+    engine::Ref<engine::ui::Image> ReloadIndicator;  ///< the launcher's fill image
+    engine::Ref<engine::SceneObject> GetOutButton;
+
+    /// Throws "HelicopterControlPanel is not initialized" when none has registered.
+    static HelicopterControlPanel& Instance();
+    /// The registered panel, or none.
+    static HelicopterControlPanel* Find();
+    void SetComponentActiveStatus(bool status);
+    void OnOpen() override;
+    void OnClose() override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    engine::CallId showGetOut = 0;
 };
 
 /// The on-foot set: sub-panel 0 the ground controls, 1 the super-fly controls.

@@ -2,12 +2,26 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen.h"
+#include "game/input/input_manager.h"
+#include "game/input/touch_controls.h"
 
 namespace Game::Character::Input {
 
 namespace {
 constexpr int64_t kRightMouse = -2;
+
+/// A panel that does not pause (the full map) still lies over the middle of the screen, where the HUD has only the
+/// look pad that the mouse stands in for.
+bool PanelOpen() {
+    const auto hits = engine::ui::EventSystem::RaycastAll(engine::ui::Screen::Size() * 0.5f);
+    const engine::SceneObject* top = hits.empty() ? nullptr : hits.front().object.TryGet();
+    const auto* pad = top ? top->Get<Game::UI::TouchPad>() : nullptr;
+    return top && !(pad && pad->HorizontalAxisName == ThirdPersonInput::HorizontalRName);
 }
+}  // namespace
 
 bool CursorLocking::IsLocked() {
     auto* p = engine::Platform::TryCurrent();
@@ -25,8 +39,9 @@ void CursorLocking::FrameStep() {
         }
     if (in.WentDown(LockKey)) LockCursor = !LockCursor;
     if (in.WentDown(UnlockKey)) LockCursor = false;
-    // A paused game shows panels, which need the pointer.
-    bool want = (LockCursor || m_rightHeld) && engine::Time::TimeScale() > 0;
+    // A paused game shows panels, a covering screen its buttons, and an open panel its own: all need the pointer.
+    bool want =
+        (LockCursor || m_rightHeld) && engine::Time::TimeScale() > 0 && !engine::Time::GameTimeHeld() && !PanelOpen();
     if (want != p->PointerCaptured()) p->SetPointerCaptured(want);
 }
 

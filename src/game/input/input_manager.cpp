@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "game/camera/camera_utils.h"
 #include "game/input/controls.h"
 #include "game/input/cursor_locking.h"
@@ -95,6 +97,16 @@ void GameInput::SetInput(std::array<Input, kInputCount>& inputs, InputType type,
     if (!in.Enabled) return;
     in.value = std::move(value);
     in.Valid = true;
+}
+
+bool GameInput::FindWaypointPosition(const engine::Vec2& screenPoint, engine::Vec3& point) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Vec3{screenPoint, 0});
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::kInfiniteDistance)) return false;
+    point = hit.point;
+    return true;
 }
 
 void ThirdPersonInput::UpdateInput(std::array<Input, kInputCount>& inputs) {

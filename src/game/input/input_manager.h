@@ -76,6 +76,8 @@ public:
     virtual void UpdateInput(std::array<Input, kInputCount>& inputs) = 0;
     virtual void UpdateInputMove() { padFilter.AddSample(engine::Vec2{0}); }
     bool ResetInputArray = true;
+    /// The ground point under a screen point, seen from the main camera; false when the ray meets nothing.
+    static bool FindWaypointPosition(const engine::Vec2& screenPoint, engine::Vec3& point);
 
 protected:
     static void SetInput(std::array<Input, kInputCount>& inputs, InputType type, Input::Value value);

@@ -149,9 +149,9 @@ void GameItemVehicle::Init() {
     maxAcceleration = std::max(maxAcceleration, body->Acceleration);
     maxHealth = std::max(maxHealth, health);
     for (StatAttribute& stat : StatAttributes) {
-        if (stat.StatType == StatsList::DrivingMaxSpeed) stat.Value = body->MaxSpeed;
-        if (stat.StatType == StatsList::CarAcceleration) stat.Value = body->Acceleration;
-        if (stat.StatType == StatsList::CarHealth) stat.Value = health;
+        if (stat.StatType() == StatsList::DrivingMaxSpeed) stat.SetStatValue(body->MaxSpeed);
+        if (stat.StatType() == StatsList::CarAcceleration) stat.SetStatValue(body->Acceleration);
+        if (stat.StatType() == StatsList::CarHealth) stat.SetStatValue(health);
     }
 }
 

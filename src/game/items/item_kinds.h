@@ -11,6 +11,7 @@
 #include "game/items/game_item.h"
 #include "game/items/weapon_name_list.h"
 #include "game/player/damage_types.h"
+#include "game/player/stat_icons.h"
 #include "game/player/stats_list.h"
 
 namespace engine::ui {
@@ -153,18 +154,6 @@ public:
     bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;
 };
 
-/// A stat the shop shows for a vehicle: top speed, acceleration and health come from the vehicle itself.
-struct StatAttribute {
-    StatsList StatType = StatsList::none;
-    float Value = 0;
-};
-
-/// A line of text with its icon under a vehicle's stats.
-struct AdditionalFeature {
-    std::shared_ptr<engine::ui::Sprite> Icon;
-    std::string Description;
-};
-
 /// A vehicle the hero can own and keep in the garage.
 class GameItemVehicle : public GameItem {
 public:
@@ -173,8 +162,9 @@ public:
     static inline float maxHealth = 0;        ///< highest in the catalogue
 
     engine::Template VehiclePrefab;
+    /// Top speed, acceleration and health: their values come from the vehicle itself.
     std::vector<StatAttribute> StatAttributes;
-    std::vector<AdditionalFeature> AdditionalFeatures;
+    std::vector<AdditionalFeature> AdditionalFeatures;  ///< lines under the stats
 
     void Init() override;
     bool SameParametrWithOther(const std::vector<std::any>& parameters) const override;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/engine.h"
 #include "game/core/base_profile.h"
 
 namespace Game {
@@ -28,6 +29,12 @@ bool PlayerStoreProfile::GetOldWeapon(const std::string& weaponName) const {
 void PlayerStoreProfile::ClearLoadout() { BaseProfile::ClearValue(loadoutSavingKey); }
 
 void PlayerStoreProfile::LoadLoadout() {
+    // The loadout belongs to the save of one run: a later engine (a test's next play) must not write it back.
+    static const bool hooked = [] {
+        engine::Engine::RegisterStaticReset([] { CurrentLoadout.reset(); });
+        return true;
+    }();
+    (void)hooked;
     try {
         CurrentLoadout = BaseProfile::GetValue<Shop::Loadout>(loadoutSavingKey);
     } catch (const BaseProfile::NullValueStoredExeption&) {

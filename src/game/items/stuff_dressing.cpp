@@ -1,4 +1,5 @@
 // Drawing a loadout on a body: clothes swap the slot renderers' looks, accessories hang models on placeholders.
+#include <algorithm>
 #include <array>
 
 #include "engine/core/engine.h"
@@ -11,6 +12,8 @@
 #include "game/items/player_store_profile.h"
 #include "game/items/stuff_helper.h"
 #include "game/items/stuff_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_manager.h"
 
 namespace Game::Items {
 
@@ -58,6 +61,35 @@ StuffHelper* StuffManager::DefaultStuffHelper() {
     auto* engine = engine::Engine::TryCurrent();
     engine::SceneObject* hero = engine ? engine->FindWithTag(Tags::Player) : nullptr;
     return hero ? hero->Get<StuffHelper>() : nullptr;
+}
+
+StuffHelper* StuffManager::CurrentHelper() {
+    auto* players = PlayerManager::Instance.TryGet();
+    Player* hero = players ? players->DefaulPlayer() : nullptr;
+    return hero ? hero->Owner().Get<StuffHelper>() : nullptr;
+}
+
+StuffHelper* StuffManager::CurrentHelperRagdoll() {
+    // Only while the default hero plays: a changer's ragdoll is not his.
+    auto* players = PlayerManager::Instance.TryGet();
+    engine::SceneObject* ragdoll = players && players->PlayerIsDefault() ? players->PlayerRagdoll() : nullptr;
+    return ragdoll ? ragdoll->Get<StuffHelper>() : nullptr;
+}
+
+std::vector<GameItem*> StuffManager::GetSkinConflicts(const GameItem& item) {
+    auto* skin = dynamic_cast<const GameItemSkin*>(&item);
+    if (!skin) {
+        engine::Log::Warning("Trying to proceed unknown item as skin or accessory.");
+        return {};
+    }
+    std::vector<GameItem*> out;
+    for (size_t i = 1; i < skin->OccupiedSlots.size(); ++i) {
+        auto* worn = dynamic_cast<GameItemSkin*>(ItemInSkinSlot(skin->OccupiedSlots[i]));
+        if (!worn || worn->OccupiedSlots.empty() || worn->OccupiedSlots.front() == skin->OccupiedSlots.front())
+            continue;
+        if (std::find(out.begin(), out.end(), worn) == out.end()) out.push_back(worn);
+    }
+    return out;
 }
 
 void StuffManager::UpdateClothes(const StuffHelper* helper, const Shop::Loadout* loadout) {

@@ -19,6 +19,8 @@ namespace {
 void DressHero() {
     StuffManager::UpdateAllAccesories(nullptr, nullptr);
     StuffManager::UpdateClothes(nullptr, nullptr);
+    // His ragdoll falls in what he wears.
+    if (auto* ragdoll = StuffManager::CurrentHelperRagdoll()) StuffManager::UpdateClothes(ragdoll, nullptr);
 }
 }  // namespace
 
@@ -74,6 +76,17 @@ void StuffManager::Init() {
     g_instance = this;
     PlayerStoreProfile::LoadLoadout();
     EquipAll();
+}
+
+void StuffManager::GiveStartingKit() {
+    auto* shop = ShopManager::Instance();
+    if (!shop) return;
+    for (auto& ref : StartingKit) {
+        GameItem* item = ref.TryGet();
+        if (!item || ShopManager::BoughtAlredy(*item)) continue;
+        shop->Give(*item, false);
+        EquipItem(item, true);  // a power takes the first free slot of its kind
+    }
 }
 
 void StuffManager::EquipAll() {

@@ -25,6 +25,8 @@ class StuffManager : public engine::Component {
 public:
     /// The running power-ups, in the order they were started; emptied with the scene.
     static inline std::vector<GameItemPowerUp*> ActivePowerUps;
+    /// What a new game owns and wears from its first frame: what the first jobs need.
+    std::vector<engine::Ref<GameItem>> StartingKit;
 
     /// The registered manager, else the one in the scene; null when there is none.
     static StuffManager* Instance();
@@ -32,6 +34,9 @@ public:
     /// Reads the stored loadout and equips it (the shop's start-up, after the catalogue is assembled).
     void Init();
     void EquipAll();
+    /// Gives and wears each kit item not owned yet. Ownership is the record: a kit item the player took off
+    /// stays off, and a restart gives nothing twice. Run after the owned store is loaded.
+    void GiveStartingKit();
 
     /// equipOnly: the item must end up equipped; otherwise a toggle (the shop's equip button).
     void EquipItem(GameItem* item, bool equipOnly);
@@ -63,6 +68,12 @@ public:
     static void UpdateAllAccesories(const StuffHelper* helper, const Shop::Loadout* loadout);
     /// The playing hero's body description; null while the hero (or a changer without one) has none.
     static StuffHelper* DefaultStuffHelper();
+    /// The default hero's body description and his ragdoll's; null where there is none.
+    static StuffHelper* CurrentHelper();
+    static StuffHelper* CurrentHelperRagdoll();
+    /// The worn items that wearing this skin item would push out of its further slots: those whose own first slot
+    /// differs from the item's. Empty, with a warning, for an item that is not a skin.
+    static std::vector<GameItem*> GetSkinConflicts(const GameItem& item);
 
 protected:
     void OnCreate() override;

@@ -107,11 +107,10 @@ void CutscenePlayerMoveToPoint::FrameStep() {
     engine::Vec3 d = UnitOrZero(SteeringPoint() - hero->Owner().Position());
     velocityFilter->AddSample({d.x, d.z});
     const engine::Vec2 f = velocityFilter->GetValue();
-    AttackState attack;
+    // No attack state: the controller keeps the input past this call, so it falls back to its own idle one.
     LocomotionInput input;
     input.camMove = UnitOrZero({f.x, 0, f.y}) * MoveSpeed;
     input.lookPos = (EndPosition ? EndPosition->Position() : hero->Owner().Position()) + engine::Vec3{0, 1, 0};
-    input.attackState = &attack;
     animation->Move(input);
 }
 

@@ -1,29 +1,31 @@
 #include "game/missions/object_boss_respawner.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/routine.h"
 #include "game/missions/game_event_manager.h"
+#include "game/npc/base_status_npc.h"
 
 namespace Game::GlobalComponent {
 
-bool ObjectBossRespawner::QuestAllows() const {
-    auto* manager = Qwest::GameEventManager::TryInstance();
-    if (!manager) return false;
-    for (const auto* q : manager->ActiveQwests)
-        if (q->Name == QuestName && q->GetCurrentTask() && q->GetCurrentTask()->TaskText == TaskName) return true;
-    return false;
+bool ObjectBossRespawner::CheckTheTask() {
+    const auto* boss = ObjectPrefab ? ObjectPrefab.Proto<HumanoidStatusNPC>() : nullptr;
+    if (!boss || boss->Faction != Faction::Boss) return false;
+    std::string found;
+    if (const auto* manager = Qwest::GameEventManager::TryInstance())
+        for (const auto* q : manager->ActiveQwests)
+            if (q->Name == QuestName && q->GetCurrentTask() && q->GetCurrentTask()->TaskText == TaskName) {
+                engine::Log::Info("{}", q->GetCurrentTask()->TaskText);
+                found = q->GetCurrentTask()->TaskText;
+            }
+    if (found != TaskName) return false;
+    EnableStep();
+    return true;
 }
 
-void ObjectBossRespawner::OnEnable() {
-    if (QuestAllows()) EnableStep();
-    StartRoutine(Watch());
-}
+void ObjectBossRespawner::OnEnable() { StartRoutine(Watch()); }
 
-// The quest reaches the task while the spot is in play: the boss turns up then.
 engine::Routine ObjectBossRespawner::Watch() {
-    for (;;) {
-        co_await engine::Seconds(CheckPeriod);
-        if (!ControlledObject() && QuestAllows()) EnableStep();
-    }
+    while (!CheckTheTask()) co_await engine::Seconds(CheckPeriod);
 }
 
 }  // namespace Game::GlobalComponent

@@ -1,6 +1,6 @@
 #pragma once
-// A spawn point whose one person exists only while a given quest is on a given task: the boss a quest sends the
-// player after, who is not standing about the rest of the time.
+// A spawn point whose one person turns up only once a given quest reaches a given task: the boss a quest sends the
+// player after, who is not standing about before that.
 #include <string>
 
 #include "game/core/object_respawner.h"
@@ -9,15 +9,17 @@ namespace Game::GlobalComponent {
 
 class ObjectBossRespawner : public ObjectRespawner {
 public:
-    static constexpr float CheckPeriod = 1;  ///< s between looks at the quests
+    static constexpr float CheckPeriod = 1;  ///< s of game time between looks at the quests
 
     std::string QuestName;
     std::string TaskName;
 
-    /// True while an active quest of that name is on the task of that text.
-    bool QuestAllows() const;
+    /// Spawns the boss when an active quest of that name is on the task of that text; true once it did. A template
+    /// that is no boss never spawns.
+    bool CheckTheTask();
 
 protected:
+    /// Looks at once and then every second while enabled, until the boss came.
     void OnEnable() override;
 
 private:

@@ -19,34 +19,6 @@ namespace Game::GlobalComponent::Qwest {
 namespace {
 engine::Ref<QwestCompletePanel> g_completePanel;
 
-const char* FactionName(Faction f) {
-    switch (f) {
-        case Faction::Player:
-            return "Player";
-        case Faction::Civilian:
-            return "Civilian";
-        case Faction::Gang:
-            return "Gang";
-        case Faction::Police:
-            return "Police";
-        case Faction::Military:
-            return "Military";
-        case Faction::Rednecks:
-            return "Rednecks";
-        case Faction::Mafia:
-            return "Mafia";
-        case Faction::Yakuza:
-            return "Yakuza";
-        case Faction::Transformer:
-            return "Transformer";
-        case Faction::Boss:
-            return "Boss";
-        case Faction::Zombie:
-            return "Zombie";
-        default:
-            return "NoneFaction";
-    }
-}
 }  // namespace
 
 // ---------------------------------------------------------------- quest list

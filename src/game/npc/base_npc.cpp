@@ -11,6 +11,7 @@
 #include "game/npc/base_status_npc.h"
 #include "game/npc/smart_humanoid_animation_controller.h"
 #include "game/npc/smart_humanoid_controller.h"
+#include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
 
 namespace Game {
@@ -54,7 +55,8 @@ void BaseNPC::SectorCheck() {
     auto* sectors = SectorManager::TryInstance();
     auto* pool = PoolManager::TryInstance();
     if (!sectors || !pool) return;
-    if (sectors->IsInActiveSector(Owner().Position())) return;
+    // Nobody walks the streets unseen while the player rides below them.
+    if (sectors->IsInActiveSector(Owner().Position()) && !PlayerInteractionsManager::IsPlayerInMetro()) return;
     pool->ReturnToPool(&Owner());
 }
 

@@ -14,6 +14,8 @@ public:
 
     /// Binds the status to the person in the seat; an armoured cabin takes only instant damage.
     void Init(engine::SceneObject& driverObject, bool vulnerable);
+    /// The player this hit box stands for, or none for an NPC driver.
+    Game::Player* PlayerScript() const { return playerScript.TryGet(); }
     void OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, const engine::Vec3& hitPos,
                const engine::Vec3& hitVector, float defenceReduction = 0) override;
 

@@ -300,13 +300,14 @@ private:
     bool tweakStart = false;
 
     // animator ids
-    struct Hashes {
-        int forward, turn, crouch, onGround, jump, jumpLeg, strafe, strafeDir, sprint, reset, die, climbLow,
-            climbMedium, climbHigh, doMelee, melee, rangedWeaponType, rangedWeaponShoot, rangedWeaponRecharge, getIn,
-            getOut, jumpOut, forceGet, meleeWeaponType, isMoving, meleeWeaponAttackSpeed, startInCar, deadInCar,
-            vehicleType, characterLeftFromVehicle, nearWall, isOnWater, shootRopeFly, shootRopeDrag,
-            useSuperheroLandings, flying, ropeFail, gliding, isFlying, groundedSpeedMultiplier;
-    } hash{};
+    int forwardHash = 0, turnHash = 0, crouchHash = 0, onGroundHash = 0, jumpHash = 0, jumpLegHash = 0, strafeHash = 0,
+        strafeDirHash = 0, sprintHash = 0, resetHash = 0, dieHash = 0, climbLowHash = 0, climbMediumHash = 0,
+        climbHighHash = 0, doMeleeHash = 0, meleeHash = 0, rangedWeaponTypeHash = 0, rangedWeaponShootHash = 0,
+        rangedWeaponRechargeHash = 0, getInVehicleHash = 0, getOutVehicleHash = 0, jumpOutVehicleHash = 0,
+        forceGetVehicleHash = 0, meleeWeaponTypeHash = 0, isMovingHash = 0, meleeWeaponAttackSpeedHash = 0,
+        startInCarHash = 0, deadInCarHash = 0, vehicleTypeHash = 0, characterLeftFromVehicleHash = 0, nearWallHash = 0,
+        isOnWaterHash = 0, shootRopeFlyHash = 0, shootRopeDragHash = 0, useSuperheroLandingsHash = 0, flyingHash = 0,
+        ropeFailHash = 0, glidingHash = 0, isFlyingHash = 0, groundedSpeedMultiplierHash = 0;
     bool meleePerformed = false;
     bool isAiming = false;
 

@@ -26,46 +26,46 @@ constexpr float kAimTurnRate = 10;  ///< share of the aim turn per second when s
 
 void AnimationController::GenerateAnimatorHashes() {
     auto h = [](const char* name) { return engine::Animator::StringToHash(name); };
-    hash = {h("Forward"),
-            h("Turn"),
-            h("Crouch"),
-            h("OnGround"),
-            h("Jump"),
-            h("JumpLeg"),
-            h("Strafe"),
-            h("StrafeDir"),
-            h("Sprint"),
-            h("Reset"),
-            h("Die"),
-            h("ClimbLow"),
-            h("ClimbMedium"),
-            h("ClimbHigh"),
-            h("DoMelee"),
-            h("Melee"),
-            h("RangedWeaponType"),
-            h("RangedWeaponShoot"),
-            h("RangedWeaponRecharge"),
-            h("GetIn"),
-            h("GetOut"),
-            h("JumpOut"),
-            h("ForceGet"),
-            h("MeleeWeaponType"),
-            h("IsMoving"),
-            h("MeleeWeaponAttackSpeed"),
-            h("StartInCar"),
-            h("DeadInCar"),
-            h("VehicleType"),
-            h("CharacterLeftFromVehicle"),
-            h("NearWall"),
-            h("IsOnWater"),
-            h("ShootRopeFly"),
-            h("ShootRopeDrag"),
-            h("UseSuperheroLandings"),
-            h("Flying"),
-            h("RopeFail"),
-            h("Gliding"),
-            h("IsFlying"),
-            h("GroundedSpeedMultiplier")};
+    forwardHash = h("Forward");
+    turnHash = h("Turn");
+    crouchHash = h("Crouch");
+    onGroundHash = h("OnGround");
+    jumpHash = h("Jump");
+    jumpLegHash = h("JumpLeg");
+    strafeHash = h("Strafe");
+    strafeDirHash = h("StrafeDir");
+    sprintHash = h("Sprint");
+    resetHash = h("Reset");
+    dieHash = h("Die");
+    climbLowHash = h("ClimbLow");
+    climbMediumHash = h("ClimbMedium");
+    climbHighHash = h("ClimbHigh");
+    doMeleeHash = h("DoMelee");
+    meleeHash = h("Melee");
+    rangedWeaponTypeHash = h("RangedWeaponType");
+    rangedWeaponShootHash = h("RangedWeaponShoot");
+    rangedWeaponRechargeHash = h("RangedWeaponRecharge");
+    getInVehicleHash = h("GetIn");
+    getOutVehicleHash = h("GetOut");
+    jumpOutVehicleHash = h("JumpOut");
+    forceGetVehicleHash = h("ForceGet");
+    meleeWeaponTypeHash = h("MeleeWeaponType");
+    isMovingHash = h("IsMoving");
+    meleeWeaponAttackSpeedHash = h("MeleeWeaponAttackSpeed");
+    startInCarHash = h("StartInCar");
+    deadInCarHash = h("DeadInCar");
+    vehicleTypeHash = h("VehicleType");
+    characterLeftFromVehicleHash = h("CharacterLeftFromVehicle");
+    nearWallHash = h("NearWall");
+    isOnWaterHash = h("IsOnWater");
+    shootRopeFlyHash = h("ShootRopeFly");
+    shootRopeDragHash = h("ShootRopeDrag");
+    useSuperheroLandingsHash = h("UseSuperheroLandings");
+    flyingHash = h("Flying");
+    ropeFailHash = h("RopeFail");
+    glidingHash = h("Gliding");
+    isFlyingHash = h("IsFlying");
+    groundedSpeedMultiplierHash = h("GroundedSpeedMultiplier");
 }
 
 void AnimationController::DeclareParameters(engine::AnimatorGraph& g) {
@@ -125,40 +125,40 @@ void AnimationController::UpdateAnimator() {
     const bool swimming = IsSwimming();
     const AttackState& attack = *input.attackState;
 
-    a->SetBool(hash.flying, ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying);
+    a->SetBool(flyingHash, ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying);
     a->ApplyRootMotion = animOnGround || isSuperFlying || swimming;
-    a->SetBool(hash.nearWall, hasWall);
-    a->SetBool(hash.gliding, gliding);
-    a->SetBool(hash.useSuperheroLandings, UseSuperheroLandings);
-    a->SetBool(hash.strafe, attack.Aim);
-    a->SetFloat(hash.strafeDir, strafeAmount);
-    a->SetFloat(hash.forward, forwardAmount, kDampTime, dt);
-    a->SetBool(hash.isOnWater, swimming);
-    a->SetBool(hash.sprint, input.sprint);
-    a->SetBool(hash.isFlying, isSuperFlying);
+    a->SetBool(nearWallHash, hasWall);
+    a->SetBool(glidingHash, gliding);
+    a->SetBool(useSuperheroLandingsHash, UseSuperheroLandings);
+    a->SetBool(strafeHash, attack.Aim);
+    a->SetFloat(strafeDirHash, strafeAmount);
+    a->SetFloat(forwardHash, forwardAmount, kDampTime, dt);
+    a->SetBool(isOnWaterHash, swimming);
+    a->SetBool(sprintHash, input.sprint);
+    a->SetBool(isFlyingHash, isSuperFlying);
     if (auto* p = player.TryGet(); p && p->IsTransformer) {
         if (p->IsDrowning) {
-            a->SetBool(hash.isOnWater, false);
-            a->SetFloat(hash.groundedSpeedMultiplier, advancedSettings.UnderWaterSpeedMult);
+            a->SetBool(isOnWaterHash, false);
+            a->SetFloat(groundedSpeedMultiplierHash, advancedSettings.UnderWaterSpeedMult);
         } else {
-            a->SetFloat(hash.groundedSpeedMultiplier, advancedSettings.DefaultSpeedMult);
+            a->SetFloat(groundedSpeedMultiplierHash, advancedSettings.DefaultSpeedMult);
         }
     }
-    a->SetBool(hash.isMoving, strafeAmount != 0 || forwardAmount < -kMovingForward || forwardAmount > kMovingForward);
+    a->SetBool(isMovingHash, strafeAmount != 0 || forwardAmount < -kMovingForward || forwardAmount > kMovingForward);
     if (!attack.Aim) {
-        a->SetFloat(hash.turn, turnAmount * turnAnimMult, kDampTime, dt);
-        a->SetBool(hash.crouch, animState == AnimState::Crouch);
+        a->SetFloat(turnHash, turnAmount * turnAnimMult, kDampTime, dt);
+        a->SetBool(crouchHash, animState == AnimState::Crouch);
     }
     if (input.reset) {
-        a->SetTrigger(hash.reset);
-        a->ResetTrigger(hash.die);
+        a->SetTrigger(resetHash);
+        a->ResetTrigger(dieHash);
     }
     if (input.die) {
-        a->SetTrigger(hash.die);
-        a->ResetTrigger(hash.reset);
+        a->SetTrigger(dieHash);
+        a->ResetTrigger(resetHash);
     }
-    a->SetBool(hash.onGround, animOnGround);
-    if (!animOnGround && !swimming) a->SetFloat(hash.jump, velocity.y);
+    a->SetBool(onGroundHash, animOnGround);
+    if (!animOnGround && !swimming) a->SetFloat(jumpHash, velocity.y);
     if (climbTrigger) {
         a->SetTrigger(climbTriggerHash);
         climbTrigger = false;
@@ -166,16 +166,16 @@ void AnimationController::UpdateAnimator() {
     if (animOnGround) {
         const float t = a->GetCurrentStateInfo(BaseLayer).normalizedTime + advancedSettings.runCycleLegOffset;
         const float cycle = engine::Clamp01(t - std::floor(t));
-        a->SetFloat(hash.jumpLeg, cycle < Half ? forwardAmount : -forwardAmount);
+        a->SetFloat(jumpLegHash, cycle < Half ? forwardAmount : -forwardAmount);
     }
     if (animSpeedMultiplier >= 1 && engine::SqrMagnitude(input.camMove) > 0)
         a->Speed = animOnGround && !isSuperFlying ? animSpeedMultiplier : 1.0f;
     useIkLook = true;
     a->SetBool("DoSmash", false);
     UpdateMeleeParameters();
-    a->SetBool(hash.rangedWeaponShoot, attack.RangedAttackState == RangedAttackState::Shoot);
-    a->SetInteger(hash.rangedWeaponType, static_cast<int>(attack.RangedWeaponType));
-    a->SetBool(hash.rangedWeaponRecharge, attack.RangedAttackState == RangedAttackState::Recharge);
+    a->SetBool(rangedWeaponShootHash, attack.RangedAttackState == RangedAttackState::Shoot);
+    a->SetInteger(rangedWeaponTypeHash, static_cast<int>(attack.RangedWeaponType));
+    a->SetBool(rangedWeaponRechargeHash, attack.RangedAttackState == RangedAttackState::Recharge);
 }
 
 void AnimationController::UpdateMeleeParameters() {
@@ -183,23 +183,23 @@ void AnimationController::UpdateMeleeParameters() {
     const AttackState& attack = *input.attackState;
     if (attack.MeleeAttackState == MeleeAttackState::None) {
         if (meleePerformed) {
-            a.SetBool(hash.doMelee, false);
+            a.SetBool(doMeleeHash, false);
             meleePerformed = false;
         } else {
-            a.SetInteger(hash.meleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
+            a.SetInteger(meleeWeaponTypeHash, static_cast<int>(attack.MeleeWeaponType));
         }
         return;
     }
     // A smash needs its effect and nobody to punch right in front.
     if (!smashPrefab || HasRobotInFront()) {
         meleePerformed = true;
-        a.SetBool(hash.doMelee, true);
-        a.SetFloat(hash.meleeWeaponAttackSpeed, meleeWeaponAttackSpeedMultipler);
-        a.SetInteger(hash.melee, static_cast<int>(attack.MeleeAttackState));
-        a.SetInteger(hash.meleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
+        a.SetBool(doMeleeHash, true);
+        a.SetFloat(meleeWeaponAttackSpeedHash, meleeWeaponAttackSpeedMultipler);
+        a.SetInteger(meleeHash, static_cast<int>(attack.MeleeAttackState));
+        a.SetInteger(meleeWeaponTypeHash, static_cast<int>(attack.MeleeWeaponType));
     } else {
         useIkLook = false;
-        a.SetBool(hash.doMelee, false);
+        a.SetBool(doMeleeHash, false);
         a.SetBool("DoSmash", true);
     }
 }

@@ -174,7 +174,7 @@ void AnimationController::ShootRope() {
     }
     ropeSound();
     if (line) line->ShootFail(dir, length, ropeExpandTime, ropeStraighteningTime, false);
-    if (animOnGround || isSuperFlying) mainAnimator->SetTrigger(hash.ropeFail);
+    if (animOnGround || isSuperFlying) mainAnimator->SetTrigger(ropeFailHash);
     ropeState = RopeShootState::Default;
     ropeIsActive = false;
 }
@@ -185,7 +185,7 @@ void AnimationController::BeginRopeFlyStage() {
     if (auto* p = player.TryGet()) p->stats.stamina.SetAmount(-staminaCost);
     startTime = engine::Time::GameTime();
     ropeState = RopeShootState::FlyStarting;
-    mainAnimator->SetTrigger(hash.shootRopeFly);
+    mainAnimator->SetTrigger(shootRopeFlyHash);
     if (animOnGround) {
         velocity.y = kRopeTakeOffSpeed;
         animOnGround = false;
@@ -198,7 +198,7 @@ void AnimationController::BeginDragStage() {
     if (auto* p = player.TryGet()) p->stats.stamina.SetAmount(-staminaCost);
     startTime = engine::Time::GameTime();
     ropeState = RopeShootState::DragStarting;
-    mainAnimator->SetTrigger(hash.shootRopeDrag);
+    mainAnimator->SetTrigger(shootRopeDragHash);
 }
 
 // ---------------------------------------------------------------- flights
@@ -206,7 +206,7 @@ void AnimationController::BeginDragStage() {
 void AnimationController::RopeFlyStart() {
     if (engine::Time::GameTime() - startTime <= flyStartDelay) return;
     if (hasWall) {
-        mainAnimator->ResetTrigger(hash.shootRopeFly);
+        mainAnimator->ResetTrigger(shootRopeFlyHash);
         animState = AnimState::WallClimb;
         if (auto* line = rope.TryGet()) line->Disable();
         ropeIsActive = false;
@@ -336,11 +336,11 @@ void AnimationController::CheckForObstacles() {
     climbTrigger = true;
     startClimbEvent = false;
     if (obstacle.Type == ObstacleType::ObstacleMedium) {
-        climbVelocity = advancedSettings.mediumObstacleSpeed;
-        climbTriggerHash = hash.climbMedium;
+        climbVelocity = advancedSettings.climbVelocityMedium;
+        climbTriggerHash = climbMediumHash;
     } else {
-        climbVelocity = advancedSettings.lowObstacleSpeed;
-        climbTriggerHash = hash.climbLow;
+        climbVelocity = advancedSettings.climbVelocityLow;
+        climbTriggerHash = climbLowHash;
     }
     const float yaw = engine::EulerAngles(engine::LookRotation(-obstacle.WallNormal, engine::Vec3{0, 1, 0})).y;
     Tweener::Instance().RotateTo(Owner(), engine::Euler(0, yaw, 0), 0.3f);

@@ -15,16 +15,16 @@ void AnimationController::GetInOutVehicle(int vehicleType, bool isGettingIn, boo
                                           bool jumpInAir) {
     auto* a = mainAnimator.TryGet();
     if (!a) return;
-    a->SetInteger(hash.vehicleType, vehicleType);
-    a->SetBool(hash.characterLeftFromVehicle, isLeft);
-    a->SetBool(hash.jumpOut, jump);
+    a->SetInteger(vehicleTypeHash, vehicleType);
+    a->SetBool(characterLeftFromVehicleHash, isLeft);
+    a->SetBool(jumpOutVehicleHash, jump);
     if (isGettingIn) {
-        a->SetTrigger(hash.getIn);
-        a->SetBool(hash.forceGet, force);
+        a->SetTrigger(getInVehicleHash);
+        a->SetBool(forceGetVehicleHash, force);
     } else {
-        a->SetTrigger(hash.getOut);
-        if (!jump) a->SetBool(hash.forceGet, force);
-        if (jump && jumpInAir) a->SetBool(hash.onGround, false);
+        a->SetTrigger(getOutVehicleHash);
+        if (!jump) a->SetBool(forceGetVehicleHash, force);
+        if (jump && jumpInAir) a->SetBool(onGroundHash, false);
     }
     // Measured before the trigger takes effect: the clip playing now sets the pace of the end.
     const float delay = FirstClipLength();
@@ -37,8 +37,8 @@ void AnimationController::GetInOutVehicle(int vehicleType, bool isGettingIn, boo
 void AnimationController::SetGetInTrigger(Vehicle::DrivableVehicle& vehicle) {
     auto* a = mainAnimator.TryGet();
     if (!a) return;
-    a->SetTrigger(hash.getIn);
-    a->SetInteger(hash.vehicleType, static_cast<int>(vehicle.GetVehicleType()));
+    a->SetTrigger(getInVehicleHash);
+    a->SetInteger(vehicleTypeHash, static_cast<int>(vehicle.GetVehicleType()));
 }
 
 void AnimationController::ExitAnimStart() {
@@ -65,10 +65,10 @@ void AnimationController::ExitAnimEndDelay(float delay) {
 void AnimationController::StartInCar(int vehicleType, bool force, bool driverDead) {
     auto* a = mainAnimator.TryGet();
     if (!a) return;
-    a->SetInteger(hash.vehicleType, vehicleType);
-    a->SetBool(hash.forceGet, force);
-    a->SetBool(hash.deadInCar, driverDead);
-    a->SetTrigger(hash.startInCar);
+    a->SetInteger(vehicleTypeHash, vehicleType);
+    a->SetBool(forceGetVehicleHash, force);
+    a->SetBool(deadInCarHash, driverDead);
+    a->SetTrigger(startInCarHash);
     isGetinOutState = true;
     ExitAnimEndDelay(FirstClipLength());
 }

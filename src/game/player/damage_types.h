@@ -29,6 +29,37 @@ enum class Faction : int32_t {
     Zombie = 20,
 };
 
+/// The side's name as the quest screens and written quest sources spell it.
+constexpr const char* FactionName(Faction f) {
+    switch (f) {
+        case Faction::NoneFaction:
+            return "NoneFaction";
+        case Faction::Player:
+            return "Player";
+        case Faction::Civilian:
+            return "Civilian";
+        case Faction::Gang:
+            return "Gang";
+        case Faction::Police:
+            return "Police";
+        case Faction::Military:
+            return "Military";
+        case Faction::Rednecks:
+            return "Rednecks";
+        case Faction::Mafia:
+            return "Mafia";
+        case Faction::Yakuza:
+            return "Yakuza";
+        case Faction::Transformer:
+            return "Transformer";
+        case Faction::Boss:
+            return "Boss";
+        case Faction::Zombie:
+            return "Zombie";
+    }
+    return "NoneFaction";
+}
+
 enum class HitEffectType : int32_t {
     Blood = 0,
     Sparks = 1,

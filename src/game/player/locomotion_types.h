@@ -23,7 +23,7 @@ struct LocomotionInput {
     bool sprint = false;
     bool shootRope = false;
     bool fly = false;
-    AttackState* attackState = nullptr;  ///< every caller passes one
+    AttackState* attackState = nullptr;  ///< kept past the call: must outlive the controller's step, or null for idle
 };
 
 enum class AnimState : int32_t {
@@ -68,8 +68,8 @@ struct AdvancedSettings {
     LookAtWeights FlyAimlookAtWeights;
     float DefaultSpeedMult = 1;
     float UnderWaterSpeedMult = 0.5f;
-    float lowObstacleSpeed = 1;  ///< vault speeds
-    float mediumObstacleSpeed = 1;
+    float climbVelocityLow = 1;  ///< vault speeds, low and medium obstacles
+    float climbVelocityMedium = 1;
 };
 
 }  // namespace Game

@@ -10,10 +10,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/ammo_manager.h"
+#include "game/combat/explosion.h"
+#include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/core/sound_manager.h"
 #include "game/hud/player_info_displays.h"
+#include "game/npc/driver_status.h"
 #include "game/npc/entity_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
@@ -22,6 +26,9 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
 #include "game/services/helpful_ads.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/robot/transformer.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game {
 
@@ -42,6 +49,10 @@ void Player::OnEnable() {
     Human::OnEnable();
     PlayerEnableEvent.Raise();
     if (auto* c = animController.TryGet()) c->SetCapsuleToVertical();
+    // A way out of a vehicle cut short by a switch-off (a teleport) must not leave him on foot and blind to cars.
+    const auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (auto* sensor = characterSensor.TryGet(); sensor && !(interactions && interactions->inVehicle))
+        sensor->Owner().SetActive(true);
 }
 
 void Player::OnDisable() { PlayerDisableEvent.Raise(); }
@@ -62,8 +73,9 @@ void Player::Initialization(bool setUpHealth) {
     else
         engine::Log::Error("Can't find agent");
     UpdateOnFallImpact();
+    // The player's initializer has set the weapons up just before.
     if (auto* weapons = Owner().Get<WeaponController>()) {
-        weapons->Initialization();
+        weapons->Hold();
         weapons->UpdatePlayerStats();
     }
     state = MoveState::Default;
@@ -112,11 +124,33 @@ void Player::ResetMoveState() {
 void Player::AddHealth(float amount) {
     Health.Change(amount);
     Health.Current = std::min(Health.Current, Health.Max);
+    // Seated, the hit box enemies shoot at is healed with him.
+    if (auto* status = InitiatedDriverStatus.TryGet()) {
+        status->Health.Change(amount);
+        status->Health.Current = std::min(status->Health.Current, status->Health.Max);
+    }
+    // The robot's car form carries his health while he drives it, and hands it back when he turns back.
+    if (auto* robot = Owner().Get<Vehicle::Transformer>(); robot && robot->currentForm == Vehicle::TransformerForm::Car)
+        if (auto* car = robot->Car())
+            if (auto* status = car->GetVehicleStatus()) status->Repair(amount);
 }
 
 void Player::ResetRotation() {
     const engine::Quat yaw = engine::Euler(0, Owner().EulerAngles().y, 0);
     Owner().SetRotation(yaw);
+}
+
+void Player::AddAmmoForCurrentWeapon() {
+    auto* weapons = Owner().Get<WeaponController>();
+    auto* gun = weapons ? dynamic_cast<RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
+    auto* ammo = AmmoManager::Instance();
+    if (!gun || !ammo || !gun->AmmoContainer) return;
+    ammo->AddAmmo(gun->AmmoContainer->GameItemAmmo.AmmoType);
+}
+
+bool Player::CheckIsPlayerWeapon(const Weapon& weapon) const {
+    auto* weapons = Owner().Get<WeaponController>();
+    return weapons && weapons->CheckIsThisWeaponControllerWeapon(weapon);
 }
 
 void Player::LostCurrentWeapon() { engine::Log::Debug("Need implement this function in weapon controlle"); }
@@ -393,9 +427,11 @@ void Player::LandingExplosion() {
     auto* sensor = Sensor();
     const engine::Vec3 p = Owner().Position();
     const float ground = sensor ? sensor->CurrGroundSurfaceHeight() : p.y;
-    engine::Instantiate(LandingExplosionPrefab,
-                        engine::Vec3{p.x + LandingExplosionOffset.x, ground + LandingExplosionOffset.y,
-                                     p.z + LandingExplosionOffset.z});
+    engine::SceneObject& blast = engine::Instantiate(
+        LandingExplosionPrefab, engine::Vec3{p.x + LandingExplosionOffset.x, ground + LandingExplosionOffset.y,
+                                             p.z + LandingExplosionOffset.z});
+    // A blast goes off only once it knows its owner: the hero's own, which leaves him standing.
+    if (auto* explosion = blast.Get<Explosion>()) explosion->Init(this, {&Owner()});
     LandingExplosionEvent.Raise();
 }
 

@@ -21,7 +21,9 @@ class Rigidbody;
 namespace Game {
 
 class CharacterSensor;
+class Weapon;
 class DontGoThroughThings;
+class DriverStatus;
 namespace Vehicle {
 class DrivableVehicle;
 }
@@ -73,6 +75,9 @@ public:
     float MoveToCarTimer = 0;                                           ///< s of the current walk
     Character::Input::InputFilter velocityFilter{10, 1};
     engine::Ref<CharacterSensor> characterSensor;
+    engine::Template DriverStatusPrefab;                  ///< what enemies shoot at while he is seated
+    engine::Ref<DriverStatus> InitiatedDriverStatus;      ///< the one out now, or none
+    engine::Ref<engine::SceneObject> driverStatusObject;  ///< its object
     using PlayerGetInOutVehicle = std::function<void(bool)>;
     PlayerGetInOutVehicle PlayerGetInOutVehicleEvent;           ///< true on entering, false on leaving; assigned
     std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;  ///< the wind of super-fly
@@ -103,13 +108,20 @@ public:
     /// The walk to the door; returns the step's move.
     engine::Vec3 MoveToCarFunction(const engine::Vec2& moveInput, const engine::Vec3& currentMove);
     void GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash);
-    /// The hit entity enemies shoot at while he is seated: the player himself stands for it.
+    /// The hit box enemies shoot at while he is seated; its hits reach him. Without a template he stands for it.
     void ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime);
+    void DelayedDriverStatusActivator();
     void EnterToVehicleInstantly(Vehicle::DrivableVehicle& vehicle);
     void ForcedOutOfTheVehicle(const engine::Vec3& offset, Vehicle::DrivableVehicle& vehicle);
+    /// A jump out of a moving vehicle is landing: the body, its collider and its vehicle sense come back after.
+    bool JumpingOut() const { return jumpingOut; }
     void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
                             bool jumpInAir, bool revertYRotateOnFinish, Vehicle::DrivableVehicle* vehicle);
     void LostCurrentWeapon();
+    /// One stack of the ammunition the gun in hand takes; nothing with no gun in hand.
+    void AddAmmoForCurrentWeapon();
+    /// Whether `weapon` is the one in his hands.
+    bool CheckIsPlayerWeapon(const Weapon& weapon) const;
     void BakeRootModelOnPose(engine::SceneObject& pose);
 
     // --- water
@@ -167,11 +179,13 @@ private:
     bool needToSwitchDefMoveState = false;
     double moveStateSwitchTime = -1000;
     bool nearWalls = false;
+    bool jumpingOut = false;
     bool m_subscribedJump = false;  ///< the jump's stamina cost is subscribed once for the body's life
     bool m_captured = false;        ///< the body's own capsule and drag were read once
     bool FlyingSound = false;       ///< a fly sound is playing
     LocomotionInput charInput;
     engine::Ref<engine::Rigidbody> rigidbody;
+    engine::RoutineHandle jumpOut;  ///< runs on the controller; a resurrection stops it with his own routines
 };
 
 }  // namespace Game

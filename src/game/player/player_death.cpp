@@ -1,8 +1,11 @@
 // The hero's own death and resurrection.
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/hud/mini_map.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "game/player/dont_go_through_things.h"
@@ -11,6 +14,7 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
 #include "game/player/water_sensor.h"
+#include "game/traffic/traffic_manager.h"
 #include "game/vehicles/robot/transformer.h"
 
 namespace Game {
@@ -59,6 +63,8 @@ void Player::Resurrect() {
     HitEntity::Resurrect();
     ClearCurrentRagdoll();
     StopAllRoutines();
+    // A jump out of the car he died in would throw him down again once he is back.
+    if (auto* c = animController.TryGet(); c && jumpOut) c->StopRoutine(std::exchange(jumpOut, {}));
     MoveToCar = false;
 
     Owner().SetActive(true);
@@ -86,6 +92,9 @@ void Player::Resurrect() {
     CameraRequests::SetCameraTarget(Owner());
     CameraRequests::ResetCameraMode();
     CameraRequests::SetCameraConfigMode("Default");
+    if (MiniMap::HasInstance()) MiniMap::Instance()->SetTarget(&Owner());
+    // Robot cars out of traffic give him a moment before they come for him again.
+    if (auto* traffic = Traffic::TrafficManager::TryInstance()) traffic->ResetTransformersSpawnTime();
     ResetMoveState();
     ControlsSubPanelRequested.Raise(0);
     if (auto* sensor = Sensor()) sensor->Reset();

@@ -2,23 +2,49 @@
 #include "game/missions/game_event_manager.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/combat/factions.h"
 #include "game/hud/menu_panel_manager.h"
+#include "game/hud/universal_yes_no_panel.h"
+#include "game/npc/entity_manager.h"
 #include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
 #include "game/player/player_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/helpful_ads.h"
+#include "game/traffic/traffic_manager.h"
 
 namespace Game {
 
 namespace {
 engine::Ref<PlayerDieManager> g_instance;
 const engine::Template kNoRagdoll;
+
+Player* CurrentPlayer() {
+    auto* manager = PlayerManager::Instance.TryGet();
+    return manager ? manager->Player.TryGet() : nullptr;
+}
+
+/// Where the body lies: the ragdoll has it while he is down.
+engine::Vec3 BodyPosition(const Player& player) {
+    if (const auto* hips = player.GetRagdollHips()) return hips->Position();
+    return player.Owner().Position();
+}
+
+/// The police and their friends forget him; the cars already on his trail turn back.
+void ForgetThePlayer() {
+    if (auto* factions = FactionsManager::TryInstance()) {
+        factions->ChangePlayerRelations(Faction::Police, Relations::Neutral);
+        factions->ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
+    }
+    if (auto* traffic = Traffic::TrafficManager::TryInstance()) traffic->CalmDownCops();
+}
 }  // namespace
 
 PlayerDieManager* PlayerDieManager::Instance() {
@@ -31,7 +57,17 @@ PlayerDieManager* PlayerDieManager::Instance() {
 void PlayerDieManager::OnCreate() { g_instance = this; }
 
 void PlayerDieManager::OnDestroy() {
+    AllowQuestions();  // a scene left mid-screen must not keep the menu's questions back
     if (g_instance.TryGet() == this) g_instance = nullptr;
+}
+
+void PlayerDieManager::AllowQuestions() {
+    if (!std::exchange(m_holdingQuestions, false)) return;
+    UI::UniversalYesNoPanel::CanShow = true;
+}
+
+void PlayerDieManager::PayRessurectCost(bool watched) {
+    if (!watched) AdsManager::ShowFullscreenAd();
 }
 
 const engine::Template& PlayerDieManager::GetSpecificRagdoll(DamageType lastDamageType) const {
@@ -56,6 +92,9 @@ void PlayerDieManager::OnPlayerDie() {
     deadEventTriggered = true;
     ResetPanel();
     PlayerDiedEvent.Raise(engine::Time::GameTime());
+    if (auto* interactions = PlayerInteractionsManager::Instance.TryGet())
+        interactions->SwitchInOutVehicleButtons(false, false, false);
+    ForgetThePlayer();
     if (m_PlayerDieCoroutine) {
         m_defaultRunning = false;
         StartRoutine(m_PlayerDieCoroutine());
@@ -91,12 +130,17 @@ engine::Routine PlayerDieManager::DefaultDeathRoutine() {
         ShowScreen();
         co_await engine::FrameEnd();
     }
-    RessurectPlayer();
-    // He is back whatever the answer; a refused or missing video gives way to a full-screen ad.
+    // Behind the black screen: questions wait for the message, so the offer comes once it is gone.
+    UI::UniversalYesNoPanel::CanShow = false;
+    m_holdingQuestions = true;
     GlobalComponent::HelpfulAds::HelpfullAdsManager::Offer(GlobalComponent::HelpfulAds::HelpfullAdsType::Ressurect,
-                                                           [](bool watched) {
-                                                               if (!watched) AdsManager::ShowFullscreenAd();
-                                                           });
+                                                           &PlayerDieManager::PayRessurectCost);
+    // He wakes to a quiet street. The street is emptied once he is up and away: a car he died in may still hold
+    // him mid-jump, and must not go back to its pool with him inside.
+    const Player* body = CurrentPlayer();
+    const engine::Vec3 lying = body ? BodyPosition(*body) : engine::Vec3{0};
+    RessurectPlayer();
+    if (body) EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(lying, ClearAroundRadius);
     for (char c : DeadMessage) {
         m_message.push_back(c);
         ShowScreen();
@@ -108,6 +152,7 @@ engine::Routine PlayerDieManager::DefaultDeathRoutine() {
         ShowScreen();
         co_await engine::RealSeconds(TextTypingDelay * 0.5f);
     }
+    AllowQuestions();
     deadEventTriggered = false;
     while (m_blackAlpha > 0) {
         m_blackAlpha = std::max(0.0f, m_blackAlpha - 2 * FadeSpeed);
@@ -118,8 +163,7 @@ engine::Routine PlayerDieManager::DefaultDeathRoutine() {
     if (menu && Links.MenuManager) menu->OpenPanel(previous.TryGet());
     co_await engine::Seconds(DeadEventDelay);
 
-    auto* manager = PlayerManager::Instance.TryGet();
-    auto* player = manager ? manager->Player.TryGet() : nullptr;
+    auto* player = CurrentPlayer();
     const DethType kind = DeathKind(dieInCar, player ? player->LastDamageType : DamageType::Instant);
     dieInCar = false;
     PlayerDeadEvent.Raise(kind);
@@ -150,8 +194,7 @@ engine::SceneObject* PlayerDieManager::ResurrectionPlace(const Player& player) c
 }
 
 void PlayerDieManager::RessurectPlayer() {
-    auto* manager = PlayerManager::Instance.TryGet();
-    auto* player = manager ? manager->Player.TryGet() : nullptr;
+    auto* player = CurrentPlayer();
     if (!player) return;
     player->Resurrect();
     const bool lost = player->LastDamageType == DamageType::Water ||

@@ -37,6 +37,8 @@ public:
         engine::Template ChangedRagdoll;
     };
     using RoutineFactory = std::function<engine::Routine()>;
+    using PlayerDied = engine::Event<double>;       ///< game time of the death
+    using PlayerResurrect = engine::Event<double>;  ///< game time of the resurrection
 
     /// The screen parts the death routine drives.
     struct UILinks {
@@ -59,9 +61,9 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> Ports;
     bool dieInCar = false;
     std::vector<RagdolChanger> RagdolChangers;
-    engine::Event<double> PlayerDiedEvent;       ///< game time of the death
-    engine::Event<double> PlayerResurrectEvent;  ///< game time of the resurrection
-    engine::Event<DethType> PlayerDeadEvent;     ///< the kind, once the screen is gone
+    PlayerDied PlayerDiedEvent;
+    PlayerResurrect PlayerResurrectEvent;
+    engine::Event<DethType> PlayerDeadEvent;  ///< the kind, once the screen is gone
 
     /// What the death screen shows; the HUD draws it.
     float BlackScreenAlpha() const { return m_blackAlpha; }
@@ -75,6 +77,9 @@ public:
     void ResetPanel();
     const engine::Template& GetSpecificRagdoll(DamageType lastDamageType) const;
     void RessurectPlayer();
+    /// The answer of the resurrection offer: he is back either way, and a refused or missing video gives way
+    /// to a full-screen ad.
+    static void PayRessurectCost(bool watched);
     /// A replacement death routine; an empty one restores the default.
     void SetPlayerDieCoroutine(RoutineFactory factory) { m_PlayerDieCoroutine = std::move(factory); }
     static DethType DeathKind(bool inCar, DamageType lastDamage);
@@ -87,6 +92,7 @@ private:
     engine::Routine DefaultDeathRoutine();
     engine::SceneObject* ResurrectionPlace(const Player& player) const;
     void ShowScreen();
+    void AllowQuestions();
 
     bool deadEventTriggered = false;
     RoutineFactory m_PlayerDieCoroutine;
@@ -94,6 +100,7 @@ private:
     float m_blackAlpha = 0;
     std::string m_message;
     bool m_panelOpen = false;
+    bool m_holdingQuestions = false;  ///< this screen holds the yes/no questions back
 };
 
 }  // namespace Game

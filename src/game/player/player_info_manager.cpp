@@ -150,7 +150,14 @@ void PlayerInfoManager::OnMoneyChanged(int) {
 
 // ---------------------------------------------------------------- values
 
-int PlayerInfoManager::Get(PlayerInfoType type) { return Instance ? Instance->GetInfoValue(type) : 0; }
+// Without the manager (a scene started without the first scene's services) a counter reads its start value: the
+// player's level is 1 then, never 0, so what needs level 1 is not locked.
+int PlayerInfoManager::Get(PlayerInfoType type) {
+    if (Instance) return Instance->GetInfoValue(type);
+    const auto& defaults = ItemDefaultValues();
+    auto row = defaults.find(type);
+    return row == defaults.end() ? 0 : row->second.Value();
+}
 
 void PlayerInfoManager::Set(PlayerInfoType type, int value) {
     if (Instance) Instance->SetInfoValue(type, value);

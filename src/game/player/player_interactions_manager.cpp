@@ -19,6 +19,8 @@
 #include "game/player/water_sensor.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/dummy_driver.h"
+#include "game/vehicles/metro/metro.h"
+#include "game/vehicles/two_wheelers.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
 
@@ -97,7 +99,8 @@ void PlayerInteractionsManager::OfferVehicle(DrivableVehicle& vehicle) {
 void PlayerInteractionsManager::ChooseCandidate() {
     std::erase_if(nearestVehicles, [](const auto& v) { return !v || !v->Owner().ActiveInHierarchy(); });
     auto* player = Player.TryGet();
-    if (nearestVehicles.empty() || !InteractionsAllowed() || !player) {
+    // The dead are offered no vehicle: the death screen hid the buttons and they stay hidden until he is back.
+    if (nearestVehicles.empty() || !InteractionsAllowed() || !player || player->Dead) {
         SwitchInOutVehicleButtons(false, false, false);
         return;
     }
@@ -184,12 +187,12 @@ void PlayerInteractionsManager::SetGetInSprite() {
 }
 
 engine::Routine PlayerInteractionsManager::DelayedGetInButton() {
-    co_await engine::Seconds(ButtonsWait);
+    co_await engine::Seconds(waitingTimeForVehicleButtons);
     if (GetInVehicleButton) GetInVehicleButton->SetActive(currentStateForGetInButton);
 }
 
 engine::Routine PlayerInteractionsManager::DelayedGetOutButton(bool vehicleOut) {
-    co_await engine::Seconds(ButtonsWait);
+    co_await engine::Seconds(waitingTimeForVehicleButtons);
     if (GetOutVehicleButton) GetOutVehicleButton->SetActive(vehicleOut);
     outFromCar = false;
 }
@@ -300,7 +303,9 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     player->Owner().SetParent(&vehicle->Owner(), true);
     player->GetInOutVehicle(true, forceEnter, *vehicle, false);
     if (auto* controller = vehicle->Controller()) controller->Animate(*vehicle);
-    player->ProceedDriverStatus(*vehicle, true, 0);
+    // A motorcycle's rider who was thrown off is still in the way for a moment: the hero's hit box waits.
+    const bool riderThrown = seated && dynamic_cast<Vehicle::DrivableMotorcycle*>(vehicle);
+    player->ProceedDriverStatus(*vehicle, true, riderThrown ? GetInMotorcycleAnimationLength : 0);
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
     if (seated) seated->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
@@ -309,10 +314,10 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
 
 void PlayerInteractionsManager::AnnounceEntry(DrivableVehicle& vehicle) {
     if (auto* log = GlobalComponent::InGameLogManager::TryInstance()) {
+        // A model without a name (the robot's own car form) has nothing to announce.
         const auto* specific = vehicle.SpecificPrefab();
-        log->RegisterNewMessage(
-            MessageType::SitInCar,
-            std::string(Vehicle::VehicleListName(specific ? specific->Name : Vehicle::VehicleList::None)));
+        if (specific && specific->Name != Vehicle::VehicleList::None)
+            log->RegisterNewMessage(MessageType::SitInCar, std::string(Vehicle::VehicleListName(specific->Name)));
     }
     if (auto* map = MiniMap::Instance()) map->SetTarget(&vehicle.Owner());
     inVehicle = true;
@@ -392,6 +397,10 @@ engine::Vec3 PlayerInteractionsManager::GetPlayerPosition() const {
     if (!Player) return engine::Vec3{0};
     if (auto* hips = Player->GetRagdollHips()) return hips->Position();
     return Player->Owner().Position();
+}
+
+bool PlayerInteractionsManager::IsPlayerInMetro() {
+    return MetroManager::InstanceExists() && MetroManager::Instance().InMetro;
 }
 
 }  // namespace Game

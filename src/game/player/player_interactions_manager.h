@@ -31,16 +31,16 @@ struct SpritesForGetInButton {
 
 class PlayerInteractionsManager : public engine::Component {
 public:
-    static constexpr float distanceForDisableGetIn = 6;         ///< m from which a candidate is dropped
-    static constexpr float CandidatePeriod = 0.1f;              ///< s between candidate choices
-    static constexpr float ButtonsWait = 5;                     ///< s before the buttons change after a move
-    static constexpr float CarJumpOutSpeed = 15;                ///< m/s from which a car is left by a jump
-    static constexpr float MotorbikeJumpOutSpeed = 7;           ///< m/s
-    static constexpr float MotorbikeRagdollSpeed = 20;          ///< m/s from which the jump ends as a ragdoll
-    static constexpr float CarJumpOutLength = 1.05f;            ///< s
-    static constexpr float MotorbikeJumpOutLength = 0.2f;       ///< s
-    static constexpr float CopterJumpOutLength = 2.7f;          ///< s
-    static constexpr float GetInMotorcycleAnimationLength = 2;  ///< s before a carjacker's driver status shows
+    static constexpr float distanceForDisableGetIn = 6;                  ///< m from which a candidate is dropped
+    static constexpr float CandidatePeriod = 0.1f;                       ///< s between candidate choices
+    static constexpr float waitingTimeForVehicleButtons = 5;             ///< s before the buttons change after a move
+    static constexpr float DropFromSpeedCar = 15;                        ///< m/s from which a car is left by a jump
+    static constexpr float DropFromSpeedMoto = 7;                        ///< m/s
+    static constexpr float DropFromSpeedFastMoto = 20;                   ///< m/s from which the jump ends as a ragdoll
+    static constexpr float JumpOutFromCarAnimationLenght = 1.05f;        ///< s
+    static constexpr float JumpOutFromMotoAnimationLenght = 0.2f;        ///< s
+    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;  ///< s
+    static constexpr float GetInMotorcycleAnimationLength = 2;  ///< s before his hit box shows on a taken motorcycle
     static constexpr float WalkTweakTimeOut = 3;                ///< s of seat posing after a walking entry
     static constexpr float TeleportRagdollWait = 0.25f;         ///< s between looks while the player lies
     static constexpr float TeleportTolerance = 5;               ///< m a placement may miss before it is redone
@@ -50,12 +50,14 @@ public:
 
     static engine::Ref<PlayerInteractionsManager> Instance;
     static bool HasInstance() { return static_cast<bool>(Instance); }
+    /// A metro manager exists and has the player below ground.
+    static bool IsPlayerInMetro();
 
     engine::Ref<Game::Player> Player;  ///< the current player
     engine::Ref<Vehicle::DrivableVehicle> LastDrivableVehicle;
     engine::Ref<engine::SceneObject> GetInVehicleButton;
     engine::Ref<engine::SceneObject> GetOutVehicleButton;
-    engine::Ref<engine::SceneObject> MetroButton;
+    engine::Ref<engine::SceneObject> GetInMetroButton;
     SpritesForGetInButton GetInSprites;
     /// Layers that block a vehicle's door.
     engine::LayerMask BlockedLayerMask = engine::LayerMask::Nothing();
@@ -106,6 +108,8 @@ public:
     void ResetCharacterHipsParent();
     void StopTweakingSkeleton();
     void SwitchSkeletons(bool on, bool isAnimatorRebind);
+    /// The motorcycle's hands on its grips: on once the rider sits, off when he leaves.
+    void SetHandsIKEnabled(bool isEnable);
 
     // --- teleport
     bool TeleportPlayerToPosition(const engine::Vec3& position, const engine::Quat& rotation);

@@ -10,6 +10,7 @@
 #include "game/combat/super_kick.h"
 #include "game/combat/weapon_controller.h"
 #include "game/combat/weapon_manager.h"
+#include "game/items/stuff_helper.h"
 #include "game/missions/game_event_manager.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
@@ -18,6 +19,7 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/player/player_setuper.h"
 #include "game/player/water_sensor.h"
+#include "game/vehicles/drivable_vehicle.h"
 
 namespace Game {
 
@@ -25,9 +27,11 @@ engine::Ref<PlayerManager> PlayerManager::Instance;
 
 void PlayerInitializer::Initialaize() {
     if (!PlayerAm) PlayerAm = Owner().Get<AnimationController>();
+    if (!PlayerWc) PlayerWc = Owner().Get<WeaponController>();
     if (!PlayerStatus) PlayerStatus = Owner().Get<Game::Player>();
     if (!WaterSensor) WaterSensor = Owner().GetInChildren<SurfaceSensor>(true);
     if (auto* a = PlayerAm.TryGet()) a->Initialization();
+    if (auto* w = PlayerWc.TryGet()) w->Initialization();
     if (auto* p = PlayerStatus.TryGet()) p->Initialization(true);
     if (auto* s = WaterSensor.TryGet()) s->Init();
 }
@@ -43,6 +47,7 @@ void PlayerManager::SetDefualtPlayer() {
     m_defaultPlayer = p;
     m_defaultWeapons = p->Owner().Get<Game::WeaponController>();
     m_defaultAnimations = p->Owner().Get<Game::AnimationController>();
+    m_defaultStuff = p->Owner().Get<StuffHelper>();
     defaultPlayerInstance = p->Owner();
     TakeCurrent(*p);
     if (!playerRagdollInstance) PlayerRagdoll();
@@ -65,6 +70,7 @@ void PlayerManager::TakeCurrent(Game::Player& player) {
     Player = player;
     WeaponController = player.Owner().Get<Game::WeaponController>();
     AnimationController = player.Owner().Get<Game::AnimationController>();
+    CurrentStuffHelper = player.Owner().Get<StuffHelper>();
     currPlayerInstance = player.Owner();
     if (auto* interactions = PlayerInteractionsManager::Instance.TryGet()) interactions->Player = player;
 }
@@ -175,7 +181,12 @@ engine::SceneObject* PlayerManager::PlayerRagdoll() {
         auto& made = engine::Instantiate(p->Ragdoll, p->Owner().Position(), p->Owner().Rotation());
         made.SetActive(false);
         playerRagdollInstance = made;
-        if (!defaultRagdollInstance) defaultRagdollInstance = made;
+        if (!defaultRagdollInstance) {
+            defaultRagdollInstance = made;
+            m_defaultRagdollStuff = made.Get<StuffHelper>();
+            if (auto* ragdoll = m_defaultRagdollStuff.TryGet(); ragdoll && m_defaultStuff)
+                ragdoll->DefaultClotheses = m_defaultStuff->DefaultClotheses;
+        }
     }
     return playerRagdollInstance.TryGet();
 }
@@ -183,6 +194,12 @@ engine::SceneObject* PlayerManager::PlayerRagdoll() {
 HitEntity* PlayerManager::PlayerAsTarget() const {
     auto* p = Player.TryGet();
     if (!p) return nullptr;
+    // Seated, his own body is switched off: what stands for him is the vehicle's driver, his hit box in the cabin.
+    if (const auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+        interactions && interactions->inVehicle) {
+        const auto* vehicle = interactions->LastDrivableVehicle.TryGet();
+        return vehicle ? vehicle->CurrentDriver.TryGet() : nullptr;
+    }
     if (auto* ragdoll = p->CurrentRagdoll()) {
         if (auto* status = ragdoll->GetInChildren<RagdollStatus>()) return status;
     }

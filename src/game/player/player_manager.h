@@ -10,6 +10,7 @@ class AnimationController;
 class HitEntity;
 class Player;
 class PlayerSetuperHelper;
+class StuffHelper;
 class SurfaceSensor;
 class WeaponController;
 
@@ -21,6 +22,7 @@ class CameraMode;
 class PlayerInitializer : public engine::Component {
 public:
     engine::Ref<AnimationController> PlayerAm;
+    engine::Ref<WeaponController> PlayerWc;
     engine::Ref<Game::Player> PlayerStatus;
     engine::Ref<SurfaceSensor> WaterSensor;
 
@@ -37,7 +39,12 @@ public:
     engine::Ref<Game::Player> Player;
     engine::Ref<Game::WeaponController> WeaponController;
     engine::Ref<Game::AnimationController> AnimationController;
+    /// The current player's clothing anchors; the default hero's whenever he plays.
+    engine::Ref<StuffHelper> CurrentStuffHelper;
 
+    StuffHelper* DefaultStuffHelper() const { return m_defaultStuff.TryGet(); }
+    /// The default hero's ragdoll's anchors: dressed like him, so he falls in what he wears.
+    StuffHelper* DefaultRagdollStuffHelper() const { return m_defaultRagdollStuff.TryGet(); }
     Game::Player* DefaulPlayer() const { return m_defaultPlayer.TryGet(); }
     Game::WeaponController* DefaultWeaponController() const { return m_defaultWeapons.TryGet(); }
     Game::AnimationController* DefaulAnimationController() const { return m_defaultAnimations.TryGet(); }
@@ -74,6 +81,8 @@ private:
     engine::Ref<Game::Player> m_defaultPlayer;
     engine::Ref<Game::WeaponController> m_defaultWeapons;
     engine::Ref<Game::AnimationController> m_defaultAnimations;
+    engine::Ref<StuffHelper> m_defaultStuff;
+    engine::Ref<StuffHelper> m_defaultRagdollStuff;
     engine::Ref<PlayerSetuperHelper> defaultHelper;
     engine::Ref<Character::Modes::CameraMode> defaulCameraMode;
     engine::Ref<engine::SceneObject> defaultPlayerInstance;

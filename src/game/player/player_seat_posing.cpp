@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/animation_controller.h"
+#include "game/player/arm_ik.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -96,6 +97,24 @@ void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) 
 }
 
 // Each late step while the get-in clip has raised the posing flag; the share is per frame, not per second.
+void PlayerInteractionsManager::SetHandsIKEnabled(bool isEnable) {
+    auto* vehicle = LastDrivableVehicle.TryGet();
+    auto* controller = vehicle ? vehicle->Controller() : nullptr;
+    auto* specific =
+        controller ? dynamic_cast<Vehicle::MotorcycleSpecific*>(controller->VehicleSpecific.TryGet()) : nullptr;
+    auto* ik = specific ? specific->HandsIKController.TryGet() : nullptr;
+    if (!ik) return;
+    for (size_t i = 0; i < ik->Limbs.size() && i < 2; ++i) {
+        MyCustomIK::Limb& limb = ik->Limbs[i];
+        limb.IsEnabled = isEnable;
+        if (!isEnable) continue;
+        // The grips take the seated hands' turn, and the seated arm is the rest the solver bends from.
+        if (auto* hand = limb.hand.TryGet())
+            if (auto* grip = limb.target.TryGet()) grip->SetRotation(hand->Rotation());
+        limb.Initialialization(ik->Owner());
+    }
+}
+
 void PlayerInteractionsManager::PoseOnSeat() {
     auto* controller = Player ? Player->animController.TryGet() : nullptr;
     auto* vehicle = LastDrivableVehicle.TryGet();
@@ -105,6 +124,7 @@ void PlayerInteractionsManager::PoseOnSeat() {
         controller->SetTweakStart(false);
         tweakTimer = 0;
         sitInVehicle = true;
+        SetHandsIKEnabled(true);
     } else {
         tweakTimer += engine::Time::DeltaTime();
     }

@@ -1,4 +1,5 @@
 #include "game/player/player_setuper.h"
+#include "game/vehicles/robot/transformer.h"
 
 #include <algorithm>
 #include <string>
@@ -42,6 +43,14 @@ engine::SceneObject* UiRoot(engine::SceneObject* UIGO) {
 
 void Show(engine::SceneObject* root, const std::string& path, bool on) {
     if (auto* o = root ? root->Find(path) : nullptr) o->SetActive(on);
+}
+
+/// A body casts its shadow and takes none of its own.
+void UseBodyShadows(engine::SceneObject& model) {
+    for (auto* skin : model.GetAllInChildren<engine::SkinnedMeshRenderer>(true)) {
+        skin->CastShadows = true;
+        skin->ReceiveShadows = false;
+    }
 }
 
 template <class T>
@@ -135,12 +144,23 @@ engine::SceneObject* PlayerSetuper::SwitchModel(PlayerSetuperHelper& setup, cons
     carry(right, kRightHand, "WeaponsPlaceholder");
     carry(right, kRightHand, "HookPlaceholder");
     carry(left, kLeftHand, "LeftWeaponsPlaceholder");
-    for (auto* skin : made.GetAllInChildren<engine::SkinnedMeshRenderer>(true)) {
-        skin->CastShadows = true;
-        skin->ReceiveShadows = false;
-    }
+    UseBodyShadows(made);
     if (auto* controller = PartOf(setup.AnimationController, setup.Owner())) controller->characterModel = made;
     if (auto* animator = setup.Owner().Get<engine::Animator>()) animator->Rebind();
+    if (auto* robot = setup.Owner().Get<Vehicle::Transformer>()) robot->robotModel = made;
+    return &made;
+}
+
+engine::SceneObject* PlayerSetuper::SwitchTransformationModel(PlayerSetuperHelper& setup,
+                                                              const engine::Template& NewTransformationModel,
+                                                              engine::SceneObject& OldTransformationModel) {
+    if (!NewTransformationModel) return nullptr;
+    auto& made = engine::Instantiate(NewTransformationModel, OldTransformationModel.Parent(),
+                                     OldTransformationModel.Position(), OldTransformationModel.Rotation());
+    UseBodyShadows(made);
+    made.SetActive(false);
+    if (auto* robot = setup.Owner().Get<Vehicle::Transformer>()) robot->UseTransformationModel(made);
+    engine::Engine::Current().Destroy(OldTransformationModel);
     return &made;
 }
 

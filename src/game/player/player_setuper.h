@@ -50,6 +50,10 @@ public:
     /// A new body model in place of the old one, the hand placeholders moved over; returns it.
     static engine::SceneObject* SwitchModel(PlayerSetuperHelper& setup, const engine::Template& newModelPrefab,
                                             engine::SceneObject& oldModelInstance);
+    /// The robot's transformation model replaced by a new one in its place, hidden until a transformation shows it.
+    static engine::SceneObject* SwitchTransformationModel(PlayerSetuperHelper& setup,
+                                                          const engine::Template& NewTransformationModel,
+                                                          engine::SceneObject& OldTransformationModel);
 };
 
 }  // namespace Game

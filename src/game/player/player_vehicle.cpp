@@ -8,12 +8,15 @@
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_manager.h"
 #include "game/combat/weapon_controller.h"
+#include "game/core/pool_manager.h"
+#include "game/npc/driver_status.h"
 #include "game/player/animation_controller.h"
 #include "game/player/character_sensor.h"
 #include "game/player/dont_go_through_things.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
 
 namespace Game {
 
@@ -24,6 +27,9 @@ constexpr float kJumpOutThrow = 3;    ///< share of the vehicle's velocity a thr
 constexpr float kJumpOutLift = 0.2f;  ///< m/s up of a thrown-out body
 /// Stick travel that cancels the walk: a released stick springs back over a few frames and must not cancel it.
 constexpr float kWalkCancelInput = 0.25f;
+/// s after the get-in press in which the stick does not cancel the walk: the hero reads the stick as it stood a
+/// frame before, so a key let go as the button is pressed would cancel the walk it asked for.
+constexpr float kWalkCancelGrace = 0.1f;
 }  // namespace
 
 engine::Vec3 Player::SmoothVelocityVector(const engine::Vec3& v) {
@@ -55,7 +61,7 @@ engine::Vec3 Player::MoveToCarFunction(const engine::Vec2& moveInput, const engi
         return engine::Vec3{0};
     }
     if (glm::distance(vehicle->Owner().Position(), Owner().Position()) > RangeToStop) stopWalking();
-    if (glm::length(moveInput) > kWalkCancelInput) {
+    if (MoveToCarTimer > kWalkCancelGrace && glm::length(moveInput) > kWalkCancelInput) {
         stopWalking();
         interactions->RemoveObstacles();
         return currentMove;
@@ -160,11 +166,51 @@ void Player::ForcedOutOfTheVehicle(const engine::Vec3& offset, DrivableVehicle& 
     }
 }
 
-void Player::ProceedDriverStatus(DrivableVehicle& vehicle, bool isGettingIn, float /*delayedActivateTime*/) {
-    if (isGettingIn)
+void Player::ProceedDriverStatus(DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime) {
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    if (auto* old = driverStatusObject.TryGet(); old && pool) pool->ReturnToPool(old);
+    if (!isGettingIn) {
+        if (vehicle.CurrentDriver.TryGet() == this) vehicle.CurrentDriver = nullptr;
+        return;
+    }
+    if (!DriverStatusPrefab || !pool) {
         vehicle.CurrentDriver = this;
-    else if (vehicle.CurrentDriver.TryGet() == this)
-        vehicle.CurrentDriver = nullptr;
+        return;
+    }
+    engine::SceneObject& object = pool->GetFromPool(DriverStatusPrefab);
+    auto* status = object.Get<DriverStatus>();
+    if (!status) {
+        pool->ReturnToPool(&object);
+        vehicle.CurrentDriver = this;
+        return;
+    }
+    engine::Ref<DrivableVehicle> car(&vehicle);
+    pool->AddBeforeReturnEvent(&object, *this, [this, car](engine::SceneObject& returned) {
+        auto* s = returned.Get<DriverStatus>();
+        if (auto* v = car.TryGet(); v && s) {
+            s->DamageEvent.Remove(*v, &DrivableVehicle::OnDriverStatusDamageEvent);
+            // Handed out again, it must not stay this car's driver.
+            if (v->CurrentDriver.TryGet() == s) v->CurrentDriver = nullptr;
+        }
+        InitiatedDriverStatus = nullptr;
+        driverStatusObject = nullptr;
+    });
+    object.SetParent(&vehicle.Owner(), false);
+    if (const auto* specific = vehicle.SpecificPrefab())
+        object.SetLocalPose(specific->PlayerDriverStatusPosition, engine::Euler(specific->PlayerDriverStatusRotation));
+    status->DamageEvent.Add(vehicle, &DrivableVehicle::OnDriverStatusDamageEvent);
+    status->Init(Owner(), vehicle.DriverIsVulnerable());
+    vehicle.CurrentDriver = status;
+    InitiatedDriverStatus = status;
+    driverStatusObject = object;
+    if (delayedActivateTime > 0) {
+        object.SetActive(false);
+        Invoke([this] { DelayedDriverStatusActivator(); }, delayedActivateTime);
+    }
+}
+
+void Player::DelayedDriverStatusActivator() {
+    if (auto* object = driverStatusObject.TryGet()) object->SetActive(true);
 }
 
 void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll,
@@ -173,7 +219,7 @@ void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool 
     if (IsTransformer) return;
     // Started on the controller, whose object stays active while this component is switched off.
     if (auto* controller = animController.TryGet())
-        controller->StartRoutine(
+        jumpOut = controller->StartRoutine(
             JumpOut(canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish));
     if (vehicle) vehicle->ResetDriver();
 }
@@ -184,6 +230,15 @@ engine::Routine Player::JumpOut(bool canWakeUp, float animationTimeLength, bool 
     engine::Ref<DrivableVehicle> vehicle = interactions ? interactions->LastDrivableVehicle : nullptr;
     auto* controller = animController.TryGet();
     if (!controller) co_return;
+    // Cleared however the routine ends, stopped with its object too; the routine lives on the controller and may
+    // outlast this component at teardown, so it reaches back through a checked handle.
+    jumpingOut = true;
+    struct Landing {
+        engine::Ref<Player> player;
+        ~Landing() {
+            if (auto* alive = player.TryGet()) alive->jumpingOut = false;
+        }
+    } landing{engine::Ref<Player>(this)};
     controller->SetTweakStart(false);
     controller->SetEnabled(true);
     controller->ExitAnimStart();

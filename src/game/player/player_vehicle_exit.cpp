@@ -54,9 +54,9 @@ void PlayerInteractionsManager::ExitByKind(DrivableVehicle& vehicle, bool isRagg
     switch (vehicle.GetVehicleType()) {
         case VehicleType::Car: {
             const bool crash = !controller || !controller->EnabledToExit();
-            if (BodySpeed(vehicle) >= CarJumpOutSpeed && vehicle.HasExitAnimation()) {
+            if (BodySpeed(vehicle) >= DropFromSpeedCar && vehicle.HasExitAnimation()) {
                 ResetCharacterHipsParent();
-                player.JumpOutFromVehicle(true, CarJumpOutLength, true, true, false, false, &vehicle);
+                player.JumpOutFromVehicle(true, JumpOutFromCarAnimationLenght, true, true, false, false, &vehicle);
             } else {
                 if (controller) controller->StopVehicle(true);
                 ResetCharacterHipsParent();
@@ -69,15 +69,16 @@ void PlayerInteractionsManager::ExitByKind(DrivableVehicle& vehicle, bool isRagg
             const float speed = BodySpeed(vehicle);
             ResetCharacterHipsParent();
             player.ResetRotation();
-            if (speed >= MotorbikeJumpOutSpeed && !isRaggdol) {
+            if (speed >= DropFromSpeedMoto && !isRaggdol) {
                 player.Owner().SetParent(nullptr, true);
-                player.JumpOutFromVehicle(true, MotorbikeJumpOutLength, speed >= MotorbikeRagdollSpeed, true, false,
-                                          false, &vehicle);
+                player.JumpOutFromVehicle(true, JumpOutFromMotoAnimationLenght, speed >= DropFromSpeedFastMoto, true,
+                                          false, false, &vehicle);
                 if (auto* body = vehicle.MainRigidbody()) body->SetConstraints(engine::RigidbodyConstraints::None);
             } else {
                 vehicle.StopVehicle();
                 player.GetInOutVehicle(false, false, vehicle, isRaggdol);
             }
+            SetHandsIKEnabled(false);
             break;
         }
         case VehicleType::Bicycle:
@@ -96,7 +97,8 @@ void PlayerInteractionsManager::ExitByKind(DrivableVehicle& vehicle, bool isRagg
             if (auto* copter = dynamic_cast<Vehicle::DrivableHelicopter*>(&vehicle); !copter || copter->IsGrounded())
                 player.GetInOutVehicle(false, false, vehicle, false);
             else
-                player.JumpOutFromVehicle(true, CopterJumpOutLength, false, false, true, true, &vehicle);
+                player.JumpOutFromVehicle(true, JumpOutFromHelicopterAnimationLenght, false, false, true, true,
+                                          &vehicle);
             break;
         default:
             break;
@@ -147,8 +149,8 @@ void PlayerInteractionsManager::DieInCar() {
     switch (vehicle.GetVehicleType()) {
         case VehicleType::Car:
             ResetCharacterHipsParent();
-            Player->JumpOutFromVehicle(false, vehicle.HasExitAnimation() ? CarJumpOutLength : 0, true, false, false,
-                                       false, &vehicle);
+            Player->JumpOutFromVehicle(false, vehicle.HasExitAnimation() ? JumpOutFromCarAnimationLenght : 0, true,
+                                       false, false, false, &vehicle);
             break;
         case VehicleType::Motorbike:
         case VehicleType::Copter:

@@ -1,5 +1,7 @@
 #include "game/player/tweener.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -48,19 +50,19 @@ void Tweener::RotateTo(engine::SceneObject& transform, const engine::Quat& targe
 
 void Tweener::PhysicsStep() {
     const float step = engine::Time::FixedDeltaTime();
-    std::vector<std::unique_ptr<Tween>> running;
-    running.swap(tweens);  // callbacks may add tweens
-    std::vector<std::unique_ptr<Tween>> kept;
-    for (auto& t : running) {
-        t->Update(step);
-        if (t->Timeout >= t->Time) {
-            if (t->callback) t->callback();
-        } else {
-            kept.push_back(std::move(t));
-        }
+    // By index and count: a callback may add a tween, which first runs in the next step.
+    const size_t count = tweens.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween& t = *tweens[i];
+        t.Update(step);
+        if (t.Timeout < t.Time) continue;
+        if (t.callback) t.callback();
+        finishedTweens.push_back(&t);
     }
-    for (auto& t : tweens) kept.push_back(std::move(t));
-    tweens.swap(kept);
+    std::erase_if(tweens, [&](const std::unique_ptr<Tween>& t) {
+        return std::find(finishedTweens.begin(), finishedTweens.end(), t.get()) != finishedTweens.end();
+    });
+    finishedTweens.clear();
 }
 
 }  // namespace Game

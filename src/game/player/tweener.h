@@ -43,6 +43,7 @@ protected:
 private:
     static engine::Ref<Tweener> s_instance;
     std::vector<std::unique_ptr<Tween>> tweens;
+    std::vector<const Tween*> finishedTweens;  ///< of this step, removed from the running list at its end
 };
 
 }  // namespace Game

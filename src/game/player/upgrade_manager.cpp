@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/player/level_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
@@ -75,8 +76,24 @@ void UpgradeElement::OnStart() {
     RefreshButton();
 }
 
+// Back on screen after a level-up or a change of body: the value and the gate may have moved.
+void UpgradeElement::OnEnable() {
+    if (stat != StatsList::none) ShowLevel(StatsManager::GetStat(stat));
+    RefreshButton();
+}
+
 void UpgradeElement::ShowLevel(int level) {
     if (auto* bar = progressBar.TryGet()) bar->SetValue(static_cast<float>(level));
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    auto* player = interactions ? interactions->Player.TryGet() : nullptr;
+    m_shown = {stat, player ? player->stats.GetPlayerStat(stat) : 0.0f};
+    if (auto* t = ValueText.TryGet()) t->SetText(engine::FormatFloat(m_shown.GetStatValue()));
+}
+
+void UpgradeElement::ShowStat(const StatIcon& icon, const AdditionalFeature& about) {
+    if (auto* image = StatImage.TryGet()) image->Sprite = icon.Icon();
+    if (auto* t = NameText.TryGet()) t->SetText(icon.ShowedName());
+    if (auto* t = DescriptionText.TryGet()) t->SetText(about.GetDescription());
 }
 
 void UpgradeElement::RefreshButton() {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/player/stat_icons.h"
 #include "game/player/stats_list.h"
 
 namespace engine {
 namespace ui {
 class Image;
 class Slider;
+class Text;
 }  // namespace ui
 }  // namespace engine
 
@@ -60,15 +62,25 @@ public:
     StatsList stat = StatsList::none;
     engine::Ref<engine::ui::Image> ButtonImage;
     engine::Ref<engine::ui::Slider> progressBar;
+    // The stat's row, where it has one: picture, name, what raising it does and the value it gives now.
+    engine::Ref<engine::ui::Image> StatImage;
+    engine::Ref<engine::ui::Text> NameText, DescriptionText, ValueText;
 
     void Upgrade();
     void SwitchButton();
+    /// The level bar and the value the stat gives at that level.
     void ShowLevel(int level);
     void RefreshButton();
+    /// Fills the row from the stat's entries.
+    void ShowStat(const StatIcon& icon, const AdditionalFeature& about);
+    const StatAttribute& ShownValue() const { return m_shown; }
 
 protected:
     void OnStart() override;
-    void OnEnable() override { RefreshButton(); }
+    void OnEnable() override;
+
+private:
+    StatAttribute m_shown;
 };
 
 /// Shows its effect on each level-up, unless the player sits in a vehicle.

@@ -98,6 +98,7 @@ void AdsController::AwakeSteps() {
     }
     if (isAwakeDone) return;
     isAwakeDone = true;
+    isTesting = false;
     g_instance = this;
     m_registered = true;
     if (auto* platform = engine::Platform::TryCurrent())

@@ -49,6 +49,9 @@ public:
         bool isStretchedAnchor = true;
     };
 
+    /// The ads' test mode, which opens the cheat panel even in a release build; cleared as the controller starts.
+    bool isTesting = false;
+
     /// The registered controller; made as a persistent object when there is none.
     static AdsController& Instance();
     static AdsController* TryInstance();

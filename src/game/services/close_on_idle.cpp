@@ -19,10 +19,13 @@ namespace {
 bool g_started = false;
 }
 
+Services::Activity PrefListner::mActivity;
+
 void PrefListner::EnsureStarted() {
     if (g_started) return;
     g_started = true;
     engine::Engine::RegisterStaticReset([] { g_started = false; });
+    mActivity = DeviceServices::Phone().CurrentActivity();
     auto* platform = engine::Platform::TryCurrent();
     if (!platform) return;
     auto& prefs = platform->Preferences();
@@ -32,35 +35,24 @@ void PrefListner::EnsureStarted() {
     }
 }
 
-void PrefListner::StartListening() {
+// Asked for at each call, not kept: a test may hand the run another phone.
+Services::StartupInitializer& PrefListner::startupPlugin() {
     EnsureStarted();
+    return Services::StartupInitializer::getInstance(mActivity);
+}
+
+void PrefListner::StartListening() {
     if (auto* engine = engine::Engine::TryCurrent()) OnLevelFinishedLoading(engine->ActiveScene());
 }
 
 void PrefListner::OnLevelFinishedLoading(engine::Scene& scene) {
-    EnsureStarted();
-    DeviceServices::Phone().StartupPlugin().LoadedScenes.push_back(scene.Name());
+    startupPlugin().CurrentLoadedScene(mActivity, scene.Name(), getLoadedLevel(), getUnlockedLevels());
 }
 
-void PrefListner::SetHandler() {
-    EnsureStarted();
-    ++DeviceServices::Phone().StartupPlugin().SetHandlerCalls;
-}
-
-void PrefListner::UpdateWaitTime(int64_t millis) {
-    EnsureStarted();
-    DeviceServices::Phone().StartupPlugin().WaitTimeMillis = millis;
-}
-
-void PrefListner::ReadyToClose(int64_t delayMillis) {
-    EnsureStarted();
-    DeviceServices::Phone().StartupPlugin().ReadyToCloseMillis = delayMillis;
-}
-
-void PrefListner::CancelToClose() {
-    EnsureStarted();
-    ++DeviceServices::Phone().StartupPlugin().CancelToCloseCalls;
-}
+void PrefListner::SetHandler() { startupPlugin().SetHandler(mActivity); }
+void PrefListner::UpdateWaitTime(int64_t millis) { startupPlugin().updateWaitTime(millis); }
+void PrefListner::ReadyToClose(int64_t delayMillis) { startupPlugin().ReadyToClose(mActivity, delayMillis); }
+void PrefListner::CancelToClose() { startupPlugin().CancelToClose(mActivity); }
 
 void UseOfPrefListner::OnCreate() {
     engine::Engine::Current().DontDestroyOnLoad(Owner().Root());

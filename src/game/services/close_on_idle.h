@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/services/device_services.h"
 
 namespace engine {
 class Scene;
@@ -29,8 +30,12 @@ public:
     static std::string getUnlockedLevels() { return "-2"; }
     static void SaveStatistics() {}
 
+    static constexpr const char* appId = "1";  ///< the plugin's id of this game; kept, not read
+    static Services::Activity mActivity;
+
 private:
     static void EnsureStarted();
+    static Services::StartupInitializer& startupPlugin();
 };
 
 /// Keeps the bridge listening for the whole run and hands the plugin its handler and wait time.

@@ -162,6 +162,22 @@ void LocalAnalyticsSink::LogEvent(AnalyticsEvent event) {
 
 // ----------------------------------------------------------------------------------------------- phone
 
+StartupInitializer& StartupInitializer::getInstance(const Activity&) { return DeviceServices::Phone().StartupPlugin(); }
+
+void StartupInitializer::CurrentLoadedScene(const Activity&, const std::string& scene, const std::string&,
+                                            const std::string&) {
+    LoadedScenes.push_back(scene);
+}
+void StartupInitializer::SetHandler(const Activity&) { ++SetHandlerCalls; }
+void StartupInitializer::updateWaitTime(int64_t millis) { WaitTimeMillis = millis; }
+void StartupInitializer::ReadyToClose(const Activity&, int64_t millis) { ReadyToCloseMillis = millis; }
+void StartupInitializer::CancelToClose(const Activity&) { ++CancelToCloseCalls; }
+
+LocalPhoneBridge::LocalPhoneBridge() {
+    if (auto* platform = engine::Platform::TryCurrent())
+        SimCountryCode = NetworkCountryCode = platform->LocaleCountry();
+}
+
 void LocalPhoneBridge::RequestNotificationPermission() {
     ++PermissionRequests;
     m_permission = PermissionGranted;

@@ -143,8 +143,25 @@ public:
 
 // ----------------------------------------------------------------------------------------------- phone
 
-/// What the start-up plugin of the device was told; this machine's plugin only records.
-struct StartupPluginLog {
+/// The screen the device runs the game in, as its start-up plugin is handed it.
+struct Activity {
+    std::string Name = "Skywarden";
+};
+
+/// The device's start-up plugin: it hears the scenes loaded, the handler and wait time, and when the game may
+/// be closed. This machine's plugin only records what it hears; it never ends the game.
+class StartupInitializer {
+public:
+    /// The plugin of the device (made with the phone bridge).
+    static StartupInitializer& getInstance(const Activity& activity);
+    void CurrentLoadedScene(const Activity& activity, const std::string& scene, const std::string& loadedLevel,
+                            const std::string& unlockedLevels);
+    void SetHandler(const Activity& activity);
+    void updateWaitTime(int64_t millis);
+    void ReadyToClose(const Activity& activity, int64_t millis);
+    void CancelToClose(const Activity& activity);
+
+    // What it was told.
     std::vector<std::string> LoadedScenes;
     int SetHandlerCalls = 0;
     std::optional<int64_t> WaitTimeMillis;
@@ -165,12 +182,16 @@ public:
     virtual std::string DeviceId() = 0;
     /// Opens http and https addresses only; false for anything else.
     virtual bool OpenLink(const std::string& url) = 0;
-    virtual StartupPluginLog& StartupPlugin() = 0;
+    virtual Activity CurrentActivity() const { return {}; }
+    virtual StartupInitializer& StartupPlugin() = 0;
 };
 
 class LocalPhoneBridge : public IPhoneBridge {
 public:
     static constexpr const char* DeviceIdKey = "DeviceInstallId";
+
+    /// A desktop has no SIM and no mobile network: both countries are the one of the user's locale.
+    LocalPhoneBridge();
 
     std::string SimCountry() const override { return SimCountryCode; }
     std::string NetworkCountry() const override { return NetworkCountryCode; }
@@ -180,7 +201,7 @@ public:
     /// A random id made at the first ask and kept in the device preferences: never the machine's own.
     std::string DeviceId() override;
     bool OpenLink(const std::string& url) override;
-    StartupPluginLog& StartupPlugin() override { return m_plugin; }
+    StartupInitializer& StartupPlugin() override { return m_plugin; }
 
     std::string SimCountryCode;
     std::string NetworkCountryCode;
@@ -189,7 +210,7 @@ public:
 
 private:
     int m_permission = PermissionGranted;  ///< a desktop asks nobody
-    StartupPluginLog m_plugin;
+    StartupInitializer m_plugin;
 };
 
 // ----------------------------------------------------------------------------------------------- registry

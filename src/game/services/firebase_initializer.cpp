@@ -1,5 +1,8 @@
 #include "game/services/firebase_initializer.h"
 
+#include <chrono>
+#include <memory>
+
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "game/services/device_services.h"
@@ -40,11 +43,22 @@ void FirebaseInitializer::Register() {
 
 void FirebaseInitializer::OnFirebaseInitialize(InitializeAction action) { g_onInitialize.push_back(std::move(action)); }
 
-void FirebaseInitializer::OnStart() {
-    engine::Ref<FirebaseInitializer> self(this);
-    Services::DeviceServices::Dependencies().CheckAndFix([self] {
-        if (auto* live = self.TryGet()) live->Open();
-    });
+bool YieldTask::keepWaiting() const {
+    return Task.valid() && Task.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+engine::detail::WaitAwaiter YieldTask::Wait() const {
+    return engine::Until([task = *this] { return !task.keepWaiting(); });
+}
+
+void FirebaseInitializer::OnStart() { StartRoutine(CheckDependencies()); }
+
+engine::Routine FirebaseInitializer::CheckDependencies() {
+    auto checked = std::make_shared<std::promise<void>>();
+    YieldTask check{checked->get_future().share()};
+    Services::DeviceServices::Dependencies().CheckAndFix([checked] { checked->set_value(); });
+    co_await check.Wait();
+    Open();
 }
 
 void FirebaseInitializer::Open() {

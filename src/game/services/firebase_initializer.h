@@ -1,11 +1,21 @@
 #pragma once
 // The readiness gate of the back-end services: the remote parameters, push messages and analytics wait for it.
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace Tiverlund {
+
+/// A timed routine's wait on an asynchronous task: `co_await YieldTask{task}.Wait()` goes on once the task has
+/// completed, whatever it found.
+struct YieldTask {
+    std::shared_future<void> Task;
+    bool keepWaiting() const;
+    engine::detail::WaitAwaiter Wait() const;
+};
 
 class FirebaseInitializer : public engine::Component {
 public:
@@ -25,6 +35,7 @@ protected:
 
 private:
     void Register();
+    engine::Routine CheckDependencies();
     void Open();
     DependencyStatus m_dependencyStatus = DependencyStatus::UnavailableOther;
 };

@@ -8,9 +8,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "game/combat/ammo_manager.h"
-#include "game/combat/ranged_weapon.h"
-#include "game/combat/weapon_controller.h"
 #include "game/core/main_thread_executer.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/hud/universal_yes_no_panel.h"
@@ -113,11 +110,7 @@ void MoneyAds::HelpAccepted() {
 }
 
 void AmmoAds::HelpAccepted() {
-    auto* controller = WeaponController::PlayerController();
-    auto* weapon = controller ? dynamic_cast<RangedWeapon*>(controller->CurrentWeapon()) : nullptr;
-    auto* ammo = AmmoManager::Instance();
-    if (!weapon || !ammo || !weapon->AmmoContainer) return;
-    ammo->AddAmmo(weapon->AmmoContainer->GameItemAmmo.AmmoType);
+    if (auto* player = CurrentPlayer()) player->AddAmmoForCurrentWeapon();
 }
 
 // ----------------------------------------------------------------------------------------------- manager

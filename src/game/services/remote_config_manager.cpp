@@ -189,7 +189,7 @@ double RemoteConfigManager::GetDoubleValue(RemoteConfigParameterName name) const
 std::string RemoteConfigManager::GetStringValue(RemoteConfigParameterName name) const {
     auto* p = GetParameter(name);
     auto* v = p ? std::get_if<std::string>(&p->Value) : nullptr;
-    return v ? *v : std::string();
+    return v ? *v : std::string(DefaultStringParameter);
 }
 bool RemoteConfigManager::GetBoolValue(RemoteConfigParameterName name) const {
     auto* p = GetParameter(name);

@@ -21,6 +21,7 @@ public:
     using RemoteConfigLoadedAction = engine::Event<bool, int>;
     static constexpr int64_t DefaultLongParameter = 1;
     static constexpr double DefaultDoubleParameter = 1.0;
+    static constexpr const char* DefaultStringParameter = "";
 
     RemoteConfigManager();
     ~RemoteConfigManager() override;

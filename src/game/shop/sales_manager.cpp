@@ -1,6 +1,7 @@
 #include "game/shop/sales_manager.h"
 
 #include "engine/math/random.h"
+#include "engine/ui/image.h"
 #include "game/core/base_profile.h"
 #include "game/core/dictionary.h"
 #include "game/core/time_manager.h"
@@ -8,6 +9,18 @@
 #include "game/shop/shop_manager.h"
 
 namespace Game::Shop {
+
+int SalesManager::GetSale(int itemId, std::shared_ptr<engine::ui::Sprite>& sprite) {
+    sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->pixelSize = engine::Vec2{0};  // blank: nothing drawn
+    const int percent = static_cast<int>(GetSale(itemId));
+    constexpr int kBadgeStep = 10;  ///< percent between badges
+    const int badge = percent / kBadgeStep - 1;
+    if (percent % kBadgeStep == 0 && badge >= 0 && badge < 3 && size_t(badge) < SalesSprites.size() &&
+        SalesSprites[badge])
+        sprite = SalesSprites[size_t(badge)];
+    return percent;
+}
 
 void SalesManager::Init() {
     lastSalesUpdateTime = BaseProfile::ResolveValue<int64_t>(lastSalesUpdateKey, 0);

@@ -2,7 +2,12 @@
 // The day's sales: a few items at a cut price, drawn at the first start on a new local day and kept for that day.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
+
+namespace engine::ui {
+struct Sprite;
+}
 
 namespace Game::Shop {
 
@@ -15,6 +20,8 @@ public:
     static inline int SalesCount = 2;
     static inline std::vector<int> SalesValues{10, 20, 30};  ///< percents
     static inline std::map<int, int> currentSales;           ///< item id -> sale percent
+    /// The badges of 10, 20 and 30 %, in that order.
+    static inline std::vector<std::shared_ptr<engine::ui::Sprite>> SalesSprites;
 
     /// At each start of the shop: today's sales, drawn anew on a later local day than the stored one.
     static void Init();
@@ -24,6 +31,8 @@ public:
         auto it = currentSales.find(itemId);
         return it == currentSales.end() ? 0.0f : static_cast<float>(it->second);
     }
+    /// The sale percent for an entry's badge; the sprite is the badge of 10, 20 or 30 %, else a blank one.
+    static int GetSale(int itemId, std::shared_ptr<engine::ui::Sprite>& sprite);
 
 private:
     static void Draw();

@@ -25,12 +25,17 @@ WeaponController* DefaultHolder() { return WeaponController::PlayerController();
 void DialogSlotHelper::UpdateSlot(bool available, std::shared_ptr<engine::ui::Sprite> sprite, bool highlighted) {
     if (auto* b = Button.TryGet()) b->SetInteractable(available);
     if (auto* icon = ButtonIcon.TryGet())
-        icon->Color = highlighted ? HighlightedColor : available ? AvailableColor : NotAvailableColor;
+        icon->Color = highlighted ? HighlightedColor : available ? AvailavleColor : NotAvailavleColor;
     if (auto* item = ItemIcon.TryGet()) {
         item->Owner().SetActive(sprite != nullptr);
         item->Sprite = sprite;
     }
     if (auto* empty = EmptySlotIcon.TryGet()) empty->SetActive(sprite == nullptr);
+}
+
+void DialogSlotHelper::OnStart() {
+    if (!Button) Button = Get<engine::ui::Button>();
+    if (!ButtonIcon) ButtonIcon = Get<engine::ui::Image>();
 }
 
 void DialogSlotHelper::OnClick() {

@@ -29,14 +29,18 @@ public:
     engine::Ref<engine::ui::Image> ButtonIcon;
     engine::Ref<engine::ui::Image> ItemIcon;
     engine::Ref<engine::SceneObject> EmptySlotIcon;
-    engine::Vec4 AvailableColor{0.11f, 0.17f, 0.27f, 1};
-    engine::Vec4 NotAvailableColor{0.07f, 0.1f, 0.16f, 0.6f};
+    engine::Vec4 AvailavleColor{0.11f, 0.17f, 0.27f, 1};
+    engine::Vec4 NotAvailavleColor{0.07f, 0.1f, 0.16f, 0.6f};
     engine::Vec4 HighlightedColor{1.0f, 0.66f, 0.12f, 1};
 
     /// Pressable only when available; the item icon shows the sprite, or hides without one.
     void UpdateSlot(bool available, std::shared_ptr<engine::ui::Sprite> sprite, bool highlighted);
     /// Bound to the button.
     void OnClick();
+
+protected:
+    /// The button and its face default to those on its own object.
+    void OnStart() override;
 };
 
 class DialogWeaponSlotHelper : public DialogSlotHelper {
@@ -48,6 +52,7 @@ public:
 class DialogSuperpowerSlotHelper : public DialogSlotHelper {
 public:
     bool Active = false;  ///< an active super-power slot, else a passive one
+    void CheckItem() {}
 };
 
 namespace Shop {

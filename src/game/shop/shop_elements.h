@@ -12,9 +12,10 @@ public:
     engine::Ref<Items::GameItem> GameItem;
     engine::Ref<engine::ui::Image> Back;
     engine::Ref<engine::ui::Image> Icon;
+    engine::Ref<engine::ui::Text> NameText;  ///< the item's name, when the element shows one
 
     virtual void OnClick() {}
-    /// Shows the item's icon.
+    /// Shows the item's icon and name.
     virtual void SetUP();
 };
 
@@ -32,8 +33,11 @@ public:
     engine::Ref<engine::ui::Image> SaleImage;
     engine::Ref<engine::ui::Text> PriceText;
     engine::Ref<engine::ui::Image> CurrencyImage;
+    engine::Ref<engine::ui::Text> SaleText;  ///< the percent on the badge
 
     void OnClick() override;
+    /// The base, then the currency of its price.
+    void SetUP() override;
     /// "Owned" once a single-copy item is bought, else its price ("Free" at 0) with the currency.
     void ShowPrice();
 

@@ -111,6 +111,7 @@ void ShopInfoPanelWeapons::ShowInfo(GameItem& item) {
                                                               category, entry);
     ammoCategory = category;
     ammoShopItem = entry;
+    if (ammo) Write(AmmoTypeText, ammo->ShopVariables.Name);  // the rounds as the player buys them, not the code name
     // Without an entry for these rounds the icon goes, and the button leads nowhere.
     if (auto* image = AmmoTypeImage.TryGet()) {
         image->Owner().SetActive(ammo && ammo->ShopVariables.ItemIcon);
@@ -134,7 +135,7 @@ void ShopInfoPanelAmmo::ShowInfo(GameItem& item) {
         engine::Log::Warning("Пытался показать инфо о патронах для неизвестного типа предмета.");
         return;
     }
-    Write(AmmoTypeText, std::string("AmmoType: ") + AmmoTypeName(static_cast<AmmoTypes>(ammo->AmmoType)));
+    Write(AmmoTypeText, "AmmoType: " + ammo->ShopVariables.Name);
     // The guns fire from their own reserve; the shop's count only knows what was bought.
     auto* reserve = AmmoManager::Instance();
     auto* container = reserve ? reserve->GetContainer(static_cast<AmmoTypes>(ammo->AmmoType)) : nullptr;
@@ -188,26 +189,26 @@ void ShopInfoPanelVehicles::ShowInfo(GameItem& item) {
         return;
     }
     if (!holder) return;
-    for (const Items::StatAttribute& stat : vehicle->StatAttributes) {
+    for (const StatAttribute& stat : vehicle->StatAttributes) {
         if (!statViewPrefab) break;
         auto* row = engine::Instantiate(statViewPrefab, holder).Get<StatViewVehicles>();
         if (!row) continue;
-        if (stat.StatType == StatsList::DrivingMaxSpeed) row->SetMaxAmount(Items::GameItemVehicle::maxSpeed);
-        if (stat.StatType == StatsList::CarAcceleration) row->SetMaxAmount(Items::GameItemVehicle::maxAcceleration);
-        if (stat.StatType == StatsList::CarHealth) row->SetMaxAmount(Items::GameItemVehicle::maxHealth);
+        if (stat.StatType() == StatsList::DrivingMaxSpeed) row->SetMaxAmount(Items::GameItemVehicle::maxSpeed);
+        if (stat.StatType() == StatsList::CarAcceleration) row->SetMaxAmount(Items::GameItemVehicle::maxAcceleration);
+        if (stat.StatType() == StatsList::CarHealth) row->SetMaxAmount(Items::GameItemVehicle::maxHealth);
         if (statDefinitions) {
-            const auto& definition = statDefinitions->GetDefinition(stat.StatType);
-            row->SetIcon(definition.Icon);
-            row->SetNameStat(definition.ShownName);
+            const StatIcon& definition = statDefinitions->GetDefinition(stat.StatType());
+            row->SetIcon(definition.Icon());
+            row->SetNameStat(definition.ShowedName());
         }
-        row->SetValue(stat.Value);
+        row->SetValue(stat.GetStatValue());
     }
-    for (const Items::AdditionalFeature& feature : vehicle->AdditionalFeatures) {
+    for (const AdditionalFeature& feature : vehicle->AdditionalFeatures) {
         if (!additionalFeaturePrefab) break;
         auto* row = engine::Instantiate(additionalFeaturePrefab, holder).Get<AdditionalFeatureVehicles>();
         if (!row) continue;
-        row->SetImage(feature.Icon);
-        row->SetDescription(feature.Description);
+        row->SetImage(feature.GetSprite());
+        row->SetDescription(feature.GetDescription());
     }
 }
 

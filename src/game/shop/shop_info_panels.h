@@ -8,11 +8,14 @@
 #include "engine/ui/text.h"
 #include "game/items/game_item.h"
 
+namespace Game {
+class StatIconList;
+}
+
 namespace Game::Shop {
 
 class ShopCategory;
 class ShopItem;
-class StatIconList;
 
 class ShopInfoPanel : public engine::Component {
 public:

@@ -9,6 +9,7 @@
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "game/items/game_item.h"
 #include "game/shop/shop_elements.h"
@@ -59,11 +60,16 @@ public:
     static constexpr int CoinsPerGem = 100;
     static constexpr const char* PreviewRoomScene = "ShopRoom";
 
+    using ShopOpened = engine::Event<>;
+    using ShopClosed = engine::Event<>;
+
     bool ShowDebug = false;
     Shop::ShopLinks Links;
     Shop::ShopIcons ShopIcons;
-    engine::Event<> ShopOpeningEvent;
-    engine::Event<> ShopCloseningEvent;
+    /// What the lists are made of: a category button, its scrolling list ("Viewport/Content") and an entry.
+    engine::Template BlankCategory, BlankContainer, BlankElement;
+    ShopOpened ShopOpeningEvent;
+    ShopClosed ShopCloseningEvent;
     engine::Ref<engine::ui::Text> NeedMoneyText, MoneyText, GemText;
     /// The gem-priced money bonus an exchange is bought through; its price and value are set per exchange.
     engine::Ref<Items::GameItem> ExchangeItem;
@@ -154,6 +160,22 @@ public:
     void UpdateDialogPanel(Items::GameItem* item);
     void CloseDialogPanel();
     ShopDialogPanel* CurrentDialogPanel() const { return currDialogPanel.TryGet(); }
+
+    // --- building the lists from the catalogue
+    /// Rebuilds every category and entry from the registry, in id order.
+    void GenerateUI();
+    /// A category button and its list from the blanks; none without them.
+    Shop::ShopCategory* CreateShopCategory(Items::GameItem& category);
+    /// An entry from the blank in the list's "Viewport/Content"; none without them.
+    Shop::ShopItem* CreateShopItem(Items::GameItem& item, engine::SceneObject& container);
+    void ClearCategories();
+    void ClearElements();
+    /// The items a category lists: on its object and the active objects below, neither categories nor hidden.
+    static std::vector<Items::GameItem*> ItemsOfCategory(Items::GameItem& category);
+    /// Fills its parent: scale 1, centred pivot, anchors 0..1, offsets 0.
+    static void FixPanelRect(engine::SceneObject& panel);
+    static void ClearPlaceholder(engine::SceneObject* placeholder);
+    static engine::SceneObject& getProtoParent(engine::SceneObject& object);
 
     /// Bound to the money counter's button: opens the first money bonus.
     void JumpToMoneyCategory();

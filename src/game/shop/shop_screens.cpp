@@ -44,6 +44,7 @@ void ShopManager::Init() {
     PlayerAbilityManager::LoadAbilities();
     PlayerAbilityManager::EnableEbilities();
     LoadBI();
+    if (auto* stuff = Items::StuffManager::Instance()) stuff->GiveStartingKit();
     Shop::SalesManager::Init();
     if (auto* panels = Links.InfoPanelManager.TryGet()) panels->Init();
     if (auto* bonuses = DailyBonusesManager::Instance()) bonuses->Init();
@@ -253,7 +254,11 @@ void ShopManager::ManageEquipButton(bool interactable, bool alreadyEquiped) {
 namespace Game::Shop {
 
 void ShopElement::SetUP() {
-    if (auto* icon = Icon.TryGet(); icon && GameItem) icon->Sprite = GameItem->ShopVariables.ItemIcon;
+    if (auto* name = NameText.TryGet(); name && GameItem) name->SetText(GameItem->ShopVariables.Name);
+    auto* icon = Icon.TryGet();
+    if (!icon || !GameItem) return;
+    icon->Sprite = GameItem->ShopVariables.ItemIcon;
+    icon->SetEnabled(icon->Sprite != nullptr);  // no blank square for an item without an icon
 }
 
 void ShopCategory::OnClick() {
@@ -269,12 +274,27 @@ void ShopItem::OnClick() {
     if (auto* shop = ShopManager::Instance()) shop->SelectItem(this);
 }
 
+void ShopItem::SetUP() {
+    ShopElement::SetUP();
+    auto* currency = CurrencyImage.TryGet();
+    auto* shop = ShopManager::Instance();
+    if (currency && shop && GameItem)
+        currency->Sprite = GameItem->ShopVariables.gemPrice ? shop->ShopIcons.Gems : shop->ShopIcons.Money;
+}
+
 void ShopItem::OnEnable() {
     if (!GameItem) return;
     ShowPrice();
     if (m_saleChecked) return;
     m_saleChecked = true;
-    if (auto* badge = SaleImage.TryGet()) badge->Owner().SetActive(SalesManager::GetSale(GameItem->ID) >= 1);
+    std::shared_ptr<engine::ui::Sprite> badge;
+    const int percent = SalesManager::GetSale(GameItem->ID, badge);
+    auto* image = SaleImage.TryGet();
+    if (!image) return;
+    image->Owner().SetActive(percent >= 1);
+    if (percent < 1) return;
+    image->Sprite = badge;
+    if (auto* text = SaleText.TryGet()) text->SetText("-" + std::to_string(percent) + "%");
 }
 
 void ShopItem::ShowPrice() {

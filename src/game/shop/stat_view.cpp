@@ -40,11 +40,4 @@ void AdditionalFeatureVehicles::SetDescription(const std::string& text) {
     if (auto* t = description.TryGet()) t->SetText(text);
 }
 
-const StatIconList::Definition& StatIconList::GetDefinition(StatsList stat) const {
-    static const Definition none;
-    for (const Definition& d : Definitions)
-        if (d.Stat == stat) return d;
-    return none;
-}
-
 }  // namespace Game::Shop

@@ -1,6 +1,5 @@
 #pragma once
-// The rows of the shop's vehicle panel: a stat with its icon, name and bar, and a line of extra features. Also the
-// table of each stat kind's icon and shown name.
+// The rows of the shop's vehicle panel: a stat with its icon, name and bar, and a line of extra features.
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,20 +41,6 @@ public:
 
     void SetImage(std::shared_ptr<engine::ui::Sprite> sprite);
     void SetDescription(const std::string& text);
-};
-
-/// The icon and the shown name of each stat kind.
-class StatIconList {
-public:
-    struct Definition {
-        StatsList Stat = StatsList::none;
-        std::shared_ptr<engine::ui::Sprite> Icon;
-        std::string ShownName;
-    };
-    std::vector<Definition> Definitions;
-
-    /// The first definition of that kind; one without icon, named after nothing, when none is listed.
-    const Definition& GetDefinition(StatsList stat) const;
 };
 
 }  // namespace Game::Shop

@@ -102,19 +102,20 @@ void SnapShotForMiniMap::OnDisable() {
 }
 
 void SnapShotForMiniMap::CreateNewMinimapSnapshot() {
-    MiniMap* map = MiniMap::Instance();
+    auto* world = engine::Engine::Current().FindObjectOfType<WorldSpaceForMiniMap>(true);
     auto* camera = Owner().Get<Camera>();
-    if (!map || !camera) {
+    if (!world || !camera) {
         engine::Log::Error("Not find world space!");
         return;
     }
-    // High over the city the map's area stands for, looking straight down and past the map plane's own layer.
-    constexpr float kHeight = 500;  ///< m
-    const engine::Vec3 centre = map->WorldSpaceCenter;
-    Owner().SetPosition({centre.x, kHeight, centre.z});
-    Owner().SetRotation(engine::Euler(90, 0, 0));
+    // Under the flat rectangle, whose forward points down: high over the city it stands for, looking straight
+    // down with north up, and past the map plane's own layer.
+    constexpr float kHeight = 500;  ///< m above the ground
+    Owner().SetParent(&world->Owner());
+    Owner().SetLocalPosition({0, 0, -(kHeight - world->Centre().y)});
+    Owner().SetLocalRotation(engine::kIdentity);
     camera->Orthographic = true;
-    camera->OrthographicSize = map->WorldSpaceSize.x / 2;
+    camera->OrthographicSize = world->Size.x / 2;
     camera->FarClip = kHeight * 2;
     camera->CullingMask = engine::LayerMask::Everything() & ~engine::LayerMask::Of(MarkForMiniMap::MMLayer);
 }

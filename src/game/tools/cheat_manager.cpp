@@ -11,6 +11,7 @@
 #include "game/player/player_info_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/stats_manager.h"
+#include "game/services/ads_controller.h"
 #include "game/tools/debug_panels.h"
 
 namespace Game {
@@ -19,8 +20,8 @@ using GlobalComponent::Qwest::GameEventManager;
 using GlobalComponent::Qwest::Qwest;
 
 void CheatManager::OnStart() {
-    // The game has no ads test flag of its own, so the build alone decides.
-    if (cheatPanel) cheatPanel->SetActive(DevelopmentBuild());
+    const auto* ads = Tiverlund::Ads::AdsController::TryInstance();
+    if (cheatPanel) cheatPanel->SetActive((ads && ads->isTesting) || DevelopmentBuild());
     if (PlayerManager::Instance) player = PlayerManager::Instance->Player;
     if (MiniMap::HasInstance()) miniMap = *MiniMap::Instance();
 }

@@ -11,6 +11,7 @@
 #include "game/core/base_profile.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player_manager.h"
+#include "game/services/ads_controller.h"
 
 namespace Game {
 
@@ -20,8 +21,9 @@ bool DevelopmentBuild() {
 }
 
 void DebugController::OnStart() {
-    // The game has no ads controller of its own, so the build alone decides.
-    DebugMode = DevelopmentBuild();
+    // Beside the ads controller only its test mode shows the readout, so it stays off in the game itself.
+    const auto* ads = Tiverlund::Ads::AdsController::TryInstance();
+    DebugMode = ads ? ads->isTesting : DevelopmentBuild();
     if (Label) Label->Owner().SetActive(DebugMode);
 }
 
@@ -57,5 +59,13 @@ void PlayerKiller::KillPlayer() {
 }
 
 void ClearPrefsButton::Click() { BaseProfile::ClearProfile(); }
+
+void ShowWithObject::LateFrameStep() {
+    engine::SceneObject* follower = Follower.TryGet();
+    if (!follower) return;
+    const engine::SceneObject* watched = Watched.TryGet();
+    const bool show = !watched || watched->ActiveInHierarchy();
+    if (follower->ActiveSelf() != show) follower->SetActive(show);
+}
 
 }  // namespace Game

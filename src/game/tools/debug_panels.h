@@ -1,6 +1,7 @@
 #pragma once
 // Development aids in the city: a frame-rate readout, a kill switch for the hero and a wipe of all saved progress.
-// Each shows itself only in a development build.
+// Each shows itself only in a development build; the readout also stays off beside the ads controller, unless its
+// test mode is on.
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,17 @@ class ClearPrefsButton : public engine::Component {
 public:
     /// Deletes every stored key: all saved progress.
     void Click();
+};
+
+/// Shows its follower exactly while the watched object shows: the development button rides with the HUD, so no
+/// covering screen (pause, upgrades, shop) has it lying over its own controls.
+class ShowWithObject : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> Watched;
+    engine::Ref<engine::SceneObject> Follower;
+
+protected:
+    void LateFrameStep() override;
 };
 
 }  // namespace Game

@@ -46,35 +46,7 @@ std::string Name(VehicleType t) {
     return "None";
 }
 
-std::string Name(Faction f) {
-    switch (f) {
-        case Faction::NoneFaction:
-            return "NoneFaction";
-        case Faction::Player:
-            return "Player";
-        case Faction::Civilian:
-            return "Civilian";
-        case Faction::Gang:
-            return "Gang";
-        case Faction::Police:
-            return "Police";
-        case Faction::Military:
-            return "Military";
-        case Faction::Rednecks:
-            return "Rednecks";
-        case Faction::Mafia:
-            return "Mafia";
-        case Faction::Yakuza:
-            return "Yakuza";
-        case Faction::Transformer:
-            return "Transformer";
-        case Faction::Boss:
-            return "Boss";
-        case Faction::Zombie:
-            return "Zombie";
-    }
-    return "NoneFaction";
-}
+std::string Name(Faction f) { return FactionName(f); }
 
 std::string Name(ArenaTutorial::TutorialState s) {
     using S = ArenaTutorial::TutorialState;

@@ -9,14 +9,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene_object.h"
 #include "game/traffic/road_map_preprocessor.h"
+#include "game/traffic/road_node_holder.h"
 
 namespace Game {
-
-/// A graph node placed in a scene; its position is the object's.
-class RoadNodeHolder : public engine::Component {
-public:
-    Traffic::Node node;
-};
 
 class TrafficNodeClick : public engine::Component {
 public:

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
@@ -20,6 +23,7 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/dummy_driver.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
 
@@ -74,11 +78,11 @@ void Autopilot::InitSensors() {
     auto set = [&](Sensor kind, float width, float x) {
         auto* box = sensors[size_t(kind)].TryGet();
         if (!box) return;
-        Vec3 size = box->Size();
-        if (width > 0) size.x = width;
-        size.y = h;
-        box->SetSize(size);
-        box->Owner().SetLocalPosition({x, h / 2, box->Owner().LocalPosition().z});
+        if (width > 0) SetSizeX(*box, width);
+        box->SetSize({box->Size().x, h, box->Size().z});
+        const Vec3 at = box->Owner().LocalPosition();
+        box->Owner().SetLocalPosition({at.x, h / 2, at.z});
+        SetLocalX(*box, x);
     };
     const float front = w * 0.5f;
     const float side = w * 0.25f;
@@ -90,6 +94,13 @@ void Autopilot::InitSensors() {
     set(Sensor::RightBlocking, 0, blockingX);
     set(Sensor::LeftBlocking, 0, -blockingX);
     UpdateSensors();
+}
+
+void Autopilot::SetSizeX(engine::BoxCollider& box, float width) { box.SetSize({width, box.Size().y, box.Size().z}); }
+
+void Autopilot::SetLocalX(engine::Component& part, float x) {
+    const Vec3 at = part.Owner().LocalPosition();
+    part.Owner().SetLocalPosition({x, at.y, at.z});
 }
 
 void Autopilot::UpdateSensors() {
@@ -107,13 +118,31 @@ void Autopilot::OnSensorStay(engine::Collider& other, Sensor kind) {
     // A chase runs the red lights.
     if (other.Owner().Layer() == GameLayers::TrafficPseudoObstacles) return;
     auto* own = rootBody.TryGet();
+    // A race or a tour follows its driving line, which keeps off kerbs and walls; a chase has only its sensors.
+    if (tactic != Tactic::Chase && !other.AttachedRigidbody()) return;
     if (auto* body = other.AttachedRigidbody(); body && own) {
         if (body == own) return;
         const float closing = glm::dot(body->Velocity() - own->Velocity(), own->Owner().Forward());
         const float distance = glm::length(body->Owner().Position() - own->Owner().Position());
         if (closing > 5 - distance) return;
     }
-    sensorFlags[size_t(kind)] = true;
+    SensorFlag(kind) = true;
+}
+
+bool& Autopilot::SensorFlag(Sensor kind) {
+    switch (kind) {
+        case Sensor::Right:
+            return rightS;
+        case Sensor::Left:
+            return leftS;
+        case Sensor::RightBlocking:
+            return rightBlockS;
+        case Sensor::LeftBlocking:
+            return leftBlockS;
+        case Sensor::Front:
+            break;
+    }
+    return frontS;
 }
 
 // ---------------------------------------------------------------------------------------------------- start and stop
@@ -143,7 +172,8 @@ void Autopilot::Init(Tactic kind, engine::Rigidbody& body) {
     slotHandedToOfficer = false;
     stackTimer = 0;
     isStacked = false;
-    stackSteerSign = 0;
+    stackSteerSign = lastStackSign = 0;
+    lastStackAt = Vec3{1e9f};
     exitBlockTime = 0;
     lastTimeSetDestination = -1000;
     isWorking = true;
@@ -169,7 +199,30 @@ void Autopilot::InitRace(std::vector<engine::SceneObject*> points, Racing::Racer
         if (auto* first = waypoints.front().TryGet()) SetDestination(first->Position(), 0);
     racer = std::move(entrant);
     cruiseVel = maxSpeed;
+    BuildDrivingLine();
     if (auto* standings = Racing::RacePositionController::Instance()) standings->AddItem(racer, false);
+}
+
+void Autopilot::InitWaypointTour(std::vector<engine::SceneObject*> points, engine::Rigidbody& body) {
+    Init(Tactic::WaypointTour, body);
+    waypoints.clear();
+    for (auto* p : points) waypoints.emplace_back(p);
+    waypointIndex = 0;
+    if (waypoints.size() > 1) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < waypoints.size(); ++i)
+            if (const auto* w = waypoints[i].TryGet()) {
+                const float d = glm::distance(w->Position(), body.Owner().Position());
+                if (d < nearest) {
+                    nearest = d;
+                    waypointIndex = static_cast<int>(i);
+                }
+            }
+        if (auto* first = waypoints[size_t(waypointIndex)].TryGet()) SetDestination(first->Position(), 0);
+    }
+    const int share = engine::Random::Shared().Range(TourShareMin, TourShareMax + 1);
+    cruiseVel = std::min(maxSpeed * static_cast<float>(share) * 0.01f, SpeedLimit);
+    BuildDrivingLine();
 }
 
 void Autopilot::DeInit() {
@@ -245,10 +298,14 @@ void Autopilot::PhysicsStep() {
     speed = glm::dot(body->Velocity(), body->Owner().Forward());
     if (std::fabs(speed) * kKmh < StackVelocity && !isStacked) {
         stackTimer += dt;
-        if (stackTimer > StackTimeToAction) isStacked = true;
+        if (stackTimer > StackTimeToAction) {
+            isStacked = true;
+            TurnOtherWayIfStuckAgain();
+        }
     }
     if (tactic == Tactic::Chase) ChaseFixedUpdate(dt);
     if (tactic == Tactic::Race) RaceFixedUpdate(dt);
+    if (tactic == Tactic::WaypointTour) WaypointTourFixedUpdate(dt);
     if (auto* v = drivableVehicle.TryGet()) v->ApplyStabilization(dt * StabilizationForce);
     DropSensorsStatus();
 }
@@ -314,22 +371,71 @@ void Autopilot::RaceFixedUpdate(float dt) {
     racer->SetLap(lapIndex);
     racer->SetDistanceToPoint(d);
     racer->SetWaypointIndex(waypointIndex);
-    if (d < RaceCheckDistance) {
+    if (d < CheckDistance) {
         waypointIndex = (waypointIndex + 1) % static_cast<int>(waypoints.size());
         if (waypointIndex == 0 && ++lapIndex == laps) return Finish();
         waypoint = waypoints[size_t(waypointIndex)].TryGet();
         if (!waypoint) return;
-        lastTimeSetDestination = -1000;  // the way to the new checkpoint, now
+        SetDestination(waypoint->Position(), DestinationInterval);
     }
-    const Vec3 target = waypoint->Position();
-    Vec3 direction = target - car.Position();
-    if (Horizontal(car.Position(), target) > NavigatorToUseDistance) direction = RoadHeading(target);
+    FollowLine(waypoint->Position(), cruiseVel, dt);
+}
+
+void Autopilot::WaypointTourFixedUpdate(float dt) {
+    const auto* waypoint = waypoints.empty() ? nullptr : waypoints[size_t(waypointIndex)].TryGet();
+    if (!waypoint) return;
+    if (glm::distance(rootBody->Owner().Position(), waypoint->Position()) < CheckDistance) {
+        waypointIndex = (waypointIndex + 1) % static_cast<int>(waypoints.size());
+        waypoint = waypoints[size_t(waypointIndex)].TryGet();
+        if (!waypoint) return;
+        SetDestination(waypoint->Position(), DestinationInterval);
+    }
+    FollowLine(waypoint->Position(), cruiseVel, dt);
+}
+
+void Autopilot::BuildDrivingLine() {
+    const auto* traffic = TrafficManager::TryInstance();
+    std::vector<Vec3> corners;
+    const size_t n = waypoints.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto* from = waypoints[(i + n - 1) % n].TryGet();
+        const auto* to = waypoints[i].TryGet();
+        if (!from || !to) continue;
+        std::vector<Vec3> leg;
+        if (traffic) leg = traffic->LaneRoute(from->Position(), to->Position(), 1);
+        // A waypoint off the roads is driven to straight.
+        if (leg.empty() || Horizontal(leg.front(), from->Position()) > OffRoadLeg ||
+            Horizontal(leg.back(), to->Position()) > OffRoadLeg)
+            leg = {to->Position()};
+        corners.insert(corners.end(), leg.begin(), leg.end());
+    }
+    drivingLine.Build(corners, maxSpeed / kKmh);
+}
+
+void Autopilot::FollowLine(const Vec3& waypoint, float cruise, float dt) {
+    engine::SceneObject& car = rootBody->Owner();
+    Vec3 direction = waypoint - car.Position();
+    float allowed = cruise;
+    if (!drivingLine.Empty()) {
+        const float v = std::fabs(speed);
+        const bool offLine = drivingLine.Track(car.Position()) > OffLine;
+        // Off the road the way back is short and slow: the corner ahead lies behind kerbs and posts.
+        const float lookAhead =
+            offLine ? LookAheadMin / 2 : std::clamp(LookAheadMin + v * LookAheadTime, LookAheadMin, LookAheadMax);
+        direction = drivingLine.PointAhead(lookAhead) - car.Position();
+        allowed = std::min(cruise, drivingLine.SpeedAhead(v * ReactionTime) * kKmh);
+        if (offLine) allowed = std::min(allowed, BackToLineSpeed);
+    }
     float steer = LocalSteer(car, direction);
-    float cruise = turnAhead ? std::min(cruiseVel, TurnSpeed) : cruiseVel;
     if (glm::dot(direction, car.Forward()) < 0) {
+        // Facing away: round on full lock, slowly but not so slowly that it counts as stuck.
         steer = SignOf(steer);
-        cruise *= 0.1f;
+        allowed = cruise * 0.1f;
     }
+    // Side by side into a turn: the car that may not turn lifts and takes the corner behind the other.
+    if ((steer < -YieldSteer && leftBlockS) || (steer > YieldSteer && rightBlockS))
+        allowed = std::min(allowed, std::max(std::fabs(speed) * kKmh * YieldShare, YieldSpeed));
+    cruise = allowed;
     float throttle = 0;
     ProceedSensors(cruise, throttle, steer);
     ProceedStack(throttle, steer);
@@ -351,13 +457,12 @@ void Autopilot::Finish() {
 void Autopilot::ProceedSensors(float desiredSpeed, float& throttle, float& steer) const {
     throttle = 0;
     if (isStacked) return;
-    auto on = [&](Sensor s) { return sensorFlags[size_t(s)]; };
-    if (on(Sensor::Front)) desiredSpeed = speed * kKmh * 0.95f;
-    if (on(Sensor::RightBlocking)) steer = engine::Clamp(steer, -1.0f, 0.0f);
-    if (on(Sensor::LeftBlocking)) steer = engine::Clamp(steer, 0.0f, 1.0f);
-    if (on(Sensor::Left) && !on(Sensor::RightBlocking))
+    if (frontS) desiredSpeed = speed * kKmh * 0.95f;
+    if (rightBlockS) steer = engine::Clamp(steer, -1.0f, 0.0f);
+    if (leftBlockS) steer = engine::Clamp(steer, 0.0f, 1.0f);
+    if (leftS && !rightBlockS)
         steer += 0.5f;
-    else if (on(Sensor::Right) && !on(Sensor::LeftBlocking))
+    else if (rightS && !leftBlockS)
         steer -= 0.5f;
     throttle = engine::Clamp((desiredSpeed - speed * kKmh) / SpeedAccuracy, -1.0f, 1.0f);
     steer = engine::Clamp(steer, -1.0f, 1.0f);
@@ -372,7 +477,10 @@ void Autopilot::ProceedStack(float& throttle, float& steer) {
     };
     if (stackTimer > 0) {
         stackTimer -= dt;
-        if (stackSteerSign == 0) choose();
+        if (stackSteerSign == 0) {
+            choose();
+            lastStackSign = stackSteerSign;
+        }
     } else {
         isStacked = false;
         stackSteerSign = 0;
@@ -381,6 +489,15 @@ void Autopilot::ProceedStack(float& throttle, float& steer) {
     const bool lastStretch = stackTimer - std::floor(stackTimer / 2) <= OneWayTime;
     throttle = lastStretch ? 1.0f : -1.0f;
     steer = static_cast<float>(lastStretch ? -stackSteerSign : stackSteerSign);
+}
+
+void Autopilot::TurnOtherWayIfStuckAgain() {
+    const Vec3 at = rootBody->Owner().Position();
+    // The last back-out began here and left the car where it was (against a post, say): this one turns the other way.
+    if (stackSteerSign != 0 && stackSteerSign == lastStackSign && Horizontal(at, lastStackAt) < SameStuckPlace)
+        stackSteerSign = -stackSteerSign;
+    lastStackAt = at;
+    if (stackSteerSign != 0) lastStackSign = stackSteerSign;
 }
 
 void Autopilot::ThrottleFixedUpdate(float throttle, float dt) {
@@ -407,37 +524,46 @@ void Autopilot::SteeringFixedUpdate(float steer, float dt) {
     }
 }
 
-void Autopilot::SetDestination(const Vec3& point, float minimumInterval) {
+bool Autopilot::SetDestination(const Vec3& point, float minimumInterval) {
     const float now = static_cast<float>(engine::Time::GameTime());
-    if (now - lastTimeSetDestination < minimumInterval) return;
+    if (now - lastTimeSetDestination < minimumInterval) return false;
     if (auto* agent = Agent.TryGet()) agent->SetDestination(point);
-    if (const auto* traffic = TrafficManager::TryInstance(); traffic && rootBody) {
-        roadRoute.clear();
-        for (const RoadPoint* p : traffic->RoadRoute(rootBody->Owner().Position(), point))
-            roadRoute.push_back(p->Point);
-        roadRouteAt = 0;
-        // A racer on the move never turns back for the road point nearest behind it: the field would tangle.
-        const engine::SceneObject& car = rootBody->Owner();
-        if (tactic == Tactic::Race)
-            while (roadRouteAt + 1 < roadRoute.size() &&
-                   glm::dot(engine::Flat(roadRoute[roadRouteAt] - car.Position()), engine::Flat(car.Forward())) < 0)
-                ++roadRouteAt;
-    }
     lastTimeSetDestination = now;
+    return true;
+}
+
+bool Autopilot::RoutePointPassed(const Vec3& at, size_t index, const Vec3& target) const {
+    const Vec3 point = roadRoute[index];
+    const float away = Horizontal(at, point);
+    if (away < RoutePointReached) return true;
+    // A fresh route starts at the road point nearest the car, often just behind it: turning back for it would
+    // stop the car in the street. Beyond it on the way to the next one, it counts as passed.
+    const Vec3 after = index + 1 < roadRoute.size() ? roadRoute[index + 1] : target;
+    return away < RoutePassedReach && glm::dot(engine::Flat(after - point), engine::Flat(at - point)) > 0;
 }
 
 Vec3 Autopilot::RoadHeading(const Vec3& target) {
-    SetDestination(target, DestinationInterval);
+    if (SetDestination(target, DestinationInterval))
+        if (const auto* traffic = TrafficManager::TryInstance(); traffic && rootBody) {
+            roadRoute.clear();
+            for (const RoadPoint* p : traffic->RoadRoute(rootBody->Owner().Position(), target))
+                roadRoute.push_back(p->Point);
+            roadRouteAt = 0;
+        }
     const Vec3 at = rootBody->Owner().Position();
     // Past the points already reached; from the last one the target itself is ahead.
-    while (roadRouteAt < roadRoute.size() && Horizontal(at, roadRoute[roadRouteAt]) < RoutePointReached) ++roadRouteAt;
+    while (roadRouteAt < roadRoute.size() && RoutePointPassed(at, roadRouteAt, target)) ++roadRouteAt;
     turnAhead = false;
     if (roadRouteAt + 1 < roadRoute.size() ||
         (roadRouteAt < roadRoute.size() && Horizontal(at, target) > Horizontal(roadRoute[roadRouteAt], target))) {
         const Vec3 next = roadRoute[roadRouteAt];
         const Vec3 after = roadRouteAt + 1 < roadRoute.size() ? roadRoute[roadRouteAt + 1] : target;
         const Vec3 in = engine::Flat(next - at), out = engine::Flat(after - next);
-        turnAhead = Horizontal(at, next) < TurnSlowDistance && glm::length(in) > 1e-3f && glm::length(out) > 1e-3f &&
+        // A fast car starts braking far enough out to be down to the turning speed at the corner.
+        const float turnSpeed = TurnSpeed / kKmh;
+        const float braking = std::max(speed * speed - turnSpeed * turnSpeed, 0.0f) / (2 * TurnBraking);
+        turnAhead = Horizontal(at, next) < std::max(TurnSlowDistance, braking + TurnSlowDistance / 2) &&
+                    glm::length(in) > 1e-3f && glm::length(out) > 1e-3f &&
                     glm::dot(glm::normalize(in), glm::normalize(out)) < kSharpTurn;
         return next - at;
     }
@@ -465,16 +591,27 @@ bool Autopilot::TryDrop() {
     return !stopped || !(hit.mask & waterMask);
 }
 
-void Autopilot::DropPassangers() {
+void Autopilot::StopHere() {
     isWorking = false;
-    DriverExit = true;
-    auto* vehicle = drivableVehicle.TryGet();
     if (auto* body = rootBody.TryGet()) body->SetVelocity(Vec3{0});
     SetWheels(0, BrakeTorque);
     if (auto* agent = Agent.TryGet()) agent->IsStopped = true;
+}
+
+void Autopilot::DropPassangers() {
+    DriverExit = true;
+    StopHere();
+    auto* vehicle = drivableVehicle.TryGet();
     auto* pool = GlobalComponent::PoolManager::TryInstance();
     auto* manager = TrafficManager::TryInstance();
-    if (!vehicle || !pool || !OfficerPrefab || vehicle->Owner().CompareTag("Racer")) return;
+    if (!vehicle || !pool || vehicle->Owner().CompareTag("Racer")) return;
+    // The officer at the wheel gets out himself; a car without one, or whose officer found no body to get out
+    // in, sends a fresh officer.
+    if (auto* seated = vehicle->Owner().GetInChildren<Vehicle::DummyDriver>(true); seated && seated->HaveDriver()) {
+        DropSeatedOfficer(*vehicle, *seated);
+        if (instanceDriver || DriverWasKilled) return;
+    }
+    if (!OfficerPrefab) return;
 
     const Vec3 exit = vehicle->GetExitPosition(true);
     engine::SceneObject& officer = pool->GetFromPool(OfficerPrefab, exit, vehicle->Owner().Rotation());
@@ -496,6 +633,38 @@ void Autopilot::DropPassangers() {
             }
     }
     vehicle->OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, false);
+}
+
+void Autopilot::DropSeatedOfficer(Vehicle::DrivableVehicle& vehicle, Vehicle::DummyDriver& seated) {
+    auto* manager = TrafficManager::TryInstance();
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    DriverWasKilled = seated.DriverDead;
+    // A dead driver's slot is free at once; a living officer holds it while he is in the world.
+    slotHandedToOfficer = true;
+    if (DriverWasKilled && manager) manager->FreeCopVehicleSlot();
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    seated.InitOutOfVehicle(false, interactions ? interactions->Player.TryGet() : nullptr, false);
+    vehicle.OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, false);
+    HitEntity* officer = seated.InitedStatusNPC();
+    instanceDriver = officer;
+    if (!officer || !pool) return;
+    officer->DiedEvent.Add(*this, &Autopilot::DropedCopKillEvent);
+    if (!DriverWasKilled)
+        pool->AddBeforeReturnEvent(&officer->Owner(), *this, [this, officer](engine::SceneObject&) {
+            if (auto* traffic = TrafficManager::TryInstance()) traffic->FreeCopVehicleSlot();
+            if (instanceDriver.TryGet() == officer) {
+                ChangeDropedCopKillEvent();
+                instanceDriver = nullptr;
+            }
+        });
+    // Still climbing out when the car goes back: he goes back with it.
+    engine::Ref<engine::SceneObject> body(&officer->Owner());
+    engine::Ref<engine::SceneObject> car(&vehicle.Owner());
+    pool->AddBeforeReturnEvent(&vehicle.Owner(), *this, [body, car](engine::SceneObject&) {
+        auto* o = body.TryGet();
+        auto* pools = GlobalComponent::PoolManager::TryInstance();
+        if (o && pools && car && o->IsChildOf(*car)) pools->ReturnToPool(o);
+    });
 }
 
 void Autopilot::OnOfficerReturn(engine::SceneObject& officer) {

@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "game/core/slow_update_proc.h"
 #include "game/missions/race/racer.h"
+#include "game/traffic/driving_line.h"
 
 namespace engine {
 class AudioSource;
@@ -26,6 +27,7 @@ class HitEntity;
 }
 namespace Game::Vehicle {
 class DrivableVehicle;
+class DummyDriver;
 class SteeringWheels;
 }  // namespace Game::Vehicle
 
@@ -73,6 +75,7 @@ public:
     static constexpr float StackVelocity = 3.0f;             ///< km/h below which time counts as stuck
     static constexpr float StackTimeToAction = 3.0f;         ///< s
     static constexpr float OneWayTime = 1.0f;                ///< s forward at the end of a back-out
+    static constexpr float SameStuckPlace = 2.0f;            ///< m: stuck again this close, the back-out failed
     static constexpr float MaxTargetVelocityToDrop = 5.0f;   ///< km/h the target may move for a drop
     static constexpr float ExitBlockedCheckFreq = 2.0f;      ///< s between drop attempts
     static constexpr float DropSlowSpeed = 5;                ///< m/s the car must be under to drop
@@ -80,9 +83,23 @@ public:
     static constexpr float DestinationInterval = 1;          ///< s between path requests
     static constexpr float TickPeriod = 0.5f;                ///< s
     static constexpr float RoutePointReached = 8;            ///< m from a road route point to head for the next
-    static constexpr float TurnSlowDistance = 30;            ///< m before a turn of the route the car slows
+    static constexpr float RoutePassedReach = 20;            ///< m within which a route point behind the car is passed
+    static constexpr float TurnSlowDistance = 30;            ///< m before a turn of the route the car slows, at least
+    static constexpr float TurnBraking = 6;                  ///< m/s2 a chasing car is counted on to brake at
     static constexpr float TurnSpeed = 30;                   ///< km/h through a turn of the route
-    static constexpr float RaceCheckDistance = 30;           ///< m from a race checkpoint that reaches it
+    static constexpr float CheckDistance = 30;               ///< m from a waypoint that reaches it
+    static constexpr float OffRoadLeg = 15;                  ///< m from the roads beyond which a leg runs straight
+    static constexpr float LookAheadMin = 4;                 ///< m ahead on the line the car steers for
+    static constexpr float LookAheadMax = 15;                ///< m
+    static constexpr float LookAheadTime = 0.4f;             ///< s of travel added to the look-ahead
+    static constexpr int TourShareMin = 20;                  ///< percent of the top speed a tour drives at, at least
+    static constexpr int TourShareMax = 69;                  ///< and at most
+    static constexpr float ReactionTime = 0.4f;              ///< s: the speed allowed that far ahead counts now
+    static constexpr float OffLine = 3.5f;                   ///< m off the driving line: off the road, back first
+    static constexpr float BackToLineSpeed = 25;             ///< km/h
+    static constexpr float YieldSteer = 0.2f;                ///< steer a blocked side stops that makes the car yield
+    static constexpr float YieldShare = 0.6f;                ///< of its speed a yielding car keeps
+    static constexpr float YieldSpeed = 12;                  ///< km/h a yielding car still rolls at
     static constexpr std::array<float, kSensorCount> SensorsExpanders{2, 1, 1, 1, 1};
     static constexpr std::array<float, kSensorCount> SensorsShift{0, 0, 0, 3, 3};
 
@@ -95,6 +112,10 @@ public:
     void InitChase(engine::Rigidbody& body);
     /// Drives the racer's car round `waypoints` for `laps` laps and enters it in the standings.
     void InitRace(std::vector<engine::SceneObject*> waypoints, Racing::RacerRef racer, int laps);
+    /// Drives round `waypoints` for good, from the nearest one, at 20 to 69 percent of the car's top speed.
+    void InitWaypointTour(std::vector<engine::SceneObject*> waypoints, engine::Rigidbody& body);
+    int WaypointIndex() const { return waypointIndex; }
+    float CruiseVel() const { return cruiseVel; }
     void DeInit();
     virtual void DropPassangers();
     virtual void DropedCopKillEvent() { DriverWasKilled = true; }
@@ -103,6 +124,8 @@ public:
     void OnSensorStay(engine::Collider& other, Sensor kind);
     void ProceedSensors(float desiredSpeed, float& throttle, float& steer) const;
     void ProceedStack(float& throttle, float& steer);
+    /// Stuck where the last back-out began: that one did not help, so this one turns the wheel the other way.
+    void TurnOtherWayIfStuckAgain();
 
     bool DriverExit = false;
     bool DriverWasKilled = false;
@@ -120,6 +143,8 @@ protected:
     void OnCreate() override;
     void FrameStep() override;
     void PhysicsStep() override;
+    /// Stops working where it is: the car halts and holds, the agent stops.
+    void StopHere();
 
 private:
     void Init(Tactic kind, engine::Rigidbody& body);
@@ -127,21 +152,33 @@ private:
     void UpdateSensors();
     void ChaseFixedUpdate(float dt);
     void RaceFixedUpdate(float dt);
+    void WaypointTourFixedUpdate(float dt);
+    /// The sensor boxes' layout across the car: a box's width, and its place left or right of the centre.
+    static void SetSizeX(engine::BoxCollider& box, float width);
+    static void SetLocalX(engine::Component& part, float x);
+    /// The line round the waypoints along the roads, for the race and the tour.
+    void BuildDrivingLine();
+    /// Steer and throttle along the driving line towards `waypoint`, at most at `cruise` km/h.
+    void FollowLine(const engine::Vec3& waypoint, float cruise, float dt);
     /// Over the line: into the results while still a racer, then on as traffic.
     void Finish();
     void ThrottleFixedUpdate(float throttle, float dt);
     void SteeringFixedUpdate(float steer, float dt);
-    void SetDestination(const engine::Vec3& point, float minimumInterval);
+    /// Asks the agent for the way to `point` unless it was asked less than `minimumInterval` s ago.
+    bool SetDestination(const engine::Vec3& point, float minimumInterval);
     /// Where to head for a far target: along the roads, the next route point not yet passed.
     engine::Vec3 RoadHeading(const engine::Vec3& target);
+    bool RoutePointPassed(const engine::Vec3& at, size_t index, const engine::Vec3& target) const;
     void Drowning();
     void KeepNavigatorPlace();
-    void DropSensorsStatus() { sensorFlags.fill(false); }
+    void DropSensorsStatus() { frontS = rightS = leftS = rightBlockS = leftBlockS = false; }
+    bool& SensorFlag(Sensor kind);
     void SetWheels(float motor, float brake);
     bool TryDrop();
     bool TakenOver() const;
     engine::Rigidbody* ChaseTarget() const;
     void OnOfficerReturn(engine::SceneObject& officer);
+    void DropSeatedOfficer(Vehicle::DrivableVehicle& vehicle, Vehicle::DummyDriver& seated);
 
     Tactic tactic = Tactic::Chase;
     engine::Ref<engine::Rigidbody> rootBody;
@@ -152,11 +189,18 @@ private:
     float cruiseVel = 20;  ///< km/h
     float maxSpeed = 100;  ///< km/h of the car
     float speed = 0;       ///< m/s along the car's forward axis
-    std::array<bool, kSensorCount> sensorFlags{};
+    // What the sensor boxes felt this physics step.
+    bool frontS = false;
+    bool rightS = false;
+    bool leftS = false;
+    bool rightBlockS = false;
+    bool leftBlockS = false;
     std::array<engine::Ref<engine::BoxCollider>, kSensorCount> sensors;
     float stackTimer = 0;
     bool isStacked = false;
     int stackSteerSign = 0;
+    int lastStackSign = 0;           ///< the wheel of the last back-out
+    engine::Vec3 lastStackAt{1e9f};  ///< where it began
     bool isWorking = false;
     float exitBlockTime = 0;
     float lastTimeSetDestination = -1000;
@@ -167,6 +211,7 @@ private:
     bool slotHandedToOfficer = false;
     engine::Ref<HitEntity> instanceDriver;
     std::vector<engine::Ref<engine::SceneObject>> waypoints;
+    DrivingLine drivingLine;
     Racing::RacerRef racer;
     int waypointIndex = 0;
     int lapIndex = 0;

@@ -75,7 +75,8 @@ std::string RoadMapPreprocessor::PrebuildRoadPoints(const std::vector<Node*>* no
     }
     usedRPs.clear();
     for (const auto& [node, rp] : nodeToPoints) RoadPointDistanceBypass(*rp);
-    return RoadMapText::Write(points);
+    serializedMap = RoadMapText::Write(points);
+    return serializedMap;
 }
 
 // Depth first in the order the links are listed, on a stack of our own: a long street is a chain thousands of

@@ -50,6 +50,8 @@ public:
     std::string PrebuildRoadPoints(const std::vector<Node*>* nodes);
     /// The points of the last export, in the order they were made.
     const std::vector<RoadPoint*>& Points() const { return points; }
+    /// The text of the last export that succeeded.
+    const std::string& SerializedMap() const { return serializedMap; }
 
 private:
     void NodeBypass(Node& node);
@@ -63,6 +65,7 @@ private:
     std::vector<std::pair<const Node*, RoadPoint*>> nodeToPoints;  ///< in insertion order
     std::map<const Node*, RoadPoint*> pointOfNode;
     bool missingKey = false;
+    std::string serializedMap;
 };
 
 }  // namespace Game::Traffic

@@ -214,7 +214,31 @@ void TrafficDriver::FrameStep() {
     } else if (stayTimeout > 0) {
         stayTimeout -= dt;
     }
+    // Otherwise a ring of cars waiting for each other waits for good.
+    if (roadBlocked && GoesFirstInAStandOff()) roadBlocked = false;
     Drive(dt);
+}
+
+bool TrafficDriver::StartedBefore(const TrafficDriver& other) const {
+    if (initTime != other.initTime) return initTime < other.initTime;
+    if (initPoint.x != other.initPoint.x) return initPoint.x < other.initPoint.x;
+    return initPoint.z < other.initPoint.z;
+}
+
+bool TrafficDriver::GoesFirstInAStandOff() const {
+    constexpr int kLongestRing = 6;
+    const TrafficDriver* at = this;
+    const TrafficDriver* first = this;
+    for (int i = 0; i < kLongestRing; ++i) {
+        const auto* blockedBy = at->roadBlocked ? at->blocker.TryGet() : nullptr;
+        const auto* car = blockedBy ? blockedBy->GetInParent<Vehicle::DrivableVehicle>(true) : nullptr;
+        const auto* next = car ? car->Owner().GetInChildren<TrafficDriver>(true) : nullptr;
+        if (!next || !next->isControlled || next->drivableVehicle.TryGet() != car) return false;
+        if (next == this) return first == this;
+        if (next->StartedBefore(*first)) first = next;
+        at = next;
+    }
+    return false;
 }
 
 void TrafficDriver::Drive(float dt) {

@@ -97,6 +97,10 @@ private:
     /// The player (or anyone but this driver) took the wheel.
     bool TakenOver() const;
     bool Blocks(const engine::Collider& other) const;
+    /// Waiting in a ring of cars that each wait for the next (two turning across each other in a junction): true
+    /// for the one of the ring that goes first, the one that started driving earliest.
+    bool GoesFirstInAStandOff() const;
+    bool StartedBefore(const TrafficDriver& other) const;
     engine::Routine CalculateSpeedForwardVehicles(float seconds);
 
     engine::Ref<engine::Rigidbody> RootBody;

@@ -160,4 +160,15 @@ std::vector<const RoadPoint*> TrafficManager::RoadRoute(const Vec3& from, const 
     return route;
 }
 
+std::vector<Vec3> TrafficManager::LaneRoute(const Vec3& from, const Vec3& to, int lane) const {
+    const auto route = RoadRoute(from, to);
+    std::vector<Vec3> line;
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        const LaneEnds ends = CalcTargetPoint(*route[i], *route[i + 1], std::clamp(lane, 1, route[i]->LineCount));
+        line.push_back(ends.Start);
+        line.push_back(ends.End);
+    }
+    return line;
+}
+
 }  // namespace Game::Traffic

@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
+#include "game/core/hazards.h"
 #include "game/core/pool_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sector_manager.h"
@@ -19,12 +20,15 @@
 #include "game/npc/base_status_npc.h"
 #include "game/npc/simple_humanoid_controller.h"
 #include "game/player/player.h"
+#include "game/player/player_info_manager.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/traffic/autopilot.h"
 #include "game/traffic/road_map_text.h"
 #include "game/traffic/traffic_driver.h"
+#include "game/traffic/transformer_autopilot.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/dummy_driver.h"
+#include "game/vehicles/robot/car_transformer.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -40,8 +44,13 @@ namespace {
 
 engine::Ref<TrafficManager> g_instance;
 
-constexpr float kStarsPerValue = 0.5f;  ///< wanted stars per point of police hostility
-constexpr float kCopsWantedValue = -2;  ///< police value at or below which police cars come
+constexpr float kStarsPerValue = 0.5f;         ///< wanted stars per point of police hostility
+constexpr float kCopsWantedValue = -2;         ///< police value at or below which police cars come
+constexpr int kTransformerMidLevel = 9;        ///< from this level two thirds of the transformer cap come
+constexpr int kTransformerTopLevel = 16;       ///< past this level all of it
+constexpr float kFastTransformerCooldown = 1;  ///< s in a fast-spawn area; a shorter authored cool-down means none
+
+float Now() { return static_cast<float>(engine::Time::GameTime()); }
 
 template <class T>
 void Forget(std::vector<engine::Ref<T>>& list, const SceneObject& object) {
@@ -49,6 +58,12 @@ void Forget(std::vector<engine::Ref<T>>& list, const SceneObject& object) {
         const T* t = r.TryGet();
         return !t || &t->Owner() == &object;
     });
+}
+
+/// A chase car enters at speed along its lane: heading away from the viewer at the edge of the live sectors, it
+/// would leave them within a second and be taken away before it ever turned for the player.
+bool HeadsTowards(const LaneEnds& lane, const Vec3& viewer) {
+    return glm::dot(engine::Flat(lane.End - lane.Start), engine::Flat(viewer - lane.Start)) > 0;
 }
 
 engine::Quat Facing(const Vec3& from, const Vec3& to) {
@@ -142,16 +157,21 @@ void TrafficManager::AwakeDeferred() {
             civilianWeightObjects.emplace_back(marker);
     InitDistribution();
     PreInitPrefabs();
+    deffTransformerSpawnTime = TransformerSpawnCooldown;
+    SetTransformersMaxCount(TransformersMaxCountOnHighLevel);
     awaked = true;
 }
 
 void TrafficManager::PreInitPrefabs() {
     auto* pool = PoolManager::TryInstance();
     if (!pool) return;
-    for (const engine::Template* t : {&TrafficDriverPrefab, &AutopilotPrefab})
+    for (const engine::Template* t : {&TrafficDriverPrefab, &AutopilotPrefab, &TransformerAutopilotPrefab})
         if (*t) pool->InitPoolingPrefab(*t, PoolSize);
-    for (const auto* list : {&VehiclesPrefab, &CopVehiclesPrefab, &OnlyPlayerVehicles})
+    for (const auto* list : {&VehiclesPrefab, &CopVehiclesPrefab, &TransformerVehiclesPrefab, &OnlyPlayerVehicles})
         for (const engine::Template& t : *list) pool->InitPoolingPrefab(t, PoolSize);
+    for (const engine::Template& t : TransformerVehiclesPrefab)
+        if (const auto* form = t.Proto<Vehicle::CarTransformer>(); form && form->NPCRobotPrefab)
+            pool->InitPoolingPrefab(form->NPCRobotPrefab, PoolSize);
     for (const auto& marker : civilianWeightObjects)
         if (auto* m = marker.TryGet())
             for (const auto& chance : m->Distribution.Chances) pool->InitPoolingPrefab(chance.Prefab, PoolSize);
@@ -214,6 +234,37 @@ void TrafficManager::SlowUpdate() {
         currentVehicleCount += SpawnTraffic(1, sectorToRoadPoints, &TrafficManager::SpawnVehicleAtPoint);
     if (MaxCountPedestrians - currentPedestrianCount > 0)
         currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
+    UpdateTransformerSpawnRate();
+}
+
+int TrafficManager::TransformersMaxCount() const {
+    const int level = PlayerInfoManager::Level();
+    if (level < kTransformerMidLevel) return TransformersMaxCountOnHighLevel / 3;
+    if (level <= kTransformerTopLevel) return 2 * TransformersMaxCountOnHighLevel / 3;
+    return TransformersMaxCountOnHighLevel;
+}
+
+void TrafficManager::SetTransformersMaxCount(int value) {
+    TransformersMaxCountOnHighLevel = std::max(value, 0) / 3 * 3;
+}
+
+void TrafficManager::ResetTransformersSpawnTime() { lastTransformerSpawnTime = Now(); }
+
+void TrafficManager::UpdateTransformerSpawnRate() {
+    TransformerSpawnCooldown = FastSpawnArea::PlayerInArea() ? kFastTransformerCooldown : deffTransformerSpawnTime;
+}
+
+TrafficManager::SpawnKind TrafficManager::NextSpawnKind() {
+    const bool transformerTurn =
+        FastSpawnArea::PlayerInArea() || (deffTransformerSpawnTime >= kFastTransformerCooldown &&
+                                          Now() - lastTransformerSpawnTime > TransformerSpawnCooldown);
+    if (transformerTurn && TransformerAutopilotPrefab) {
+        const bool belowCap = currentTransformersCount < TransformersMaxCount();
+        const bool police = CheckCopsSpawn() && AutopilotPrefab;
+        if (belowCap) return SpawnKind::Transformer;
+        return police ? SpawnKind::Police : SpawnKind::Civilian;
+    }
+    return CheckCopsSpawn() && AutopilotPrefab ? SpawnKind::Police : SpawnKind::Civilian;
 }
 
 int TrafficManager::SpawnTraffic(int count, SectorBuckets& buckets, SpawnAtPoint spawn) {
@@ -274,19 +325,25 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
     if (!destination) return 0;
     auto* pool = PoolManager::TryInstance();
     if (!pool) return 0;
-    const bool police = CheckCopsSpawn() && AutopilotPrefab;
-    const auto& kinds = police ? CopVehiclesPrefab : VehiclesPrefab;
-    if (kinds.empty() || (!police && !TrafficDriverPrefab)) return 0;
+    const SpawnKind kind = NextSpawnKind();
+    const bool police = kind == SpawnKind::Police;
+    const auto& kinds = police                           ? CopVehiclesPrefab
+                        : kind == SpawnKind::Transformer ? TransformerVehiclesPrefab
+                                                         : VehiclesPrefab;
+    if (kinds.empty() || (kind == SpawnKind::Civilian && !TrafficDriverPrefab)) return 0;
     const engine::Template& vehicleTemplate =
         kinds[size_t(engine::Random::Shared().Range(0, static_cast<int>(kinds.size())))];
     const auto* proto = vehicleTemplate.Proto<DrivableVehicle>();
     const auto* specific = proto ? proto->SpecificPrefab() : nullptr;
     const float radius = specific ? specific->MaxLength : 3.0f;
 
+    const bool chase = kind != SpawnKind::Civilian;
+    const auto* sectors = SectorManager::TryInstance();
+    const Vec3 viewer = sectors ? sectors->DynamicWorldCenter() : point.Point;
     LaneEnds ends;
     const int lane = FreeLane(point.LineCount, [&](int n) {
         ends = CalcTargetPoint(point, *destination, n);
-        return SphereFree(ends.Start, radius);
+        return (!chase || HeadsTowards(ends, viewer)) && SphereFree(ends.Start, radius);
     });
     if (lane == 0) return 0;
 
@@ -314,6 +371,9 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
         if (auto* status = vehicle->GetVehicleStatus()) status->Faction = Faction::Police;
         autopilot.InitChase(*body);
         if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = static_cast<float>(engine::Time::GameTime());
+    } else if (kind == SpawnKind::Transformer) {
+        StartTransformer(*vehicle, *body, *seat);
+        return 1;
     } else {
         auto& driver = pool->GetFromPool<TrafficDriver>(TrafficDriverPrefab, seatAt, seat->Rotation());
         pool->AddBeforeReturnEvent(&driver.Owner(), driver, [](SceneObject& o) {
@@ -436,7 +496,7 @@ void TrafficManager::ChangeTrafficDensity(float value) {
 bool TrafficManager::PlayerSitsIn(const DrivableVehicle& vehicle) const {
     const auto* interactions = PlayerInteractionsManager::Instance.TryGet();
     const HitEntity* player = interactions ? interactions->Player.TryGet() : nullptr;
-    return player && vehicle.CurrentDriver.TryGet() == player;
+    return player && vehicle.DrivingPlayer() == player;
 }
 
 void TrafficManager::AllowSpawnTraffic(bool allow) {
@@ -504,6 +564,28 @@ void TrafficManager::AddAutopilotForRacer(const Racing::RacerRef& racer, const s
     pool->AddBeforeReturnEvent(&autopilot.Owner(), *this, &TrafficManager::OnRaceAutopilotReturn);
     pool->AddBeforeReturnEvent(&vehicle->Owner(), *this, &TrafficManager::ReleaseDriverOf);
     autopilot.InitRace(wayPoints, racer, rounds);
+}
+
+void TrafficManager::StartTransformer(DrivableVehicle& vehicle, engine::Rigidbody& body, const SceneObject& seat) {
+    auto& pool = PoolManager::Instance();
+    const Vec3 seatAt = seat.Position() + engine::Axis::Up * TrafficDriver::SeatLift;
+    auto& autopilot = pool.GetFromPool<TransformerAutopilot>(TransformerAutopilotPrefab, seatAt, seat.Rotation());
+    auto* status = vehicle.GetVehicleStatus();
+    // The car is as tough as the robot riding in it.
+    const auto* form = vehicle.Owner().Get<Vehicle::CarTransformer>();
+    const auto* robot = form && form->NPCRobotPrefab ? form->NPCRobotPrefab.Proto<HumanoidStatusNPC>() : nullptr;
+    if (status && robot) status->Health.Setup(robot->Health.Max, robot->Health.Max);
+    ++currentTransformersCount;
+    pool.AddBeforeReturnEvent(&autopilot.Owner(), *this, &TrafficManager::OnTransformerAutopilotReturn);
+    autopilot.Owner().SetParent(&vehicle.Owner());
+    if (status) status->Faction = Faction::Transformer;
+    autopilot.InitChase(body);
+    if (currentTransformersCount >= TransformersMaxCount()) lastTransformerSpawnTime = Now();
+}
+
+void TrafficManager::OnTransformerAutopilotReturn(SceneObject& object) {
+    --currentTransformersCount;
+    if (auto* autopilot = object.Get<Autopilot>()) autopilot->DeInit();
 }
 
 void TrafficManager::OnRaceAutopilotReturn(SceneObject& object) {

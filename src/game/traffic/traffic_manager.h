@@ -19,8 +19,9 @@
 #include "game/traffic/road_point.h"
 
 namespace engine {
+class Rigidbody;
 class SceneObject;
-}
+}  // namespace engine
 namespace Game {
 class BaseNPC;
 }
@@ -64,10 +65,12 @@ public:
     float SideWalkLineSize = 0.3f;              ///< m, one sidewalk lane
 
     engine::Template TrafficDriverPrefab;
-    engine::Template AutopilotPrefab;       ///< the police car's driver
-    engine::Template RacerAutopilotPrefab;  ///< a race entrant's driver; the police one when unset
+    engine::Template AutopilotPrefab;             ///< the police car's driver
+    engine::Template RacerAutopilotPrefab;        ///< a race entrant's driver; the police one when unset
+    engine::Template TransformerAutopilotPrefab;  ///< the driver of a robot riding as a car
     std::vector<engine::Template> VehiclesPrefab;
     std::vector<engine::Template> CopVehiclesPrefab;
+    std::vector<engine::Template> TransformerVehiclesPrefab;  ///< cars with a robot's car form (`CarTransformer`)
     std::vector<engine::Template> OnlyPlayerVehicles;
     /// The seated figure of each vehicle template; a car without one drives with an empty seat.
     std::function<const engine::Template*(const engine::Template& vehicle)> SeatedDriverFor;
@@ -78,6 +81,10 @@ public:
     engine::Ref<engine::SceneObject> CiviliansWeightPoints;
     float CopsSpawnCooldown = 1;  ///< s
     int CopsPerStar = 1;
+    /// s after the transformer cap was last reached before the next one comes; below 1 none comes outside a
+    /// fast-spawn area.
+    float TransformerSpawnCooldown = 0;
+    int TransformersMaxCountOnHighLevel = 3;  ///< a multiple of 3: the cap from level 17 on
 
     /// Raises "TrafficManager is not initialized" when none is registered.
     static TrafficManager& Instance();
@@ -99,6 +106,16 @@ public:
     void FreePedestrianSlot() { --currentPedestrianCount; }
     void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
     void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    void TakeTransformerVehicleSlot() { ++currentTransformersCount; }
+    void FreeTransformerVehicleSlot() { --currentTransformersCount; }
+    /// The transformer cap for the player's level: a third of the top one below level 9, two thirds to 16.
+    int TransformersMaxCount() const;
+    /// Stores the top cap rounded down to a multiple of 3.
+    void SetTransformersMaxCount(int value);
+    /// The next transformer waits a full cool-down from now (the player has just come back to life).
+    void ResetTransformersSpawnTime();
+    /// No cool-down to speak of while the player is in a fast-spawn area.
+    void UpdateTransformerSpawnRate();
     void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle);
     void ChangeTrafficDensity(float value);
 
@@ -133,6 +150,9 @@ public:
     /// without road points. The city's walking mesh lets paths through parks and alleys no car fits, so cars on a
     /// chase take the roads.
     std::vector<const RoadPoint*> RoadRoute(const engine::Vec3& from, const engine::Vec3& to) const;
+    /// The ends of that lane on every segment of the road route, in order: the way a car drives it, cutting
+    /// across each junction from the lane it leaves to the lane it takes.
+    std::vector<engine::Vec3> LaneRoute(const engine::Vec3& from, const engine::Vec3& to, int lane) const;
 
     // ---- what it holds
     const std::vector<RoadPoint*>& RoadPoints() const { return listRoadPoints; }
@@ -147,6 +167,7 @@ public:
     int CurrentVehicleCount() const { return currentVehicleCount; }
     int CurrentPedestrianCount() const { return currentPedestrianCount; }
     int CurrentCopsVehicleCount() const { return currentCopsVehicleCount; }
+    int CurrentTransformersCount() const { return currentTransformersCount; }
     int MaxCopsVehicle() const { return maxCopsVehicle; }
     int CurrStarsCount() const { return currStarsCount; }
     bool IsAllowedSpawnTraffic() const { return isAllowedSpawnTraffic; }
@@ -175,6 +196,12 @@ private:
     void ReleaseDriverOf(engine::SceneObject& vehicle);
     void OnCopAutopilotReturn(engine::SceneObject& autopilot);
     void OnRaceAutopilotReturn(engine::SceneObject& autopilot);
+    void OnTransformerAutopilotReturn(engine::SceneObject& autopilot);
+    /// Which kind of car the next spawn is: a transformer when its turn has come and the cap allows, police while
+    /// the player is wanted, else a civilian.
+    enum class SpawnKind { Civilian, Police, Transformer };
+    SpawnKind NextSpawnKind();
+    void StartTransformer(Vehicle::DrivableVehicle& vehicle, engine::Rigidbody& body, const engine::SceneObject& seat);
     const engine::Template& RacerAutopilot() const {
         return RacerAutopilotPrefab ? RacerAutopilotPrefab : AutopilotPrefab;
     }
@@ -188,6 +215,9 @@ private:
 
     int currentVehicleCount = 0;
     int currentCopsVehicleCount = 0;
+    int currentTransformersCount = 0;
+    float lastTransformerSpawnTime = 0;  ///< game time, s
+    float deffTransformerSpawnTime = 0;  ///< the authored cool-down
     int currentPedestrianCount = 0;
     int maxCopsVehicle = 0;
     int currStarsCount = 0;

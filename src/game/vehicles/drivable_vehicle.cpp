@@ -101,7 +101,17 @@ void DrivableVehicle::PhysicsStep() {
     if (hitTimer > -1) hitTimer -= 2 * engine::Time::FixedDeltaTime();
     if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
     if (WaterSensor && WaterSensor->InWater() && DeepInWater && CurrentDriver) CurrentDriver->Drowning(waterDepth, 1);
+    if (DeepInWater) DrownSeatedDriver();
     CheckLocationOnGround();
+}
+
+void DrivableVehicle::DrownSeatedDriver() {
+    auto* seated = DummyDriver.TryGet();
+    if (!seated || !seated->HaveDriver() || !seated->driverOnVehicle) return;
+    // He floats out as a body that never gets up, at the water's surface.
+    seated->DropRagdoll(nullptr, engine::Vec3{0}, false, true, waterDepth);
+    CurrentDriver = nullptr;
+    if (auto* status = GetVehicleStatus()) status->Faction = Faction::NoneFaction;
 }
 
 void DrivableVehicle::VerySlowUpdate() {
@@ -181,7 +191,7 @@ void DrivableVehicle::Drive(HitEntity* driver) {
 void DrivableVehicle::GetOut() {
     // The hero's exit may have let go of the seat already: he is still the one in this vehicle until it ends.
     auto* interactions = PlayerInteractionsManager::Instance.TryGet();
-    const bool playerDrove = dynamic_cast<Player*>(CurrentDriver.TryGet()) != nullptr ||
+    const bool playerDrove = DrivingPlayer() != nullptr ||
                              (interactions && interactions->inVehicle && interactions->LastDrivableVehicle == this);
     CurrentDriver = nullptr;
     if (controller) {
@@ -221,6 +231,18 @@ void DrivableVehicle::SetDummyDriver(Vehicle::DummyDriver* driver) {
         CurrentDriver = nullptr;
         if (auto* status = GetVehicleStatus()) status->Faction = Faction::NoneFaction;
     });
+}
+
+Game::Player* DrivableVehicle::DrivingPlayer() const {
+    HitEntity* driver = CurrentDriver.TryGet();
+    if (auto* player = dynamic_cast<Game::Player*>(driver)) return player;
+    auto* status = dynamic_cast<DriverStatus*>(driver);
+    return status ? status->PlayerScript() : nullptr;
+}
+
+HitEntity* DrivableVehicle::DriverHitOwner() const {
+    if (auto* player = DrivingPlayer()) return player;
+    return CurrentDriver.TryGet();
 }
 
 bool DrivableVehicle::IsTakenOver() const {
@@ -376,14 +398,14 @@ void DrivableVehicle::HandleContact(const engine::Contact& collision) {
             engine::Vec3 hit = first.point - Owner().Position();
             const float length = glm::length(hit);
             hit = length < kTinyLength ? engine::Vec3{0} : hit / length;
-            status->OnHit(DamageType::Collision, CurrentDriver, damage, first.point, hit);
+            status->OnHit(DamageType::Collision, DriverHitOwner(), damage, first.point, hit);
         }
     }
     const bool hard = OnLayer(other, GameLayers::ComplexStaticObject) ||
                       OnLayer(other, GameLayers::SimpleStaticObject) || OnLayer(other, GameLayers::Terrain);
     if (DamagingFromCollision && hard)
         if (auto* own = GetVehicleStatus())
-            own->OnHit(DamageType::Collision, CurrentDriver, damage, first.point, glm::normalize(first.normal));
+            own->OnHit(DamageType::Collision, DriverHitOwner(), damage, first.point, glm::normalize(first.normal));
     OnCollisionSpecific(collision);
 }
 

@@ -26,6 +26,7 @@ struct Contact;
 
 namespace Game {
 class HitEntity;
+class Player;
 class WaterSensor;
 }  // namespace Game
 
@@ -101,6 +102,8 @@ public:
     virtual bool HasEnterAnimation() const { return true; }
     virtual bool IsControlsPlayerAnimations() const { return false; }
     virtual void ApplyStabilization(float /*force*/) {}
+    /// Someone hit the driver's hit box; only a motorcycle's rider reacts.
+    virtual void OnDriverStatusDamageEvent(float /*damage*/, engine::Ref<HitEntity> /*owner*/) {}
     virtual void CheckLocationOnGround() { OnGround = true; }
     void Init() override;
     void DeInit() override;
@@ -120,6 +123,10 @@ public:
                                      engine::Vec3& offset, bool horizontalCheckOnly);
 
     void ResetDriver();
+    /// The player at the wheel, through the hit box that stands for him while he is seated; else none.
+    Game::Player* DrivingPlayer() const;
+    /// Who is to blame for what the vehicle hits: the player himself rather than his hit box.
+    HitEntity* DriverHitOwner() const;
     /// Keeps the seated NPC and makes its hit box the driver; forgotten when the dummy goes back to its pool.
     virtual void SetDummyDriver(Vehicle::DummyDriver* driver);
     /// Someone other than the seated NPC has the wheel: the player, or a controller.
@@ -145,6 +152,7 @@ protected:
     void Effects(const engine::Contact& collision, float impactSpeed);
     void CalculateInertiaTensor();
     void VerySlowUpdate();
+    void DrownSeatedDriver();
     engine::Routine WaterCheck();
 
     engine::Ref<VehicleController> controller;

@@ -277,7 +277,19 @@ void DummyDriver::DeInitTrafficDriver() {
     if (auto* driver = vehicle->Owner().GetInChildren<Traffic::TrafficDriver>(true)) pool->ReturnToPool(*driver);
 }
 
+void DummyDriver::ReturnPersonLeftInside() {
+    // The car went back mid get-out: the person still rides in it, kinematic and passing through things.
+    auto* status = initedStatusNpc.TryGet();
+    auto* vehicle = localDrivableVehicle.TryGet();
+    auto* pool = PoolManager::TryInstance();
+    if (!status || !vehicle || !pool || !status->Owner().IsChildOf(vehicle->Owner())) return;
+    if (auto* npc = status->Owner().Get<BaseNPC>()) RideAlong(*npc, false);
+    status->Owner().SetParent(nullptr, true);
+    pool->ReturnToPool(&status->Owner());
+}
+
 void DummyDriver::ReleaseAll() {
+    ReturnPersonLeftInside();
     DeInitDriver();
     driverOnVehicle = false;
     DummyExitEvent.Clear();

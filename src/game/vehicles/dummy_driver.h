@@ -57,6 +57,7 @@ private:
     engine::Routine GetOut(bool force, engine::Ref<HitEntity> disturber, bool isReplaceOnRagdoll);
     HumanoidStatusNPC* TakeDriverNPC(bool& slotTaken);
     void ReleaseAll();
+    void ReturnPersonLeftInside();
     void StopVehicle();
     void ForgetStatus(engine::SceneObject& hitBox);
 };

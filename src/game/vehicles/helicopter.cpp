@@ -10,13 +10,17 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "game/camera/camera_manager.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/ranged_weapon_kinds.h"
 #include "game/combat/target_manager.h"
 #include "game/core/pool_manager.h"
+#include "game/input/control_panels.h"
 #include "game/input/controls.h"
 #include "game/player/hit_entity.h"
 #include "game/player/water_sensor.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game::Vehicle {
 namespace {
@@ -71,36 +75,90 @@ void DrivableHelicopter::GetOut() {
     gunControllerLocal = nullptr;
 }
 
-// ------------------------------------------------------------------ the minigun
+// ------------------------------------------------------------------ the guns
+
+void HelicopterGunController::OnCreate() { audioSource = Owner().Get<engine::AudioSource>(); }
+
+template <class W>
+W* HelicopterGunController::Mount(const engine::Template& prefab, engine::SceneObject* point) {
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    if (!pool || !prefab || !point) return nullptr;
+    engine::SceneObject& copy = pool->GetFromPool(prefab);
+    copy.SetParent(point, false);
+    copy.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    W* weapon = copy.Get<W>();
+    if (!weapon) return nullptr;
+    weapon->Muzzle = point;
+    weapon->Init();
+    weapon->SetWeaponOwner(owner);
+    weapon->SetScatterCalculateFromMuzzle();
+    return weapon;
+}
 
 void HelicopterGunController::Init(DrivableHelicopter& helicopter, HitEntity* driver) {
     currentHelicopter = helicopter;
     owner = driver;
-    auto* pool = GlobalComponent::PoolManager::TryInstance();
-    if (!pool || !MinigunPrefab || !helicopter.MinigunPoint) return;
-    engine::SceneObject& copy = pool->GetFromPool(MinigunPrefab);
-    copy.SetParent(helicopter.MinigunPoint.TryGet(), false);
-    copy.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
-    minigunInstance = copy.Get<RangedWeapon>();
-    if (!minigunInstance) return;
-    minigunInstance->Muzzle = helicopter.MinigunPoint;
-    minigunInstance->Init();
-    minigunInstance->SetWeaponOwner(owner);
-    minigunInstance->SetScatterCalculateFromMuzzle();
+    launcherPoints = helicopter.RocketsPoints;
+    currentLauncherPointIndex = 0;
+    helicopterController = dynamic_cast<HelicopterController*>(helicopter.Controller());
+    vehStatus = helicopter.GetVehicleStatus();
+    InitMinigun();
+    InitLauncher();
+}
+
+void HelicopterGunController::InitMinigun() {
+    auto* gun = Mount<RangedWeapon>(MinigunPrefab, currentHelicopter->MinigunPoint.TryGet());
+    if (!gun) return;
+    minigunInstance = gun;
+    // The helicopter holds its guns itself, so nothing else deals their hits.
+    gun->InflictDamageEvent.push_back([](Weapon& w, engine::Ref<HitEntity> shooter, engine::Ref<HitEntity> victim,
+                                         const engine::Vec3& at, const engine::Vec3& along, float defence) {
+        if (auto* hit = victim.TryGet()) hit->OnHit(DamageType::Bullet, shooter, w.Damage, at, along, defence);
+    });
+    gun->PerformAttackEvent.push_back([this](Weapon& w) { OnMinigunAttack(w); });
+}
+
+void HelicopterGunController::InitLauncher() {
+    engine::SceneObject* first = launcherPoints.empty() ? nullptr : launcherPoints.front().TryGet();
+    auto* launcher = Mount<RangeWeaponProjectile>(LauncherPrefab, first);
+    if (!launcher) return;
+    launcherInstance = launcher;
+    launcher->PerformAttackEvent.push_back([this](Weapon& w) { OnLauncherAttack(w); });
+}
+
+void HelicopterGunController::OnMinigunAttack(Weapon& weapon) { weapon.PlayAttackSound(audioSource.TryGet()); }
+
+void HelicopterGunController::OnLauncherAttack(Weapon& weapon) {
+    if (!launcherPoints.empty())
+        currentLauncherPointIndex = (currentLauncherPointIndex + 1) % static_cast<int>(launcherPoints.size());
+    weapon.PlayAttackSound(audioSource.TryGet());
 }
 
 void HelicopterGunController::DeInit() {
-    if (minigunInstance) {
-        minigunInstance->DeInit();
-        if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(*minigunInstance);
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    for (RangedWeapon* w : {minigunInstance.TryGet(), static_cast<RangedWeapon*>(launcherInstance.TryGet())}) {
+        if (!w) continue;
+        w->PerformAttackEvent.clear();
+        w->InflictDamageEvent.clear();
+        w->DeInit();
+        if (pool) pool->ReturnToPool(*w);
     }
     minigunInstance = nullptr;
+    launcherInstance = nullptr;
+    launcherPoints.clear();
     currentHelicopter = nullptr;
+    helicopterController = nullptr;
+    vehStatus = nullptr;
     owner = nullptr;
 }
 
-bool HelicopterGunController::ShootFromWeapon() {
-    auto* gun = minigunInstance.TryGet();
+HitEntity* HelicopterGunController::Driver() {
+    if (auto* status = vehStatus.TryGet())
+        if (HitEntity* driver = status->GetVehicleDriver()) return driver;
+    return owner.TryGet();
+}
+
+bool HelicopterGunController::ShootFromWeapon(RangedWeapon* gun) {
     auto* heli = currentHelicopter.TryGet();
     if (!gun || !heli) return false;
     engine::Vec3 direction = heli->Owner().Forward();
@@ -110,15 +168,26 @@ bool HelicopterGunController::ShootFromWeapon() {
     engine::Vec3 local = heli->Owner().InverseTransformDirection(direction);
     local.z = std::max(local.z, 0.0f);
     if (glm::length(local) < 1e-4f) local = engine::Axis::Forward;
-    gun->Attack(owner, heli->Owner().TransformDirection(glm::normalize(local)));
+    gun->Attack(Driver(), heli->Owner().TransformDirection(glm::normalize(local)));
     return true;
 }
 
+void HelicopterGunController::UpdateShootIndicator() {
+    if (!shootIndicator)
+        if (auto* panel = UI::HelicopterControlPanel::Find()) shootIndicator = panel->ReloadIndicator;
+    if (auto* image = shootIndicator.TryGet(); image && launcherInstance)
+        image->SetFillAmount(launcherInstance->GetRechargeStatus());
+}
+
 void HelicopterGunController::PhysicsStep() {
-    auto* heli = currentHelicopter.TryGet();
-    auto* pilot = heli ? dynamic_cast<HelicopterController*>(heli->Controller()) : nullptr;
+    auto* pilot = helicopterController.TryGet();
     if (!pilot || !pilot->InitializedGetter() || pilot->IsGrounded()) return;
-    if (Controls::GetButton(MinigunShootStateName)) ShootFromWeapon();
+    UpdateShootIndicator();
+    if (Controls::GetButton(MinigunShootStateName)) ShootFromWeapon(minigunInstance.TryGet());
+    if (auto* launcher = launcherInstance.TryGet(); launcher && Controls::GetButton(LauncherShootStateName)) {
+        if (!launcherPoints.empty()) launcher->Muzzle = launcherPoints[static_cast<size_t>(currentLauncherPointIndex)];
+        ShootFromWeapon(launcher);
+    }
 }
 
 bool DrivableHelicopter::AddObstacle() {
@@ -217,16 +286,11 @@ void HelicopterController::DeInit(std::function<void()> callback) {
             body->SetAngularDrag(ParkedAngularDrag);
             CapBlades();
         } else {
-            engine::Ref<engine::Rigidbody> falling = body;
-            engine::Ref<engine::SceneObject> hull = body->Owner();
             // The helicopter floats a moment, then drifts aside and rolls over as it falls.
+            engine::Ref<engine::Rigidbody> falling = body;
             evacuation = Invoke(
-                [falling, hull] {
-                    if (!falling || !hull) return;
-                    falling->SetUseGravity(true);
-                    falling->SetAngularDrag(ParkedAngularDrag);
-                    falling->AddForce(hull->Right() * EvacuationForce, engine::ForceMode::VelocityChange);
-                    falling->AddTorque(-hull->Forward() * EvacuationForce, engine::ForceMode::Acceleration);
+                [falling] {
+                    if (falling) EvacuationTilt(*falling);
                 },
                 JumpOutFromHelicopterAnimationLenght);
         }
@@ -246,6 +310,14 @@ void HelicopterController::DeInit(std::function<void()> callback) {
             VehicleController::DeInit(std::move(action));
         },
         delay);
+}
+
+void HelicopterController::EvacuationTilt(engine::Rigidbody& body) {
+    const engine::SceneObject& hull = body.Owner();
+    body.SetUseGravity(true);
+    body.SetAngularDrag(ParkedAngularDrag);
+    body.AddForce(hull.Right() * EvacuationForce, engine::ForceMode::VelocityChange);
+    body.AddTorque(-hull.Forward() * EvacuationForce, engine::ForceMode::Acceleration);
 }
 
 void HelicopterController::StopVehicle(bool /*inMoment*/) {

@@ -3,6 +3,7 @@
 // up until it can lift, climbs on the climb axis under a ceiling, tilts and pushes on the stick and turns to face
 // where the camera looks. Left in the air it drifts and rolls over as it falls.
 #include <functional>
+#include <vector>
 
 #include "engine/scene/layers.h"
 #include "engine/scene/routine.h"
@@ -15,34 +16,63 @@ class Animator;
 class AudioSource;
 }  // namespace engine
 
+namespace engine::ui {
+class Image;
+}
+
 namespace Game {
 class RangedWeapon;
-}
+class RangeWeaponProjectile;
+class Weapon;
+}  // namespace Game
 
 namespace Game::Vehicle {
 
 class DrivableHelicopter;
 class HelicopterController;
+class VehicleStatus;
 
-/// The helicopter's minigun: aimed through the crosshair, never backwards, fired while "Fire" is held aloft.
+/// The helicopter's armament: a minigun on "Fire" and a launcher on "Fire2" whose rockets leave from the rocket
+/// points in turn. Both aim through the crosshair, never backwards, and fire only aloft.
 class HelicopterGunController : public engine::Component {
 public:
     static constexpr const char* MinigunShootStateName = "Fire";
+    static constexpr const char* LauncherShootStateName = "Fire2";
 
     engine::Template MinigunPrefab;
+    engine::Template LauncherPrefab;
 
     void Init(DrivableHelicopter& helicopter, HitEntity* driver);
     void DeInit();
-    /// One shot along the crosshair's ray, turned forward when it would go backwards. False when none left.
-    bool ShootFromWeapon();
+    /// One shot along the crosshair's ray, turned forward when it would go backwards. False without the weapon.
+    bool ShootFromWeapon(RangedWeapon* weapon);
     RangedWeapon* Minigun() const { return minigunInstance.TryGet(); }
+    RangeWeaponProjectile* Launcher() const { return launcherInstance.TryGet(); }
+    int CurrentLauncherPointIndex() const { return currentLauncherPointIndex; }
 
 protected:
+    void OnCreate() override;
     void PhysicsStep() override;
 
 private:
+    template <class W>
+    W* Mount(const engine::Template& prefab, engine::SceneObject* point);
+    void InitMinigun();
+    void InitLauncher();
+    void OnMinigunAttack(Weapon& weapon);
+    void OnLauncherAttack(Weapon& weapon);
+    void UpdateShootIndicator();
+    HitEntity* Driver();
+
+    std::vector<engine::Ref<engine::SceneObject>> launcherPoints;
+    int currentLauncherPointIndex = 0;
     engine::Ref<RangedWeapon> minigunInstance;
+    engine::Ref<RangeWeaponProjectile> launcherInstance;
     engine::Ref<DrivableHelicopter> currentHelicopter;
+    engine::Ref<HelicopterController> helicopterController;
+    engine::Ref<VehicleStatus> vehStatus;
+    engine::Ref<engine::ui::Image> shootIndicator;
+    engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<HitEntity> owner;
 };
 
@@ -72,6 +102,7 @@ public:
     void SetCurrentBladesRotateSpeed(float speed) { bladesRotateSpeed = speed; }
     float MaxBladeRotateSpeed() const { return maxBladeRotateSpeed; }
     bool IsGrounded() const;
+    HelicopterGunController* Gun() const { return gunControllerLocal.TryGet(); }
 
     VehicleType GetVehicleType() const override { return VehicleType::Copter; }
     void Init() override;
@@ -143,6 +174,8 @@ private:
     void GroundCheck();
     void TiltControl();
     void HorizontralRotateControl();
+    /// Left aloft: gravity back, a push to the side and a roll, so that it drifts and rolls over as it falls.
+    static void EvacuationTilt(engine::Rigidbody& body);
     void CapBlades();
     void CancelTimers();
     engine::Rigidbody* Body() const;

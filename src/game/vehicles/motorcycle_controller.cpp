@@ -9,6 +9,8 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/input/controls.h"
+#include "game/items/stuff_helper.h"
+#include "game/player/arm_ik.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
@@ -26,15 +28,25 @@ constexpr float kPlayerLift = 1;   ///< m the thrown rider is lifted
 constexpr float kMinTorqueShare = 0.1f, kMaxTorqueShare = 2;
 constexpr float kLeanDeadZone = 0.5f;
 
+// The rider's arm bones, where his dressing names none.
+constexpr const char* kRightUpperArm = "metarig/hips/spine/chest/shoulder.R/upper_arm.R";
+constexpr const char* kRightForearm = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R";
+constexpr const char* kRightHand = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R";
+constexpr const char* kLeftUpperArm = "metarig/hips/spine/chest/shoulder.L/upper_arm.L";
+constexpr const char* kLeftForearm = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L";
+constexpr const char* kLeftHand = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
+
 }  // namespace
 
 // ------------------------------------------------------------------ entry and exit
 
 void MotorcycleController::Init(Vehicle::DrivableVehicle& vehicle) {
     CarController::Init(vehicle);
+    mainDrivableVehicle = vehicle;
     motorcycleSpecific = dynamic_cast<MotorcycleSpecific*>(VehicleSpecific.TryGet());
     if (motorcycleSpecific) {
         leanAngle = motorcycleSpecific->MaxLeanAngle;
+        SwithDriverModel(true);
         helm = motorcycleSpecific->Helm;
         helmAngleMultiplier = motorcycleSpecific->HelmAngle / SteerAngle;
         if (helm) helmStartRotation = helm->LocalEulerAngles();
@@ -64,6 +76,29 @@ void MotorcycleController::Init(Vehicle::DrivableVehicle& vehicle) {
     IsInitialized = true;
 }
 
+void MotorcycleController::SwithDriverModel(bool isGettingIn) {
+    if (!isGettingIn || !motorcycleSpecific) return;
+    auto* ik = motorcycleSpecific->HandsIKController.TryGet();
+    auto* rider = player.TryGet();
+    if (!ik || !rider) return;
+    const auto* stuff = rider->Owner().GetInChildren<StuffHelper>(true);
+    auto bone = [&](const engine::Ref<engine::SceneObject>& dressed, const char* path) {
+        return dressed ? dressed : engine::Ref<engine::SceneObject>(rider->Owner().Find(path));
+    };
+    for (auto& limb : ik->Limbs) {
+        const bool right = limb.LimbName == "RightArm";
+        if (!right && limb.LimbName != "LeftArm") continue;
+        limb.upperArm = bone(stuff ? (right ? stuff->RightUpperArm : stuff->LeftUpperArm) : nullptr,
+                             right ? kRightUpperArm : kLeftUpperArm);
+        limb.forearm = bone(stuff ? (right ? stuff->RightForeArm : stuff->LeftForeArm) : nullptr,
+                            right ? kRightForearm : kLeftForearm);
+        limb.hand =
+            bone(stuff ? (right ? stuff->RightHand : stuff->LeftHand) : nullptr, right ? kRightHand : kLeftHand);
+        // The hands wait for the rider to sit: the seat posing switches them on.
+        limb.IsEnabled = false;
+    }
+}
+
 void MotorcycleController::FindWheelFollowers() {
     FrontWheelController = FrontWheelCollider ? FrontWheelCollider->Owner().Get<SimpleWheelController>() : nullptr;
     RearWheelController = RearWheelCollider ? RearWheelCollider->Owner().Get<SimpleWheelController>() : nullptr;
@@ -87,6 +122,7 @@ void MotorcycleController::DeInit(std::function<void()> callback) {
     FrontWheelCollider = RearWheelCollider = nullptr;
     FrontWheelController = RearWheelController = nullptr;
     helm = nullptr;
+    mainDrivableVehicle = nullptr;
     CarController::DeInit(std::move(callback));
 }
 

@@ -39,6 +39,7 @@ public:
     float leanAngle = 35;  ///< degrees
     engine::Ref<SimpleWheelController> FrontWheelController;
     engine::Ref<SimpleWheelController> RearWheelController;
+    engine::Ref<Vehicle::DrivableVehicle> mainDrivableVehicle;
 
     Vehicle::VehicleType GetVehicleType() const override { return VehicleType::Motorbike; }
     void Init(Vehicle::DrivableVehicle& vehicle) override;
@@ -46,6 +47,8 @@ public:
     void DropFrom() override;
     void DropFromSpeed(float relativeSpeed) override;
     float FrontSteerAngle() const;
+    /// Getting on, the model's hand IK takes the rider's arm bones; getting off leaves them.
+    void SwithDriverModel(bool isGettingIn);
 
 protected:
     void FrameStep() override;

@@ -5,17 +5,23 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/contact.h"
 #include "engine/scene/scene_object.h"
-#include "game/combat/explosion.h"
+#include "engine/ui/image.h"
+#include "game/combat/ranged_weapon_kinds.h"
 #include "game/combat/target_manager.h"
+#include "game/combat/weapon_manager.h"
 #include "game/core/game_layers.h"
 #include "game/core/point_sound_manager.h"
 #include "game/core/pool_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/input/control_panels.h"
 #include "game/input/controls.h"
 #include "game/npc/base_status_npc.h"
 
@@ -30,8 +36,18 @@ void Play(engine::ParticleSystem* system, bool on) {
     if (!on && system->IsPlaying()) system->Stop();
 }
 
+/// Every road wheel of a side shows the turn of its middle wheel.
 float MiddleAngle(const std::vector<float>& rotations) {
     return rotations.empty() ? 0 : rotations[rotations.size() / 2];
+}
+
+float FirstRpm(const WheelColliders& wheels) { return wheels.empty() || !wheels.front() ? 0 : wheels.front()->Rpm(); }
+
+engine::ParticleSystem* Take(GlobalComponent::PoolManager& pool, const engine::Template& t, engine::SceneObject& at) {
+    engine::SceneObject& copy = pool.GetFromPool(t);
+    copy.SetParent(&at, false);
+    copy.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    return copy.Get<engine::ParticleSystem>();
 }
 
 }  // namespace
@@ -74,7 +90,7 @@ void DrivableTank::OnCollisionSpecific(const engine::Contact& collision) {
     if (!npc) npc = other->GetInChildren<BaseStatusNPC>(true);
     if (!npc) return;
     const auto& first = collision.points.front();
-    npc->OnHit(DamageType::Collision, CurrentDriver, CrushDamage, first.point, first.normal, 0);
+    npc->OnHit(DamageType::Collision, DriverHitOwner(), CrushDamage, first.point, first.normal, 0);
 }
 
 // ------------------------------------------------------------------ controller: entry and exit
@@ -82,19 +98,15 @@ void DrivableTank::OnCollisionSpecific(const engine::Contact& collision) {
 void TankController::Init(Vehicle::DrivableVehicle& vehicle) {
     engineEnabled = true;
     VehicleController::Init(vehicle);
-    currentVolume = 1;
+    currentVolume = Managers::SoundManager::GetValueByType(Managers::SoundManager::SoundType::GameSound);
+    if (!listening) Managers::SoundManager::GameSoundChanged().Add(*this, &TankController::OnGameSoundChanged);
+    listening = true;
     SoundInit();
-    if (auto* tank = dynamic_cast<DrivableTank*>(&vehicle)) {
-        wheelTransformLeft = tank->WheelTransformLeft;
-        wheelTransformsRight = tank->WheelTransformsRight;
-        wheelCollidersLeft = tank->WheelCollidersLeft;
-        wheelCollidersRight = tank->WheelCollidersRight;
-        exhaustGasPoint = tank->ExhaustGasPoint;
-    }
+    if (auto* tank = dynamic_cast<DrivableTank*>(&vehicle)) TakeParts(*tank);
     MaxSpeed = vehicle.MaxSpeed * StatMultiplier(StatsList::DrivingMaxSpeed);
-    SmokeInit();
     allWheelColliders = wheelCollidersLeft;
     allWheelColliders.insert(allWheelColliders.end(), wheelCollidersRight.begin(), wheelCollidersRight.end());
+    SmokeInit();
     for (auto& wheel : allWheelColliders)
         if (wheel) wheel->SetBrakeTorque(0);
     if (MainRigidbody) MainRigidbody->SetMaxAngularVelocity(MaxAngularVelocity);
@@ -102,6 +114,20 @@ void TankController::Init(Vehicle::DrivableVehicle& vehicle) {
     rotationValueRight.assign(wheelCollidersRight.size(), 0);
     motorInput = steerInput = speed = acceleration = lastVelocity = 0;
     reversing = false;
+}
+
+void TankController::TakeParts(DrivableTank& tank) {
+    wheelTransformLeft = tank.WheelTransformLeft;
+    wheelTransformsRight = tank.WheelTransformsRight;
+    wheelCollidersLeft = tank.WheelCollidersLeft;
+    wheelCollidersRight = tank.WheelCollidersRight;
+    gearsLeft = tank.UselessGearTransformsLeft;
+    gearsRight = tank.UselessGearTransformsRight;
+    trackBonesLeft = tank.TrackBoneTransformsLeft;
+    trackBonesRight = tank.TrackBoneTransformsRight;
+    trackLeft = tank.TrackObjectLeft;
+    trackRight = tank.TrackObjectRight;
+    exhaustGasPoint = tank.ExhaustGasPoint;
 }
 
 void TankController::SoundInit() {
@@ -112,30 +138,51 @@ void TankController::SoundInit() {
     EngineRunningAudioSource->Play();
 }
 
-void TankController::SmokeInit() {
-    auto* pool = Pool();
-    if (!pool || !exhaustGasPoint) return;
-    auto take = [&](const engine::Template& t) -> engine::ParticleSystem* {
-        if (!t) return nullptr;
-        engine::SceneObject& copy = pool->GetFromPool(t);
-        copy.SetParent(exhaustGasPoint.TryGet(), false);
-        copy.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
-        return copy.Get<engine::ParticleSystem>();
-    };
-    initedHeavyExhaustGas = take(HeavyExhaustGas);
-    initedNormalExhaustGas = take(NormalExhaustGas);
+// The notified volume alone: a product with the old one would keep a sound switched on from 0 silent.
+void TankController::OnGameSoundChanged(float volume) { currentVolume = volume; }
+
+void TankController::StopListening() {
+    if (listening) Managers::SoundManager::GameSoundChanged().Remove(*this, &TankController::OnGameSoundChanged);
+    listening = false;
 }
 
-// Released effects are forgotten, so that nothing drives them after they go back to the pool.
+void TankController::OnDestroy() {
+    StopListening();
+    VehicleController::OnDestroy();
+}
+
+void TankController::SmokeInit() {
+    auto* pool = Pool();
+    if (!pool) return;
+    if (auto* point = exhaustGasPoint.TryGet()) {
+        if (HeavyExhaustGas) initedHeavyExhaustGas = Take(*pool, HeavyExhaustGas, *point);
+        if (NormalExhaustGas) initedNormalExhaustGas = Take(*pool, NormalExhaustGas, *point);
+    }
+    if (!WheelSlipPrefab || !MainRigidbody) return;
+    const engine::Quat hull = MainRigidbody->Owner().Rotation();
+    for (auto& wheel : allWheelColliders) {
+        if (!wheel) continue;
+        engine::SceneObject& dust = pool->GetFromPool(WheelSlipPrefab, wheel->Owner().Position(), hull);
+        dust.SetParent(&wheel->Owner(), true);
+        wheelParticles.emplace_back(dust.Get<engine::ParticleSystem>());
+    }
+}
+
+// Released effects are forgotten, so that nothing drives them after they go back to the pool and the next drive's
+// wheel effects pair with the wheels by index.
 void TankController::SmokeDeinit() {
     auto* pool = Pool();
-    for (auto* ref : {&initedNormalExhaustGas, &initedHeavyExhaustGas}) {
-        if (*ref) {
-            (*ref)->Stop();
-            if (pool) pool->ReturnToPool(**ref);
+    auto release = [pool](engine::Ref<engine::ParticleSystem>& ref) {
+        if (auto* system = ref.TryGet()) {
+            system->Stop();
+            if (pool) pool->ReturnToPool(*system);
         }
-        *ref = nullptr;
-    }
+        ref = nullptr;
+    };
+    release(initedNormalExhaustGas);
+    release(initedHeavyExhaustGas);
+    for (auto& dust : wheelParticles) release(dust);
+    wheelParticles.clear();
 }
 
 void TankController::BrakeAll(float torque) {
@@ -156,6 +203,7 @@ void TankController::Drowning() {
 
 void TankController::DeInit(std::function<void()> callback) {
     engineEnabled = false;
+    StopListening();
     if (EngineRunningAudioSource) EngineRunningAudioSource->Stop();
     SmokeDeinit();
     BrakeAll(BrakeTorque * DeInitBrakeMultipler);
@@ -170,11 +218,24 @@ void TankController::DeInit(std::function<void()> callback) {
 void TankController::PhysicsStep() {
     VehicleController::PhysicsStep();
     if (!IsInitialized || !engineEnabled || !MainRigidbody) return;
+    AnimateGears(gearsRight, wheelCollidersRight, rotationValueRight);
+    AnimateGears(gearsLeft, wheelCollidersLeft, rotationValueLeft);
     Engine();
     Braking();
     Inputs();
     AudioSetup();
     SmokeRate();
+}
+
+void TankController::AnimateGears(const Transforms& gears, const WheelColliders& colliders,
+                                  const std::vector<float>& rotations) {
+    const float middle = MiddleAngle(rotations);
+    for (size_t i = 0; i < gears.size() && i < colliders.size(); i++) {
+        auto* gear = gears[i].TryGet();
+        auto* wheel = colliders[i].TryGet();
+        if (gear && wheel)
+            gear->SetRotation(wheel->Owner().Rotation() * engine::Euler({middle, wheel->SteerAngle(), 0}));
+    }
 }
 
 void TankController::Engine() {
@@ -195,7 +256,7 @@ void TankController::Engine() {
 }
 
 // Steering speeds the outer track and holds back or reverses the inner one.
-void TankController::ApplyingMotorTorque(const std::vector<engine::Ref<engine::WheelCollider>>& wheels, float side) {
+void TankController::ApplyingMotorTorque(const WheelColliders& wheels, float side) {
     for (const auto& wheel : wheels) {
         if (!wheel) continue;
         float torque = 0;
@@ -210,8 +271,7 @@ void TankController::ApplyingMotorTorque(const std::vector<engine::Ref<engine::W
 }
 
 void TankController::Braking() {
-    const float firstRpm =
-        allWheelColliders.empty() || !allWheelColliders.front() ? 0 : allWheelColliders.front()->Rpm();
+    const float firstRpm = FirstRpm(allWheelColliders);
     float torque = 0;
     if (motorInput != 0)
         torque = motorInput < -0.1f && firstRpm > MinSpeedToHardBrake ? BrakeTorque * std::abs(motorInput) : 0;
@@ -225,21 +285,18 @@ void TankController::Inputs() {
     const float dt = engine::Time::FixedDeltaTime();
     motorInput = Controls::GetAxis(ThrottleAxeName);
     steerInput = Controls::GetAxis(SteerAxeName);
-    auto rpm = [](const auto& side) { return side.empty() || !side.front() ? 0.0f : side.front()->Rpm(); };
-    const float firstRpm =
-        allWheelColliders.empty() || !allWheelColliders.front() ? 0 : allWheelColliders.front()->Rpm();
-    reversing = motorInput < 0 && firstRpm < SpeedToReversing;
+    reversing = motorInput < 0 && FirstRpm(allWheelColliders) < SpeedToReversing;
     // Rolling backwards keeps the steering's sense.
-    if (rpm(wheelCollidersLeft) < MoveDownRpm && rpm(wheelCollidersRight) < MoveDownRpm && !reversing)
+    if (FirstRpm(wheelCollidersLeft) < MoveDownRpm && FirstRpm(wheelCollidersRight) < MoveDownRpm && !reversing)
         steerInput = -steerInput;
     speed = glm::length(MainRigidbody->Velocity()) * ToShowSpeedMultipler;
     const float forward = glm::dot(MainRigidbody->Velocity(), MainRigidbody->Owner().Forward());
     acceleration = (forward - lastVelocity) / dt;
     lastVelocity = forward;
     MainRigidbody->SetDrag(std::clamp(acceleration / AccelerationReducer, 0.0f, 1.0f));
-    engineRPM =
-        std::clamp(MinEngineRPM + std::abs(rpm(wheelCollidersLeft) + rpm(wheelCollidersRight)) * EngineRpmMultipler,
-                   MinEngineRPM, MaxEngineRPM);
+    engineRPM = std::clamp(
+        MinEngineRPM + std::abs(FirstRpm(wheelCollidersLeft) + FirstRpm(wheelCollidersRight)) * EngineRpmMultipler,
+        MinEngineRPM, MaxEngineRPM);
 }
 
 void TankController::AudioSetup() {
@@ -260,130 +317,177 @@ void TankController::AudioSetup() {
 
 // Effects already released are skipped: the exhausts are cleared when the engine dies.
 void TankController::SmokeRate() {
+    if (WheelSlipPrefab)
+        for (size_t i = 0; i < wheelParticles.size() && i < allWheelColliders.size(); i++) {
+            auto* wheel = allWheelColliders[i].TryGet();
+            Play(wheelParticles[i].TryGet(), speed > SmokeInitMinSpeed && wheel && wheel->IsGrounded());
+        }
     Play(initedNormalExhaustGas.TryGet(), speed < NormalExhaustMaxSpeed);
     Play(initedHeavyExhaustGas.TryGet(), std::abs(motorInput) > 0.1f || std::abs(steerInput) > 0.1f);
 }
 
-// ------------------------------------------------------------------ the visible wheels
+// ------------------------------------------------------------------ the visible wheels and tracks
 
 void TankController::FrameStep() {
-    if (!IsInitialized) return;
-    WheelsAlign(wheelCollidersRight, wheelTransformsRight, rotationValueRight);
-    WheelsAlign(wheelCollidersLeft, wheelTransformLeft, rotationValueLeft);
+    if (IsInitialized) WheelsAlign();
 }
 
-void TankController::WheelsAlign(const std::vector<engine::Ref<engine::WheelCollider>>& colliders,
-                                 const std::vector<engine::Ref<engine::SceneObject>>& models,
-                                 std::vector<float>& rotations) {
+void TankController::WheelsAlign() {
+    CalculateWheelsTransform(wheelCollidersRight, wheelTransformsRight, trackBonesRight, rotationValueRight);
+    CalculateWheelsTransform(wheelCollidersLeft, wheelTransformLeft, trackBonesLeft, rotationValueLeft);
+    CalculateTextureOffset(trackLeft.TryGet(), rotationValueLeft);
+    CalculateTextureOffset(trackRight.TryGet(), rotationValueRight);
+}
+
+void TankController::CalculateWheelsTransform(const WheelColliders& colliders, const Transforms& models,
+                                              const Transforms& bones, std::vector<float>& rotations) {
     const float s = MainRigidbody ? MainRigidbody->Owner().LocalScale().y : 1;
     const float middle = MiddleAngle(rotations);
     for (size_t i = 0; i < models.size() && i < colliders.size() && i < rotations.size(); i++) {
         auto* c = colliders[i].TryGet();
         auto* model = models[i].TryGet();
         if (!c || !model) continue;
+        auto* bone = i < bones.size() ? bones[i].TryGet() : nullptr;
         const engine::SceneObject& o = c->Owner();
         const engine::Vec3 centre = o.TransformPoint(c->Center), up = o.Up();
         engine::RaycastHit hit;
         const float reach = (c->SuspensionDistance + c->Radius) * s;
         if (engine::Physics::Raycast(centre, -up, hit, reach, engine::Physics::CollisionMask(o.Layer())) &&
-            !hit.collider->Owner().IsChildOf(Owner().Root()))
+            !hit.collider->Owner().IsChildOf(Owner().Root())) {
             model->SetPosition(hit.point + up * c->Radius * s);
-        else
+            if (bone) bone->SetPosition(hit.point + up * TrackOffset * s);
+        } else {
             model->SetPosition(centre - up * c->SuspensionDistance * s);
+            if (bone) bone->SetPosition(centre - up * (c->SuspensionDistance + c->Radius - TrackOffset) * s);
+        }
         model->SetRotation(o.Rotation() * engine::Euler({middle, 0, 0}));
         rotations[i] += c->Rpm() * RpmMultipler * engine::Time::DeltaTime();
     }
 }
 
+// The treads run with the wheels: a texture width of tread for every OffsetReducer degrees of wheel turn.
+void TankController::CalculateTextureOffset(engine::Renderer* track, const std::vector<float>& rotations) const {
+    if (track) track->TextureOffset = {MiddleAngle(rotations) / OffsetReducer * TrackScrollSpeedMultipler, 0};
+}
+
 // ------------------------------------------------------------------ the turret
 
 void TankGunController::Init(DrivableTank& body, HitEntity* driver) {
-    tank = body;
     currTankController = dynamic_cast<TankController*>(body.Controller());
-    owner = driver;
     tower = body.Tower;
     mainGun = body.MainGun;
     mainGunOut = body.MainGunOut;
-    towerYaw = tower ? engine::DeltaAngle(0, tower->LocalEulerAngles().y) : 0;
-    lastShotAt = -ReloadTime;
+    if (auto* pool = Pool(); pool && LauncherPrefab && mainGunOut) {
+        engine::SceneObject& copy = pool->GetFromPool(LauncherPrefab);
+        copy.SetParent(mainGunOut.TryGet(), false);
+        copy.SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+        tankWeapon = copy.Get<RangeWeaponProjectile>();
+    }
+    if (auto* cannon = tankWeapon.TryGet()) {
+        cannon->Muzzle = mainGunOut;
+        cannon->Init();
+        cannon->SetWeaponOwner(driver);
+        cannon->PerformAttackEvent.push_back([this](Weapon& w) { WeaponAttackEvent(w); });
+    }
+    rigidBody = tower ? tower->Get<engine::Rigidbody>() : nullptr;
+    if (rigidBody) rigidBody->SetMaxAngularVelocity(MaximumAngularVelocity);
+    joint = tower ? tower->Get<engine::HingeJoint>() : nullptr;
+    JointConfiguration();
+}
+
+void TankGunController::JointConfiguration() {
+    auto* hinge = joint.TryGet();
+    if (!hinge) return;
+    hinge->UseLimits = UseLimitsForRotation;
+    if (!UseLimitsForRotation) return;
+    jointRotationLimit = static_cast<float>(MaximumRotaitonLimit);
+    hinge->Limits.min = -jointRotationLimit;
+    hinge->Limits.max = jointRotationLimit;
 }
 
 void TankGunController::DeInit() {
-    if (mainGun) mainGun->SetLocalEulerAngles({-MaxElevationLimit, 0, 0});
-    tank = nullptr;
-    currTankController = nullptr;
-    owner = nullptr;
-}
-
-float TankGunController::RechargeStatus() const {
-    if (ReloadTime <= 0) return 1;
-    return std::clamp(static_cast<float>(engine::Time::GameTime() - lastShotAt) / ReloadTime, 0.0f, 1.0f);
-}
-
-void TankGunController::MoveBarrel(const engine::Vec3& aim, float dt) {
-    if (!tower || !mainGun) return;
-    // The tower turns about its own up towards the aim, within its limits either way.
-    const engine::Vec3 local = tower->Parent() ? tower->Parent()->InverseTransformPoint(aim) - tower->LocalPosition()
-                                               : aim - tower->Position();
-    const float wanted = glm::degrees(std::atan2(local.x, local.z));
-    float step = std::clamp(engine::DeltaAngle(towerYaw, wanted), -RotationSpeed * dt, RotationSpeed * dt);
-    towerYaw += step;
-    if (UseLimitsForRotation) towerYaw = std::clamp(towerYaw, -MaximumRotaitonLimit, MaximumRotaitonLimit);
-    tower->SetLocalEulerAngles({0, towerYaw, 0});
-    // The barrel pitches towards it, 10 degrees down and 25 up at most.
-    const engine::Vec3 inTower = tower->InverseTransformPoint(aim) - mainGun->LocalPosition();
-    const float flat = std::sqrt(inTower.x * inTower.x + inTower.z * inTower.z);
-    const float pitch = std::clamp(-glm::degrees(std::atan2(inTower.y, flat)), -MaxElevationLimit, MinElevationLimit);
-    const float current = engine::DeltaAngle(0, mainGun->LocalEulerAngles().x);
-    const float k = std::clamp(dt * MainGunSlerpSpeed, 0.0f, 1.0f);
-    mainGun->SetLocalEulerAngles({current + engine::DeltaAngle(current, pitch) * k, 0, 0});
-}
-
-engine::Vec3 TankGunController::ImpactPoint() const {
-    const engine::SceneObject* muzzle = mainGunOut ? mainGunOut.TryGet() : mainGun.TryGet();
-    if (!muzzle) return engine::Vec3{0};
-    engine::RaycastHit hit;
-    const auto mask = engine::LayerMask::Everything() & ~engine::LayerMask::Of(GameLayers::CollisionSensor);
-    if (engine::Physics::Raycast(muzzle->Position(), muzzle->Forward(), hit, ShotRange, mask,
-                                 engine::QueryTriggers::Ignore))
-        return hit.point;
-    return muzzle->Position() + muzzle->Forward() * ShotRange;
-}
-
-bool TankGunController::Shoot() {
-    if (RechargeStatus() < 1 || !tank) return false;
-    lastShotAt = engine::Time::GameTime();  // the reload starts at once
-    auto* pool = Pool();
-    const engine::SceneObject* muzzle = mainGunOut ? mainGunOut.TryGet() : mainGun.TryGet();
-    if (!pool || !muzzle) return false;
-    const engine::Vec3 at = ImpactPoint();
-    if (ShellBurst) {
-        engine::SceneObject& blast = pool->GetFromPool(ShellBurst, at, engine::kIdentity);
-        if (auto* explosion = blast.Get<Explosion>())
-            explosion->Init(owner, ShellDamage, explosion->ExplosionRange, {&tank->Owner()});
+    if (auto* cannon = tankWeapon.TryGet()) {
+        cannon->PerformAttackEvent.clear();
+        cannon->DeInit();
+        if (auto* pool = Pool()) pool->ReturnToPool(*cannon);
     }
-    if (MuzzleFlash)
-        pool->ReturnToPoolWithDelay(&pool->GetFromPool(MuzzleFlash, muzzle->Position(), muzzle->Rotation()), 1);
-    if (auto* sounds = PointSoundManager::Instance(); sounds && ShotSound)
-        sounds->PlayCustomClipAtPoint(muzzle->Position(), ShotSound, nullptr);
-    // Recoil rocks the hull back.
-    if (auto* body = tank->MainRigidbody())
-        body->AddForce(-muzzle->Forward() * FirekickForce, engine::ForceMode::Impulse);
-    return true;
+    // The barrel rests raised to its upper limit.
+    if (auto* gun = mainGun.TryGet()) {
+        const engine::Vec3 e = gun->LocalEulerAngles();
+        gun->SetLocalEulerAngles({-MaxElevationLimit, e.y, e.z});
+    }
+    tankWeapon = nullptr;
+    rigidBody = nullptr;
+    joint = nullptr;
+    shootIndicator = nullptr;
+    currTankController = nullptr;
+    tower = mainGun = mainGunOut = nullptr;
+}
+
+void TankGunController::MoveBarrel(const engine::Vec3& aim) {
+    auto* turret = tower.TryGet();
+    auto* gun = mainGun.TryGet();
+    if (!turret || !gun) return;
+    // The tower turns towards the aim, fastest at right angles to it; the hinge holds it within its limits.
+    const engine::Vec3 local = turret->InverseTransformPoint(aim);
+    const float length = glm::length(local);
+    inputSteer = length > 1e-4f ? local.x / length : 0;
+    if (auto* body = rigidBody.TryGet()) body->AddRelativeTorque(engine::Axis::Up * (inputSteer * RotationTorque));
+    // The barrel swings towards it, then keeps to its elevation range.
+    const engine::Vec3 look = aim - gun->Position();
+    if (glm::length(look) > 1e-4f) {
+        const float k = std::clamp(engine::Time::FixedDeltaTime() * MainGunSlerpSpeed, 0.0f, 1.0f);
+        gun->SetRotation(glm::slerp(gun->Rotation(), engine::LookRotation(glm::normalize(look)), k));
+    }
+    const float x = gun->LocalEulerAngles().x;
+    if (x > 0 && x < 180)
+        gun->SetLocalEulerAngles({std::min(x, MinElevationLimit), 0, 0});
+    else if (x > 180 && x < 360)
+        gun->SetLocalEulerAngles({std::max(x - 360, -MaxElevationLimit), 0, 0});
+}
+
+void TankGunController::Shooting() {
+    auto* cannon = tankWeapon.TryGet();
+    auto* muzzle = mainGunOut.TryGet();
+    if (cannon && muzzle) cannon->Attack(cannon->WeaponOwner(), muzzle->Forward());
+}
+
+void TankGunController::WeaponAttackEvent(Weapon& weapon) {
+    auto* cannon = tankWeapon.TryGet();
+    if (!cannon) return;
+    const engine::SceneObject& at = cannon->Muzzle ? *cannon->Muzzle : cannon->Owner();
+    if (auto* sounds = PointSoundManager::Instance(); sounds && weapon.SoundAttack)
+        sounds->PlayCustomClipAtPoint(at.Position(), weapon.SoundAttack, nullptr);
+    if (auto* effects = WeaponManager::Instance(); effects && cannon->Muzzle)
+        effects->StartShootSFX(*cannon->Muzzle, cannon->ShotSfx);
+    if (auto* body = rigidBody.TryGet(); body && tower)
+        body->AddForce(-tower->Forward() * static_cast<float>(FirekickForce), engine::ForceMode::VelocityChange);
+    cannon->RechargeCall();
+}
+
+void TankGunController::SetShootIndicator() {
+    if (!shootIndicator)
+        if (auto* panel = UI::TankControlPanel::Instance())
+            shootIndicator = dynamic_cast<engine::ui::Image*>(panel->ReloadIndicator.TryGet());
+    if (auto* image = shootIndicator.TryGet(); image && tankWeapon)
+        image->SetFillAmount(tankWeapon->GetRechargeStatus());
 }
 
 void TankGunController::PhysicsStep() {
     if (!currTankController || !currTankController->EngineEnabled() || !tower) return;
     auto* targets = Combat::TargetManager::Instance();
-    if (!targets) return;
+    auto* cannon = tankWeapon.TryGet();
+    if (!targets || !cannon) return;
     engine::Vec3 direction{0};
-    const auto& cast = targets->ShootFromCamera(owner, engine::Vec3{0}, direction, ShotRange, nullptr, false);
-    MoveBarrel(cast.HitPosition, engine::Time::FixedDeltaTime());
+    const auto& cast = targets->ShootFromCamera(cannon->WeaponOwner(), cannon->ScatterVector(), direction,
+                                                cannon->AttackDistance, cannon, false);
+    MoveBarrel(cast.HitPosition);
 }
 
 void TankGunController::FrameStep() {
     if (!currTankController || !currTankController->EngineEnabled()) return;
-    if (Controls::GetButton(ShootStateName)) Shoot();
+    SetShootIndicator();
+    if (Controls::GetButton(ShootStateName)) Shooting();
 }
 
 }  // namespace Game::Vehicle

@@ -12,9 +12,11 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
+#include "game/npc/driver_status.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
+#include "game/vehicles/dummy_driver.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -138,7 +140,48 @@ bool DrivableMotorcycle::IsDoorBlockedOffset(engine::LayerMask blockedLayerMask,
 
 void DrivableMotorcycle::HandleContact(const engine::Contact& collision) {
     DrivableVehicle::HandleContact(collision);
-    if (auto* dropper = Dropper(Controller())) dropper->DropFromSpeed(ImpactSpeed(collision));
+    const float speed = ImpactSpeed(collision);
+    if (auto* dropper = Dropper(Controller())) dropper->DropFromSpeed(speed);
+    // Only a body closing in unseats a seated rider: the signed speed, not its size.
+    auto* seated = DummyDriver.TryGet();
+    if (speed <= SpeedForDrop || !seated || !seated->HaveDriver() || collision.points.empty()) return;
+    HitEntity* disturber = nullptr;
+    if (auto* other = collision.collider.TryGet())
+        if (auto* status = other->Owner().Get<VehicleStatus>()) disturber = status->GetVehicleDriver();
+    ThrowRider(*seated, disturber, collision.points.front().normal);
+}
+
+void DrivableMotorcycle::SetDummyDriver(Vehicle::DummyDriver* driver) {
+    DrivableVehicle::SetDummyDriver(driver);
+    auto* pool = GlobalComponent::PoolManager::TryInstance();
+    auto* status = driver ? driver->DriverStatus.TryGet() : nullptr;
+    if (!status || !pool) return;
+    status->DamageEvent.Add(*this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
+    engine::Ref<HitEntity> hitBox(status);
+    pool->AddBeforeReturnEvent(&driver->Owner(), *this, [this, hitBox](engine::SceneObject&) {
+        if (auto* s = hitBox.TryGet()) s->DamageEvent.Remove(*this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
+        if (!Controller()) {
+            ConstraintsSetup(false);
+            CalculateInertiaTensor();
+        }
+    });
+}
+
+void DrivableMotorcycle::OnDriverStatusDamageEvent(float damage, engine::Ref<HitEntity> owner) {
+    auto* seated = DummyDriver.TryGet();
+    auto* attacker = owner.TryGet();
+    if (!seated || !attacker) return;
+    // A hard hit throws the rider away from whoever shot him.
+    const engine::Vec3 away = seated->Owner().Position() - attacker->Owner().Position();
+    const float length = glm::length(away);
+    const engine::Vec3 direction = length > 1e-4f ? away / length : engine::Vec3{0};
+    ThrowRider(*seated, attacker, direction * damage * DamageForDropMultipler);
+}
+
+void DrivableMotorcycle::ThrowRider(Vehicle::DummyDriver& seated, HitEntity* disturber, const engine::Vec3& direction) {
+    seated.DropRagdoll(disturber, direction, !seated.DriverDead, false, 0);
+    ConstraintsSetup(false);
+    CalculateInertiaTensor();
 }
 
 // ------------------------------------------------------------------ bicycle

@@ -10,6 +10,10 @@ namespace engine {
 class Animator;
 }
 
+namespace Game {
+class MyCustomIK;
+}
+
 namespace Game::Vehicle {
 
 /// The motorcycle's model data: its handlebar, which turns about its own z, and the front wheel's point.
@@ -19,7 +23,8 @@ public:
     engine::Ref<engine::SceneObject> Helm;
     float HelmAngle = 40;  ///< degrees of handlebar at full lock
     engine::Ref<engine::SceneObject> FrontWheelPoint;
-    float MaxLeanAngle = 35;  ///< degrees
+    float MaxLeanAngle = 35;                    ///< degrees
+    engine::Ref<MyCustomIK> HandsIKController;  ///< limbs "RightArm" and "LeftArm" hold the grips
 };
 
 /// Throws the rider off when anything but the player or a sensor enters it while he rides.
@@ -62,6 +67,12 @@ public:
     bool IsDoorBlockedOffset(engine::LayerMask blockedLayerMask, engine::SceneObject* driver, engine::Vec3& offset,
                              bool horizontalCheckOnly) override;
     void HandleContact(const engine::Contact& collision) override;
+    /// A seated NPC rider: hits on him and knocks on the machine throw him off.
+    void SetDummyDriver(Vehicle::DummyDriver* driver) override;
+    void OnDriverStatusDamageEvent(float damage, engine::Ref<HitEntity> owner) override;
+
+private:
+    void ThrowRider(Vehicle::DummyDriver& seated, HitEntity* disturber, const engine::Vec3& direction);
 };
 
 class DrivableBike : public DrivableVehicle {

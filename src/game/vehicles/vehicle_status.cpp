@@ -18,6 +18,7 @@
 #include "game/npc/entity_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/services/helpful_ads.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -60,6 +61,8 @@ void VehicleStatus::OnEnable() {
 
 void VehicleStatus::Initialization(bool setUpHealth) {
     HitEntity::Initialization(setUpHealth);
+    ++m_life;
+    m_awaitingHeal = false;
     if (setUpHealth) {
         Health.Current = Health.Max;
         UpdateSmokeState();
@@ -182,7 +185,27 @@ void VehicleStatus::Repair(float amount) {
 
 // ------------------------------------------------------------------ death
 
-void VehicleStatus::OnDie() { OnDieAction(false); }
+void VehicleStatus::OnDie() {
+    if (m_awaitingHeal) return;  // one question at a time; the answer decides
+    auto* manager = PlayerInteractionsManager::Instance.TryGet();
+    const bool robotInside = PlayerSitsHere() && manager->Player && manager->Player->IsTransformer;
+    if (!robotInside || !GlobalComponent::HelpfulAds::HelpfullAdsManager::TryInstance()) {
+        OnDieAction(false);
+        return;
+    }
+    // The robot may be saved by a video: its death waits for the answer.
+    m_awaitingHeal = true;
+    engine::Ref<VehicleStatus> self = *this;
+    const int life = m_life;
+    GlobalComponent::HelpfulAds::HelpfullAdsManager::Offer(GlobalComponent::HelpfulAds::HelpfullAdsType::Heal,
+                                                           [self, life](bool healed) {
+                                                               auto* status = self.TryGet();
+                                                               if (!status || status->m_life != life)
+                                                                   return;  // gone back to its pool meanwhile
+                                                               status->m_awaitingHeal = false;
+                                                               status->OnDieAction(healed);
+                                                           });
+}
 
 void VehicleStatus::OnDieAction(bool notDie) {
     if (notDie || Dead) return;

@@ -69,6 +69,8 @@ protected:
 
 private:
     void OnDieAction(bool notDie);
+    bool m_awaitingHeal = false;  ///< the robot's death waits for the answer of a heal offer
+    int m_life = 0;               ///< counts hand-outs, so an old answer finds a new life and leaves it alone
     void ThrowWreck();
     void Detonate();
     void ReturnSmoke();

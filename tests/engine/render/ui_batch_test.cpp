@@ -75,4 +75,19 @@ TEST(UiBatch, DebugWindowsPaintOverThePictureUntilRemoved) {
     EXPECT_LT(test_render::Luma(world.Pixel(70, 70)), 0.01f);
 }
 
+TEST(UiBatch, ASecondDebugWindowOpensBelowTheFirstNotOverIt) {
+    World world(DrawMode::Offscreen, {320, 180});
+    const int first = DebugGui::AddWindow("First", [] { DebugGui::Text("one"); });
+    world.Frame();
+    world.Frame();
+    EXPECT_LT(test_render::Luma(world.Pixel(70, 140)), 0.01f) << "the first window reaches down to the test spot";
+    const int second = DebugGui::AddWindow("Second", [] { DebugGui::Text("two"); });
+    for (int i = 0; i < 3; ++i) world.Frame();  // its size on the first frame, its place on the next
+    world.Keep("debug_gui_two");
+    EXPECT_GT(test_render::Luma(world.Pixel(70, 70)), 0.05f) << "the first window stays where it opened";
+    EXPECT_GT(test_render::Luma(world.Pixel(70, 140)), 0.05f) << "the second window is not below the first";
+    DebugGui::RemoveWindow(first);
+    DebugGui::RemoveWindow(second);
+}
+
 }  // namespace

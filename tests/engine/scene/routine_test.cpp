@@ -1,6 +1,13 @@
 // Routines and delayed calls: when they run, wait, stop and die.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "scene_fixture.h"
 
 using namespace engine;
@@ -134,4 +141,32 @@ TEST_F(SceneFixture, AThrowingRoutineIsReportedAndStops) {
     EXPECT_TRUE(h.Done());
     EXPECT_EQ(engine.CaughtExceptions(), 1);
     expectedExceptions = 1;
+}
+
+// The compiler destroys a lambda with copied captures, or a braced temporary, twice when it stands inside a
+// co_await expression; a copied Ref then loses a count and its target's anchor is freed while others hold it.
+TEST(RoutineSources, NoCoAwaitExpressionHoldsATemporaryThatOwnsSomething) {
+    const char* root = std::getenv("SKYWARDEN_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    const std::regex copyingLambda(R"(\[([^\[\]&]*[A-Za-z_=][^\[\]]*)\]\s*(\(|\{|mutable))");
+    const std::regex bracedTemporary(R"([A-Za-z_>]\s*\{[^}]*[A-Za-z_0-9][^}]*\})");
+    std::vector<std::string> found;
+    for (const char* folder : {"src", "tests", "bench"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / folder)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (size_t at = text.find("co_await "); at != std::string::npos; at = text.find("co_await ", at + 1)) {
+                const size_t lineStart = text.rfind('\n', at) + 1;
+                if (text.find("//", lineStart) < at) continue;  // a comment
+                const std::string statement = text.substr(at, text.find(';', at) - at);
+                if (std::regex_search(statement, copyingLambda) || std::regex_search(statement, bracedTemporary))
+                    found.push_back(entry.path().string() + ": " + statement.substr(0, 80));
+            }
+        }
+    }
+    std::string list;
+    for (const auto& f : found) list += f + "\n";
+    EXPECT_TRUE(found.empty()) << "name the temporary before awaiting:\n" << list;
 }

@@ -1,9 +1,6 @@
 // The arcade's switching and the runner's rules: the pool's order, one spawn chain, speed and score, the best.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -11,12 +8,12 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
-#include "engine/platform/platform.h"
 #include "engine/scene/template.h"
 #include "game/arcade/arcade_manager.h"
 #include "game/arcade/runner_game_manager.h"
 #include "game/arcade/runner_player.h"
 #include "game/arcade/spawner.h"
+#include "game/core/core_fixture.h"
 #include "game/core/game_layers.h"
 
 using namespace Game;
@@ -25,32 +22,13 @@ namespace {
 
 constexpr double kFrame = 1.0 / 50;
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-        dir =
-            std::filesystem::temp_directory_path() / ("skywarden-runner-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        engine::PlatformSettings s;
-        s.mode = engine::DrawMode::None;
-        s.dataDir = dir.string();
-        platform = engine::Platform::Open(s).platform;
-        ASSERT_TRUE(platform);
-        engine = std::make_unique<engine::Engine>();
-        engine->AddModule<engine::PhysicsModule>();
-        engine->RegisterScene("Empty", [](engine::Scene&) {});
-        engine->LoadScene("Empty");
-        engine->Frame(kFrame);
+        test::EngineFixture::SetUp();
     }
-    void TearDown() override {
-        engine->Shutdown();
-        EXPECT_EQ(engine->CaughtExceptions(), 0);
-        engine.reset();
-        platform.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void AddModules(engine::Engine& e) override { e.AddModule<engine::PhysicsModule>(); }
     void Seconds(double s) {
         for (int i = 0; i < int(s / kFrame + 0.5); ++i) engine->Frame(kFrame);
     }
@@ -78,10 +56,6 @@ protected:
         return n;
     }
     float Stored() const { return float(platform->Settings().GetFloat(RunnerGameManager::kHiscoreKey, -1)); }
-
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_F(RunnerTest, ThePoolHandsOutTwentyOfEachTemplateInOrderAndBirdsFlyHigher) {

@@ -4,15 +4,18 @@
 #include "../player/player_fixture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/explosion.h"
 #include "game/combat/factions.h"
+#include "game/combat/hit_effects.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/base_profile.h"
+#include "game/core/quality_manager.h"
 #include "game/items/player_store_profile.h"
 #include "game/player/hit_entity.h"
 
@@ -184,6 +187,50 @@ TEST_F(CombatTest, ADirectedShotSpendsOneRoundPerPullPacedByTheCoolDown) {
     Frames(4);
     g.Attack(&shooter, Vec3{0, 0, 1});
     EXPECT_EQ(hits, 2);
+}
+
+TEST_F(CombatTest, ARoundIntoAWallThrowsSparksThereAndAKillingOneThrowsTheKillBlood) {
+    engine->AddModule<engine::PhysicsModule>();
+    QualityManager::SetQualityLevel(QualityManager::HighQualityLevelIndex);
+    Object("Targets").Add<Combat::TargetManager>();
+    const auto effect = [&]<class T>(const char* name) -> std::pair<T*, engine::ParticleSystem*> {
+        auto& o = Object(name);
+        auto& burst = o.AddChild("Burst").Add<engine::ParticleSystem>();
+        burst.PlayOnEnable = false;
+        burst.Looping = false;
+        burst.RatePerSecond = 0;
+        burst.BurstCount = 5;
+        return {&o.Add<T>(), &burst};
+    };
+    auto [sparks, sparkBurst] = effect.operator()<SparksSFX>("Ricochet");
+    auto [blood, bloodDrops] = effect.operator()<BloodSFX>("KillBlood");
+    HitEntity& shooter = Entity("Shooter", Faction::Gang);
+    Object("Wall").Add<engine::BoxCollider>(Vec3{2, 2, 0.2f}).Owner().SetPosition({0, 0, 6});
+    HitEntity& enemy = Entity("Enemy", Faction::Police, {3, 0, 5});
+    enemy.Owner().Add<engine::SphereCollider>(0.5f);
+    enemy.Health.Setup(10, 10);
+    RangedWeapon& g = Gun(5, 5, 0);
+    g.Damage = 6;
+    g.AttackDistance = 50;
+    g.InflictDamageEvent = {[](Weapon& w, engine::Ref<HitEntity> by, engine::Ref<HitEntity> v, const Vec3& at,
+                               const Vec3& dir, float) { v->OnHit(DamageType::Bullet, by, w.Damage, at, dir); }};
+    Frames(1);
+    sparkBurst->Stop(true);
+    bloodDrops->Stop(true);
+
+    g.Attack(&shooter, Vec3{0, 0, 1});
+    EXPECT_TRUE(sparkBurst->IsPlaying()) << "the wall threw sparks";
+    EXPECT_NEAR(sparks->Owner().Position().z, 5.9f, 0.05f) << "at the wall's face";
+    g.Muzzle->SetPosition({3, 0, 0});
+    Frames(4);
+    g.Attack(&shooter, Vec3{0, 0, 1});
+    EXPECT_FALSE(enemy.IsDead());
+    EXPECT_EQ(bloodDrops->ParticleCount(), 0) << "a wound shows the ordinary hit, not the kill";
+    Frames(4);
+    g.Attack(&shooter, Vec3{0, 0, 1});
+    ASSERT_TRUE(enemy.IsDead());
+    EXPECT_EQ(bloodDrops->ParticleCount(), 1) << "the killing blow: one drop from each idle emitter";
+    EXPECT_NEAR(blood->Owner().Position().z, 4.5f, 0.05f);
 }
 
 TEST_F(CombatTest, TheShotRayTellsEnemiesFromFriendsAndTheShootersOwnBody) {

@@ -52,10 +52,13 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         engine = std::make_unique<engine::Engine>();
+        AddModules(*engine);
         engine->RegisterScene("Empty", [](engine::Scene&) {});
         engine->LoadScene("Empty");
         Frames(1);
     }
+    /// Services a test needs in place before the first scene loads.
+    virtual void AddModules(engine::Engine&) {}
     void TearDown() override {
         engine->Shutdown();
         EXPECT_EQ(engine->CaughtExceptions(), expectedExceptions);

@@ -179,6 +179,16 @@ TEST_F(SaveStore, ArraysKeepALengthAndOneKeyPerElement) {
     EXPECT_EQ(BaseProfile::ResolveArray<int32_t>("neg"), std::nullopt);
 }
 
+TEST_F(SaveStore, ADamagedHugeArrayLengthReadsAsNoArrayAndAnAppendMendsIt) {
+    // A length past every key of the store cannot be an array: read, cleared or appended to, it is none.
+    Prefs().SetString(BaseProfile::FullKey("hugeLength"), R"({"$content":2147483647,"$type":"System.Int32"})");
+    EXPECT_EQ(BaseProfile::ResolveArray<int32_t>("huge"), std::nullopt);
+    BaseProfile::ClearArray("huge");
+    BaseProfile::StoreLastElementOfArray(std::string("a"), "huge");
+    EXPECT_EQ(Stored("hugeLength"), R"({"$content":1,"$type":"System.Int32"})");
+    EXPECT_EQ(BaseProfile::ResolveArray<std::string>("huge"), (std::vector<std::string>{"a"}));
+}
+
 TEST_F(SaveStore, VolumesAreStoredInTheirOwnKinds) {
     BaseProfile::SetSoundVolume(0.7f);
     BaseProfile::SetMusicVolume(0.7f);

@@ -1,15 +1,14 @@
 #pragma once
 // A scene with the quest manager and its services, fed by a catalogue the test writes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/core_fixture.h"
 #include "game/core/pool_manager.h"
 #include "game/missions/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
@@ -21,30 +20,8 @@
 
 namespace Q = Game::GlobalComponent::Qwest;
 
-class QuestScene : public ::testing::Test {
+class QuestScene : public test::EngineFixture {
 protected:
-    /// A store of its own per test, so stored progress never leaks between tests.
-    void SetUp() override {
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("skywarden-quests-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(m_dir);
-        engine::PlatformSettings s;
-        s.mode = engine::DrawMode::None;
-        s.dataDir = m_dir.string();
-        auto opened = engine::Platform::Open(s);
-        ASSERT_TRUE(opened.platform) << opened.error;
-        platform = std::move(opened.platform);
-        engine = std::make_unique<engine::Engine>();
-    }
-    void TearDown() override {
-        engine->Shutdown();
-        EXPECT_EQ(engine->CaughtExceptions(), 0);
-        engine.reset();
-        platform.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-
     using Quests = std::vector<std::unique_ptr<Q::Qwest>>;
 
     /// A quest of `points` reach-point tasks; parent and follow-ups are linked by `Follow`.
@@ -118,9 +95,6 @@ protected:
         while (d.IsDialogVisible()) d.ExitFromDialog();
     }
 
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
     std::function<Quests()> m_make;
     std::function<void(engine::Scene&)> m_extra;  ///< more of the scene, built after the quest manager
-    std::filesystem::path m_dir;
 };

@@ -7,6 +7,7 @@
 #include "game/missions/combo_task.h"
 #include "game/missions/hunt_tasks.h"
 #include "game/missions/object_boss_respawner.h"
+#include "game/npc/base_status_npc.h"
 #include "game/player/player_die_manager.h"
 
 namespace {
@@ -105,7 +106,8 @@ TEST_F(BossTest, TheBossTurnsUpOnlyWhileHisQuestIsOnItsTask) {
     Load(Hunt);
     auto& spot = engine->ActiveScene().CreateRoot("BossSpot", {3, 0, 3});
     auto& boss = spot.Add<Game::GlobalComponent::ObjectBossRespawner>();
-    boss.ObjectPrefab = engine::Template("Boss", [](engine::SceneObject&) {});
+    boss.ObjectPrefab = engine::Template(
+        "Boss", [](engine::SceneObject& root) { root.Add<Game::HumanoidStatusNPC>().Faction = Game::Faction::Boss; });
     boss.QuestName = "Hunt";
     boss.TaskName = "Kill the boss";
     Seconds(2);

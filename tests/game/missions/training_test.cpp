@@ -102,4 +102,33 @@ TEST_F(TrainingTest, SkippingSwitchesHintsOffForGoodAndTheSettingsSwitchBringsTh
     EXPECT_EQ(Showing(), hint);  // shown again in the same run
 }
 
+TEST_F(TrainingTest, TheFrameLiesOverItsElementGrownByTheHintsScaling) {
+    Build();
+    auto& canvas = engine->ActiveScene().CreateRoot("Canvas");
+    engine::ui::RectOf(canvas).SetSizeDelta({1280, 720});
+    // The element deep in one panel, the frame in another: the frame still covers it on screen.
+    auto& panel = canvas.AddChild("Panel");
+    auto& panelRect = engine::ui::RectOf(panel);
+    panelRect.SetAnchors({0, 0}, {0, 0});
+    panelRect.SetPivot({0, 0});
+    panelRect.SetAnchoredPosition({200, 100});
+    panelRect.SetSizeDelta({600, 400});
+    element->SetParent(&panel, false);
+    auto& rect = engine::ui::RectOf(*element);
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({-100, -80});
+    rect.SetSizeDelta({120, 60});
+    auto& frame = engine::ui::RectOf(canvas.AddChild("Frame"));
+    manager->Pointers = {frame};
+    hint->AdditionalPointerScalling = 0.5f;
+    Seconds(1.5);
+    ASSERT_EQ(Showing(), hint);
+    const engine::ui::Rect on = rect.ScreenRect(), framed = frame.ScreenRect();
+    EXPECT_NEAR(framed.Center().x, on.Center().x, 0.5f);
+    EXPECT_NEAR(framed.Center().y, on.Center().y, 0.5f);
+    EXPECT_NEAR(framed.size.x, on.size.x * 1.5f, 0.5f);
+    EXPECT_NEAR(framed.size.y, on.size.y * 1.5f, 0.5f);
+}
+
 }  // namespace

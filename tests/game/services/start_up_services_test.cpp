@@ -1,7 +1,9 @@
 // The start-up services on their local back-ends: push gifts, consent, the idle quit, analytics and the
 // remote parameters' fall-back when the service gate never opens.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "core_fixture.h"
@@ -39,6 +41,22 @@ protected:
         EXPECT_TRUE(m.Inited());
         return m;
     }
+};
+
+/// Puts a variable of the environment back as it was.
+struct Environment {
+    explicit Environment(const char* name) : name(name) {
+        const char* value = std::getenv(name);
+        if (value) kept = value;
+    }
+    ~Environment() {
+        if (kept)
+            setenv(name, kept->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    const char* name;
+    std::optional<std::string> kept;
 };
 
 class NeverReady : public IDependencyCheck {
@@ -187,7 +205,7 @@ TEST_F(Services, ARemoteConfigWhoseGateNeverOpensStillReportsTheDefaults) {
     EXPECT_EQ(remote.GetLongValue(Tiverlund::RemoteData::RemoteConfigParameterName::InisialSettingIndx), 4);
 }
 
-TEST_F(Services, TheCountryTierComesFromTheSimElseTheNetwork) {
+TEST_F(Services, TheCountryTierComesFromTheSimElseTheNetworkAndHereFromTheLocale) {
     using Tiverlund::Ads::AdNetworks::AdsUtilties;
     struct {
         const char* sim;
@@ -200,6 +218,14 @@ TEST_F(Services, TheCountryTierComesFromTheSimElseTheNetwork) {
         phone->NetworkCountryCode = c.network;
         DeviceServices::Use(std::move(phone));
         EXPECT_EQ(AdsUtilties().GetContryGroup(), c.group) << c.sim << "/" << c.network;
+    }
+    // This machine's phone has neither: both are the country of the user's locale.
+    Environment lang("LANG"), language("LANGUAGE");
+    unsetenv("LANGUAGE");
+    for (auto [locale, group] : {std::pair{"de_DE.UTF-8", 2}, std::pair{"en_GB", 1}, std::pair{"C", 0}}) {
+        setenv("LANG", locale, 1);
+        DeviceServices::Use(std::make_unique<LocalPhoneBridge>());
+        EXPECT_EQ(AdsUtilties().GetContryGroup(), group) << locale;
     }
     EXPECT_TRUE(AdsUtilties::doesHaveCountrie("us", "us,au"));
     EXPECT_FALSE(AdsUtilties::doesHaveCountrie("au", "us, au")) << "blanks count";

@@ -77,9 +77,9 @@ TEST_F(StoreTest, VehicleStatsAreReadFromTheVehiclesAndScaledByTheBestInTheCatal
     EXPECT_GE(GameItemVehicle::maxSpeed, 210);
     EXPECT_GE(GameItemVehicle::maxAcceleration, 3);
     EXPECT_GE(GameItemVehicle::maxHealth, 900);
-    EXPECT_EQ(slow.StatAttributes[0].Value, 90);
-    EXPECT_EQ(slow.StatAttributes[1].Value, 400);
-    EXPECT_EQ(slow.StatAttributes[2].Value, 7);  // not a vehicle's stat: as authored
+    EXPECT_EQ(slow.StatAttributes[0].GetStatValue(), 90);
+    EXPECT_EQ(slow.StatAttributes[1].GetStatValue(), 400);
+    EXPECT_EQ(slow.StatAttributes[2].GetStatValue(), 7);  // not a vehicle's stat: as authored
     EXPECT_TRUE(slow.SameParametrWithOther({slow.VehiclePrefab}));
     EXPECT_FALSE(slow.SameParametrWithOther({fast.VehiclePrefab}));
 }

@@ -1,4 +1,5 @@
 // The owned-item store, its stored form, and the rules of buying and giving.
+#include "game/combat/powers/player_ability_manager.h"
 #include "shop_fixture.h"
 
 TEST_F(StoreTest, BoughtItemsAreStoredAsFourArraysAndReadBack) {
@@ -52,6 +53,14 @@ TEST_F(StoreTest, WhatMayBeBoughtFollowsOwnedCountMaximumAndLevel) {
         EXPECT_EQ(ShopManager::ItemAvailableForBuy(item), r.buyable)
             << r.maxAmount << " " << r.perStack << " " << r.owned << " " << r.playerLvl;
     }
+    // Without the counters (a scene started on its own) the player is at his start level, 1: a free starting
+    // weapon of level 1 is still his on a look, not locked behind "Needs level 1".
+    engine->DestroyImmediate(players->Owner());
+    item.ShopVariables.MaxAmount = 1;
+    item.ShopVariables.playerLvl = 1;
+    ShopManager::BoughtItemsCoins().clear();
+    EXPECT_EQ(PlayerInfoManager::Level(), 1);
+    EXPECT_TRUE(ShopManager::ItemAvailableForBuy(item));
 }
 
 TEST_F(StoreTest, SalePricesAreShownCutAndChargedRounded) {
@@ -109,6 +118,25 @@ TEST_F(StoreTest, AGiftOfAnItemOwnedOnceChangesNothing) {
     shop->Give(item, false);
     EXPECT_EQ(item.bought, 1);
     EXPECT_EQ(ShopManager::GetBIValue(70, false), 1);
+}
+
+TEST_F(StoreTest, TheStartingKitIsGivenAndWornOnceAndWhatThePlayerTakesOffStaysOff) {
+    auto& rope = Item<GameItemRope>(90, ItemsTypes::Ability, 0);
+    rope.IsActive = true;
+    auto& climb = Item<GameItemWallClimb>(91, ItemsTypes::Ability, 0);
+    StuffManager& stuff = *StuffManager::Instance();
+    stuff.StartingKit = {&rope, &climb};
+    Start();
+    EXPECT_EQ(ShopManager::GetBIValue(90, false), 1);
+    EXPECT_EQ(ShopManager::GetBIValue(91, false), 1);
+    EXPECT_EQ(PlayerAbilityManager::ActiveAbilities()[0], &rope);
+    EXPECT_EQ(PlayerAbilityManager::PasiveAbilities()[0], &climb);
+    // Taken off in the shop, then the next start-up: still owned, still off, not given again.
+    PlayerAbilityManager::RemoveAbility(climb);
+    stuff.GiveStartingKit();
+    EXPECT_EQ(ShopManager::GetBIValue(91, false), 1);
+    EXPECT_FALSE(PlayerAbilityManager::IsAbilityAdded(climb));
+    EXPECT_TRUE(PlayerAbilityManager::IsAbilityAdded(rope));
 }
 
 TEST_F(StoreTest, DuplicateIdsKeepTheFirstAndTheLaterGetsARuntimeId) {

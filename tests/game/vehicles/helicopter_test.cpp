@@ -5,6 +5,7 @@
 #include "content/vehicles/vehicle_table.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/ranged_weapon_kinds.h"
 
 namespace test {
 namespace {
@@ -95,19 +96,46 @@ TEST_F(Helicopter, LeftAloftItFallsAndItsRotorRunsDownToSilence) {
     EXPECT_LT(h.Owner().Position().y, 3) << "still in the air";
 }
 
-TEST_F(Helicopter, TheMinigunComesWithThePilotHoldsFireOnTheGroundAndGoesWithHim) {
+TEST_F(Helicopter, TheGunsComeWithThePilotHoldFireOnTheGroundAndGoWithHim) {
     auto& h = Board();
     Seconds(0.5f);
-    auto* gun = h.Owner().GetInChildren<Game::Vehicle::HelicopterGunController>();
+    auto* gun = h.Gun();
     ASSERT_NE(gun, nullptr);
     ASSERT_NE(gun->Minigun(), nullptr);
+    ASSERT_NE(gun->Launcher(), nullptr);
     const int belt = gun->Minigun()->AmmoInCartridgeCount();
+    const int rockets = gun->Launcher()->AmmoInCartridgeCount();
     engine::input::VirtualInput::SetButtonDown("Fire");
+    engine::input::VirtualInput::SetButtonDown("Fire2");
     Seconds(6);
     engine::input::VirtualInput::SetButtonUp("Fire");
-    EXPECT_EQ(gun->Minigun()->AmmoInCartridgeCount(), belt) << "fires while standing on the ground";
+    engine::input::VirtualInput::SetButtonUp("Fire2");
+    EXPECT_EQ(gun->Minigun()->AmmoInCartridgeCount(), belt) << "the minigun fires on the ground";
+    EXPECT_EQ(gun->Launcher()->AmmoInCartridgeCount(), rockets) << "the launcher fires on the ground";
     h.GetOut();
+    EXPECT_EQ(h.Gun(), nullptr);
     EXPECT_EQ(h.Owner().GetInChildren<Game::Vehicle::HelicopterGunController>(), nullptr) << "the gun stays after exit";
+}
+
+TEST_F(Helicopter, AloftRocketsLeaveFromTheRocketPointsInTurnAndTheLoadReloads) {
+    auto& h = Board();
+    climb->Update(1);
+    Seconds(16);
+    climb->Update(0);
+    ASSERT_FALSE(h.IsGrounded());
+    auto* launcher = h.Gun()->Launcher();
+    ASSERT_NE(launcher, nullptr);
+    std::vector<float> sides;  // the muzzle's side of the hull at each launch
+    launcher->PerformAttackEvent.push_back(
+        [&](Game::Weapon&) { sides.push_back(h.Owner().InverseTransformPoint(launcher->Muzzle->Position()).x); });
+    const int load = launcher->AmmoCartridgeCapacity;
+    engine::input::VirtualInput::SetButtonDown("Fire2");
+    Seconds(load * launcher->AttackDelay + 0.5f);
+    engine::input::VirtualInput::SetButtonUp("Fire2");
+    ASSERT_EQ(static_cast<int>(sides.size()), load);
+    for (size_t i = 1; i < sides.size(); i++) EXPECT_LT(sides[i] * sides[i - 1], 0) << "launch " << i;
+    EXPECT_TRUE(launcher->IsRecharging) << "an empty launcher does not reload";
+    EXPECT_LT(launcher->GetRechargeStatus(), 1);
 }
 
 }  // namespace

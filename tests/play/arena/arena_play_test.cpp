@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/core/app_preferences.h"
+#include "game/core/doors/animatable_doors.h"
 #include "game/core/pool_manager.h"
 #include "game/missions/arena/arena_tutorial.h"
 #include "game/missions/arena/arena_wave.h"
@@ -23,6 +24,7 @@
 #include "game/missions/arena/prize_wheel.h"
 #include "game/missions/arena/roulette_panel.h"
 #include "game/missions/arena/survival_timer.h"
+#include "game/missions/cutscene_manager.h"
 #include "game/missions/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_profile.h"
@@ -32,6 +34,7 @@
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "play/harness/play.h"
+#include "play/harness/walker.h"
 
 namespace Key = engine::Key;
 namespace Q = Game::GlobalComponent::Qwest;
@@ -72,18 +75,25 @@ bool WalkThroughTheDoor(Play& p) {
     Fighter(p).Teleport(door + Vec3{0, 0.05f, 6}, engine::LookRotation(Vec3{0, 0, -1}));
     p.Seconds(1.5);  // the camera settles behind him
     p.Picture("arena_door");
-    // The way in is straight south: the key that walks that way from where the camera looks.
-    const Vec3 f = engine::Normalized(engine::Flat(engine::Camera::Main()->Owner().Forward()));
-    const Vec3 south{0, 0, -1};
-    const float ahead = glm::dot(south, f), side = glm::dot(south, Vec3{f.z, 0, -f.x});
-    const engine::KeyCode key =
-        std::abs(ahead) > std::abs(side) ? (ahead > 0 ? Key::W : Key::S) : (side > 0 ? Key::D : Key::A);
-    p.KeyDown(key);
+    // Straight south to the leaves: they swing open as he steps up, and a cutscene walks him into the opening.
+    auto* leaves = p.Engine().FindObjectOfType<Game::RoomAnimatableDoor>();
+    play::Walker walk(p);
+    const bool open = walk.To(door + Vec3{0, 0, 1}, 6, 0.3f,
+                              [&] { return leaves && leaves->State() == Game::DoorAnimator::DoorState::FullOpen; });
+    EXPECT_TRUE(open);
+    p.Seconds(1);
+    p.Picture("arena_door_cutscene");
     const bool inside = p.Until(8, [&] { return Visible("ArenaFight"); });
-    p.KeyUp(key);
+    EXPECT_NE(Game::ClosedRoom::Current(), nullptr);
     const Vec3 at = Fighter(p).Owner().Position();
     EXPECT_TRUE(inside) << "hero at " << at.x << " " << at.y << " " << at.z;
     return inside;
+}
+
+/// Leaves the arena's menu: the door's cutscene walks him out onto the forecourt and hands him back his controls.
+bool WalkOut(Play& p) {
+    if (!p.Tap("ArenaLeave")) return false;
+    return p.Until(10, [] { return Visible("Jump") && Game::ClosedRoom::Current() == nullptr; });
 }
 
 bool InThePit(Play& p) {
@@ -169,16 +179,25 @@ TEST(ArenaPlay, AWaveRunFromTheDoorToTheResultAndBackOutToTheStreet) {
     EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/ResultPanel/Plate/Title"), "Your result is");
     p.Picture("arena_result");
 
-    // Back leaves the run: the pit unloads and the hero stands alive outside the door, the menu before him.
+    // Back leaves the run: the pit unloads and the hero stands alive in the doorway, the menu before him.
     ASSERT_TRUE(p.Tap("ArenaResultBack"));
     ASSERT_TRUE(p.Until(5, [&] { return !p.Engine().FindScene(Content::Arena::kArenaScene); })) << p.Describe();
     EXPECT_FALSE(Fighter(p).IsDead());
-    EXPECT_NEAR(Fighter(p).Owner().Position().z, Content::Arena::kOutside.z, 1.5f);
+    EXPECT_LT(glm::length(Fighter(p).Owner().Position() - Content::Arena::kDoorway), 0.5f);
+    EXPECT_NE(Game::ClosedRoom::Current(), nullptr);
     EXPECT_TRUE(Visible("ArenaLeave"));
     EXPECT_EQ(Living(p), 0);
+    // Leave walks him out through the door's cutscene, as when he leaves before a run.
     ASSERT_TRUE(p.Tap("ArenaLeave"));
-    p.Frames(3);
-    EXPECT_TRUE(Visible("Jump"));
+    p.Seconds(0.2);
+    auto* door = p.Engine().FindObjectOfType<Game::RoomAnimatableDoor>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(door->m_ExitCutsceneManager && door->m_ExitCutsceneManager->Inited()) << "the exit cutscene runs";
+    p.Seconds(1.0);
+    p.Picture("arena_walk_out");
+    ASSERT_TRUE(p.Until(10, [] { return Visible("Jump") && Game::ClosedRoom::Current() == nullptr; })) << p.Describe();
+    EXPECT_FALSE(Fighter(p).IsDead());
+    EXPECT_LT(glm::length(engine::Flat(Fighter(p).Owner().Position() - Content::Arena::kOutside)), 1.5f);
     EXPECT_GT(engine::Time::TimeScale(), 0.0f);
 }
 
@@ -244,8 +263,9 @@ TEST(ArenaPlay, TheWheelStopsOnThePrizeItPaysAndAWatchedAdRaisesAShare) {
     p.Frames(2);
     p.Picture("arena_luck");
     const float before = wheel->Distribution()[5].Probability;  // the rifle, the first luck prize
-    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/LuckPanel/Plate/Buttons/LuckUp0/Luck"), "+20%");
-    ASSERT_TRUE(p.Tap("LuckUp0"));
+    EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/LuckPanel/Plate/Buttons/LuckUp0/Button/Luck"),
+              "+20%");
+    ASSERT_TRUE(p.Tap("Canvas/Game/ArenaMenus/RoulettePanel/Plate/LuckPanel/Plate/Buttons/LuckUp0/Button"));
     p.Frames(2);
     EXPECT_FALSE(Visible("AdCollect"));
     ASSERT_TRUE(p.Until(6, [&] { return Visible("AdCollect"); }));
@@ -300,8 +320,7 @@ TEST(ArenaPlay, EnteringAndLeavingTenTimesLeavesNothingBehind) {
             ASSERT_TRUE(p.Tap("ArenaResultBack"));
             ASSERT_TRUE(p.Until(5, [&] { return !p.Engine().FindScene(Content::Arena::kArenaScene); }));
         }
-        ASSERT_TRUE(p.Tap("ArenaLeave"));
-        p.Seconds(1);
+        ASSERT_TRUE(WalkOut(p)) << round << p.Describe();
         EXPECT_EQ(p.Engine().FindScene(Content::Arena::kArenaScene), nullptr);
         if (round == 0) {
             menus = ObjectsBelow(ObjectAt(p, "Canvas/Game/ArenaMenus")) + ObjectsBelow(ObjectAt(p, "Arena"));

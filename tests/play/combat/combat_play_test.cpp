@@ -14,13 +14,19 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/explosion.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
+#include "game/core/base_profile.h"
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
+#include "game/npc/base_npc.h"
+#include "game/npc/base_status_npc.h"
+#include "game/npc/specific_npc_links.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "play/combat/combat_fixture.h"
@@ -159,4 +165,85 @@ TEST(CombatPlay, TheBatHitsHarderThanAFistAndABlastHurtsLessFartherOut) {
     EXPECT_GT(nearLost, farLost) << p.Describe();
     EXPECT_GT(farLost, 0);
     EXPECT_LT(nearLost, 100);
+}
+
+namespace {
+using NpcType = Game::BaseNPC::NPCControllerType;
+
+/// The nearest passer-by who runs from trouble and is still out walking.
+Game::BaseNPC* NearestCoward(Play& p, const engine::Vec3& to) {
+    Game::BaseNPC* best = nullptr;
+    float range = 1e9f;
+    for (auto* npc : p.Engine().FindObjectsOfType<Game::BaseNPC>()) {
+        const auto* status = npc->StatusNpc.TryGet();
+        const auto* links = npc->SpecificNpcLinks.TryGet();
+        if (!status || status->Faction != Game::Faction::Civilian || status->IsDead() || !links ||
+            links->SmartActionType != Game::ActionType::Coward || npc->CurrentControllerType() != NpcType::Pedestrian)
+            continue;
+        if (const float d = glm::length(npc->Owner().Position() - to); d < range) range = d, best = npc;
+    }
+    return best;
+}
+}  // namespace
+
+TEST(CombatPlay, AShotThatHitsNobodyStillSendsAPasserByNearTheHeroRunning) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    Game::Player& hero = Hero(p);
+    ASSERT_TRUE(p.Until(3, [&] { return NearestCoward(p, hero.Owner().Position()); }));
+    Game::BaseNPC* npc = NearestCoward(p, hero.Owner().Position());
+    for (int press = 0; press < 2; ++press) {  // fists, bat, pistol
+        p.Press(Key::Z);
+        p.Frames(2);
+    }
+    ASSERT_NE(dynamic_cast<Game::RangedWeapon*>(Weapons(hero).CurrentWeapon()), nullptr);
+    // Six metres off, the passer-by in view but well aside of the crosshair.
+    const engine::Vec3 from = npc->Owner().Position() + engine::Flat(npc->Owner().Right()) * 6.0f;
+    const engine::Vec3 toNpc = engine::Normalized(engine::Flat(npc->Owner().Position() - from));
+    const engine::Vec3 aside = engine::AngleAxis(35, engine::Axis::Up) * toNpc;
+    hero.Teleport(from + engine::Vec3{0, 0.1f, 0}, engine::LookRotation(aside));
+    p.Seconds(0.3);
+    ASSERT_EQ(npc->CurrentControllerType(), NpcType::Pedestrian);
+    const float health = npc->StatusNpc->Health.Current;
+
+    auto* pistol = dynamic_cast<Game::RangedWeapon*>(Weapons(hero).CurrentWeapon());
+    const int rounds = pistol->AmmoCount();
+    p.KeyDown(Key::F);
+    p.Seconds(0.2);
+    p.KeyUp(Key::F);
+    ASSERT_EQ(pistol->AmmoCount(), rounds - 1) << "one shot";
+    ASSERT_TRUE(p.Until(2, [&] { return npc->CurrentControllerType() == NpcType::Smart; })) << p.Describe();
+    EXPECT_EQ(npc->StatusNpc->Health.Current, health) << "nobody was hit: the report alone startled him";
+}
+
+TEST(CombatPlay, TheSightLocksRedOntoAnEnemyAndTheAutoAimSwitchSendsItHomeAndIsKept) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    OutInTheOpen(p, hero);
+    auto* targets = Game::Combat::TargetManager::Instance();
+    ASSERT_NE(targets, nullptr);
+    ASSERT_TRUE(targets->CrosshairImage) << "the HUD has a sight";
+    ASSERT_TRUE(targets->UseAutoAim) << "a fresh profile aims by itself";
+    const engine::Vec2 home = targets->CrosshairStart;
+    // Where the line through the sight's home passes chest high, or eight metres out when it does not come down.
+    const engine::Ray sight = targets->GetCameraScreenPointToRay();
+    const float chest = hero.Owner().Position().y + 1.2f;
+    const float along = sight.direction.y < -0.05f ? (chest - sight.origin.y) / sight.direction.y : 8.0f;
+    const engine::Vec3 spot = sight.origin + sight.direction * along - hero.Owner().Position();
+    Game::HitEntity& enemy = PlaceTarget(hero, spot, glm::length(engine::Flat(spot)));
+    ASSERT_TRUE(p.Until(2, [&] { return targets->AutoAimTarget.TryGet() == &enemy.Owner(); })) << p.Describe();
+    p.Seconds(1);
+    EXPECT_EQ(targets->CrosshairImage->Color, Game::Combat::TargetManager::kOnTargetColor);
+    EXPECT_GT(glm::length(targets->CurrCrosshairPosition() - home), 0.01f) << "the sight glided onto him";
+    p.Picture("combat_auto_aim");
+
+    p.Press(Key::Y);
+    p.Frames(2);
+    EXPECT_FALSE(targets->UseAutoAim);
+    EXPECT_FALSE(Game::BaseProfile::ResolveValue<bool>(Game::Combat::TargetManager::AutoAimKey, true)) << "kept";
+    p.Seconds(1);
+    EXPECT_EQ(targets->CurrCrosshairPosition(), home) << "the sight stays at home";
+    EXPECT_EQ(targets->CrosshairImage->Color, targets->CrosshairColor);
 }

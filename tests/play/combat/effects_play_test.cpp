@@ -2,6 +2,7 @@
 // pen-stroke pass, a blast and blood.
 #include <gtest/gtest.h>
 
+#include "content/catalogue/catalogue.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -12,9 +13,12 @@
 #include "game/combat/crosshatch.h"
 #include "game/combat/explosion.h"
 #include "game/combat/hit_effects.h"
+#include "game/combat/powers/player_ability_manager.h"
 #include "game/combat/scene_decorations.h"
 #include "game/core/pool_manager.h"
 #include "game/core/quality_manager.h"
+#include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/player.h"
 #include "play/combat/combat_fixture.h"
@@ -53,7 +57,11 @@ TEST(EffectsPlay, FlyingFastShowsTheGlowAndSpeedLinesWhichGoWhenHeLandsWithAThud
     EXPECT_FALSE(AnyPlaying(*glow));
     EXPECT_FLOAT_EQ(lines->Owner().LocalPosition().z, lines->minZPos) << "standing: the lines wait out of view";
 
-    controller->useSuperFly = true;  // the play owns the flying power
+    // The play owns the flying power, worn in an active slot as the shop's equip puts it: it shows the fly button.
+    auto* flight = dynamic_cast<Game::Items::GameItemAbility*>(
+        Game::Items::ItemsManager::Instance()->GetItem(Content::Catalogue::Ids::Fly));
+    ASSERT_NE(flight, nullptr);
+    Game::PlayerAbilityManager::AddAbility(*flight, 0);
     p.Press(Key::X);
     p.Seconds(0.5);
     ASSERT_TRUE(controller->IsSuperFlying()) << p.Describe();
@@ -141,4 +149,38 @@ TEST(EffectsPlay, ABlastAndABloodyFistFightShowTheirEffects) {
     for (const auto& e : sfx->emmiters) burning += e ? e->ParticleCount() : 0;
     EXPECT_GT(burning, 20);
     p.Picture("effects_explosion");
+}
+
+TEST(EffectsPlay, TheBeltCharmSwingsOnItsStrapAtTheHipAndKeepsUpWithARunAndATeleport) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    combat_play::OutInTheOpen(p, hero);
+    engine::SceneObject* hips = hero.Owner().FindDeep("hips");
+    ASSERT_NE(hips, nullptr);
+    EXPECT_EQ(hero.Owner().FindDeep("BeltCharm"), nullptr) << "not one of the hero's parts";
+    engine::SceneObject* charm = nullptr;
+    for (auto* t : p.Engine().FindObjectsOfType<Game::RigidBodySlowDown>())
+        if (t->Owner().Name() == "BeltCharm") charm = &t->Owner();
+    ASSERT_NE(charm, nullptr);
+    constexpr float kNear = 0.5f;  ///< m from the hips: on the strap, give or take a swing
+    const auto nearHip = [&] { return glm::length(charm->Position() - hips->Position()) < kNear; };
+    EXPECT_TRUE(nearHip());
+
+    const engine::Vec3 start = hero.Owner().Position();
+    p.KeyDown(Key::W);
+    float farthest = 0;
+    for (int i = 0; i < 45; ++i) {
+        p.Frames(1);
+        farthest = std::max(farthest, glm::length(charm->Position() - hips->Position()));
+    }
+    p.KeyUp(Key::W);
+    EXPECT_GT(glm::length(hero.Owner().Position() - start), 3) << "he ran";
+    EXPECT_LT(farthest, kNear) << "the charm kept up";
+
+    hero.Teleport(start + engine::Vec3{40, 0, 0}, hero.Owner().Rotation());
+    p.Seconds(0.5);
+    EXPECT_TRUE(nearHip()) << "and went with him";
+    p.Picture("effects_belt_charm");
 }

@@ -7,10 +7,12 @@
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "game/camera/third_person_camera_mode.h"
 #include "game/combat/powers/super_power_handler.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
@@ -50,6 +52,13 @@ const engine::ui::Button* RestingButton(engine::Engine& e, const std::string& po
     return nullptr;
 }
 
+/// The on-foot camera's offset as the power buttons leave it.
+engine::Vec3 CameraOffset(engine::Engine& e) {
+    const auto* mode = e.FindObjectOfType<Game::SuperPowerHandler>()->camoffset.TryGet();
+    EXPECT_NE(mode, nullptr) << "the buttons found the on-foot camera";
+    return mode ? mode->GetOffset() : engine::Vec3{0};
+}
+
 std::string CountText(engine::Engine& e, int power) {
     auto* handler = e.FindObjectOfType<Game::SuperPowerHandler>();
     return handler->PowerUps[static_cast<size_t>(power)].Count->GetText();
@@ -75,6 +84,8 @@ const PowerCase kPowers[] = {
 TEST(PowersPlay, EachPowerHurtsAnOpponentAndSpendsAChargeOrRests) {
     play::Play p(WithCharges(3));
     Game::Player& hero = IntoTheOpen(p);
+    const engine::Vec3 rest = Game::SuperPowerHandler::kRestOffset;
+    EXPECT_EQ(CameraOffset(p.Engine()), rest);
     for (const PowerCase& c : kPowers) {
         SCOPED_TRACE(c.name);
         const engine::Vec3 way = c.cameraWay ? engine::Camera::Main()->Owner().Forward() : hero.Owner().Forward();
@@ -85,11 +96,20 @@ TEST(PowersPlay, EachPowerHurtsAnOpponentAndSpendsAChargeOrRests) {
         if (c.coolsDown) {
             EXPECT_FALSE(RestingButton(p.Engine(), c.button)->Interactable()) << "resting";
         }
+        // The charge powers' blows pull the camera back; the rest leave it where it was.
+        EXPECT_EQ(CameraOffset(p.Engine()), c.coolsDown ? rest : Game::SuperPowerHandler::kAttackOffset);
         EXPECT_TRUE(p.Until(3, [&] { return target.Health.Current < kTargetHealth; })) << p.Describe();
         p.Frames(3);  // the moment the power lands
         p.Picture(c.name);
+        if (std::string_view(c.button) == "fireball") {
+            int splashes = 0;
+            for (auto* s : p.Engine().FindObjectsOfType<engine::ParticleSystem>())
+                splashes += s->Owner().Root().Name().starts_with("FireSplash") ? 1 : 0;
+            EXPECT_GT(splashes, 0) << "flame splashes where the ball meets the body";
+        }
         p.Engine().Destroy(target.Owner());
         p.Seconds(2.8);  // past every rest and the buttons' 2.5 s block
+        EXPECT_EQ(CameraOffset(p.Engine()), rest) << "back on foot";
         if (c.coolsDown) {
             EXPECT_TRUE(RestingButton(p.Engine(), c.button)->Interactable()) << "ready again";
         }

@@ -3,13 +3,16 @@
 
 #include <cmath>
 
+#include "content/kit/body/rig.h"
 #include "content/weapons/hero_weapons.h"
 #include "content/weapons/weapon_table.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_query.h"
 #include "game/combat/ammo_manager.h"
+#include "game/combat/laser_tracer.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
@@ -56,14 +59,33 @@ W::WeaponKind KindOf(WeaponNameList name) {
     return name == WeaponNameList::Glock ? W::WeaponKind::Gun : W::WeaponKind::Melee;
 }
 
-bool PaidInStamina(W::WeaponKind k) { return k == W::WeaponKind::Stamina || k == W::WeaponKind::Energy; }
+bool PaidInStamina(W::WeaponKind k) {
+    return k == W::WeaponKind::Stamina || k == W::WeaponKind::Energy || k == W::WeaponKind::Eyes;
+}
 
 /// What one weapon did to the opponent and to the hero's means.
 struct Outcome {
     float lost = 0;
     int roundsBefore = 0, roundsAfter = 0;
     float staminaBefore = 0, staminaAfter = 0;
+    int beams = 0;              ///< beams lit just after the first pull
+    float eyesFromHead = 1e9f;  ///< m from the head to the farther beam's start
 };
+
+/// The beams an energy gun has lit, and how far from the hero's head the fire eyes' beams leave.
+void LookAtBeams(const Game::Player& hero, const Game::Weapon& weapon, Outcome& o) {
+    const auto* tracer = weapon.Owner().Get<Game::LaserTracer>();
+    if (!tracer) return;
+    std::vector<const engine::LineRenderer*> lit{tracer->CurrentLaser()};
+    if (const auto* eyes = dynamic_cast<const Game::FireEyesTracer*>(tracer)) lit.push_back(eyes->SecondLaser());
+    const engine::SceneObject* head = hero.Owner().FindDeep(Content::Kit::BoneName(Content::Kit::Bone::Head));
+    o.eyesFromHead = 0;
+    for (const engine::LineRenderer* beam : lit) {
+        if (!beam || beam->Positions.size() < 2) continue;
+        ++o.beams;
+        if (head) o.eyesFromHead = std::max(o.eyesFromHead, glm::distance(beam->Positions.front(), head->Position()));
+    }
+}
 
 /// Height of the crosshair's line above the opponent's feet where it passes him.
 float CrosshairHeightAt(const Game::HitEntity& target) {
@@ -103,7 +125,10 @@ Outcome FireAt(play::Play& p, Game::Player& hero, Game::Weapon& weapon, W::Weapo
     for (int attempt = 0; attempt < 4 && target.Health.Current == kTargetHealth; ++attempt) {
         p.KeyDown(Key::F);
         p.Seconds(0.3);
-        if (attempt == 0) p.Picture("weapon_" + std::to_string(static_cast<int>(weapon.WeaponNameInList)));
+        if (attempt == 0) {
+            p.Picture("weapon_" + std::to_string(static_cast<int>(weapon.WeaponNameInList)));
+            LookAtBeams(hero, weapon, o);
+        }
         // The minigun spins its barrels up for half a second before its first round.
         p.Seconds(melee ? 0.1 : kind == W::WeaponKind::Minigun ? 1.5 : 0.5);
         p.KeyUp(Key::F);
@@ -156,6 +181,14 @@ void PlayEach(std::initializer_list<WeaponNameList> names) {
             EXPECT_NEAR(std::fmod(o.lost, blow), 0, 1e-3) << weapon->Name << " lost " << o.lost << " of " << blow;
         }
         if (kind == W::WeaponKind::Melee) continue;
+        // Energy guns show their shot as a beam; the eyes as two, leaving the head.
+        const W::WeaponRecord* record = W::FindWeapon(name);
+        if (record && record->Sound == W::Voice::Laser) {
+            EXPECT_EQ(o.beams, kind == W::WeaponKind::Eyes ? 2 : 1) << weapon->Name;
+            if (kind == W::WeaponKind::Eyes) {
+                EXPECT_LT(o.eyesFromHead, 0.15f) << "both beams leave the face";
+            }
+        }
         if (PaidInStamina(kind)) {
             EXPECT_LT(o.staminaAfter, o.staminaBefore) << weapon->Name;
         } else {
@@ -178,9 +211,9 @@ TEST(WeaponsPlay, SidearmsRiflesAndShotgunsHurtByTheirDamageAndSpendRounds) {
         {N::Glock, N::Magnum, N::DesertEagle, N::Ak74, N::M4A1, N::PKM, N::Shotgun, N::ShortShotgun, N::SPAS, N::Uzi});
 }
 
-TEST(WeaponsPlay, LaunchersEnergyGunsAndTheMinigunHurtAndSpendRoundsOrStamina) {
-    // The rocket goes last: its blast at this range throws the hero down.
-    PlayEach({N::Launcher, N::Blaster, N::Lasergun, N::Railgun, N::FLASH, N::Minigun, N::RPG});
+TEST(WeaponsPlay, LaunchersEnergyGunsTheFireEyesAndTheMinigunHurtAndSpendRoundsOrStamina) {
+    // The fire eyes have no name of the list. The rocket goes last: its blast at this range throws the hero down.
+    PlayEach({N::Launcher, N::Blaster, N::Lasergun, N::Railgun, N::FLASH, N::None, N::Minigun, N::RPG});
 }
 
 TEST(WeaponsPlay, TheShopListsEveryWeaponButTheFists) {

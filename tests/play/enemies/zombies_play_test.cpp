@@ -202,8 +202,9 @@ TEST(ZombiesPlay, WhileTheHeroLiesKnockedDownTheyMakeForHisBodyAndThenForHim) {
     Play p(InGame());
     StartIn(p);
     auto& hero = OutInTheOpen(p);
-    auto& left = SpawnZombie(p, ZombieKind::Walker, {-22, 0, 4});
-    auto& right = SpawnZombie(p, ZombieKind::Walker, {22, 0, -4});
+    // Far enough that they are still on their way when he gets up: walkers at his body claw it.
+    auto& left = SpawnZombie(p, ZombieKind::Walker, {-32, 0, 4});
+    auto& right = SpawnZombie(p, ZombieKind::Walker, {32, 0, -4});
     auto* leftBrain = left.Get<Brekko::AI::NPC::NPCBehaviour>();
     auto* rightBrain = right.Get<Brekko::AI::NPC::NPCBehaviour>();
     p.Seconds(1);

@@ -1,5 +1,7 @@
 #include "play/harness/play.h"
 
+#include "play/harness/frame_watch.h"
+
 #include "engine/ui/ui_query.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 
@@ -30,7 +33,7 @@ class PlayClock : public engine::ManualClock {};
 
 void Play::SetHeroLocator(std::function<std::string()> locator) { HeroLocator() = std::move(locator); }
 
-Play::Play(PlayOptions options) : m_options(std::move(options)) {
+Play::Play(PlayOptions options) : m_options(std::move(options)), m_frameWatch(std::make_unique<FrameWatch>()) {
     if (const char* dir = std::getenv("SKYWARDEN_PICTURES"); dir && *dir) {
         m_pictureDir = dir;
         fs::create_directories(m_pictureDir);
@@ -85,7 +88,10 @@ void Play::Start() {
     }
     Tiverlund::Services::AdNetwork::UseNextRun(m_options.ads);
     std::string error;
-    m_game = App::GameApp::Start(launch, m_options.development, error);
+    {
+        const FrameWatch::Step watched(*m_frameWatch, 0);
+        m_game = App::GameApp::Start(launch, m_options.development, error);
+    }
     if (!m_game) throw std::runtime_error("the game did not start: " + error);
     m_game->Platform().SetClock(std::make_unique<PlayClock>());
     m_exceptionsSoFar = 0;
@@ -93,7 +99,11 @@ void Play::Start() {
 
 void Play::Quit() {
     if (!m_game) return;
-    m_game->Quit();
+    // Quitting runs the scenes' last steps and the saves: a hang there is watched like a frame's.
+    {
+        const FrameWatch::Step watched(*m_frameWatch, engine::Time::FrameCount());
+        m_game->Quit();
+    }
     CheckExceptions();
     m_game.reset();
 }
@@ -118,6 +128,7 @@ void Play::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         clock.seconds += dt;
         clock.unixMillis += static_cast<int64_t>(dt * 1000);
+        const FrameWatch::Step watched(*m_frameWatch, engine::Time::FrameCount());
         if (!m_game->App().Step(dt)) break;
     }
     CheckExceptions();
@@ -176,6 +187,13 @@ void Play::Hold(engine::KeyCode key, double seconds) {
     Seconds(seconds);
     KeyUp(key);
     Frames(1);
+}
+
+bool Play::HoldUntil(engine::KeyCode key, double seconds, const std::function<bool()>& done) {
+    KeyDown(key);
+    const bool reached = Until(seconds, done);
+    KeyUp(key);
+    return reached;
 }
 
 void Play::Minimize(bool minimized) {

@@ -24,6 +24,8 @@ class Player;
 
 namespace play {
 
+class FrameWatch;
+
 struct PlayOptions {
     std::string dataDir;  ///< empty: a fresh temporary folder, removed after a passing play
     uint64_t seed = 1;
@@ -66,6 +68,8 @@ public:
     void KeyUp(engine::KeyCode key);
     void Press(engine::KeyCode key);  ///< down for one frame, then up
     void Hold(engine::KeyCode key, double seconds);
+    /// Holds a key until `done` is true, within `seconds`; true if it came true.
+    bool HoldUntil(engine::KeyCode key, double seconds, const std::function<bool()>& done);
 
     // --- life
     /// Quits in order and starts again on the same data folder.
@@ -93,6 +97,7 @@ private:
     void Start();
     void CheckExceptions();
     PlayOptions m_options;
+    std::unique_ptr<FrameWatch> m_frameWatch;
     std::unique_ptr<App::GameApp> m_game;
     std::string m_pictureDir;
     bool m_ownsDataDir = false;

@@ -1,9 +1,13 @@
 // The hero in the city, played by keys alone.
 #include <gtest/gtest.h>
 
+#include "content/catalogue/catalogue.h"
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/powers/player_ability_manager.h"
+#include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_die_manager.h"
@@ -110,7 +114,11 @@ TEST(HeroPlay, HeCrouchesAndWithTheFlyingPowerTakesOffAndFlies) {
     p.KeyUp(Key::C);
     p.Seconds(0.5);
 
-    controller->useSuperFly = true;  // the play owns the flying power
+    // The play owns the flying power, worn in an active slot as the shop's equip puts it: it shows the fly button.
+    auto* flight = dynamic_cast<Game::Items::GameItemAbility*>(
+        Game::Items::ItemsManager::Instance()->GetItem(Content::Catalogue::Ids::Fly));
+    ASSERT_NE(flight, nullptr);
+    Game::PlayerAbilityManager::AddAbility(*flight, 0);
     const float groundY = hero.Owner().Position().y;
     p.Press(engine::Key::X);
     p.Seconds(0.5);

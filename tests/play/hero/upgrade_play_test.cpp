@@ -5,13 +5,16 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/core/game_layers.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "game/player/stats_manager.h"
+#include "game/player/upgrade_manager.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -89,11 +92,16 @@ TEST(HeroProgressPlay, AKillLevelsHimUpAndTheBoughtUpgradeOutlivesARestart) {
     ASSERT_TRUE(p.Tap("LevelUpButton"));
     ASSERT_TRUE(p.Until(1, [] { return Visible("UpgradePanel"); }));
     p.Picture("hero_upgrade_screen");
+    auto shownHealth = [&] {
+        return ObjectAt(p, std::string(kHealthRow) + "/Value")->Get<engine::ui::Text>()->GetText();
+    };
+    EXPECT_EQ(shownHealth(), engine::FormatFloat(healthBefore));
     ASSERT_TRUE(p.Tap("Game/UpgradePanel/Pages/BodyPage/Stat0/UpgradeButton"));
     p.Frames(2);
     EXPECT_EQ(Game::StatsManager::GetStat(Game::StatsList::Health), 1);
     EXPECT_EQ(Game::PlayerInfoManager::UpgradePoints(), 0);
     EXPECT_GT(hero.Health.Max, healthBefore) << "the body takes the new level at once";
+    EXPECT_EQ(shownHealth(), engine::FormatFloat(hero.Health.Max)) << "the row shows what the new level gives";
     // With no point left a second tap buys nothing.
     ASSERT_TRUE(p.Tap("Game/UpgradePanel/Pages/BodyPage/Stat0/UpgradeButton"));
     p.Frames(2);
@@ -135,6 +143,15 @@ TEST(HeroProgressPlay, EveryTabOfTheUpgradeScreenFitsASmallScreen) {
         p.Frames(1);
         const auto page = engine::ui::LocateControl(std::string("Game/UpgradePanel/Pages/") + tab + "Page");
         EXPECT_TRUE(page.found && page.visible);
+        // Each row of the tab has its stat's picture, name, line and value.
+        for (auto* row : p.Engine().FindObjectsOfType<Game::UpgradeElement>()) {
+            if (row->stat == Game::StatsList::none || !row->Owner().ActiveInHierarchy()) continue;
+            SCOPED_TRACE(static_cast<int>(row->stat));
+            EXPECT_TRUE(row->StatImage && row->StatImage->Sprite);
+            EXPECT_NE(row->NameText->GetText(), "");
+            EXPECT_NE(row->DescriptionText->GetText(), "");
+            EXPECT_EQ(row->ValueText->GetText(), engine::FormatFloat(row->ShownValue().GetStatValue()));
+        }
         if (std::string(tab) == "Special") p.Picture("hero_upgrade_screen_small_special");
     }
     p.Picture("hero_upgrade_screen_small");

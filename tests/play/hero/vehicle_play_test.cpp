@@ -11,13 +11,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_query.h"
+#include "game/npc/driver_status.h"
 #include "game/player/animation_controller.h"
+#include "game/player/arm_ik.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/helicopter.h"
+#include "game/vehicles/two_wheelers.h"
+#include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_status.h"
 #include "play/harness/play.h"
 #include "play/harness/walker.h"
@@ -63,6 +68,23 @@ struct Kind {
 };
 
 /// Seated: on the vehicle, above its floor, and shown unless the kind hides its crew (tank, mech).
+constexpr float kHandOnGrip = 0.12f;  ///< m from the grip that still holds it
+
+/// A seated rider holds the handlebar: both of the model's arm solvers run and his hands are at the grips.
+void ExpectHandsOnTheGrips(DrivableVehicle& bike) {
+    auto* controller = bike.Controller();
+    auto* specific =
+        controller ? dynamic_cast<Game::Vehicle::MotorcycleSpecific*>(controller->VehicleSpecific.TryGet()) : nullptr;
+    ASSERT_NE(specific, nullptr);
+    ASSERT_TRUE(specific->HandsIKController);
+    for (const auto& limb : specific->HandsIKController->Limbs) {
+        SCOPED_TRACE(limb.LimbName);
+        EXPECT_TRUE(limb.IsEnabled) << "the hands are not on the bars";
+        ASSERT_TRUE(limb.hand && limb.target);
+        EXPECT_LT(glm::distance(limb.hand->Position(), limb.target->Position()), kHandOnGrip);
+    }
+}
+
 void ExpectSeated(Game::Player& hero, DrivableVehicle& vehicle) {
     const VehicleType kind = vehicle.GetVehicleType();
     const bool hidden = kind == VehicleType::Tank || kind == VehicleType::Mech;
@@ -77,14 +99,7 @@ void ExpectSeated(Game::Player& hero, DrivableVehicle& vehicle) {
     if (auto* seat = interactions ? interactions->driverHips.TryGet() : nullptr; seat && !hidden) {
         EXPECT_LT(glm::distance(at, seat->Position()), kOnTheSeat) << "the hips are not on the seat";
     }
-}
-
-/// Holds a key for as long as `until` is false, within `seconds`.
-bool HoldUntil(Play& p, engine::KeyCode key, double seconds, const std::function<bool()>& until) {
-    p.KeyDown(key);
-    const bool done = p.Until(seconds, until);
-    p.KeyUp(key);
-    return done;
+    if (kind == VehicleType::Motorbike) ExpectHandsOnTheGrips(vehicle);
 }
 
 /// A few metres forward and a stop; the helicopter rises, moves on and lands.
@@ -93,22 +108,26 @@ void DriveALittle(Play& p, DrivableVehicle& vehicle) {
     const engine::Vec3 from = body.Position();
     auto travelled = [&] { return glm::length(engine::Flat(body.Position() - from)); };
     if (vehicle.GetVehicleType() == VehicleType::Copter) {
-        ASSERT_TRUE(HoldUntil(p, Key::Space, 25, [&] { return body.Position().y > from.y + 4; }))
+        ASSERT_TRUE(p.HoldUntil(Key::Space, 25, [&] { return body.Position().y > from.y + 4; }))
             << "does not lift: " << body.Position().y - from.y << " m";
-        EXPECT_TRUE(HoldUntil(p, Key::W, 8, [&] { return travelled() > 8; })) << travelled() << " m";
+        EXPECT_TRUE(p.HoldUntil(Key::W, 8, [&] { return travelled() > 8; })) << travelled() << " m";
+        // Braked to a hover before coming down, or it drifts on and lands on whatever roof lies ahead.
+        auto* rotor = vehicle.MainRigidbody();
+        EXPECT_TRUE(p.HoldUntil(Key::S, 8, [&] { return rotor && glm::length(engine::Flat(rotor->Velocity())) < 1; }))
+            << "does not stop: " << (rotor ? glm::length(engine::Flat(rotor->Velocity())) : 0) << " m/s";
         p.Seconds(1.5);
-        EXPECT_TRUE(HoldUntil(p, Key::C, 25,
-                              [&] {
-                                  auto* heli = dynamic_cast<Game::Vehicle::DrivableHelicopter*>(&vehicle);
-                                  return heli && heli->IsGrounded();
-                              }))
+        EXPECT_TRUE(p.HoldUntil(Key::C, 25,
+                                [&] {
+                                    auto* heli = dynamic_cast<Game::Vehicle::DrivableHelicopter*>(&vehicle);
+                                    return heli && heli->IsGrounded();
+                                }))
             << "does not come down: " << body.Position().y - from.y << " m";
         p.Seconds(2);
         return;
     }
     // A short run along the kerb, braked at once: the street furniture is close.
-    EXPECT_TRUE(HoldUntil(p, Key::W, 8, [&] { return travelled() > kShortRun; })) << travelled() << " m";
-    EXPECT_TRUE(HoldUntil(p, Key::S, 8, [&] { return std::abs(vehicle.Speed()) < 2; }))
+    EXPECT_TRUE(p.HoldUntil(Key::W, 8, [&] { return travelled() > kShortRun; })) << travelled() << " m";
+    EXPECT_TRUE(p.HoldUntil(Key::S, 8, [&] { return std::abs(vehicle.Speed()) < 2; }))
         << "does not stop: " << vehicle.Speed() << " km/h";
     p.Seconds(1);
     EXPECT_GT(body.Up().y, 0.8f) << "fell over";
@@ -136,6 +155,19 @@ void WalkUpAndPressGetIn(Play& p, Game::Player& hero, DrivableVehicle& vehicle) 
     const auto getIn = engine::ui::LocateControl("GetInButton");
     ASSERT_TRUE(getIn.found && getIn.visible) << getIn.coveredBy;
     p.Press(Key::E);
+}
+
+/// From the development start, walks to the nearest car and gets in until he sits at the wheel.
+void SeatInNearestCar(Play& p, DrivableVehicle*& car) {
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    car = NearestOfKind(p, VehicleType::Car, hero.Owner().Position());
+    ASSERT_NE(car, nullptr);
+    WalkUpAndPressGetIn(p, hero, *car);
+    if (::testing::Test::HasFatalFailure()) return;
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_TRUE(p.Until(12, [&] { return interactions->sitInVehicle; })) << p.Describe();
 }
 
 }  // namespace
@@ -213,29 +245,63 @@ TEST(HeroVehiclePlay, HeGetsIntoDrivesAndGetsOutOfEachKindInTurn) {
     EXPECT_EQ(tried, static_cast<int>(std::size(kinds)));
 }
 
-TEST(HeroVehiclePlay, KilledAtTheWheelHeIsThrownOutOfTheCar) {
+TEST(HeroVehiclePlay, KilledAtTheWheelHeIsThrownOutOfTheCarAndComesBackOnHisFeet) {
     Play p(InGame());
-    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
-    p.Seconds(1);
+    DrivableVehicle* car = nullptr;
+    SeatInNearestCar(p, car);
+    if (HasFatalFailure()) return;
     Game::Player& hero = Hero(p);
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
-    DrivableVehicle* car = NearestOfKind(p, VehicleType::Car, hero.Owner().Position());
-    ASSERT_NE(car, nullptr);
-    WalkUpAndPressGetIn(p, hero, *car);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(p.Until(12, [&] { return interactions->sitInVehicle; })) << p.Describe();
     p.Seconds(1);
     // The play arranges the deadly hit: what it shows is what a death at the wheel does.
     hero.OnHit(Game::DamageType::Bullet, nullptr, hero.Health.Max * 10, car->Owner().Position(), engine::Vec3{0});
     EXPECT_TRUE(hero.Dead) << "the deadly hit did not kill";
-    engine::Vec3 lying{0};
-    ASSERT_TRUE(p.Until(4, [&] {
-        auto* ragdoll = hero.CurrentRagdoll();
-        if (ragdoll) lying = ragdoll->Position();
-        return !interactions->inVehicle && ragdoll;
-    })) << p.Describe();
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_EQ(car->Controller(), nullptr) << "nobody drives the car he died in";
+    p.Frames(2);
     p.Picture("hero_dead_at_the_wheel");
+
+    // The black screen falls before his jump out of the car is over; he comes back out of it, and for good.
+    ASSERT_TRUE(p.Until(4, [&] { return !hero.Dead; })) << p.Describe();
     EXPECT_EQ(hero.Owner().Parent(), nullptr);
-    EXPECT_EQ(car->Controller(), nullptr);
-    EXPECT_FALSE(InsideBody(*car, lying + engine::Vec3{0, 0.5f, 0})) << "thrown out into the car's body";
+    p.Seconds(3);
+    EXPECT_EQ(hero.CurrentRagdoll(), nullptr) << "thrown down again at the hospital" << p.Describe();
+    EXPECT_TRUE(hero.Owner().ActiveInHierarchy());
+    EXPECT_FALSE(hero.Dead);
+    EXPECT_FALSE(InsideBody(*car, hero.Owner().Position() + engine::Vec3{0, 0.5f, 0}));
+}
+
+TEST(HeroVehiclePlay, SeatedHeIsHurtThroughTheHitBoxInTheCabinAndLeavesItBehind) {
+    Play p(InGame());
+    DrivableVehicle* car = nullptr;
+    SeatInNearestCar(p, car);
+    if (HasFatalFailure()) return;
+    Game::Player& hero = Hero(p);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+
+    // Enemies aim at what drives the car: a hit box in the cabin that stands for him.
+    auto* status = dynamic_cast<Game::DriverStatus*>(car->CurrentDriver.TryGet());
+    ASSERT_NE(status, nullptr) << "the hero himself drives, with his collider off: nothing to shoot at";
+    EXPECT_EQ(status, hero.InitiatedDriverStatus.TryGet());
+    EXPECT_TRUE(status->IsPlayer);
+    EXPECT_EQ(car->DrivingPlayer(), &hero);
+    EXPECT_TRUE(status->Owner().ActiveInHierarchy());
+    const auto* hull = car->GetVehicleStatus()->Owner().Get<engine::Collider>();
+    EXPECT_TRUE(hull->WorldBounds().Contains(status->Owner().Position())) << "the hit box sits outside the cabin";
+    EXPECT_GT(status->Owner().Position().y, car->Owner().Position().y + 0.5f) << "the hit box lies on the floor";
+
+    const float health = hero.Health.Current;
+    status->OnHit(Game::DamageType::Bullet, nullptr, 20, status->Owner().Position(), engine::Vec3{0, 0, 1});
+    EXPECT_NEAR(hero.Health.Current, health - 20, 1e-3f) << "a shot through the window misses him";
+    // Healing him heals what stands for him too.
+    status->Health.Current = status->Health.Max / 2;
+    hero.AddHealth(10);
+    EXPECT_NEAR(status->Health.Current, status->Health.Max / 2 + 10, 1e-3f);
+    EXPECT_NEAR(hero.Health.Current, health - 10, 1e-3f);
+
+    p.Seconds(kButtonsWait);
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(6, [&] { return !interactions->inVehicle && hero.Enabled(); })) << p.Describe();
+    EXPECT_EQ(car->CurrentDriver.TryGet(), nullptr) << "the empty car still has a driver";
+    EXPECT_EQ(hero.InitiatedDriverStatus.TryGet(), nullptr) << "the hit box stays out";
 }

@@ -89,3 +89,22 @@ TEST(Controls, SwitchingSetsHandsTheAxesOverAndNothingStaysHeld) {
     EXPECT_FALSE(engine::ui::LocateControl("GetOutButton").visible);
     EXPECT_TRUE(engine::ui::LocateControl("Jump").visible);
 }
+
+TEST(Controls, TheMouseLockedForLookingIsFreedByAnOpenPanelAndTakenBackAfter) {
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(play::EnterCity(p));
+    auto& platform = p.Game().Platform();
+    p.Press(Key::F2);
+    p.Frames(2);
+    ASSERT_TRUE(platform.PointerCaptured());
+    p.Hold(Key::L, 0.5);  // aiming keeps the view free
+    EXPECT_TRUE(platform.PointerCaptured());
+    // The full map does not pause the game, yet its close button must take a click.
+    p.Press(Key::M);
+    p.Frames(2);
+    EXPECT_FALSE(platform.PointerCaptured());
+    ASSERT_TRUE(p.Tap("CloseMap"));
+    p.Frames(2);
+    EXPECT_TRUE(engine::ui::LocateControl("PauseButton").visible && !engine::ui::LocateControl("PauseButton").covered);
+    EXPECT_TRUE(platform.PointerCaptured()) << "the lock holds once the panel is gone";
+}

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/pool_manager.h"
 #include "game/missions/qwest_screens.h"
 #include "game/missions/tasks.h"
 #include "game/player/player_info_manager.h"
@@ -47,7 +50,11 @@ TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
     ASSERT_TRUE(order && manager.IsAvailable(*order));
     const int money = Game::PlayerInfoManager::Money();
 
-    // The Z Bird parked down the street from the start.
+    // A Z Bird left in the street down from the start (the parked ones stand off the road).
+    Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+        Content::Vehicles::VehicleTemplate(Game::Vehicle::VehicleList::ZBird),
+        {-250, Content::City::StreetY + 0.05f, -71.9f}, engine::Euler({0, 90, 0}));
+    p.Seconds(1);
     Walker walk(p);
     DrivableCar* car = NearestCar(p, Game::Vehicle::VehicleList::ZBird, Hero(p).Owner().Position());
     ASSERT_NE(car, nullptr);
@@ -59,7 +66,7 @@ TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
     // East along the street, left at the harbour road and up to the dealer's lot.
     Driver drive(p, *car);
     ASSERT_TRUE(drive.To({105, 0, -71.75f}, 45, 4, 50)) << drive.Where();
-    ASSERT_TRUE(drive.To({119, 0, -66}, 20, 3, 20)) << drive.Where();
+    ASSERT_TRUE(drive.To({119, 0, -66}, 15, 3, 20)) << drive.Where();
     ASSERT_TRUE(drive.To({121.0f, 0, -40}, 30, 4, 30)) << drive.Where();
     ASSERT_TRUE(drive.To({121.0f, 0, 60}, 45, 3, 30)) << drive.Where();
     ASSERT_TRUE(drive.Stop(8)) << drive.Where();

@@ -1,10 +1,15 @@
-// The first hints: each frames its control, waits until the player has used it, and never comes back.
+// The first hints: each frames its control, waits until the player has used it, and never comes back; the shop's
+// hint frames its Buy button and keeps its text clear of it.
 #include <gtest/gtest.h>
 
+#include "content/catalogue/catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
 #include "game/missions/training/training_manager.h"
+#include "play/shop/shop_play.h"
 #include "quest_play.h"
 
 using namespace quests;
@@ -69,5 +74,47 @@ TEST(HintPlay, EachHintWaitsForItsControlAndIsShownOnce) {
     auto* hints = T::TrainingManager::Instance();
     ASSERT_NE(hints, nullptr);
     p.Seconds(12);
+    EXPECT_EQ(Showing(*hints), "");
+}
+
+TEST(HintPlay, TheShopFramesItsBuyButtonOnceAndLeavesItClear) {
+    Play p(shop_play::With(30000));
+    shop_play::IntoCity(p);
+    auto* hints = T::TrainingManager::Instance();
+    ASSERT_NE(hints, nullptr);
+    // The city's first two hints, done by the controls they teach.
+    ASSERT_TRUE(p.Until(10, [&] { return Showing(*hints) == "MoveHint"; })) << p.Describe();
+    p.Hold(Key::W, 0.6);
+    p.Hold(Key::D, 0.6);
+    ASSERT_TRUE(p.Until(10, [&] { return Showing(*hints) == "JumpHint"; })) << p.Describe();
+    p.Press(Key::Space);
+    p.Frames(3);
+
+    // A gun he can pay for: its card shows the Buy button.
+    shop_play::OpenShopAt(p, "Weapons", Content::Catalogue::Ids::AssaultRifle);
+    ASSERT_TRUE(p.Until(15, [&] { return Showing(*hints) == "ShopBuyHint"; })) << p.Describe();
+    p.Frames(3);
+    p.Picture("quests_shop_hint");
+    engine::SceneObject& canvas = *hints->Owner().Parent();
+    engine::SceneObject* shop = canvas.FindDeep("ShopPanel");
+    engine::SceneObject* buyButton = shop ? shop->FindDeep("Buy") : nullptr;
+    ASSERT_NE(buyButton, nullptr);
+    const engine::ui::Rect buy = engine::ui::RectOf(*buyButton).ScreenRect();
+    const engine::ui::Rect box = engine::ui::RectOf(*canvas.Find("Training/TrainingPanel/Box")).ScreenRect();
+    const engine::ui::Rect frame = engine::ui::RectOf(*canvas.Find("Training/TrainingPanel/Pointer")).ScreenRect();
+    const bool apart =
+        box.Max().x < buy.min.x || buy.Max().x < box.min.x || box.Max().y < buy.min.y || buy.Max().y < box.min.y;
+    EXPECT_TRUE(apart) << "the text lies over the Buy button";
+    EXPECT_TRUE(frame.Contains(buy.Center())) << "the frame is not on the Buy button";
+    // A tap anywhere ends it; the Buy button is then free to take a tap, and the hint never shows again.
+    ASSERT_TRUE(p.Tap("Blocker")) << p.Describe();
+    p.Frames(3);
+    EXPECT_EQ(Showing(*hints), "");
+    EXPECT_TRUE(engine::ui::LocateControl("Buy").visible);
+    EXPECT_FALSE(engine::ui::LocateControl("Buy").covered);
+    p.Press(Key::Escape);
+    p.Frames(5);
+    ASSERT_TRUE(p.Tap("ShopButton")) << p.Describe();
+    p.Seconds(3);
     EXPECT_EQ(Showing(*hints), "");
 }

@@ -4,13 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "game/missions/race/race_manager.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_type.h"
 #include "quest_play.h"
 
 namespace quests {
@@ -23,19 +29,16 @@ public:
     Driver(Play& p, DrivableVehicle& car) : m_play(p), m_car(car) {}
     ~Driver() { Release(); }
 
-    bool To(Vec3 target, float kmh, float within, double seconds) {
+    /// Straight at a point until within `within` of it, or until `stop` holds.
+    bool To(Vec3 target, float kmh, float within, double seconds, const std::function<bool()>& stop = {}) {
         m_movingAt = engine::Time::GameTime();
         const bool arrived = m_play.Until(seconds, [&] {
+            if (stop && stop()) return true;
             const Vec3 at = m_car.Owner().Position();
             const Vec3 way = engine::Flat(target - at);
             const float left = glm::length(way);
             if (left < within) return true;
-            const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
-            const Vec3 right{forward.z, 0, -forward.x};
-            const float aside = glm::dot(way, right) / left;
-            constexpr float kStraight = 0.06f;  // about 3.5 degrees either side
-            Set(Key::D, aside > kStraight);
-            Set(Key::A, aside < -kStraight);
+            const float aside = Steer(target);
             const float speed = m_car.Speed();
             if (BackingOut(speed, aside)) return false;
             // Slow for the last stretch, so the stop lands on the point.
@@ -46,6 +49,19 @@ public:
         });
         Release();
         return arrived;
+    }
+    /// Laps a loop of street corners until `done` holds: keeps to the right lane of each leg by steering at a
+    /// point a little ahead on it, and brakes so that each corner is taken at a walking car's pace.
+    bool Circuit(const std::vector<Vec3>& corners, float topKmh, double seconds, const std::function<bool()>& done) {
+        const bool finished = Legs(corners, true, topKmh, seconds, done);
+        Release();
+        return finished;
+    }
+    /// Drives an open way until `done` holds, and lets go of the keys.
+    bool Along(const std::vector<Vec3>& corners, float topKmh, double seconds, const std::function<bool()>& done) {
+        const bool held = corners.size() >= 2 && Legs(corners, false, topKmh, seconds, done);
+        Release();
+        return held;
     }
     bool Stop(double seconds) {
         Set(Key::S, true);
@@ -59,6 +75,126 @@ public:
     }
 
 private:
+    /// The leg by leg driving of both: a loop goes round for good, an open way ends on its last corner, where
+    /// the car is braked to a stop.
+    bool Legs(const std::vector<Vec3>& corners, bool loop, float topKmh, double seconds,
+              const std::function<bool()>& done) {
+        m_movingAt = engine::Time::GameTime();
+        const size_t n = corners.size();
+        size_t leg = loop ? 0 : 1;
+        return m_play.Until(seconds, [&] {
+            if (done()) return true;
+            const bool last = !loop && leg + 1 == n;
+            const Vec3 at = engine::Flat(m_car.Owner().Position());
+            const Leg now = LegOf(corners, leg);
+            float along = glm::dot(at - now.from, now.dir);
+            if (!last && along > now.length - kLaneOffset) {
+                leg = loop ? (leg + 1) % n : leg + 1;
+                return false;
+            }
+            const float speed = m_car.Speed();
+            const float blocked = std::min(ChooseLane(now, along), GapAhead());
+            const float ahead = kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs;
+            Vec3 aim = now.Point(along + ahead, m_lane);
+            if (!last && along + ahead > now.length)
+                aim = LegOf(corners, leg + 1).Point(along + ahead - now.length, m_lane);
+            const float aside = Steer(aim);
+            if (BackingOut(speed, aside)) return false;
+            // The speed from which the car still brakes to the corner's pace in the distance left; to a stop at
+            // the end of the way.
+            const float left = std::max(0.0f, now.length - along);
+            const float cornerMs = last ? 0.0f : kCornerKmh / 3.6f;
+            float want = std::min(topKmh, std::sqrt(cornerMs * cornerMs + 2 * kBraking * left) * 3.6f);
+            if (last) want = std::max(want, kCreepKmh);
+            // Well off the line: slow down until the nose points along the street again.
+            if (std::abs(aside) > kOffLine) want = std::min(want, kCornerKmh);
+            // Boxed in behind a car: close up no faster than it goes.
+            if (blocked < kClearAhead) want = std::min(want, blocked * kFollowKmhPerM);
+            Set(Key::W, speed < want);
+            Set(Key::S, speed > want + 6);
+            return false;
+        });
+    }
+
+    static constexpr float kCreepKmh = 8.0f;        ///< the pace of the last metres to the end of a way
+    static constexpr float kLaneOffset = 1.6f;      ///< m right of a street's centre line
+    static constexpr float kLookAhead = 5.0f;       ///< m ahead of the car along its leg, at a standstill
+    static constexpr float kLookAheadPerMs = 0.5f;  ///< m more per m/s
+    static constexpr float kCornerKmh = 16.0f;      ///< the pace through a right-angled corner
+    static constexpr float kOffLine = 0.5f;         ///< sine of the angle to the aim point, 30 degrees
+    static constexpr float kBraking = 3.5f;         ///< m/s2 the plan counts on, well inside what the brakes do
+
+    static constexpr float kClearAhead = 22.0f;    ///< m of lane that must be free of cars
+    static constexpr float kAlongside = 5.0f;      ///< m behind the car's centre that still counts as beside it
+    static constexpr float kCarHalfWidth = 2.0f;   ///< m either side of a lane line that a car fills
+    static constexpr float kFollowKmhPerM = 1.2f;  ///< km/h allowed per m of gap when boxed in
+
+    /// One leg of a circuit, from the corner before it to its own.
+    struct Leg {
+        Vec3 from, dir, right;
+        float length;
+        /// A point `along` the leg, `lane` m right of its centre line.
+        Vec3 Point(float along, float lane) const { return from + dir * along + right * lane; }
+    };
+    /// Metres to the nearest car ahead in the lane `lane`, or a long way when it is clear.
+    float GapInLane(const Leg& leg, float along, float lane) const {
+        float gap = 1e6f;
+        for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
+            if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
+            const Vec3 at = engine::Flat(other->Owner().Position()) - leg.from;
+            const float ahead = glm::dot(at, leg.dir) - along;
+            // A car alongside holds the lane too: pulling out into it would push him off the road.
+            if (ahead < -kAlongside || ahead > kClearAhead) continue;
+            if (std::abs(glm::dot(at, leg.right) - lane) < kCarHalfWidth) gap = std::min(gap, std::max(ahead, 0.0f));
+        }
+        return gap;
+    }
+    /// Metres to the nearest car straight ahead of the bonnet, wherever the road goes: at a corner it may stand
+    /// across both lanes.
+    float GapAhead() const {
+        const Vec3 at = engine::Flat(m_car.Owner().Position());
+        const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
+        const Vec3 right{forward.z, 0, -forward.x};
+        float gap = 1e6f;
+        for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
+            if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
+            const Vec3 way = engine::Flat(other->Owner().Position()) - at;
+            const float ahead = glm::dot(way, forward);
+            if (ahead > 0 && ahead < kClearAhead && std::abs(glm::dot(way, right)) < kCarHalfWidth)
+                gap = std::min(gap, ahead);
+        }
+        return gap;
+    }
+    /// Keeps right, overtakes on the left when a car holds up the right lane, and comes back once past it.
+    /// Returns the gap left ahead in the chosen lane.
+    float ChooseLane(const Leg& leg, float along) {
+        const float right = GapInLane(leg, along, kLaneOffset), left = GapInLane(leg, along, -kLaneOffset);
+        if (right >= kClearAhead)
+            m_lane = kLaneOffset;
+        else if (left >= kClearAhead)
+            m_lane = -kLaneOffset;
+        return m_lane > 0 ? right : left;
+    }
+    static Leg LegOf(const std::vector<Vec3>& corners, size_t i) {
+        const Vec3 to = engine::Flat(corners[i % corners.size()]);
+        const Vec3 from = engine::Flat(corners[(i + corners.size() - 1) % corners.size()]);
+        const float length = glm::length(to - from);
+        const Vec3 dir = (to - from) / length;
+        return {from, dir, Vec3{dir.z, 0, -dir.x}, length};
+    }
+    /// Holds A or D towards a point, seen in the car's own frame; returns how far aside it lies (sine).
+    float Steer(Vec3 target) {
+        const Vec3 way = engine::Flat(target - m_car.Owner().Position());
+        const float distance = std::max(glm::length(way), 0.01f);
+        const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
+        const Vec3 right{forward.z, 0, -forward.x};
+        const float aside = glm::dot(way, right) / distance;
+        constexpr float kStraight = 0.06f;  // about 3.5 degrees either side
+        Set(Key::D, aside > kStraight);
+        Set(Key::A, aside < -kStraight);
+        return aside;
+    }
+
     static constexpr double kStuckAfter = 2.0;  ///< s without moving
     static constexpr double kBackFor = 1.2;     ///< s in reverse, wheel turned away
 
@@ -91,6 +227,7 @@ private:
     Play& m_play;
     DrivableVehicle& m_car;
     double m_movingAt = 0, m_backUntil = 0;
+    float m_lane = kLaneOffset;
     std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};
 };
 
@@ -100,15 +237,35 @@ inline bool GetIn(Play& p, Walker& walk, DrivableVehicle& car) {
     engine::SceneObject& body = car.Owner();
     const Vec3 behind = body.Position() - body.Forward() * 3.8f - body.Right() * 1.2f;
     walk.To(behind, 12, 1.0f);
+    walk.Release();  // a walk that ran out of time still holds its keys
     const Vec3 door = car.GetExitPosition(false);
     if (!walk.To(door, 8, 1.5f, [&] {
             return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy() &&
                    glm::length(engine::Flat(door - Hero(p).Owner().Position())) < 1.5f;
-        }))
+        })) {
+        walk.Release();
         return false;
+    }
+    walk.Release();
     p.Frames(3);
     p.Press(Key::E);
     return p.Until(3, [&] { return interactions->inVehicle && car.Controller() != nullptr; });
+}
+
+/// Into the race car on the grid. The race seats him itself, but it asks once: a hero who cannot get in at that
+/// moment (a fanfare up, a foot off the ground) gets in by the key, as a player would.
+inline DrivableVehicle* IntoTheRaceCar(Play& p) {
+    auto& races = Game::RaceManager::Instance();
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    auto seated = [&] {
+        auto* car = races.PlayerVehicle();
+        return car && car->Controller() && interactions->inVehicle;
+    };
+    if (p.Until(8, seated)) return races.PlayerVehicle();
+    DrivableVehicle* car = races.PlayerVehicle();
+    if (!car || !car->Owner().CompareTag("PlayerRacer")) return nullptr;
+    Walker walk(p);
+    return GetIn(p, walk, *car) && p.Until(3, seated) ? car : nullptr;
 }
 
 inline bool GetOut(Play& p) {
@@ -116,6 +273,46 @@ inline bool GetOut(Play& p) {
     p.Seconds(0.5);
     p.Press(Key::E);
     return p.Until(3, [&] { return !interactions->inVehicle; });
+}
+
+}  // namespace quests
+
+namespace quests {
+
+/// The street corners of the road route between two places: the junctions where it turns, straight runs merged.
+inline std::vector<Vec3> RoadCorners(const Vec3& from, const Vec3& to) {
+    const auto* traffic = Game::Traffic::TrafficManager::TryInstance();
+    if (!traffic) return {};
+    const auto route = traffic->RoadRoute(from, to);
+    constexpr float kStraight = 0.995f;  // cosine of the bend below which a point is a corner
+    std::vector<Vec3> out;
+    for (size_t i = 0; i < route.size(); ++i) {
+        const Vec3 at = route[i]->Point;
+        if (i > 0 && i + 1 < route.size()) {
+            const Vec3 in = engine::Normalized(engine::Flat(at - route[i - 1]->Point));
+            const Vec3 on = engine::Normalized(engine::Flat(route[i + 1]->Point - at));
+            if (glm::dot(in, on) > kStraight) continue;
+        }
+        out.push_back(at);
+    }
+    return out;
+}
+
+/// The nearest car within reach that anyone may take: standing, empty, no driver of the traffic in it, no race's.
+inline DrivableVehicle* FreeCarNear(Play& p, float within) {
+    const Vec3 at = Hero(p).Owner().Position();
+    DrivableVehicle* best = nullptr;
+    float nearest = within;
+    for (auto* car : p.Engine().FindObjectsOfType<DrivableVehicle>()) {
+        const engine::SceneObject& body = car->Owner();
+        if (!body.ActiveInHierarchy() || car->Controller() || car->GetVehicleType() != Game::Vehicle::VehicleType::Car)
+            continue;
+        if (car->CurrentDriver || car->DummyDriver || !body.CompareTag("Untagged") || std::abs(car->Speed()) > 3)
+            continue;
+        const float d = glm::length(engine::Flat(body.Position() - at));
+        if (d < nearest) best = car, nearest = d;
+    }
+    return best;
 }
 
 }  // namespace quests

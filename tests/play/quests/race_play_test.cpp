@@ -1,14 +1,20 @@
 // The race club's first race by keys: the giver's offer, the grid and the countdown against three club drivers,
-// and the race lost by leaving the car for longer than the clock allows.
+// the race driven round its two laps and won, and the race lost by leaving the car for longer than the clock
+// allows.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/missions/qwest_profile.h"
+#include "game/missions/qwest_screens.h"
 #include "game/missions/qwest_timer_manager.h"
+#include "game/missions/race/race.h"
 #include "game/missions/race/race_manager.h"
+#include "game/missions/race/race_screens.h"
 #include "game/missions/race/racer.h"
 #include "game/missions/training/training_manager.h"
+#include "game/player/player_info_manager.h"
 #include "quest_drive.h"
 #include "quest_play.h"
 
@@ -65,9 +71,6 @@ std::string Field(Game::RaceManager& races) {
 }  // namespace
 
 TEST(RacePlay, LeavingTheRaceCarForHalfAMinuteLosesTheRace) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "known under the address sanitizer: its shutdown frees the interactions manager twice";
-#endif
     Play p(Player());
     ASSERT_TRUE(EnterCity(p)) << p.Describe();
     auto& manager = Q::GameEventManager::Instance();
@@ -95,4 +98,83 @@ TEST(RacePlay, LeavingTheRaceCarForHalfAMinuteLosesTheRace) {
     EXPECT_FALSE(Q::QwestProfile::QwestStatus().ContainsKey("REALRACE"));
     EXPECT_TRUE(manager.IsAvailable(*race));
     EXPECT_GT(engine::Time::TimeScale(), 0);
+}
+
+TEST(RacePlay, TheClubRaceIsDrivenRoundTwoLapsAndWon) {
+    Play p(Player());
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    auto& manager = Q::GameEventManager::Instance();
+    Q::Qwest* race = Quest("REALRACE");
+    ASSERT_TRUE(race);
+    const int money = Game::PlayerInfoManager::Money();
+    Game::Vehicle::DrivableVehicle* car = ToTheGrid(p, *race);
+    ASSERT_NE(car, nullptr) << p.Describe();
+    auto& races = Game::RaceManager::Instance();
+    ASSERT_TRUE(p.Until(12, [&] { return races.GetRaceState() == RaceState::Race; }));
+
+    // The corners are where the gates stand: the driver keeps to the streets between them.
+    std::vector<Vec3> corners;
+    for (engine::SceneObject* gate : races.GetCurrentRace()->GetCheckPoints()) corners.push_back(gate->Position());
+    const double started = engine::Time::GameTime();
+    Driver driver(p, *car);
+    ASSERT_TRUE(driver.Circuit(corners, 95, 240, [&] { return races.GetRaceState() == RaceState::Finish; }))
+        << driver.Where() << Field(races) << p.Describe();
+    auto& table = *Game::Racing::UiRaceManager::Instance().resultTableInfoPanelView;
+    const int place = table.GetPlayerPosition();
+    engine::Log::Info("Race won in place {} of 4 after {:.1f} s", place, engine::Time::GameTime() - started);
+    ASSERT_GE(place, 1);
+    EXPECT_LE(place, races.GetCurrentRace()->GetMinPlaceForWin());
+    p.Frames(3);
+    EXPECT_EQ(table.RowCount(), 4);  // everyone is listed, those still on the course after him
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    p.Picture("race_results");
+
+    // Continue on the reward panel, then the table's own button, hand the city back.
+    auto& reward = Q::QwestCompletePanel::Instance();
+    ASSERT_TRUE(TalkThrough(p)) << p.Describe();
+    if (reward.Showing()) p.Picture("race_reward");
+    for (int taps = 0; taps < 3 && (reward.Showing() || races.GetRaceState() != RaceState::BeforeStart); ++taps) {
+        ASSERT_TRUE(p.Tap(reward.Showing() ? "Continue" : "Close")) << p.Describe();
+        p.Frames(3);
+    }
+    EXPECT_FALSE(reward.Showing());
+    EXPECT_EQ(races.GetRaceState(), RaceState::BeforeStart);
+    EXPECT_GT(engine::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(manager.IsActive(*race));
+    EXPECT_TRUE(Q::QwestProfile::QwestStatus().ContainsKey("REALRACE"));
+    const auto& rewards = races.GetCurrentRace()->GetRewards();
+    EXPECT_GE(Game::PlayerInfoManager::Money(), money + rewards[size_t(place - 1)].MoneyReward);
+}
+
+TEST(RacePlay, ATeleportJustAfterAJumpFromAMovingCarLeavesHimAbleToGetIntoOne) {
+    // The race's set-up moves him to its car like this; cut short, his jump once left him unable to sense a car.
+    Play p(Player());
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    Game::Vehicle::DrivableVehicle* car = FreeCarNear(p, 80);
+    ASSERT_NE(car, nullptr);
+    Walker walk(p);
+    ASSERT_TRUE(GetIn(p, walk, *car)) << p.Describe();
+    // Down the street, fast enough that getting out is a jump.
+    const Vec3 from = car->Owner().Position();
+    Driver driver(p, *car);
+    const float jumpKmh = Game::PlayerInteractionsManager::DropFromSpeedCar * 3.6f + 5;
+    ASSERT_TRUE(driver.Along(RoadCorners(from, from + engine::Flat(car->Owner().Forward()) * 250.0f), jumpKmh + 15, 30,
+                             [&] { return car->Speed() > jumpKmh; }))
+        << driver.Where();
+    // Out at speed: a jump. The key may go unheard for a frame while the car bucks; a player presses again.
+    for (int presses = 0; presses < 3 && interactions->inVehicle; ++presses) {
+        p.Press(Key::E);
+        p.Until(1, [&] { return !interactions->inVehicle; });
+    }
+    ASSERT_FALSE(interactions->inVehicle) << p.Describe();
+    interactions->TeleportPlayerToPosition(Hero(p).Owner().Position() + Vec3{0, 0.3f, 0}, engine::kIdentity);
+    ASSERT_TRUE(p.Until(10, [&] { return std::abs(car->Speed()) < 1; }));
+    p.Seconds(2);
+    // Set down at its door, he gets back into the car he jumped from by the key.
+    interactions->TeleportPlayerToPosition(car->GetExitPosition(false), car->Owner().Rotation());
+    p.Seconds(1.5);
+    p.Press(Key::E);
+    const bool in = p.Until(4, [&] { return interactions->inVehicle; });
+    EXPECT_TRUE(in) << "he no longer senses cars" << p.Describe();
 }

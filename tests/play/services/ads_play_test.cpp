@@ -2,10 +2,6 @@
 // parameter file, the offers of help watched, skipped and refused, and the privacy answer that ads wait for.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -14,59 +10,18 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
+#include "game/hud/player_info_displays.h"
+#include "game/input/controls.h"
+#include "game/player/player.h"
 #include "game/player/player_info_manager.h"
+#include "game/services/ads_manager.h"
 #include "play/harness/play.h"
+#include "play/services/house_ads.h"
 
+using namespace house;
 using play::Play;
 
 namespace {
-
-bool Visible(const std::string& name) { return engine::ui::LocateControl(name).visible; }
-
-constexpr const char* kAccepted = R"({"$content":true,"$type":"System.Boolean"})";
-
-/// A data folder of the play's own, so a parameter file can lie there before the start.
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skywarden-ads-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~Folder() {
-        if (!::testing::Test::HasFailure()) std::filesystem::remove_all(path);
-    }
-    std::string path;
-};
-
-using Tiverlund::Services::AdFormat;
-using Tiverlund::Services::LocalAdService;
-
-/// The house network without the app-open ad, which would greet a returning player at the first scene.
-LocalAdService::Script NoAppOpen() {
-    LocalAdService::Script script;
-    script.Unfilled = {AdFormat::AppOpen};
-    return script;
-}
-
-/// A returning player on the house network; `parameters` become the remote parameter file of `folder`.
-play::PlayOptions HouseAds(LocalAdService::Script script = NoAppOpen(), const Folder* folder = nullptr,
-                           const std::string& parameters = "") {
-    play::PlayOptions o = play::NewPlayer();
-    o.ads = script;
-    if (folder) {
-        o.dataDir = folder->path;
-        std::ofstream(folder->path + "/remote_parameters.json") << parameters;
-    }
-    auto accept = o.arrange;
-    o.arrange = [accept](engine::Store& prefs, engine::Store& settings) {
-        if (accept) accept(prefs, settings);
-        prefs.SetString("v1_3_PPConfirmed", kAccepted);
-        prefs.SetString("v1_3_PerformanceDetected", kAccepted);
-    };
-    return o;
-}
-
-int Money() { return Game::PlayerInfoManager::Money(); }
-int Gems() { return Game::PlayerInfoManager::Gems(); }
 
 /// Into the city, with a rewarded video ready behind the free-money buttons.
 bool IntoTheCityWithOffers(Play& p) {
@@ -103,6 +58,31 @@ TEST(AdsPlay, TheBannerComesFiveSecondsIntoTheCityCoversNoControlAndLeavesWithTh
     ASSERT_TRUE(p.Until(2, [] { return !Visible("HouseBanner"); })) << "the shop drops the banner";
 }
 
+TEST(AdsPlay, ThePausePanelsRectangleShowsFromItsSecondOpeningAndStepsAsideForTheListOpenedOverIt) {
+    Play p(HouseAds(play::RewardedAdsOnly()));  // no interstitial as the pause panel opens
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    p.Seconds(1);
+    ASSERT_TRUE(p.Tap("PauseButton"));  // the first opening makes the rectangle
+    p.Seconds(1);
+    EXPECT_FALSE(Visible("HouseRectangle"));
+    ASSERT_TRUE(p.Tap("Resume"));
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    ASSERT_TRUE(p.Until(2, [] { return Visible("HouseRectangle"); })) << p.Describe();
+    auto* rectangle = p.Engine().PersistentScene().Find("AdsCanvas/HouseRectangle");
+    ASSERT_NE(rectangle, nullptr);
+    EXPECT_EQ(ButtonsUnder(p, rectangle->Get<engine::ui::RectTransform>()->ScreenRect()), std::vector<std::string>{})
+        << "the pause panel leaves room for it";
+
+    ASSERT_TRUE(p.Tap("AchievementsButton"));
+    ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseRectangle"); })) << "hidden while the list covers it";
+    EXPECT_TRUE(engine::ui::LocateControl("Resume").covered) << "the pause panel stays open beneath the list";
+    ASSERT_TRUE(p.Tap("Close"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseRectangle"); })) << "back with the pause panel";
+    EXPECT_TRUE(Visible("Resume"));
+    ASSERT_TRUE(p.Tap("Resume"));
+    ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseRectangle"); })) << "gone with the pause panel";
+}
+
 TEST(AdsPlay, TheSteadyInterstitialWaitsItsIntervalFromTheParameterFileAnnouncesItselfAndCloses) {
     Folder folder;
     Play p(HouseAds(NoAppOpen(), &folder, R"({"delayToShowFreq": 24, "countDownTimeFreq": 3})"));
@@ -125,9 +105,44 @@ TEST(AdsPlay, TheSteadyInterstitialWaitsItsIntervalFromTheParameterFileAnnounces
     EXPECT_FALSE(p.Until(16, [] { return Visible("HouseInterstitial"); }));
 }
 
+TEST(AdsPlay, AnInterstitialHoldsTheGameAndTheHerosKeysUntilItCloses) {
+    Play p(HouseAds());
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(p.Until(10, [] { return Game::AdsManager::IsFullscreenReady(); })) << p.Describe();
+    auto where = [&p] { return play::Hero(p).Owner().Position(); };
+    const engine::Vec3 start = where();
+    p.KeyDown(engine::Key::W);
+    p.Seconds(1);
+    ASSERT_GT(glm::length(where() - start), 1.0f) << "he walks before the ad";
+
+    Game::AdsManager::ShowFullscreenAd();
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << p.Describe();
+    p.Frames(2);
+    const engine::Vec3 held = where();
+    const double game = engine::Time::GameTime();
+    p.Press(engine::Key::Space);
+    p.Seconds(3);
+    EXPECT_LT(glm::length(where() - held), 0.01f) << "the hero stands still behind the ad";
+    EXPECT_EQ(engine::Time::GameTime(), game) << "game time waits";
+    EXPECT_EQ(engine::Time::TimeScale(), 1) << "without touching the time scale";
+    EXPECT_EQ(Game::Controls::GetAxis("Vertical"), 0.0f) << "the held key does not reach the stick";
+
+    ASSERT_TRUE(p.Until(3, [] { return Visible("AdClose"); }));
+    ASSERT_TRUE(p.Tap("AdClose"));
+    p.Seconds(1);
+    EXPECT_FALSE(Visible("HouseInterstitial"));
+    EXPECT_GT(glm::length(where() - held), 1.0f) << "the key still held walks him on";
+    p.KeyUp(engine::Key::W);
+}
+
 TEST(AdsPlay, AWatchedOfferOfFreeCoinsPaysOnceAndTheButtonRestsForItsCoolDown) {
     Play p(HouseAds(play::RewardedAdsOnly()));
     ASSERT_TRUE(IntoTheCityWithOffers(p)) << p.Describe();
+    auto* badge = p.Engine().FindObjectOfType<Game::UI::PlayerVipLevelDisplay>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(ButtonsUnder(p, badge->Owner().Get<engine::ui::RectTransform>()->ScreenRect()),
+              std::vector<std::string>{})
+        << "the VIP badge shows beside the free coins, not under them";
     const int before = Money();
     ASSERT_TRUE(p.Tap("FreeMoneyButton"));
     p.Frames(2);

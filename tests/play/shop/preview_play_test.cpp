@@ -51,6 +51,9 @@ TEST(ShopPreview, TheChosenWeaponIsInTheDummysHandAndASuitIsTriedOnOnly) {
     ASSERT_TRUE(room->currentPreviewObject);
     EXPECT_TRUE(Under(room->currentPreviewObject.TryGet(), Dummy(*room).PreviewWeaponPlaceholder.TryGet()));
     EXPECT_EQ(room->currentPreviewAnim, Anim::Rifle);
+    // At rest the backdrop has faded: the room shows between the lists and the card, and no game control over it.
+    EXPECT_LT(Game::ShopManager::Instance()->Links.Background->Color.w, 0.05f);
+    EXPECT_FALSE(Visible("WeaponButton"));
     p.Picture("shop_preview_weapon");
 
     const int heroBody = BodyId(*Game::PlayerStoreProfile::CurrentLoadout);

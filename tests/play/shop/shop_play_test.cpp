@@ -213,6 +213,11 @@ TEST(Shop, TheFirstDaysSalesShowABadgeAndTheCutPrice) {
         ASSERT_TRUE(TapEntry(p, id));
         p.Frames(1);
         EXPECT_TRUE(entry->SaleImage->Owner().ActiveInHierarchy());
+        // The badge of its percent, and the percent on it.
+        const auto& badges = Game::Shop::SalesManager::SalesSprites;
+        ASSERT_EQ(badges.size(), 3u);
+        EXPECT_EQ(entry->SaleImage->Sprite, badges[size_t(percent / 10 - 1)]);
+        EXPECT_EQ(entry->SaleText->GetText(), "-" + std::to_string(percent) + "%");
         const int price = entry->GameItem->ShopVariables.price;
         EXPECT_EQ(shop->Links.Price->GetText(), std::to_string(static_cast<int>(price - percent * price / 100.0f)));
         p.Picture("shop_sale");

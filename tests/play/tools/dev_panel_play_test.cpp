@@ -1,21 +1,28 @@
-// The development panel: in the development build the readout counts frames, the cheats work, the kill button
-// kills the hero and the wipe empties the stored progress; the release build shows none of it.
+// The development panel: in the development build the readout counts frames away from the ads, the cheats work,
+// the kill button kills the hero, the wipe empties the stored progress and the generators place the lights and
+// write the road map; the release build shows none of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "content/city/road_graph.h"
+#include "content/traffic/road_map_files.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/ui_query.h"
 #include "game/missions/game_event_manager.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/services/ads_controller.h"
 #include "game/tools/capture_tools.h"
 #include "game/tools/cheat_manager.h"
 #include "game/tools/debug_panels.h"
 #include "game/tools/dps_meter.h"
+#include "game/traffic/road_map_text.h"
+#include "game/traffic/traffic_light.h"
 #include "play/harness/play.h"
 
 using play::Play;
@@ -30,8 +37,9 @@ TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
     p.Seconds(1.5);
     auto* debug = p.Engine().FindObjectOfType<Game::DebugController>();
     ASSERT_NE(debug, nullptr);
-    EXPECT_TRUE(debug->DebugMode);
-    EXPECT_GT(debug->_fps, 0.0f) << "a reading after the first second";
+    ASSERT_NE(Tiverlund::Ads::AdsController::TryInstance(), nullptr) << "the city's ads bring their controller";
+    EXPECT_FALSE(debug->DebugMode) << "the readout stays off beside the ads controller";
+    EXPECT_FALSE(Visible("FpsReadout"));
     EXPECT_FALSE(Visible("KillButton"));
     ASSERT_TRUE(p.Tap("DevButton"));
     p.Frames(2);
@@ -72,6 +80,20 @@ TEST(DevPanelPlay, KillAndWipeInTheDevelopmentBuild) {
     EXPECT_TRUE(hero->IsDead());
 }
 
+TEST(DevPanelPlay, TheReadoutCountsFramesInADemoSceneWithoutTheAdsController) {
+    play::PlayOptions o = play::InGame();
+    o.scene = "DummyDemo";
+    Play p(o);
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("DummyDemo"); }));
+    p.Seconds(1.5);
+    ASSERT_EQ(Tiverlund::Ads::AdsController::TryInstance(), nullptr);
+    auto* debug = p.Engine().FindObjectOfType<Game::DebugController>();
+    ASSERT_NE(debug, nullptr);
+    EXPECT_TRUE(debug->DebugMode);
+    EXPECT_GT(debug->_fps, 0.0f) << "a reading after the first second";
+    EXPECT_TRUE(Visible("FpsReadout"));
+}
+
 TEST(DevPanelPlay, TheQuestCommandWritesTheLiveQuestsOnceAndThenRefersToThem) {
     Play p(play::InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
@@ -95,6 +117,46 @@ TEST(DevPanelPlay, TheQuestCommandWritesTheLiveQuestsOnceAndThenRefersToThem) {
     };
     EXPECT_EQ(count("lstNewQwests.emplace_back("), 2 * quests) << "both runs append";
     EXPECT_EQ(count("= new Qwest();"), quests) << "the second run only refers";
+}
+
+TEST(DevPanelPlay, TheGeneratorsPlaceTheLightsAgainAndWriteTheRoadMapThatReadsBack) {
+    Play p(play::InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    auto lights = [&] { return p.Engine().FindObjectsOfType<Game::Traffic::TrafficLight>().size(); };
+    const size_t before = lights();
+    ASSERT_GT(before, 0u);
+    ASSERT_TRUE(p.Tap("DevButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("TrafficLightsButton"));
+    p.Frames(2);
+    EXPECT_EQ(lights(), before) << "the packs replaced, none doubled or lost";
+
+    const auto file =
+        std::filesystem::path(engine::Platform::Current().DataDir()) / "Assets" / Content::Traffic::RoadMapFile;
+    std::filesystem::remove(file);
+    ASSERT_TRUE(p.Tap("WriteRoadMap"));
+    p.Frames(1);
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    EXPECT_EQ(text.str(), Content::Traffic::ExportRoadMap(Content::City::CityRoads()))
+        << "the city's own road-map text";
+    const auto points = Game::Traffic::RoadMapText::Read(text.str());
+    ASSERT_TRUE(points);
+    auto lastLine = [] {
+        auto lines = engine::Log::RecentLines(1);
+        return lines.empty() ? std::string() : lines.back();
+    };
+    ASSERT_TRUE(p.Tap("ReadRoadMap"));
+    p.Frames(1);
+    EXPECT_NE(lastLine().find(fmt::format(": {} points", points->Size())), std::string::npos) << lastLine();
+
+    std::ofstream(file, std::ios::trunc) << R"({"$content":[{"$ref":"7"}])";
+    ASSERT_TRUE(p.Tap("ReadRoadMap"));
+    p.Frames(1);
+    EXPECT_NE(lastLine().find("Road map not read"), std::string::npos) << lastLine();
+    p.Seconds(1);
+    EXPECT_TRUE(p.SceneIs("Game")) << "a damaged text is told of, and the city goes on";
+    std::filesystem::remove(file);
 }
 
 TEST(DevPanelPlay, TheReleaseBuildHasNoPanel) {

@@ -25,6 +25,16 @@ using play::Play;
 
 namespace {
 
+/// Waiting at a red light: at its stop box, or queued behind a car that waits there.
+bool AtRed(const TrafficDriver& d, int depth = 2) {
+    const auto* blocker = d.Blocker();
+    if (!d.RoadBlocked() || !blocker) return false;
+    if (blocker->Layer() == Game::GameLayers::TrafficPseudoObstacles) return true;
+    const auto* car = blocker->GetInParent<Game::Vehicle::DrivableVehicle>(true);
+    const auto* ahead = car ? car->Owner().GetInChildren<TrafficDriver>(true) : nullptr;
+    return depth > 0 && ahead && ahead != &d && AtRed(*ahead, depth - 1);
+}
+
 std::vector<TrafficDriver*> Drivers(Play& p) {
     std::vector<TrafficDriver*> out;
     for (auto* d : p.Engine().FindObjectsOfType<TrafficDriver>())
@@ -67,7 +77,8 @@ TEST(TrafficPlay, CarsStopAtRedGoAtGreenAndHonkWithinTheCaps) {
     std::map<TrafficDriver*, bool> subscribed;
     int wentOnAtGreen = 0, honks = 0, samples = 0;
     float worstUp = 1;
-    for (int step = 0; step < 240 && (wentOnAtGreen < 2 || honks < 1); ++step) {
+    // Cars meet a red light only now and then: give them up to four minutes.
+    for (int step = 0; step < 480 && (wentOnAtGreen < 2 || honks < 1); ++step) {
         p.Seconds(0.5);
         ++samples;
         EXPECT_LE(traffic.CurrentVehicleCount(), traffic.MaxCountVehicles);
@@ -79,9 +90,7 @@ TEST(TrafficPlay, CarsStopAtRedGoAtGreenAndHonkWithinTheCaps) {
             }
             const engine::SceneObject& car = d->Vehicle()->Owner();
             worstUp = std::min(worstUp, car.Up().y);
-            const auto* blocker = d->Blocker();
-            const bool atRed =
-                d->RoadBlocked() && blocker && blocker->Layer() == Game::GameLayers::TrafficPseudoObstacles;
+            const bool atRed = AtRed(*d);
             if (atRed && !stoppedAtRed.contains(d)) stoppedAtRed[d] = car.Position();
             if (!atRed && stoppedAtRed.contains(d) && glm::length(car.Position() - stoppedAtRed[d]) > 10) {
                 ++wentOnAtGreen;

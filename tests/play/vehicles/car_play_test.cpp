@@ -1,14 +1,16 @@
-// The hero takes a parked car, drives it down the street, turns, stops and gets out, by keys alone.
+// The hero takes a car left in the street, drives it down the street, turns, stops and gets out, by keys alone.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 
 #include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_manager.h"
+#include "game/core/pool_manager.h"
 #include "game/input/controls.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
@@ -21,16 +23,6 @@ using play::InGame;
 using play::Play;
 
 namespace {
-Game::Vehicle::DrivableCar* NearestCar(Play& p, const engine::Vec3& to) {
-    Game::Vehicle::DrivableCar* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (auto* car : p.Engine().FindObjectsOfType<Game::Vehicle::DrivableCar>()) {
-        const float d = glm::distance(car->Owner().Position(), to);
-        if (d < bestDistance) best = car, bestDistance = d;
-    }
-    return best;
-}
-
 /// Walks by keys towards a point: of the eight key directions against the camera's view, the nearest to the way.
 bool WalkTo(Play& p, Game::Player& hero, const engine::Vec3& target, double seconds,
             const std::function<bool()>& done) {
@@ -77,8 +69,13 @@ TEST(CarPlay, HeroWalksUpGetsInDrivesTurnsStopsAndGetsOut) {
     Game::Player& hero = Hero(p);
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     ASSERT_NE(interactions, nullptr);
-    Game::Vehicle::DrivableCar* car = NearestCar(p, hero.Owner().Position());
-    ASSERT_NE(car, nullptr) << "no parked car in the city";
+    // Parked cars stand off the road; this one was left in the street by the start, facing north.
+    auto& left = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+        Content::Vehicles::VehicleTemplate(Game::Vehicle::VehicleList::Cervo),
+        {-298, Content::City::StreetY + 0.05f, -60}, engine::Euler({0, 0, 0}));
+    p.Seconds(1);
+    Game::Vehicle::DrivableCar* car = left.Get<Game::Vehicle::DrivableCar>();
+    ASSERT_NE(car, nullptr);
     engine::SceneObject& body = car->Owner();
     const float startDistance = glm::distance(body.Position(), hero.Owner().Position());
     ASSERT_LT(startDistance, 20) << "the nearest car is far from the start: " << startDistance << " hero "

@@ -1,5 +1,5 @@
-// A car with a driver at the wheel: the hero walks up, takes it, and the driver he pulled out stands outside and
-// turns on him.
+// A car with a driver at the wheel: the hero walks up, takes it, and the driver he pulled out stands outside,
+// turns on him and, no fighter, runs; the theft is a crime.
 #include <gtest/gtest.h>
 
 #include "content/city/city_plan.h"
@@ -8,9 +8,12 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/factions.h"
 #include "game/core/pool_manager.h"
+#include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
+#include "game/npc/smart_humanoid_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -65,6 +68,7 @@ TEST(CarjackPlay, TheHeroPullsTheDriverOutAndTakesTheCar) {
         return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy() &&
                interactions->LastDrivableVehicle == &car;
     })) << p.Describe();
+    const float policeBefore = Game::FactionsManager::Instance().GetPlayerRelationsValue(Game::Faction::Police);
     p.Press(Key::E);
     ASSERT_TRUE(p.Until(10, [&] { return interactions->inVehicle; })) << p.Describe();
     EXPECT_TRUE(interactions->forceEnter) << "a car with a living driver is taken by force";
@@ -82,6 +86,20 @@ TEST(CarjackPlay, TheHeroPullsTheDriverOutAndTakesTheCar) {
     auto* hull = car.GetVehicleStatus()->Owner().Get<engine::Collider>();
     EXPECT_FALSE(hull->WorldBounds().Contains(at + engine::Vec3{0, 1, 0})) << "left inside the car";
     EXPECT_FALSE(driver->Dead);
-    EXPECT_EQ(car.CurrentDriver.TryGet(), &hero) << "the hero drives now";
+    EXPECT_EQ(car.DrivingPlayer(), &hero) << "the hero drives now";
     EXPECT_FALSE(seated->HaveDriver()) << "the seated model stays in the car";
+
+    // Robbed by force, he turns on the hero: a crime is booked, and this driver, no fighter, runs from him.
+    auto& factions = Game::FactionsManager::Instance();
+    EXPECT_LT(factions.GetPlayerRelationsValue(Game::Faction::Police), policeBefore) << "no crime booked";
+    auto* npc = driver->Owner().Get<Game::BaseNPC>();
+    ASSERT_NE(npc, nullptr);
+    auto* brain = dynamic_cast<Game::SmartHumanoidController*>(npc->CurrentController());
+    ASSERT_NE(brain, nullptr) << "he went back to walking the street as if nothing happened";
+    ASSERT_EQ(brain->NPCActionType, Game::ActionType::Coward) << "the seated drivers are passers-by who flee";
+    const float near = glm::distance(driver->Owner().Position(), car.Owner().Position());
+    EXPECT_TRUE(p.Until(8, [&] {
+        return driver && glm::distance(driver->Owner().Position(), car.Owner().Position()) > near + 4;
+    })) << "he stays by the car he was pulled out of";
+    p.Picture("carjack_driver_flees");
 }

@@ -14,6 +14,7 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/helicopter.h"
 #include "play/harness/play.h"
+#include "play/vehicles/start_street.h"
 
 namespace Key = engine::Key;
 using Game::Vehicle::VehicleList;
@@ -24,9 +25,7 @@ using play::Play;
 
 namespace {
 
-constexpr float kTravel = 100;  ///< m
-/// A stretch of the start street's centre with no parked vehicle in reach, and road ahead to the east.
-const engine::Vec3 kStart{-150, 0, -70};
+constexpr float kTravel = 100;        ///< m
 constexpr float kCitySpeed = 40;      ///< km/h
 constexpr float kTwoWheelSpeed = 25;  ///< km/h
 constexpr int kTurnLine = 7;          ///< the x line of the crossing where the turn is made
@@ -37,14 +36,6 @@ constexpr float kSteerDeadBand = 0.3f;
 
 class EveryModel : public ::testing::TestWithParam<VehicleList> {};
 
-/// Holds a key for as long as `until` is false, within `seconds`.
-bool HoldUntil(Play& p, engine::KeyCode key, double seconds, const std::function<bool()>& until) {
-    p.KeyDown(key);
-    const bool done = p.Until(seconds, until);
-    p.KeyUp(key);
-    return done;
-}
-
 }  // namespace
 
 TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
@@ -54,12 +45,7 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
     Game::Player& hero = Hero(p);
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     ASSERT_NE(interactions, nullptr);
-    const engine::Vec3 start{kStart.x, Content::City::StreetY + 0.05f, kStart.z};
-    // The hero goes first: a vehicle outside the streets around him is sent back to its pool.
-    hero.Teleport(start + engine::Vec3{0, 0.1f, 8}, hero.Owner().Rotation());
-    p.Seconds(1);
-    engine::SceneObject& copy = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
-        Content::Vehicles::VehicleTemplate(GetParam()), start, engine::Euler({0, 90, 0}));
+    engine::SceneObject& copy = play::SetDownOnTheStartStreet(p, GetParam());
     auto* vehicle = copy.Get<Game::Vehicle::DrivableVehicle>();
     ASSERT_NE(vehicle, nullptr);
     p.Seconds(0.5);
@@ -91,15 +77,15 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
 
     if (vehicle->GetVehicleType() == VehicleType::Copter) {
         // Boarding, then the rotor spins up; the climb keeps pressing until it lifts.
-        ASSERT_TRUE(HoldUntil(p, Key::Space, 25, [&] { return body.Position().y > from.y + 8; })) << p.Describe();
+        ASSERT_TRUE(p.HoldUntil(Key::Space, 25, [&] { return body.Position().y > from.y + 8; })) << p.Describe();
         p.Picture("every_" + name + "_aloft");
-        EXPECT_TRUE(HoldUntil(p, Key::W, 15, [&] { return travelled() > kTravel; })) << travelled() << " m";
+        EXPECT_TRUE(p.HoldUntil(Key::W, 15, [&] { return travelled() > kTravel; })) << travelled() << " m";
         p.Seconds(2);
-        EXPECT_TRUE(HoldUntil(p, Key::C, 20,
-                              [&] {
-                                  auto* heli = dynamic_cast<Game::Vehicle::DrivableHelicopter*>(vehicle);
-                                  return heli && heli->IsGrounded();
-                              }))
+        EXPECT_TRUE(p.HoldUntil(Key::C, 20,
+                                [&] {
+                                    auto* heli = dynamic_cast<Game::Vehicle::DrivableHelicopter*>(vehicle);
+                                    return heli && heli->IsGrounded();
+                                }))
             << "does not come down: " << body.Position().y;
     } else {
         p.Seconds(vehicle->GetVehicleType() == VehicleType::Bicycle ? 1.5 : 0.5);
@@ -116,7 +102,8 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
         auto cruise = [&] { set(Key::W, throttle, vehicle->Speed() < pace); };
         auto keepLane = [&] {
             const engine::Vec3 f = body.Forward();
-            const float drift = body.Position().z - start.z;  // + is to the left of an eastbound driver
+            const float drift =
+                body.Position().z - play::StartStreetCentre().z;  // + is to the left of an eastbound driver
             const float turn = kLaneGain * drift + kHeadingGain * f.z;
             set(Key::D, right, turn > kSteerDeadBand);
             set(Key::A, left, turn < -kSteerDeadBand);
@@ -142,7 +129,7 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
             << name << " does not turn";
         p.KeyUp(Key::A);
         if (throttle) p.KeyUp(Key::W);
-        EXPECT_TRUE(HoldUntil(p, Key::S, 15, [&] { return std::abs(vehicle->Speed()) < 3; }))
+        EXPECT_TRUE(p.HoldUntil(Key::S, 15, [&] { return std::abs(vehicle->Speed()) < 3; }))
             << name << " does not stop: " << vehicle->Speed() << " km/h";
         EXPECT_GT(body.Up().y, 0.8f) << name << " rolled over";
     }

@@ -8,15 +8,18 @@
 #include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "game/combat/projectile.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/ranged_weapon_kinds.h"
 #include "game/core/pool_manager.h"
+#include "game/input/control_panels.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/mech/drivable_mech.h"
 #include "game/vehicles/mech/mech_gun_controller.h"
 #include "play/harness/play.h"
+#include "play/vehicles/start_street.h"
 
 namespace Key = engine::Key;
 using Game::Vehicle::VehicleList;
@@ -25,16 +28,8 @@ using play::InGame;
 using play::Play;
 
 namespace {
-const engine::Vec3 kStart{-150, 0, -70};  ///< the start street's centre, road ahead to the east
 
 class MechPlay : public ::testing::TestWithParam<VehicleList> {};
-
-bool HoldUntil(Play& p, engine::KeyCode key, double seconds, const std::function<bool()>& until) {
-    p.KeyDown(key);
-    const bool done = p.Until(seconds, until);
-    p.KeyUp(key);
-    return done;
-}
 
 int FlyingMissiles(Play& p) {
     int n = 0;
@@ -51,11 +46,7 @@ TEST_P(MechPlay, HeroClimbsInWalksTurnsFiresBothWeaponsAndClimbsOut) {
     Game::Player& hero = Hero(p);
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     ASSERT_NE(interactions, nullptr);
-    const engine::Vec3 start{kStart.x, Content::City::StreetY + 0.05f, kStart.z};
-    hero.Teleport(start + engine::Vec3{0, 0.1f, 8}, hero.Owner().Rotation());
-    p.Seconds(1);
-    engine::SceneObject& copy = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
-        Content::Vehicles::VehicleTemplate(GetParam()), start, engine::Euler({0, 90, 0}));
+    engine::SceneObject& copy = play::SetDownOnTheStartStreet(p, GetParam());
     auto* mech = copy.Get<Game::Vehicle::DrivableMech>();
     ASSERT_NE(mech, nullptr);
     p.Seconds(1);
@@ -70,14 +61,21 @@ TEST_P(MechPlay, HeroClimbsInWalksTurnsFiresBothWeaponsAndClimbsOut) {
     ASSERT_TRUE(p.Until(8, [&] { return interactions->inVehicle && mech->Controller() && mech->GunController(); }))
         << name << ": in " << interactions->inVehicle;
     p.Seconds(2);  // it stands up
+    // Its own control set: the side-turn buttons for the big-foot mech alone.
+    auto* panel = Game::UI::MechControlPanel::Find();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->RotateLeft && panel->RotateRight);
+    const bool turns = GetParam() == VehicleList::Bigfoot;
+    EXPECT_EQ(panel->RotateLeft->ActiveSelf(), turns) << name;
+    EXPECT_EQ(panel->RotateRight->ActiveSelf(), turns) << name;
 
     engine::SceneObject& body = mech->Owner();
     const engine::Vec3 from = body.Position();
-    EXPECT_TRUE(HoldUntil(p, Key::W, 10, [&] { return glm::length(engine::Flat(body.Position() - from)) > 8; }))
+    EXPECT_TRUE(p.HoldUntil(Key::W, 10, [&] { return glm::length(engine::Flat(body.Position() - from)) > 8; }))
         << name << " walked " << glm::length(engine::Flat(body.Position() - from)) << " m";
     p.Picture("mech_" + name + "_walking");
     const engine::Vec3 heading = body.Forward();
-    EXPECT_TRUE(HoldUntil(p, Key::D, 6, [&] { return glm::dot(body.Forward(), heading) < 0.8f; })) << name;
+    EXPECT_TRUE(p.HoldUntil(Key::D, 6, [&] { return glm::dot(body.Forward(), heading) < 0.8f; })) << name;
     EXPECT_GT(body.Up().y, 0.95f) << name << " stays upright";
     p.Seconds(1);
     if (GetParam() == VehicleList::Bigfoot) {
@@ -101,6 +99,10 @@ TEST_P(MechPlay, HeroClimbsInWalksTurnsFiresBothWeaponsAndClimbsOut) {
     const bool launched = p.Until(2, [&] { return FlyingMissiles(p) > 0; });
     p.KeyUp(Key::R);
     EXPECT_TRUE(launched) << name << " launcher";
+    p.Seconds(0.1);
+    auto* ring = dynamic_cast<engine::ui::Image*>(panel->ReloadIndicator.TryGet());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_LT(ring->FillAmount, 1) << name << ": the reload ring stays full";
     p.Picture("mech_" + name + "_firing");
 
     p.Seconds(1);

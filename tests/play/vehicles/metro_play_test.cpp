@@ -27,9 +27,6 @@ Game::Metro& StationAt(std::string_view place) {
 }  // namespace
 
 TEST(MetroPlay, HeroWalksDownRidesToAnotherStationAndWalksOutThere) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "known under the address sanitizer: the hero's look-at reads an attack state that is no longer his";
-#endif
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
@@ -52,7 +49,7 @@ TEST(MetroPlay, HeroWalksDownRidesToAnotherStationAndWalksOutThere) {
     play::Walker walk(p);
     ASSERT_TRUE(walk.To(from.Point + engine::Vec3{2, 0, 0}, 10, 1.0f)) << walk.Where();
     p.Seconds(0.3);
-    ASSERT_TRUE(interactions->MetroButton && interactions->MetroButton->ActiveInHierarchy())
+    ASSERT_TRUE(interactions->GetInMetroButton && interactions->GetInMetroButton->ActiveInHierarchy())
         << "the metro button shows at the stair head";
     const engine::Vec3 courtMiddle{shape.Court.Centre().x, shape.FloorY, shape.Court.Centre().y};
     ASSERT_TRUE(walk.To(courtMiddle, 25, 1.0f, [&] { return metro.InMetro; })) << walk.Where();
@@ -63,6 +60,7 @@ TEST(MetroPlay, HeroWalksDownRidesToAnotherStationAndWalksOutThere) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(p.Until(25, [&] { return panel->Owner().ActiveInHierarchy(); })) << "the metro map opens";
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the game waits on the map";
+    EXPECT_TRUE(Game::PlayerInteractionsManager::IsPlayerInMetro());
     EXPECT_FLOAT_EQ(Game::FactionsManager::Instance().GetPlayerRelationsValue(Game::Faction::Police), 1.0f);
     p.Picture("metro_map");
 
@@ -86,4 +84,5 @@ TEST(MetroPlay, HeroWalksDownRidesToAnotherStationAndWalksOutThere) {
     ASSERT_TRUE(walk.To(City::Place("MetroDocks").Point + engine::Vec3{-3, 0, 0}, 20, 1.0f)) << walk.Where();
     EXPECT_GT(hero.Owner().Position().y, City::SidewalkY - 0.5f);
     EXPECT_FALSE(metro.InMetro);
+    EXPECT_FALSE(Game::PlayerInteractionsManager::IsPlayerInMetro());
 }

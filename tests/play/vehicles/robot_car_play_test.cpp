@@ -55,6 +55,8 @@ TEST(RobotCarPlay, TheRobotFoldsIntoItsCarDrivesAndStandsUpOnTheGround) {
     p.Seconds(1);
     EXPECT_TRUE(transformer.transformating) << p.Describe();
     p.Press(Key::T);  // ignored while it folds
+    p.Seconds(1.3);
+    p.Picture("robot_folding");
     float robotHealth = 0;
     ASSERT_TRUE(p.Until(kTransformation + 1, [&] {
         robotHealth = robot.Health.Current;
@@ -63,7 +65,7 @@ TEST(RobotCarPlay, TheRobotFoldsIntoItsCarDrivesAndStandsUpOnTheGround) {
     auto* car = dynamic_cast<Game::Vehicle::DrivableCarForTransformer*>(transformer.Car());
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(robot.Owner().Parent(), &car->Owner());
-    EXPECT_EQ(car->CurrentDriver.TryGet(), &robot);
+    EXPECT_EQ(car->DrivingPlayer(), &robot);
     EXPECT_LT(robotHealth, 50) << "the robot was still hurt";
     EXPECT_NEAR(car->GetVehicleStatus()->Health.Current, robotHealth, 0.5f) << "one health for both forms";
     p.Frames(2);
@@ -83,6 +85,8 @@ TEST(RobotCarPlay, TheRobotFoldsIntoItsCarDrivesAndStandsUpOnTheGround) {
 
     const engine::Vec3 carAt = car->Owner().Position();
     p.Press(Key::T);
+    p.Seconds(2.6);
+    p.Picture("robot_unfolding");
     ASSERT_TRUE(p.Until(kTransformation + 1, [&] {
         return transformer.currentForm == TransformerForm::Robot && !transformer.transformating;
     })) << p.Describe();
@@ -96,4 +100,34 @@ TEST(RobotCarPlay, TheRobotFoldsIntoItsCarDrivesAndStandsUpOnTheGround) {
     EXPECT_TRUE(robot.Owner().Get<Game::AnimationController>()->AnimOnGround()) << p.Describe();
     EXPECT_TRUE(robot.Enabled());
     p.Picture("robot_stands_again");
+}
+
+TEST(RobotCarPlay, TheCarFormDrivenIntoTheSeaSinksAndDrownsTheRobotInside) {
+    Play p(shop_play::With(kRobotPrice + 500));
+    BecomeRobot(p);
+    if (HasFatalFailure()) return;
+    Game::Player& robot = Hero(p);
+    auto& transformer = *robot.Owner().Get<Transformer>();
+    robot.Teleport(kStreet + engine::Vec3{0, Content::City::StreetY + 0.1f, 0}, engine::Euler({0, 90, 0}));
+    p.Seconds(1.5);
+    p.Press(Key::T);
+    ASSERT_TRUE(p.Until(kTransformation + 2, [&] { return transformer.currentForm == TransformerForm::Car; }));
+    auto* car = dynamic_cast<Game::Vehicle::DrivableCarForTransformer*>(transformer.Car());
+    ASSERT_NE(car, nullptr);
+    p.Seconds(0.5);
+
+    // Out over the open sea, south of the island, where the bed lies beyond any car's reach.
+    car->Owner().SetPosition({kStreet.x, Content::City::SeaLevel + 1, Content::City::IslandMinZ - 50});
+    ASSERT_TRUE(
+        p.Until(15, [&] { return car->Owner().Position().y < Game::Vehicle::DrivableCarForTransformer::waterDepth; }))
+        << "the car form floats at " << car->Owner().Position().y;
+    EXPECT_EQ(robot.Owner().Parent(), &car->Owner()) << "the robot left its car form under water";
+    const float health = robot.Health.Current;
+    p.Seconds(1);
+    EXPECT_LT(robot.Health.Current, health - Game::Vehicle::DrivableCarForTransformer::DamagePerDrow * 0.9f)
+        << "the deep water does not hurt the robot inside";
+    p.Picture("robot_car_under_water");
+    ASSERT_TRUE(p.Until(30, [&] { return robot.Dead; })) << "health " << robot.Health.Current;
+    p.Seconds(1);
+    EXPECT_FALSE(transformer.transformating);
 }

@@ -9,14 +9,13 @@
 #include "content/arena/enemies/zombie_graphs.h"
 #include "content/characters/cast.h"
 #include "content/characters/hero_animator.h"
+#include "content/characters/player_body.h"
 #include "content/kit/body/clips.h"
 #include "content/kit/body/dress.h"
-#include "content/kit/body/ragdoll.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -223,28 +222,7 @@ void BuildZombie(SceneObject& root, ZombieKind kind) {
 
 // ---------------------------------------------------------------- ragdoll
 
-void BuildRagdoll(SceneObject& root) {
-    root.SetLayer(L::Ragdoll);
-    auto dressed = Kit::Dress(root, ZombieFigure(), ZombieModel());
-    auto& animator = root.Add<engine::Animator>();
-    animator.SetAvatar(Kit::RigSkeleton(ZombieFigure()));
-    animator.SetGraph(Characters::HeroGetUpGraph(ZombieFigure()));
-    animator.SetEnabled(false);
-    for (const auto& part : Kit::DescribeRagdoll(ZombieFigure(), kMass).parts) {
-        auto& bone = dressed.skeleton.Bone(part.bone);
-        bone.Add<engine::CapsuleCollider>(part.radius, part.height, part.centre);
-        bone.Add<engine::Rigidbody>().SetMass(part.mass);
-        if (part.parent == Kit::Bone::Count) continue;
-        auto& joint = bone.Add<engine::CharacterJoint>();
-        joint.ConnectedBody = dressed.skeleton.Bone(part.parent).Get<engine::Rigidbody>();
-        joint.Axis = part.axis;
-        joint.SwingAxis = {1, 0, 0};
-        joint.LowTwistLimit = -part.twist;
-        joint.HighTwistLimit = part.twist;
-        joint.Swing1Limit = std::max(-part.bendMin, part.bendMax);
-        joint.Swing2Limit = std::max(-part.sideMin, part.sideMax);
-    }
-}
+void BuildRagdoll(SceneObject& root) { Characters::BuildFigureRagdoll(root, ZombieFigure(), ZombieModel(), kMass); }
 
 void BuildWakeUp(SceneObject& root) {
     auto& wake = root.Add<Game::RagdollWakeUper>();

@@ -250,7 +250,7 @@ void MetroButton(const Ui& game, Game::MetroManager& manager) {
     button.Hidden();
     engine::SceneObject* holder = game.Object().OwnerScene().Find("PlayerInteractionsManager");
     if (auto* interactions = holder ? holder->Get<Game::PlayerInteractionsManager>() : nullptr)
-        interactions->MetroButton = button.Object();
+        interactions->GetInMetroButton = button.Object();
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "content/vehicles/robot/robot_car.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "content/characters/cast.h"
 #include "content/kit/body/figure.h"
+#include "content/kit/body/rig.h"
 #include "content/kit/model.h"
 #include "content/kit/shapes.h"
 #include "content/vehicles/car_table.h"
@@ -36,6 +42,10 @@ const Vec3 kCarOffset{0, 0.05f, 0};        ///< m: the car stands where the robo
 constexpr float kFoldedHeight = 0.45f;     ///< m the lying frame's middle rides above the ground
 constexpr const char* kFrame = "Frame";    ///< the folding model's moving part
 constexpr const char* kUnfold = "Unfold";  ///< the transformation clip, car to robot
+constexpr float kHeadSink = 0.3f;          ///< m the head sinks into the chest while folded
+constexpr float kLegTuck = 0.45f;          ///< m the legs slide up into the hips
+constexpr float kArmTuck = 0.12f;          ///< m the arms press in against the flanks
+constexpr float kArmSpread = 65;           ///< degrees the arms swing out as they unfold
 
 CarModel BuildRobotCarModel() {
     CarShape c{.paint = Hex(kShell, 0.6f),
@@ -78,6 +88,94 @@ const CarModel& RobotCarModel() {
     return model;
 }
 
+/// The robot's body in the parts that fold away: each part's mesh sits about its own joint, so that it swings there.
+struct FoldingPart {
+    const char* name;
+    std::initializer_list<Kit::Bone> bones;
+    Kit::Bone pivot;
+};
+
+const FoldingPart kFoldingParts[] = {
+    {"Head", {Kit::Bone::Neck, Kit::Bone::Head}, Kit::Bone::Neck},
+    {"ArmL", {Kit::Bone::ShoulderL, Kit::Bone::UpperArmL, Kit::Bone::ForearmL, Kit::Bone::HandL}, Kit::Bone::UpperArmL},
+    {"ArmR", {Kit::Bone::ShoulderR, Kit::Bone::UpperArmR, Kit::Bone::ForearmR, Kit::Bone::HandR}, Kit::Bone::UpperArmR},
+    {"LegL", {Kit::Bone::ThighL, Kit::Bone::ShinL, Kit::Bone::FootL, Kit::Bone::ToeL}, Kit::Bone::ThighL},
+    {"LegR", {Kit::Bone::ThighR, Kit::Bone::ShinR, Kit::Bone::FootR, Kit::Bone::ToeR}, Kit::Bone::ThighR},
+};
+constexpr const char* kTorso = "Torso";
+
+int PartOf(const Kit::Vertex& v) {
+    const int bone = v.skin.t >= 0.5f ? v.skin.b : v.skin.a;
+    for (int i = 0; i < int(std::size(kFoldingParts)); i++)
+        for (Kit::Bone b : kFoldingParts[i].bones)
+            if (+b == bone) return i;
+    return -1;  // the torso
+}
+
+struct FoldingModels {
+    Kit::Model torso;
+    std::vector<Kit::Model> parts;  ///< in kFoldingParts' order
+    std::vector<Vec3> pivots;
+};
+
+const FoldingModels& Folding() {
+    static const FoldingModels models = [] {
+        const Kit::Figure& robot = Characters::Figure(Characters::CastMember::Robot);
+        Kit::Mesh torso;
+        std::vector<Kit::Mesh> parts(std::size(kFoldingParts));
+        const auto& c = robot.mesh.corners;
+        for (size_t i = 0; i + 2 < c.size(); i += 3) {
+            const int part = PartOf(c[i]);
+            Kit::Mesh& into = part < 0 ? torso : parts[size_t(part)];
+            into.Triangle(c[i], c[i + 1], c[i + 2]);
+        }
+        FoldingModels m;
+        m.torso = Kit::BuildModel(torso, "TransformerTorso");
+        for (size_t i = 0; i < parts.size(); i++) {
+            const Vec3 pivot = robot.joints[size_t(+kFoldingParts[i].pivot)];
+            Kit::Transform(parts[i], -pivot);
+            m.parts.push_back(Kit::BuildModel(parts[i], std::string("Transformer") + kFoldingParts[i].name));
+            m.pivots.push_back(pivot);
+        }
+        return m;
+    }();
+    return models;
+}
+
+std::string PartPath(const char* part) { return std::string(kFrame) + "/" + part; }
+
+/// The limbs' way out of the car: folded into the body at the start, out and into place by the end.
+void UnfoldLimbs(engine::Clip& clip, float seconds) {
+    const FoldingModels& m = Folding();
+    for (size_t i = 0; i < m.parts.size(); i++) {
+        const std::string path = PartPath(kFoldingParts[i].name);
+        const Vec3 pivot = m.pivots[i];
+        const std::string_view name = kFoldingParts[i].name;
+        if (name == "Head") {
+            // Sunk in the chest until the body stands, then up.
+            clip.Move(path, 0, pivot - Vec3(0, kHeadSink, 0))
+                .Move(path, seconds * 0.7f, pivot - Vec3(0, kHeadSink, 0))
+                .Move(path, seconds * 0.95f, pivot);
+        } else if (name[0] == 'L') {
+            // Telescoped into the hips, sliding out as the body rises.
+            clip.Move(path, 0, pivot + Vec3(0, kLegTuck, 0))
+                .Move(path, seconds * 0.3f, pivot + Vec3(0, kLegTuck, 0))
+                .Move(path, seconds * 0.75f, pivot);
+        } else {
+            // Folded flat against the flanks, swung out wide, then down to the sides.
+            const float side = name == "ArmL" ? -1.0f : 1.0f;
+            const Vec3 tucked = pivot - Vec3(side * kArmTuck, 0, 0);
+            clip.Move(path, 0, tucked)
+                .Rotate(path, 0, Vec3{0})
+                .Move(path, seconds * 0.5f, tucked)
+                .Rotate(path, seconds * 0.5f, Vec3{0})
+                .Move(path, seconds * 0.7f, pivot)
+                .Rotate(path, seconds * 0.7f, Vec3{0, 0, side * kArmSpread})
+                .Rotate(path, seconds * 0.95f, Vec3{0});
+        }
+    }
+}
+
 /// One clip serves both ways: forward the frame stands up from lying in the car's place, reversed it lies down.
 /// It loops so that a reversed run starts from its end; the model is hidden before a second round.
 engine::AnimatorGraphRef FoldingGraph(float seconds) {
@@ -94,6 +192,7 @@ engine::AnimatorGraphRef FoldingGraph(float seconds) {
             .Move(kFrame, seconds * 0.65f, Vec3{0, 0.3f, -0.4f})
             .Rotate(kFrame, seconds, Vec3{0})
             .Move(kFrame, seconds, Vec3{0});
+        UnfoldLimbs(*clip, seconds);
         auto base = g->Layer("Base");
         auto still = base.State("Still");
         auto unfold = base.State(kUnfold, engine::ClipMotion(clip)).SpeedParameter(Transformer::SpeedParameter);
@@ -105,10 +204,12 @@ engine::AnimatorGraphRef FoldingGraph(float seconds) {
 }
 
 SceneObject& AddFoldingModel(SceneObject& root, float seconds) {
-    static const Kit::Model frame =
-        Kit::BuildModel(Characters::Figure(Characters::CastMember::Robot).mesh, "TransformerFolding");
+    const FoldingModels& parts = Folding();
     SceneObject& model = root.AddChild("TransformationModel");
-    Draw(model.AddChild(kFrame), frame);
+    SceneObject& frame = model.AddChild(kFrame);
+    Draw(frame.AddChild(kTorso), parts.torso);
+    for (size_t i = 0; i < parts.parts.size(); i++)
+        Draw(frame.AddChild(kFoldingParts[i].name, parts.pivots[i]), parts.parts[i]);
     model.Add<engine::Animator>().SetGraph(FoldingGraph(seconds));
     model.SetActive(false);
     return model;
@@ -131,19 +232,19 @@ const engine::Template& RobotCarTemplate() {
     return t;
 }
 
-void AddTransformer(SceneObject& robotRoot) {
+void AddTransformer(SceneObject& robotRoot, bool isPlayer) {
     auto& transformer = robotRoot.Add<Transformer>();
     if (auto* controller = robotRoot.Get<Game::AnimationController>())
         transformer.robotModel = controller->characterModel;
     transformer.transformationModel = AddFoldingModel(robotRoot, transformer.timeToTransformation);
     const CarShape& c = RobotCarModel().Shape;
     SceneObject& box = robotRoot.AddChild("TransformationCollider");
-    box.SetLayer(L::Player);
+    box.SetLayer(isPlayer ? L::Player : L::Character);
     const Vec3 size(c.width * 2, c.height, c.length * 2);
     transformer.transformationCollider = box.Add<engine::BoxCollider>(size, Vec3(0, c.height / 2 + kCarOffset.y, 0));
     transformer.carPrefab = RobotCarTemplate();
     transformer.carOffset = kCarOffset;
-    transformer.isPlayer = true;
+    transformer.isPlayer = isPlayer;
     transformer.SpaceCheckMask = SpaceBlockers();
 }
 

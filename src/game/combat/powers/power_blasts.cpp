@@ -86,6 +86,7 @@ void PowerBallHandler::OnTriggerEnter(engine::Collider& other) { Touch(other.Own
 
 void PowerBallHandler::Touch(engine::SceneObject& other) {
     if (!Flag) return;
+    if (Explodelayer.Contains(other.Layer()) || DamageLayers.Contains(other.Layer())) ShowContact(Owner().Position());
     // A wall or the ground bursts the ball where it touched: their own origin may lie anywhere.
     if (Explodelayer.Contains(other.Layer())) {
         SpawnPowerBlast(ExplosionDamageObj, Owner().Position());
@@ -96,6 +97,13 @@ void PowerBallHandler::Touch(engine::SceneObject& other) {
         SpawnPowerBlast(ExplosionDamageObj, other.Position());
         engine::Engine::Current().Destroy(Owner());
     }
+}
+
+void FireBallHandler::ShowContact(const engine::Vec3& at) {
+    if (!CollideParticle) return;
+    engine::SceneObject& splash = engine::Instantiate(CollideParticle, at);
+    splash.SetActive(true);
+    engine::Engine::Current().Destroy(splash, kContactLife);
 }
 
 }  // namespace Game

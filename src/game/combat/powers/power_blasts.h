@@ -55,6 +55,8 @@ protected:
     /// s from moving to its own burst, and s it lives in all.
     virtual float FuseTime() const = 0;
     virtual float LifeTime() const = 0;
+    /// What the ball shows where it meets a wall or a body, besides the blast.
+    virtual void ShowContact(const engine::Vec3&) {}
     void OnCreate() override;
     void FrameStep() override;
     void OnContactBegin(const engine::Contact& contact) override;
@@ -66,7 +68,12 @@ private:
 };
 
 class FireBallHandler : public PowerBallHandler {
+public:
+    static constexpr float kContactLife = 3;  ///< s
+    engine::Template CollideParticle;         ///< the splash of fire where the ball touches
+
 protected:
+    void ShowContact(const engine::Vec3& at) override;
     float FuseTime() const override { return 0.3f; }
     float LifeTime() const override { return 2; }
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/camera/third_person_camera_mode.h"
 #include "game/core/on_0_time_scale_handler.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -41,6 +42,8 @@ void SuperPowerHandler::StoreCharges(int power, int charges) {
 void SuperPowerHandler::OnEnable() {
     InputFlag = true;
     ButtonCall = Get<engine::input::ButtonHandler>();
+    engine::SceneObject* cameraObject = ThirdPersonCamera.TryGet();
+    camoffset = cameraObject ? cameraObject->Get<Character::Modes::ThirdPersonCameraMode>() : nullptr;
     engine::Store* s = SettingsStore();
     if (s && s->GetInt(FirstTimeKey, 0) == 0) {
         s->SetInt(FirstTimeKey, 1);
@@ -70,7 +73,10 @@ void SuperPowerHandler::ShowRewardedAd(int power) {
     // Every accepted press, also one that only opens the offer, blocks the buttons for a while.
     engine::Ref<SuperPowerHandler> self = this;
     On0TimeScaleHandler::Instance().Run(kInputBlock, [self] {
-        if (auto* h = self.TryGet()) h->InputFlag = true;
+        if (auto* h = self.TryGet()) {
+            h->SetCameraOffset(kRestOffset);
+            h->InputFlag = true;
+        }
     });
     if (!ValidPower(power)) return;
     const int charges = Charges(power);
@@ -78,6 +84,8 @@ void SuperPowerHandler::ShowRewardedAd(int power) {
     if (charges >= 1) {
         StoreCharges(power, charges - 1);
         if (charges - 1 == 0) ShowMarker(power, true);
+        // The three area powers pull the camera back to show their blast; the other two leave it.
+        if (power <= 2) SetCameraOffset(kAttackOffset);
         ShowCount(power, charges - 1);
         InstantGiveREwardR();
         return;
@@ -85,6 +93,10 @@ void SuperPowerHandler::ShowRewardedAd(int power) {
     // No charge left: the refill offer, with the game paused behind it.
     if (auto* panel = RewardMessage.TryGet()) panel->SetActive(true);
     engine::Time::SetTimeScale(0);
+}
+
+void SuperPowerHandler::SetCameraOffset(const engine::Vec3& offset) {
+    if (auto* mode = camoffset.TryGet()) mode->SetOffset(offset);
 }
 
 void SuperPowerHandler::InstantGiveREwardR() { Press(powerSelectState); }

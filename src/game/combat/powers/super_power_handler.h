@@ -21,6 +21,10 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+namespace Game::Character::Modes {
+class ThirdPersonCameraMode;
+}
+
 namespace Game {
 
 /// One charge button as authored on the HUD.
@@ -46,6 +50,10 @@ public:
     engine::Ref<engine::SceneObject> RewardMessage;  ///< the refill offer panel
     engine::Ref<engine::input::ButtonHandler> ButtonCall;
     bool InputFlag = true;
+    engine::Ref<engine::SceneObject> ThirdPersonCamera;  ///< carries the on-foot camera mode
+    engine::Ref<Character::Modes::ThirdPersonCameraMode> camoffset;
+    static constexpr engine::Vec3 kRestOffset{0.5f, 2, 0};     ///< m: the on-foot view
+    static constexpr engine::Vec3 kAttackOffset{0.5f, 3, -4};  ///< m: pulled back and up over a power's blast
 
     /// The key of power i's charges: "P_SuperP_1" for power 0.
     static std::string ChargesKey(int power);
@@ -75,6 +83,7 @@ private:
     /// Holds the power's virtual button now and lets go of it shortly after.
     void Press(int power);
     static void StoreCharges(int power, int charges);
+    void SetCameraOffset(const engine::Vec3& offset);
 };
 
 class PowerCoolDownHandler : public engine::Component {

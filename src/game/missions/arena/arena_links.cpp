@@ -1,6 +1,5 @@
 #include "game/missions/arena/arena_links.h"
 
-#include "engine/physics/collider.h"
 #include "game/core/gameplay_utils.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/ui_game.h"
@@ -9,28 +8,33 @@
 
 namespace Game::Arena {
 
-void ArenaEntrance::OnTriggerEnter(engine::Collider& other) {
-    DoorOpenerOnlyPlayer::OnTriggerEnter(other);
-    if (m_closedRoom && CheckPlayerCollider(other) && m_closedRoom->CanEnter()) m_closedRoom->Enter();
-}
+void ArenaExit::OnCreate() { Manager::OnDeactivate().Add(*this, &ArenaExit::BackToTheDoorway); }
+void ArenaExit::OnDestroy() { Manager::OnDeactivate().Remove(*this, &ArenaExit::BackToTheDoorway); }
 
-void ArenaExit::OnCreate() { Manager::OnDeactivate().Add(*this, &ArenaExit::PutOutside); }
-void ArenaExit::OnDestroy() { Manager::OnDeactivate().Remove(*this, &ArenaExit::PutOutside); }
-
-void ArenaExit::PutOutside() {
+void ArenaExit::PutPlayer(const Brekko::SpatialPoint& point) {
     auto& interactions = PlayerInteractionsManager::Instance;
     Player* player = interactions ? interactions->Player.TryGet() : nullptr;
     if (!player) return;
     if (player->IsDead()) player->Resurrect();
-    player->Teleport(OutsidePoint.Position, OutsidePoint.Rotation);
+    player->Teleport(point.Position, point.Rotation);
 }
+
+// The pit unloads under him: he must stand somewhere, alive, for the menu's next run or its exit cutscene.
+void ArenaExit::BackToTheDoorway() { PutPlayer(DoorwayPoint); }
 
 void ArenaExit::LeaveRoom() {
     if (Manager::IsActivated()) Manager::Deactivate();
-    if (Room && ClosedRoom::Current() == Room.TryGet()) Room->Exit();
     GameplayUtils::ResumeGame();
     auto* ui = UI::UIGame::Instance();
     if (ui && ui->PanelManager && ui->GamePanel) ui->PanelManager->OpenPanel(ui->GamePanel.TryGet());
+    if (auto* door = Door.TryGet()) {
+        // Its room is still current, so the door would not open by itself for the walk out.
+        door->OpenDoor();
+        door->PlayerExit();
+    } else if (Room && ClosedRoom::Current() == Room.TryGet()) {
+        PutPlayer(OutsidePoint);
+        Room->Exit();
+    }
 }
 
 void RuleAssetsHook::OnCreate() {

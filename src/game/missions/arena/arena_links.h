@@ -1,31 +1,24 @@
 #pragma once
-// What ties the arena's rules to the city: the door the player walks into, the way out when a run is left, and
-// the enable hooks of the rule assets while the game scene lives.
+// What ties the arena's rules to the city: the way out when a run or the menu is left, and the enable hooks of the
+// rule assets while the game scene lives.
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/doors.h"
+#include "game/core/doors/animatable_doors.h"
+#include "game/core/doors/closed_room.h"
 #include "game/missions/arena/game_mode.h"
 #include "game/missions/arena/rule_interpreters.h"
 
 namespace Game::Arena {
 
-/// The arena's door: walking into it enters the room behind it, whose enter event opens the arena's menu.
-class ArenaEntrance : public DoorOpenerOnlyPlayer {
-public:
-    engine::Ref<ClosedRoom> m_closedRoom;
-
-    bool CanOpen() override { return DoorOpenerOnlyPlayer::CanOpen() && (!m_closedRoom || m_closedRoom->CanEnter()); }
-
-protected:
-    void OnTriggerEnter(engine::Collider& other) override;
-};
-
-/// Leaving a run brings the player back to life and out through the door, and leaves the room.
+/// The end of a run brings the player back to life in the doorway, where the walk in left him, with the menu before
+/// him; only leaving the menu takes him out, through the door's exit cutscene, which leaves the room.
 class ArenaExit : public engine::Component {
 public:
-    Brekko::SpatialPoint OutsidePoint;
+    Brekko::SpatialPoint DoorwayPoint;  ///< inside the door, facing the hall
+    Brekko::SpatialPoint OutsidePoint;  ///< where a room without a door leaves him
     engine::Ref<ClosedRoom> Room;
+    engine::Ref<DoorOpenerAnimatablePlayer> Door;  ///< optional: without it the room is left at once
 
     /// Out of the room and back to play: after the menu's back button.
     void LeaveRoom();
@@ -35,7 +28,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PutOutside();
+    void BackToTheDoorway();
+    static void PutPlayer(const Brekko::SpatialPoint& point);
 };
 
 /// Gives every rule asset of the arena its enable hook while the game scene lives, and the disable hook after.

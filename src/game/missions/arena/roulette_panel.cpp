@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -64,8 +65,37 @@ void LuckUpButton::SetLuckPrize(Prize& prize, float current, float luck) {
 void RoulettePanel::OnCreate() {
     if (!m_MovableContainer) return;
     MovableTransform = m_MovableContainer->Owner().Get<engine::ui::RectTransform>();
+    FindCells();
+}
+
+void RoulettePanel::FindCells() {
+    MovableCells.clear();
     for (engine::SceneObject* child : m_MovableContainer->Owner().Children())
         if (auto* cell = child->Get<RouletteCell>()) MovableCells.emplace_back(cell);
+}
+
+namespace {
+/// Destroys the children at once and makes `count` copies of `prefab` in their place, named by their index.
+void Regenerate(engine::SceneObject& holder, const engine::Template& prefab, int count) {
+    auto& engine = engine::Engine::Current();
+    for (engine::SceneObject* child : std::vector<engine::SceneObject*>(holder.Children()))
+        engine.DestroyImmediate(*child);
+    for (int i = 0; i < count; ++i) engine::Instantiate(prefab, &holder).SetName(prefab.Name() + std::to_string(i));
+}
+}  // namespace
+
+void RoulettePanel::GenerateCells() {
+    if (!m_MovableContainer || !CellPrefab) return;
+    Regenerate(m_MovableContainer->Owner(), CellPrefab, CellPoolCount);
+    m_SelectedCell = nullptr;
+    FindCells();
+}
+
+void RoulettePanel::GenerateLuckUp() {
+    if (!LuckUpContainer || !LuckUpPrefab) return;
+    Regenerate(*LuckUpContainer, LuckUpPrefab, LuckUpPoolCount);
+    m_LuckUpButtons.clear();
+    m_luckButtonsFound = false;
 }
 
 void RoulettePanel::OnStart() {

@@ -7,6 +7,7 @@
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/template.h"
 #include "engine/ui/events.h"
 #include "game/missions/arena/prize_wheel.h"
 
@@ -72,6 +73,14 @@ public:
     engine::Curve m_TotalLenghtPerSlider;  ///< scroll length (units) by slider value
     engine::Curve m_SpeedPerLenght;        ///< scroll speed (units/s) by remaining length
     engine::Event<> OnSpin;
+    engine::Template CellPrefab;  ///< one cell of the strip
+    int CellPoolCount = 6;
+    engine::Template LuckUpPrefab;  ///< one luck-up button
+    int LuckUpPoolCount = 3;
+
+    /// Build actions: the strip's cells, or the luck-up buttons, made afresh from their templates.
+    void GenerateCells();
+    void GenerateLuckUp();
 
     Roulette::RouletteController* Controller() const { return m_Controller.TryGet(); }
     void SetController(Roulette::RouletteController* controller);
@@ -96,6 +105,7 @@ protected:
     void FrameStep() override;
 
 private:
+    void FindCells();
     void ResetSlider();
     bool LuckUpPossible() const;
     void FillCellsRandom();

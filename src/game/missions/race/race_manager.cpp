@@ -144,7 +144,9 @@ engine::Routine RaceManager::PlayerSetUp() {
         interactions->LastDrivableVehicle = vehicle;
         interactions->GetIntoVehicle();
     }
-    co_await engine::Until([ref = playerDrivableVehicle] { return !ref || ref->Controller() != nullptr; });
+    // Named: a lambda with copied captures inside a co_await expression is destroyed twice by this compiler.
+    const auto seated = [ref = playerDrivableVehicle] { return !ref || ref->Controller() != nullptr; };
+    co_await engine::Until(seated);
     if (!playerDrivableVehicle) co_return;
 
     RaceUtils::BlockVehicleControl(CarController(), true);

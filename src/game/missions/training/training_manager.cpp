@@ -101,8 +101,8 @@ std::vector<std::string>& TrainingManager::CompletedTrainings() {
     return completed;
 }
 
-engine::Event<int>& TrainingManager::SkipTrainingEvent() {
-    static engine::Event<int> event;
+TrainingManager::SkipTrainingDelegate& TrainingManager::SkipTrainingEvent() {
+    static SkipTrainingDelegate event;
     return event;
 }
 
@@ -114,6 +114,7 @@ bool TrainingManager::Skipped() { return StoredSkip(); }
 
 void TrainingManager::OnCreate() {
     g_instance = this;
+    if (!EmptyHelper) EmptyHelper = engine::ui::RectOf(Owner().AddChild("EmptyHelper"));
     trainingSkipped = StoredSkip();
     if (auto stored = BaseProfile::ResolveArray<std::string>(CompletedTrainingsArrayName))
         CompletedTrainings() = std::move(*stored);
@@ -222,30 +223,46 @@ void TrainingManager::StartTraining(TrainingBase& training) {
         return;
     }
     currentTraining = training;
+    // Over whatever screen holds the element, the shop's too: that screen may have come up after the hints.
+    if (engine::SceneObject* parent = Owner().Parent()) Owner().SetSiblingIndex(int(parent->Children().size()) - 1);
     if (auto* panel = TrainingPanel.TryGet()) panel->SetActive(true);
     training.Owner().SetActive(true);
     if (auto* text = MessageText.TryGet()) text->SetText(training.ObjectDescription);
     if (auto* text = ToContinueMessageText.TryGet()) text->SetText(training.GetContinueMessage());
     // An input hint frames the controls the player must touch: taps go through to them.
     if (auto* blocker = Blocker.TryGet()) blocker->Owner().SetActive(!dynamic_cast<TrainingInput*>(&training));
-    PlacePointers(*element, training.AdditionalPointerScalling);
+    ConfigureHelper(*element);
+    PlacePointers(training.AdditionalPointerScalling);
     training.StartTraining();
     BackButton::ChangeBackButtonsStatus(false);
 }
 
-void TrainingManager::PlacePointers(engine::ui::RectTransform& element, float scaling) {
-    const engine::ui::Rect rect = element.ScreenRect();
-    const engine::Vec2 centre = rect.Center();
+void TrainingManager::ConfigureHelper(engine::ui::RectTransform& element) {
+    auto* helper = EmptyHelper.TryGet();
+    if (!helper) return;
+    helper->SetParent(element.Owner().Parent(), true);
+    helper->Owner().SetLocalScale(engine::Vec3{1});
+    helper->SetAnchors(element.AnchorMin(), element.AnchorMax());
+    helper->SetAnchoredPosition(element.AnchoredPosition());
+    helper->SetSizeDelta(element.SizeDelta());
+    helper->SetPivot(element.Pivot());
+}
+
+void TrainingManager::PlacePointers(float scaling) {
+    auto* helper = EmptyHelper.TryGet();
+    if (!helper) return;
     for (auto& ref : Pointers) {
         auto* frame = ref.TryGet();
-        auto* parentObject = frame ? frame->Owner().Parent() : nullptr;
-        if (!frame || !parentObject) continue;
-        auto& parent = engine::ui::RectOf(*parentObject);
-        const engine::Vec2 size = parent.ScreenToLocal(rect.Max()) - parent.ScreenToLocal(rect.min);
-        frame->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        frame->SetPivot({0.5f, 0.5f});
-        frame->SetSizeDelta(glm::abs(size) * (1 + scaling));
-        frame->SetPosition({centre.x, centre.y, 0});
+        engine::SceneObject* parent = frame ? frame->Owner().Parent() : nullptr;
+        if (!parent) continue;
+        // Into the frame's parent, where the element stands on screen.
+        const engine::Vec3 at = helper->Position();
+        helper->SetParent(parent, true);
+        helper->SetPosition(at);
+        frame->SetAnchors(helper->AnchorMin(), helper->AnchorMax());
+        frame->SetPivot(helper->Pivot());
+        frame->SetAnchoredPosition(helper->AnchoredPosition());
+        frame->SetSize(helper->Size() * (1 + scaling));
     }
 }
 

@@ -93,11 +93,16 @@ public:
     engine::Ref<engine::ui::Text> MessageText;
     engine::Ref<engine::ui::Text> ToContinueMessageText;
     std::vector<engine::Ref<engine::ui::RectTransform>> Pointers;
+    /// Scratch rectangle that carries the element's placement over into each frame's parent; made when not set.
+    engine::Ref<engine::ui::RectTransform> EmptyHelper;
     /// The overlay's tap area; an input hint lets taps through to the controls it frames.
     engine::Ref<engine::ui::Image> Blocker;
 
+    /// Raised with completeTrainingCount, the hints done so far, when the player skips the hints.
+    using SkipTrainingDelegate = engine::Event<int>;
+
     static TrainingManager* Instance();
-    static engine::Event<int>& SkipTrainingEvent();
+    static SkipTrainingDelegate& SkipTrainingEvent();
     static int CompleteTrainingsCount();
     static void ClearCompletedTrainingsInfo();
     static void ClearLocalCompletedTrainingsInfo();
@@ -110,6 +115,8 @@ public:
     void AddTrainingInQueue(TrainingBase& training);
     void StartTraining(TrainingBase& training);
     void TrainingEnd();
+    /// Puts the scratch rectangle where `element` is: under its parent, with its anchors, position, size and pivot.
+    void ConfigureHelper(engine::ui::RectTransform& element);
 
     void ClickOnBlockerPanel();
     void SkipTraining();
@@ -127,7 +134,7 @@ protected:
 
 private:
     engine::Routine RegisterTrainings();
-    void PlacePointers(engine::ui::RectTransform& element, float scaling);
+    void PlacePointers(float scaling);
     void RemoveFromQueue(const TrainingBase& training);
     void KeepOverlayWithItsElement();
     static std::vector<std::string>& CompletedTrainings();

@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 
 namespace Brekko::AI {
@@ -312,8 +313,14 @@ void NavigateAgent::PruneObstacles() {
     std::erase_if(collisionCollisers, gone);
 }
 
+bool NavigateAgent::IsOwnPart(const engine::Collider& c) const {
+    const auto* body = c.AttachedRigidbody();
+    return body && body == Owner().GetInParent<engine::Rigidbody>();
+}
+
 void NavigateAgent::OnTriggerEnter(engine::Collider& other) {
-    if (!Enabled() || m_ignoreDynamicObstacle || other.IsTrigger() || !InMask(other)) return;
+    // The agent's own body is no obstacle, though a trigger riding a body still feels that body's parts.
+    if (!Enabled() || m_ignoreDynamicObstacle || other.IsTrigger() || !InMask(other) || IsOwnPart(other)) return;
     AddOnce(dynamicColliders, other);
     if (!Listed(ignoreColliders, other)) AddOnce(collisionCollisers, other);
 }

@@ -125,6 +125,7 @@ private:
     void FollowCheck(float& timer);
     void ReadCorners();
     bool InMask(const engine::Collider& c) const;
+    bool IsOwnPart(const engine::Collider& c) const;
     /// Drops colliders that were destroyed or switched off inside the volume, which raise no exit.
     void PruneObstacles();
     static void AddOnce(std::vector<engine::Ref<engine::Collider>>& list, engine::Collider& c);

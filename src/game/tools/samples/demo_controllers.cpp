@@ -1,5 +1,8 @@
 #include "game/tools/samples/demo_controllers.h"
 
+#include <cmath>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "engine/core/time.h"
@@ -11,6 +14,8 @@
 #include "game/camera/camera_effects.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
+#include "game/input/input_manager.h"
+#include "game/tools/samples/sample_inputs.h"
 
 namespace Game::Character {
 namespace {
@@ -32,15 +37,30 @@ void PointerCaptured(bool on) {
     if (auto* platform = engine::Platform::TryCurrent()) platform->SetPointerCaptured(on);
 }
 
+/// The modes the windows offer, in the order of their number keys 1 to 7.
 struct ModeButton {
     const char* label;
     Modes::Type type;
+    Input::InputPreset preset;
     bool capturesPointer;
 };
 constexpr ModeButton kModes[] = {
-    {"ThirdPerson", Modes::Type::ThirdPerson, true},
-    {"Dead", Modes::Type::Dead, false},
+    {"ThirdPerson", Modes::Type::ThirdPerson, Input::InputPreset::ThirdPerson, true},
+    {"RPG", Modes::Type::RPG, Input::InputPreset::RPG, false},
+    {"RTS", Modes::Type::RTS, Input::InputPreset::RTS, false},
+    {"Orbit", Modes::Type::Orbit, Input::InputPreset::Orbit, false},
+    {"LookAt", Modes::Type::LookAt, Input::InputPreset::ThirdPerson, false},
+    {"FPS", Modes::Type::FPS, Input::InputPreset::FPS, true},
+    {"Dead", Modes::Type::Dead, Input::InputPreset::ThirdPerson, false},
 };
+constexpr engine::KeyCode kModeKeys[] = {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7};
+constexpr float kStickWaypoint = 10;  ///< m ahead that a move input sends the player in the role-playing view
+
+Modes::Type CurrentModeType() {
+    auto* manager = CameraManager::Instance();
+    auto* mode = manager ? manager->GetCurrentCameraMode() : nullptr;
+    return mode ? mode->GetType() : Modes::Type::None;
+}
 
 template <class T>
 void Play() {
@@ -67,10 +87,40 @@ void DummyPlayer::FrameStep() {
 
 void DummyPlayer::PhysicsStep() {
     if (!Controlled) return;
-    ClickToMove ? WaypointStep() : ThirdPersonStep();
+    switch (CurrentModeType()) {
+        case Modes::Type::RTS:
+        case Modes::Type::RPG:
+            WaypointInput();
+            WaypointStep();
+            break;
+        case Modes::Type::Orbit:  // the keys turn the view round a player who stands
+            break;
+        case Modes::Type::FPS:
+            ThirdPersonStep(false);
+            break;
+        default:
+            ClickToMove ? WaypointStep() : ThirdPersonStep(true);
+    }
 }
 
-void DummyPlayer::ThirdPersonStep() {
+void DummyPlayer::WaypointInput() {
+    auto* input = Input::InputManager::TryInstance();
+    if (!input || !input->IsValid) return;
+    const auto clicked = input->GetInput(Input::InputType::WaypointPos, engine::Vec3{std::nanf("")});
+    if (!std::isnan(clicked.x)) {
+        waypoint = clicked;
+        hasWaypoint = true;
+        return;
+    }
+    // A move input in the role-playing view walks toward a point ahead along it, relative to the camera.
+    const engine::Vec2 stick = input->GetInput(Input::InputType::Move, engine::Vec2{0});
+    if (glm::length(stick) < 0.5f) return;
+    const Vec3 dir = CameraFlat({1, 0, 0}, true) * stick.x + CameraFlat({0, 0, 1}, false) * stick.y;
+    waypoint = Owner().Position() + glm::normalize(dir) * kStickWaypoint;
+    hasWaypoint = true;
+}
+
+void DummyPlayer::ThirdPersonStep(bool faceMove) {
     const float x = (Keyboard::GetKey(Key::D) ? 1.0f : 0.0f) - (Keyboard::GetKey(Key::A) ? 1.0f : 0.0f);
     const float z = (Keyboard::GetKey(Key::W) ? 1.0f : 0.0f) - (Keyboard::GetKey(Key::S) ? 1.0f : 0.0f);
     Vec3 move = CameraFlat({1, 0, 0}, true) * x + CameraFlat({0, 0, 1}, false) * z;
@@ -78,11 +128,14 @@ void DummyPlayer::ThirdPersonStep() {
     const bool sprint = Keyboard::GetKey(Key::LeftShift) && glm::length(move) > 0.5f;
     if (Keyboard::GetKey(Key::C)) move *= WalkFactor;
     if (sprint) move *= SprintFactor;
-    if (auto* manager = CameraManager::Instance())
-        if (auto* mode = manager->GetCurrentCameraMode()) mode->SetCameraConfigMode(sprint ? "Sprint" : "Default");
+    // Only on a change, so a camera event's set stays while the player walks through its volume.
+    if (sprint != m_sprinting)
+        if (auto* manager = CameraManager::Instance())
+            if (auto* mode = manager->GetCurrentCameraMode()) mode->SetCameraConfigMode(sprint ? "Sprint" : "Default");
+    m_sprinting = sprint;
     if (glm::length(move) < 1e-3f) return;
     Owner().SetPosition(Owner().Position() + move * Step);
-    Owner().SetRotation(engine::LookRotation(glm::normalize(move)));
+    if (faceMove) Owner().SetRotation(engine::LookRotation(glm::normalize(move)));
 }
 
 void DummyPlayer::WaypointStep() {
@@ -133,13 +186,30 @@ void DemoMain::SwitchPlayer() {
         manager->SetCameraTarget(&Players[size_t(current)]->Owner());
 }
 
+bool DemoMain::SelectMode(Modes::Type type) {
+    if (type == Modes::Type::Dead && !OfferDead) return false;
+    auto* manager = CameraManager::Instance();
+    for (const ModeButton& m : kModes) {
+        if (m.type != type || !manager) continue;
+        manager->SetMode(m.type);
+        Input::InputManager::Instance().SetInputPreset(m.preset);
+        PointerCaptured(m.capturesPointer);
+        return true;
+    }
+    return false;
+}
+
+void DemoMain::FrameStep() {
+    for (size_t i = 0; i < std::size(kModes); ++i)
+        if (Keyboard::GetKeyDown(kModeKeys[i])) SelectMode(kModes[i].type);
+}
+
 void DemoMain::OnEnable() {
     m_windows.push_back(DebugGui::AddWindow("Game modes", [this] {
-        for (const ModeButton& m : kModes) {
+        for (size_t i = 0; i < std::size(kModes); ++i) {
+            const ModeButton& m = kModes[i];
             if (m.type == Modes::Type::Dead && !OfferDead) continue;
-            if (!DebugGui::Button(m.label)) continue;
-            if (auto* manager = CameraManager::Instance()) manager->SetMode(m.type);
-            PointerCaptured(m.capturesPointer);
+            if (DebugGui::Button(std::to_string(i + 1) + " " + m.label)) SelectMode(m.type);
         }
         if (Players.size() > 1 && DebugGui::Button("Next player")) SwitchPlayer();
         if (!Players.empty() && Players[size_t(current)]) {
@@ -164,6 +234,8 @@ const char* HelpScreen::HelpText() {
            "C - crouch\n"
            "Right mouse button - Aim\n"
            "Left mouse button - walk to a point (click to move)\n"
+           "1 to 7 - camera modes: third person, RPG, RTS, orbit, look-at, first person, dead\n"
+           "RTS: WASD pan, Q E turn, Z X zoom. Orbit: WASD orbit, arrows pan, R reset. FPS: Q E R F look\n"
            "Press 'R' to resurect player.";
 }
 
@@ -182,6 +254,27 @@ void HelpScreen::OnDisable() {
     m_windows.clear();
 }
 
-void TestCustomInput::FrameStep() { Zoom += engine::input::Keyboard::Wheel(); }
+void SpawnDespawn::Spawn() {
+    if (spawned || !Prefab) return;
+    spawned = engine::Instantiate(Prefab, SpawnPoint);
+}
+
+void SpawnDespawn::Despawn() {
+    if (engine::SceneObject* o = spawned.TryGet()) engine::Engine::Current().Destroy(*o);
+    spawned = nullptr;
+}
+
+void SpawnDespawn::FrameStep() {
+    if (!Keyboard::GetKeyDown(ToggleKey)) return;
+    spawned ? Despawn() : Spawn();
+}
+
+void TestCustomInput::FrameStep() {
+    const float wheel = Keyboard::Wheel();
+    Zoom += wheel;
+    auto* manager = Input::InputManager::TryInstance();
+    auto* custom = manager ? dynamic_cast<Input::CustomInput*>(manager->GetInputPresetCurrent()) : nullptr;
+    if (custom && wheel != 0) custom->OnCustomInput(Input::InputType::Zoom, engine::Vec2{-wheel, 0});
+}
 
 }  // namespace Game::Character

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/platform/input_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "game/camera/camera_mode.h"
 
 namespace Game::Character {
 
@@ -26,8 +29,10 @@ protected:
     void PhysicsStep() override;
 
 private:
-    void ThirdPersonStep();
+    void ThirdPersonStep(bool faceMove);
+    void WaypointInput();
     void WaypointStep();
+    bool m_sprinting = false;
 };
 
 /// The windows of a demo scene: the camera modes it offers and every camera effect.
@@ -38,6 +43,8 @@ public:
     int current = 0;
 
     void SwitchPlayer();
+    /// Switches the camera mode with its input preset and pointer capture; false for a mode this demo lacks.
+    bool SelectMode(Modes::Type type);
     /// Plays one effect by its window name; false for a name it does not know.
     static bool PlayEffect(const char* name);
 
@@ -45,6 +52,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    void FrameStep() override;
 
 private:
     std::vector<int> m_windows;
@@ -65,7 +73,25 @@ private:
     std::vector<int> m_windows;
 };
 
-/// Feeds the camera's zoom from the scroll wheel, as a game with its own input would.
+/// Spawning and removing a character: its key puts one at the spawn point, or takes the one there away.
+class SpawnDespawn : public engine::Component {
+public:
+    engine::Template Prefab;
+    engine::Vec3 SpawnPoint{0};
+    engine::KeyCode ToggleKey = engine::Key::T;
+
+    engine::SceneObject* Spawned() const { return spawned.TryGet(); }
+    void Spawn();
+    void Despawn();
+
+protected:
+    void FrameStep() override;
+
+private:
+    engine::Ref<engine::SceneObject> spawned;
+};
+
+/// Feeds the camera's zoom from the scroll wheel through the custom input preset, as a game with its own input would.
 class TestCustomInput : public engine::Component {
 public:
     float Zoom = 0;

@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -118,8 +117,7 @@ void MechController::DeInit(std::function<void()> callback) {
 
 void MechBigfootController::Init(Vehicle::DrivableVehicle& vehicle) {
     MechController::Init(vehicle);
-    if (auto* panel = engine::Engine::Current().FindObjectOfType<UI::MechControlPanel>())
-        panel->EnableToSideRotationButtons();
+    if (auto* panel = UI::MechControlPanel::Find()) panel->EnableToSideRotationButtons();
 }
 
 void MechBigfootController::Footsteps() {

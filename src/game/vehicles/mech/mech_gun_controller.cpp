@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "game/combat/ranged_weapon.h"
@@ -42,8 +41,7 @@ void MechGunController::Init(Vehicle::DrivableMech& mech, HitEntity* newDriver) 
     currentMech = mech;
     driver = newDriver;
     vehStatus = mech.GetVehicleStatus();
-    if (auto* panel = engine::Engine::Current().FindObjectOfType<UI::MechControlPanel>())
-        RechargeIndicator = panel->ReloadIndicator;
+    if (auto* panel = UI::MechControlPanel::Find()) RechargeIndicator = panel->ReloadIndicator;
     InitLauncher();
     InitRangedWeapons();
 }

@@ -14,6 +14,7 @@
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/player_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/metro/metro_panel.h"
 
@@ -121,7 +122,7 @@ void MetroManager::OnDestroy() {
 
 void MetroManager::OnStart() {
     if (Player* hero = CurrentPlayer()) player = hero->Owner();
-    if (auto* interactions = PlayerInteractionsManager::Instance.TryGet()) getInButton = interactions->MetroButton;
+    if (auto* interactions = PlayerInteractionsManager::Instance.TryGet()) getInButton = interactions->GetInMetroButton;
     if (auto* button = getInButton.TryGet()) button->SetActive(false);
 }
 
@@ -140,6 +141,7 @@ void MetroManager::GetInMetro() {
 void MetroManager::OnEntryCutsceneDone() {
     ChangePoliceRelationOnEnter();
     if (MiniMap* map = MiniMap::Instance()) map->ChangeMapSize(true);
+    AdsManager::ShowFullscreenAd();
     if (auto* panel = MetroPanel.TryGet()) panel->Open();
 }
 

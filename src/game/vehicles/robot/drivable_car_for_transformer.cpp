@@ -24,7 +24,7 @@ void DrivableCarForTransformer::Init() {
 }
 
 void DrivableCarForTransformer::PhysicsStep() {
-    auto* driver = dynamic_cast<Player*>(CurrentDriver.TryGet());
+    Player* driver = DrivingPlayer();
     const auto* specific = SpecificPrefab();
     const float halfHeight = specific ? specific->MaxHeight / 2 : 0;
     if (driver && Owner().Position().y + halfHeight < waterDepth)

@@ -60,6 +60,11 @@ void Transformer::ShowRobot(bool on) {
     if (auto* skin = Owner().Get<engine::Renderer>()) skin->SetEnabled(on);
 }
 
+void Transformer::UseTransformationModel(engine::SceneObject& model) {
+    transformationModel = model;
+    transformAnimator = model.GetInChildren<engine::Animator>(true);
+}
+
 void Transformer::Init(TransformerForm form) {
     if (inited) return;
     ShowRobot(true);

@@ -63,6 +63,9 @@ public:
     /// Back to the robot at once, without animation (the player object is switched).
     void ResetToRobotForm();
 
+    /// A new model plays the transformation from now on (the old one is its caller's to remove).
+    void UseTransformationModel(engine::SceneObject& model);
+
     bool Inited() const { return inited; }
     DrivableVehicle* Car() const { return car.TryGet(); }
 

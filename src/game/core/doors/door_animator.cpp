@@ -1,7 +1,6 @@
-#include "game/core/doors.h"
+#include "game/core/doors/door_animator.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -18,6 +17,11 @@ constexpr const char* kOpen = "Open";
 constexpr const char* kClose = "Close";
 }  // namespace
 
+void DoorAnimator::OnCreate() {
+    OpenDoorHash = engine::Animator::StringToHash(kOpen);
+    CloseDoorHash = engine::Animator::StringToHash(kClose);
+}
+
 engine::Animator* DoorAnimator::DoorAnimatorComponent() {
     if (!m_animator) m_animator = Get<engine::Animator>();
     return m_animator.TryGet();
@@ -26,8 +30,8 @@ engine::Animator* DoorAnimator::DoorAnimatorComponent() {
 void DoorAnimator::OpenDoor() {
     if (auto* a = DoorAnimatorComponent()) {
         if (!a->Enabled()) a->SetEnabled(true);
-        a->SetBool(kOpen, true);
-        a->SetBool(kClose, false);
+        a->SetBool(OpenDoorHash, true);
+        a->SetBool(CloseDoorHash, false);
     }
     m_State = m_IsFullOpen ? DoorState::FullOpen : DoorState::Opening;
 }
@@ -35,8 +39,8 @@ void DoorAnimator::OpenDoor() {
 void DoorAnimator::CloseDoor() {
     if (auto* a = DoorAnimatorComponent()) {
         if (!a->Enabled()) a->SetEnabled(true);
-        a->SetBool(kOpen, false);
-        a->SetBool(kClose, true);
+        a->SetBool(OpenDoorHash, false);
+        a->SetBool(CloseDoorHash, true);
     }
     m_State = m_IsFullClose ? DoorState::FullClose : DoorState::Closing;
 }
@@ -44,12 +48,12 @@ void DoorAnimator::CloseDoor() {
 void DoorAnimator::LateFrameStep() {
     if (m_IsFullOpen && m_State != DoorState::FullOpen) {
         m_State = DoorState::FullOpen;
-        if (auto* a = DoorAnimatorComponent()) a->SetBool(kOpen, false);
+        if (auto* a = DoorAnimatorComponent()) a->SetBool(OpenDoorHash, false);
         OnDoorOpen.Raise();
     }
     if (m_IsFullClose && m_State != DoorState::FullClose) {
         m_State = DoorState::FullClose;
-        if (auto* a = DoorAnimatorComponent()) a->SetBool(kClose, false);
+        if (auto* a = DoorAnimatorComponent()) a->SetBool(CloseDoorHash, false);
         OnDoorClose.Raise();
     }
 }
@@ -97,48 +101,6 @@ void DoorOpenerOnlyPlayer::TurnSoundOn() {
     auto* player = manager ? manager->Player.TryGet() : nullptr;
     engine::Vec3 at = player ? player->Owner().Position() : Owner().Position();
     if (auto* points = PointSoundManager::Instance()) points->PlaySoundAtPoint(at, TypeOfSound::OpenDoorSound);
-}
-
-namespace {
-engine::Ref<ClosedRoom>& CurrentRoom() {
-    static engine::Ref<ClosedRoom> current;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        engine::Engine::RegisterStaticReset([] {
-            CurrentRoom() = nullptr;
-            ClosedRoom::OnChangeCurrent().Clear();
-        });
-    }
-    return current;
-}
-
-void SetCurrent(ClosedRoom* room) {
-    if (CurrentRoom().TryGet() == room) return;
-    CurrentRoom() = room;
-    ClosedRoom::OnChangeCurrent().Raise(room);
-}
-}  // namespace
-
-ClosedRoom* ClosedRoom::Current() { return CurrentRoom().TryGet(); }
-
-engine::Event<ClosedRoom*>& ClosedRoom::OnChangeCurrent() {
-    static engine::Event<ClosedRoom*> e;
-    return e;
-}
-
-void ClosedRoom::Enter() {
-    if (!CanEnter()) return;
-    if (auto* other = Current(); other && other != this) other->Exit();
-    SetCurrent(this);
-    m_OnEnterEvent.Raise();
-    EnterFunction();
-}
-
-void ClosedRoom::Exit() {
-    if (Current() == this) SetCurrent(nullptr);
-    m_OnExitEvent.Raise();
-    ExitFunction();
 }
 
 }  // namespace Game

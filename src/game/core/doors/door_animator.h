@@ -1,6 +1,6 @@
 #pragma once
-// Animated doors that open for the player and never close on a vehicle in the doorway, and closed rooms of
-// which at most one is the current room.
+// Animated doors that report their open and shut poses, and open for the player but never on a vehicle in the
+// doorway.
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -39,7 +39,12 @@ public:
     void SetState(DoorState state) { m_State = state; }
     engine::Animator* DoorAnimatorComponent();
 
+    /// The door clips' bool parameters, looked up once.
+    int OpenDoorHash = 0;
+    int CloseDoorHash = 0;
+
 protected:
+    void OnCreate() override;
     void LateFrameStep() override;
 
     DoorState m_State = DoorState::Stopped;
@@ -69,22 +74,5 @@ private:
 
 /// A marker of the arena's door.
 class ArenaDoor : public engine::Component {};
-
-class ClosedRoom : public engine::Component {
-public:
-    engine::Event<> m_OnEnterEvent;
-    engine::Event<> m_OnExitEvent;
-
-    static ClosedRoom* Current();
-    /// Raised with the new current room, or null.
-    static engine::Event<ClosedRoom*>& OnChangeCurrent();
-    virtual bool CanEnter() { return Current() != this; }
-    void Enter();
-    void Exit();
-
-protected:
-    virtual void EnterFunction() {}
-    virtual void ExitFunction() {}
-};
 
 }  // namespace Game

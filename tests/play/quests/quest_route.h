@@ -1,0 +1,292 @@
+#pragma once
+// Across town by the player's own means: on foot when the place is near, else in a car taken off the street and
+// driven by keys along the roads, then out and on foot for the last metres. Every ride is logged with its length
+// and its time.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/city/city_plan.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/scene_object.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
+#include "quest_drive.h"
+#include "quest_play.h"
+
+namespace quests {
+
+/// Which vehicles a ride or a task will take.
+using CarFilter = std::function<bool(const DrivableVehicle&)>;
+
+inline Game::PlayerInteractionsManager& Interactions() { return *Game::PlayerInteractionsManager::Instance.TryGet(); }
+
+/// The vehicle the hero sits in, or null.
+inline DrivableVehicle* Seated() {
+    auto& interactions = Interactions();
+    if (!interactions.inVehicle) return nullptr;
+    DrivableVehicle* car = interactions.LastDrivableVehicle.TryGet();
+    return car && car->Controller() ? car : nullptr;
+}
+
+inline float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(engine::Flat(a - b)); }
+
+/// The nearest vehicle within `within` that `fits`, standing still: a parked one, or one of the traffic held at a
+/// light, whose driver he pulls out as a player would.
+inline DrivableVehicle* StandingCarNear(Play& p, const Vec3& at, float within, const CarFilter& fits) {
+    constexpr float kStandingKmh = 3;
+    DrivableVehicle* best = nullptr;
+    float nearest = within;
+    for (auto* car : p.Engine().FindObjectsOfType<DrivableVehicle>()) {
+        const engine::SceneObject& body = car->Owner();
+        if (!body.ActiveInHierarchy() || car->Controller() || !body.CompareTag("Untagged")) continue;
+        if (std::abs(car->Speed()) > kStandingKmh || !fits(*car)) continue;
+        const float d = FlatDistance(body.Position(), at);
+        if (d < nearest) best = car, nearest = d;
+    }
+    return best;
+}
+
+/// A way a walker takes from a street onto a roof or down into a pit.
+struct Stair {
+    Vec3 street;              ///< where the way up begins
+    std::vector<Vec3> steps;  ///< from there onto the roof
+    Vec3 roof;                ///< the middle of the roof or pit it serves
+    float roofReach;          ///< m round that middle it spans
+};
+
+/// The ways off the street a walker knows: the mentor's outside stair, round the tall brick house and up the gap
+/// between the houses, and the stair down the west side of the arena's sunken court.
+inline const std::vector<Stair>& Stairs() {
+    static const std::vector<Stair> stairs{
+        {{-291, 0, -66},
+         {{-325, 0, -66}, {-325, 0, -43.3f}, {-349, 0, -43.3f}, {-349, 0, -39}},
+         {-344, 12.3f, -34},
+         15.5f},
+        {{197, 0, -289.6f}, {{217, 0, -289.6f}}, {231, -2.86f, -289.5f}, 20},
+    };
+    return stairs;
+}
+
+class Route {
+public:
+    explicit Route(Play& p) : m_play(p), m_walk(p) {}
+
+    static constexpr float kWalkReach = 70.0f;       ///< m beyond which a car is worth fetching
+    static constexpr float kCarSearch = 60.0f;       ///< m round the hero where a car is looked for
+    static constexpr float kTopKmh = 60.0f;          ///< across town, with the traffic about
+    static constexpr float kCarStop = 12.0f;         ///< m from the place where the ride may stop
+    static constexpr float kWalkPace = 3.0f;         ///< m/s the walks' time limits count on, well under a run
+    static constexpr float kDrivePace = 6.0f;        ///< m/s of road the drives' limits count on, stops included
+    static constexpr double kSpareSeconds = 20;      ///< s added to every limit
+    static constexpr float kNearTheCar = 7.0f;       ///< m from a car where the walk round to its door begins
+    static constexpr double kCarjackSeconds = 8;     ///< s a driver takes to be pulled out
+    static constexpr float kCornerNear = 1.0f;       ///< m from a corner of a walk where he turns for the next
+    static constexpr float kLastStretchKmh = 30.0f;  ///< off the road graph, straight at the place
+
+    /// Whether a walker knows a way there: a street, or a roof or pit with a stair.
+    static bool Reachable(const Vec3& place) { return !OffTheStreet(place) || StairTo(place); }
+
+    /// To `place` within `near`, or until `done` holds: the car he sits in is driven on, a long way fetches one,
+    /// and a roof is reached by its stair.
+    bool To(const Vec3& place, float near, const std::function<bool()>& done = {}) {
+        auto arrived = [&] { return (done && done()) || FlatDistance(HeroAt(), place) < near; };
+        if (arrived()) return true;
+        const Stair* up = StairTo(place);
+        const Stair* down = StairTo(HeroAt());
+        if (down && down != up) {
+            for (auto step = down->steps.rbegin(); step != down->steps.rend(); ++step)
+                if (!Step(*step, 1.0f, arrived)) break;
+            if (arrived()) return true;
+            Step(down->street, 1.0f, arrived);
+        }
+        if (up && up != down) {
+            const Vec3 foot = up->street;
+            if (!Street(foot, 2.0f, [&] { return arrived() || FlatDistance(HeroAt(), foot) < 2.0f; })) return arrived();
+            for (const Vec3& step : up->steps)
+                if (!Step(step, 1.0f, arrived)) break;
+            return Walk(place, near, arrived);
+        }
+        return Street(place, near, arrived);
+    }
+
+    /// On the streets to `place`: the car he sits in is driven on, a long way fetches one.
+    bool Street(const Vec3& place, float near, const std::function<bool()>& arrived) {
+        if (arrived()) return true;
+        if (DrivableVehicle* car = Seated()) {
+            if (FlatDistance(car->Owner().Position(), place) > kWalkReach && car->GetVehicleType() == CarType()) {
+                Drive(*car, place, kCarStop, kTopKmh, arrived, false);
+                if (arrived()) return true;
+                Driver(m_play, *car).Stop(6);
+            }
+            GetOut(m_play);
+        }
+        if (FlatDistance(HeroAt(), place) > kWalkReach) {
+            if (DrivableVehicle* car = TakeACar(kCarSearch, [](const DrivableVehicle& c) { return IsCar(c); })) {
+                Drive(*car, place, kCarStop, kTopKmh, arrived, false);
+                if (arrived()) return true;
+                Driver(m_play, *car).Stop(6);
+                GetOut(m_play);
+            }
+        }
+        return Walk(place, near, arrived);
+    }
+
+    /// On foot, along the city's walking mesh, and straight at the place for the last metres.
+    bool Walk(const Vec3& place, float near, const std::function<bool()>& done = {}) {
+        const Vec3 from = HeroAt();
+        const double started = engine::Time::GameTime();
+        auto arrived = [&] { return (done && done()) || FlatDistance(HeroAt(), place) < near; };
+        engine::NavPath path;
+        if (engine::NavMesh::CalculatePath(from, place, engine::NavMesh::AllAreas, path))
+            for (size_t i = 1; i < path.corners.size() && !arrived(); ++i)
+                if (!Step(path.corners[i], kCornerNear, arrived)) break;
+        const bool ok = arrived() || Step(place, near, arrived);
+        Log("walked", from, started, ok);
+        return ok;
+    }
+
+    /// Drives `car` along the roads to the road point nearest `place`, then straight at it to within `within`;
+    /// he stays in. A car that took to rocking on its springs is left to settle and taken again.
+    bool Drive(DrivableVehicle& car, const Vec3& place, float within, float topKmh,
+               const std::function<bool()>& done = {}, bool keepTheCar = true) {
+        const Vec3 from = car.Owner().Position();
+        const double started = engine::Time::GameTime();
+        auto there = [&] { return (done && done()) || FlatDistance(car.Owner().Position(), place) < within; };
+        engine::Ref<DrivableVehicle> held = car;
+        for (int settles = 0; settles <= kMostSettles && held && !there(); ++settles) {
+            RockingWatch rocking(car);
+            DriveOnce(car, place, within, topKmh, [&] { return there() || rocking(); });
+            if (there() || !held || !rocking.Rocked()) break;
+            if (!keepTheCar) {
+                std::fprintf(stderr, "Ride: the car rocks on its springs at (%.0f, %.0f); on foot from here\n",
+                             car.Owner().Position().x, car.Owner().Position().z);
+                break;
+            }
+            std::fprintf(stderr, "Ride: the car rocks on its springs at (%.0f, %.0f); out until it settles\n",
+                         car.Owner().Position().x, car.Owner().Position().z);
+            Driver(m_play, car).Stop(4);
+            GetOut(m_play);
+            m_play.Seconds(kSettleSeconds);
+            if (!held || !GetIn(m_play, m_walk, car)) break;
+        }
+        const bool ok = held && there();
+        Log("drove", from, started, ok, held ? car.Owner().Position() : from);
+        return ok;
+    }
+
+    /// Into the nearest standing vehicle that `fits` within `within` of him; null when none is there or he could
+    /// not get in.
+    DrivableVehicle* TakeACar(float within, const CarFilter& fits) {
+        for (int tries = 0; tries < 3; ++tries) {
+            DrivableVehicle* car = StandingCarNear(m_play, HeroAt(), within, fits);
+            if (!car) return nullptr;
+            engine::Ref<DrivableVehicle> held = *car;
+            // Up to it first: the way round to its door is for the last metres.
+            Step(car->Owner().Position(), kNearTheCar);
+            GetIn(m_play, m_walk, *car);
+            // A driver pulled out of his seat takes a moment longer.
+            if (m_play.Until(kCarjackSeconds, [&] { return held && Seated() == held.TryGet(); })) return car;
+            m_walk.Release();
+        }
+        return nullptr;
+    }
+
+    play::Walker& Feet() { return m_walk; }
+
+    static bool IsCar(const DrivableVehicle& car) { return car.GetVehicleType() == CarType(); }
+
+private:
+    static constexpr int kMostSettles = 6;
+    static constexpr double kSettleSeconds = 1.5;  ///< s out of the car for its springs to come to rest
+
+    /// Watches a car for rocking from side to side, some wheels off the road and some on, for a good part of the
+    /// last second and a half: the engine's pull is lost and it crawls.
+    class RockingWatch {
+    public:
+        explicit RockingWatch(DrivableVehicle& car) : m_car(car) {}
+        bool operator()() {
+            int off = 0, wheels = 0;
+            for (auto* wheel : m_car.Owner().GetAllInChildren<engine::WheelCollider>()) {
+                ++wheels;
+                off += !wheel->IsGrounded();
+            }
+            // All off is a jump; some off is a car on its side springs.
+            m_history = (m_history << 1) | uint64_t(off > 0 && off < wheels);
+            m_rocked = std::popcount(m_history & kWindow) > kRockingFrames;
+            return m_rocked;
+        }
+        bool Rocked() const { return m_rocked; }
+
+    private:
+        static constexpr uint64_t kWindow = (uint64_t(1) << 45) - 1;  ///< the last 45 frames
+        static constexpr int kRockingFrames = 25;
+        DrivableVehicle& m_car;
+        uint64_t m_history = 0;
+        bool m_rocked = false;
+    };
+
+    /// One go along the roads and then straight at the place, until `stop` holds.
+    void DriveOnce(DrivableVehicle& car, const Vec3& place, float within, float topKmh,
+                   const std::function<bool()>& stop) {
+        Driver driver(m_play, car);
+        const Vec3 from = car.Owner().Position();
+        std::vector<Vec3> corners = RoadCorners(from, place);
+        float road = 0;
+        for (size_t i = 1; i < corners.size(); ++i) road += FlatDistance(corners[i - 1], corners[i]);
+        if (corners.size() >= 2 && road > FlatDistance(from, place) * 0.5f) {
+            corners.insert(corners.begin(), from);
+            driver.Along(corners, topKmh, Limit(road, kDrivePace), stop);
+        }
+        if (!stop())
+            driver.To(place, std::min(topKmh, kLastStretchKmh), within,
+                      Limit(FlatDistance(car.Owner().Position(), place), kDrivePace), stop);
+    }
+
+    static constexpr float kOffTheStreet = 3.5f;  ///< m above or below the street from which a place is off it
+
+    static bool OffTheStreet(const Vec3& place) { return std::abs(place.y - Content::City::SidewalkY) > kOffTheStreet; }
+    static const Stair* StairTo(const Vec3& place) {
+        if (!OffTheStreet(place)) return nullptr;
+        for (const Stair& stair : Stairs())
+            if (FlatDistance(place, stair.roof) < stair.roofReach) return &stair;
+        return nullptr;
+    }
+    static Game::Vehicle::VehicleType CarType() { return Game::Vehicle::VehicleType::Car; }
+    Vec3 HeroAt() const {
+        if (DrivableVehicle* car = Seated()) return car->Owner().Position();
+        return Hero(m_play).Owner().Position();
+    }
+    static double Limit(float metres, float pace) { return metres / pace + kSpareSeconds; }
+    /// One straight walk, in a time fit for its length; the keys are let go however it ends.
+    bool Step(const Vec3& to, float near, const std::function<bool()>& arrived = {}) {
+        const bool ok = m_walk.To(to, Limit(FlatDistance(HeroAt(), to), kWalkPace), near, arrived);
+        m_walk.Release();
+        return ok;
+    }
+    void Log(const char* how, const Vec3& from, double started, bool ok, std::optional<Vec3> to = {}) const {
+        const Vec3 end = to ? *to : Hero(m_play).Owner().Position();
+        const std::string line = fmt::format(
+            "Ride: {} {:.0f} m in {:.1f} s from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}){}", how, FlatDistance(from, end),
+            engine::Time::GameTime() - started, from.x, from.z, end.x, end.z, ok ? "" : ", short of the place");
+        engine::Log::Info("{}", line);
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+
+    Play& m_play;
+    play::Walker m_walk;
+};
+
+}  // namespace quests

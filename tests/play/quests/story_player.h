@@ -1,0 +1,437 @@
+#pragma once
+// A scripted player of the story: he goes to each quest's beacon, takes it, and plays its tasks by touches and
+// keys. A task kind he cannot play yet is resolved for him, and the quest's log line names the shortcut.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/ui_query.h"
+#include "game/hud/universal_yes_no_panel.h"
+#include "game/items/pickups.h"
+#include "game/missions/hunt_tasks.h"
+#include "game/missions/qwest_profile.h"
+#include "game/missions/qwest_screens.h"
+#include "game/missions/qwest_timer_manager.h"
+#include "game/missions/race/race.h"
+#include "game/missions/race/race_manager.h"
+#include "game/missions/race/race_task.h"
+#include "game/missions/tasks.h"
+#include "game/missions/training/training_manager.h"
+#include "quest_drive.h"
+#include "quest_fight.h"
+#include "quest_play.h"
+#include "quest_route.h"
+
+namespace quests {
+
+/// Whether the control of that name is on screen and can be tapped.
+inline bool Showing(const char* control) { return engine::ui::LocateControl(control).visible; }
+
+/// Taps through conversations, the reward panel and a race's result table, until none is up; after a quest, an
+/// offer left up is declined too.
+inline bool CloseScreens(Play& p, bool declineOffers = false) {
+    return p.Until(30, [&] {
+        auto& dialogs = Game::DialogSystem::DialogManager::Instance();
+        if (dialogs.IsDialogVisible()) {
+            p.Press(Key::Return);
+            return false;
+        }
+        if (Q::QwestCompletePanel::Instance().Showing()) {
+            if (Showing("Continue")) p.Tap("Continue");
+            p.Frames(3);
+            return false;
+        }
+        auto* offer = Game::UI::UniversalYesNoPanel::Instance();
+        if (declineOffers && offer && offer->Shown()) {
+            p.Press(Key::Escape);  // the offer's No
+            p.Frames(3);
+            return false;
+        }
+        if (Game::RaceManager::Instance().GetRaceState() == Game::Racing::RaceState::Finish && Showing("Close")) {
+            p.Tap("Close");
+            p.Frames(3);
+            return false;
+        }
+        return true;
+    });
+}
+
+/// The task's class name, from its mangled type name: the last name of its nesting.
+inline std::string KindOf(const Q::BaseTask& task) {
+    const std::string mangled = typeid(task).name();
+    std::string last;
+    for (size_t i = 0; i < mangled.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(mangled[i]))) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        while (i < mangled.size() && std::isdigit(static_cast<unsigned char>(mangled[i])))
+            length = length * 10 + size_t(mangled[i++] - '0');
+        last = mangled.substr(i, length);
+        i += length;
+    }
+    return last;
+}
+
+inline bool Done(const std::string& quest) { return Q::QwestProfile::QwestStatus().ContainsKey(quest); }
+
+class StoryPlayer {
+public:
+    explicit StoryPlayer(Play& p) : m_play(p), m_route(p) {
+        if (auto* hints = Game::GlobalComponent::Training::TrainingManager::Instance()) hints->SkipTraining();
+    }
+
+    static constexpr int kQuestTries = 1;        ///< takes of one quest; on the last, a failing task is resolved
+    static constexpr double kBackOnTheMap = 40;  ///< s for a failed quest to be offered again
+    static constexpr int kMostTasks = 40;        ///< tasks of the longest quest, with the fall-backs
+    static constexpr double kTaskSettles = 3;    ///< s for a task played to its end to hand over to the next
+
+    /// Plays the named quest to its end, taking it again after a failure; on the last take a task that fails is
+    /// resolved for him, and the log names it. True once it is done.
+    bool Quest(const std::string& name) {
+        m_shortcut.clear();
+        for (int take = 1; take <= kQuestTries; ++take) {
+            Q::Qwest* quest = Offered(name);
+            if (!quest) {
+                ADD_FAILURE() << "\"" << name << "\" is not offered" << m_play.Describe();
+                return false;
+            }
+            m_lastTake = take == kQuestTries;
+            if (Take(*quest)) PlayTasks(*quest);
+            if (!CloseScreens(m_play, true))
+                std::fprintf(stderr, "Campaign: \"%s\": a screen stays up\n", name.c_str());
+            if (Done(name)) {
+                Report(*quest, take);
+                return true;
+            }
+            std::fprintf(stderr, "Campaign: \"%s\" failed at take %d\n", name.c_str(), take);
+        }
+        // Every take failed: the story goes on past it, and the log names the gap.
+        Q::Qwest* quest = Offered(name);
+        if (!quest) {
+            ADD_FAILURE() << "\"" << name << "\" is not done after " << kQuestTries << " takes" << m_play.Describe();
+            return false;
+        }
+        auto& manager = Q::GameEventManager::Instance();
+        if (!manager.IsActive(*quest)) manager.StartQwest(*quest);
+        manager.QwestResolved(*quest);
+        CloseScreens(m_play);
+        Shortcut("the whole quest (every take failed)");
+        if (!Done(name)) ADD_FAILURE() << "\"" << name << "\" cannot be resolved" << m_play.Describe();
+        Report(*quest, kQuestTries + 1);
+        return Done(name);
+    }
+
+    int ByPlay() const { return m_byPlay; }
+    int Shortcuts() const { return m_shortcuts; }
+    Route& Ways() { return m_route; }
+
+private:
+    /// The quest of that name on the map, or running already; waits a while for one that failed to come back.
+    Q::Qwest* Offered(const std::string& name) {
+        auto& manager = Q::GameEventManager::Instance();
+        Q::Qwest* found = nullptr;
+        m_play.Until(kBackOnTheMap, [&] {
+            for (auto& q : manager.allQwests)
+                if (q->Name == name && !Done(name) && (manager.IsAvailable(*q) || manager.IsActive(*q)))
+                    found = q.get();
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    /// To its beacon and into it.
+    bool Take(Q::Qwest& quest) {
+        auto& manager = Q::GameEventManager::Instance();
+        auto taken = [&] { return manager.IsActive(quest); };
+        if (!Route::Reachable(quest.StartPosition)) {
+            Shortcut("its start (no way up or down to it is known)");
+        } else {
+            if (m_route.To(quest.StartPosition, 0.1f, taken) && taken()) return true;
+            m_route.Feet().To(quest.StartPosition, 10, 0.1f, taken);
+            m_route.Feet().Release();
+            if (taken()) return true;
+            if (!m_lastTake) return false;
+            Shortcut("its start (the way there failed)");
+        }
+        manager.StartQwest(quest);
+        return taken();
+    }
+
+    void PlayTasks(Q::Qwest& quest) {
+        auto& manager = Q::GameEventManager::Instance();
+        for (int step = 0; step < kMostTasks && manager.IsActive(quest); ++step) {
+            if (!CloseScreens(m_play)) return;
+            Q::BaseTask* task = quest.GetCurrentTask();
+            if (!task || !manager.IsActive(quest)) return;
+            m_failed.clear();
+            const bool played = PlayTask(quest, *task);
+            if (OutOfTime(quest)) {
+                Shortcut("its " + KindOf(*task) + " (the quest's clock ran short)");
+                manager.QwestResolved(quest);
+                return;
+            }
+            if (played && m_failed.empty()) {
+                // Played but not over: a task that did not move on after its play counts as failed.
+                m_play.Until(kTaskSettles, [&] { return quest.GetCurrentTask() != task || !manager.IsActive(quest); });
+                if (quest.GetCurrentTask() == task && manager.IsActive(quest)) m_failed = "it did not end";
+            }
+            if (played && m_failed.empty()) continue;
+            const std::string why = played ? KindOf(*task) + " (" + m_failed + ")" : KindOf(*task) + " (not played)";
+            if (played && !m_lastTake) {
+                std::fprintf(stderr, "Campaign: \"%s\" task \"%s\" failed: %s\n", quest.Name.c_str(),
+                             task->TaskText.c_str(), why.c_str());
+                Give(quest);
+                return;
+            }
+            Shortcut("its " + why);
+            manager.QwestResolved(quest);
+            return;
+        }
+    }
+
+    /// On the last take, a timed quest whose clock is about to run out.
+    bool OutOfTime(const Q::Qwest& quest) const {
+        const auto& timer = Q::QwestTimerManager::Instance();
+        return m_lastTake && quest.IsTimeQwest() && timer.Counting() && timer.TimeLeft() < kLastSeconds;
+    }
+
+    /// Lets a failed quest go, as a player does from the quest panel.
+    void Give(Q::Qwest& quest) {
+        if (DrivableVehicle* car = Seated()) {
+            Driver(m_play, *car).Stop(4);
+            GetOut(m_play);
+        }
+        auto& manager = Q::GameEventManager::Instance();
+        if (!manager.IsActive(quest)) return;
+        CloseScreens(m_play);
+        // Not while the panel's button is away (a death, a cutscene): the next take goes on with the quest then.
+        if (!engine::ui::LocateControl("QuestsButton").visible) return;
+        m_play.Tap("QuestsButton");
+        m_play.Frames(2);
+        if (engine::ui::LocateControl("Cancel").visible) m_play.Tap("Cancel");
+        m_play.Frames(2);
+        m_play.Press(Key::Escape);
+        m_play.Frames(5);
+    }
+
+    /// Plays one task; false when its kind is not played yet.
+    bool PlayTask(Q::Qwest& quest, Q::BaseTask& task) {
+        auto moved = [&] {
+            return quest.GetCurrentTask() != &task || !Q::GameEventManager::Instance().IsActive(quest) ||
+                   OutOfTime(quest);
+        };
+        if (auto* reach = dynamic_cast<Q::ReachPointTask*>(&task)) {
+            if (!reach->HasPoint() || !Route::Reachable(reach->PointPosition)) return false;
+            if (!m_route.To(reach->PointPosition, 0.1f, moved) && !moved()) m_failed = "the way there failed";
+            return true;
+        }
+        if (auto* arena = dynamic_cast<Q::EnterArenaTask*>(&task)) {
+            // Through the door on the court's south side, into the hall.
+            const Vec3 door = arena->HighlightPoint;
+            if (!m_route.To(door, 1.0f, moved) && !moved()) m_failed = "the way to the door failed";
+            if (!moved()) m_route.Feet().To(door + Vec3{0, 0, -kThroughTheDoor}, 10, 0.5f, moved);
+            m_route.Feet().Release();
+            return true;
+        }
+        if (auto* collect = dynamic_cast<Q::CollectItemsTask*>(&task)) {
+            const Game::Faction faction = collect->TargetFaction;
+            Hunt([faction](const HitEntity& e) { return e.Faction == faction; }, moved);
+            return true;
+        }
+        if (dynamic_cast<Q::MassacreTask*>(&task)) {
+            // Anyone of the street will do, but the police, who shoot back hardest.
+            Hunt([](const HitEntity& e) { return e.Faction != Game::Faction::Police; }, moved);
+            return true;
+        }
+        if (auto* steal = dynamic_cast<Q::StealAVehicleTask*>(&task)) return Steal(*steal, moved);
+        if (auto* drive = dynamic_cast<Q::DriveToPointTask*>(&task)) return DriveTo(quest, *drive, moved);
+        if (auto* leave = dynamic_cast<Q::LeaveACarAtPointTask*>(&task)) return Leave(*leave, moved);
+        if (dynamic_cast<Q::RaceTask*>(&task)) {
+            if (!DriveTheRace()) {
+                RecoverFromTheRace();
+                m_failed = "the race was lost";
+            }
+            return true;
+        }
+        return false;
+    }
+
+    /// Shoots the nearest of the people the task is after, picks up what they drop, and goes on until the task
+    /// moves on or the hunt's time is up.
+    void Hunt(const TargetFilter& fits, const std::function<bool()>& moved) {
+        Gunner gunner(m_play, m_route);
+        int targets = 0, kills = 0;
+        const double until = engine::Time::GameTime() + kHuntSeconds;
+        while (!moved() && engine::Time::GameTime() < until) {
+            CloseScreens(m_play);
+            const Vec3 at = Hero(m_play).Owner().Position();
+            if (Game::PickUps::QuestPickUp* item = NearestQuestItem(at)) {
+                engine::Ref<Game::PickUps::QuestPickUp> held = *item;
+                m_route.Walk(item->Owner().Position(), 0.3f,
+                             [&] { return moved() || !held || !held->Owner().ActiveInHierarchy(); });
+                continue;
+            }
+            HitEntity* target = gunner.Nearest(at, Gunner::kSearchRange, fits);
+            if (!target) {
+                m_play.Until(kLookAgain, moved);
+                continue;
+            }
+            ++targets;
+            kills += gunner.Kill(*target, kOneKillSeconds, moved);
+            m_play.Until(1, moved);  // the drop falls
+        }
+        if (!moved()) m_failed = fmt::format("the hunt's time ran out, {} of {} targets down", kills, targets);
+    }
+
+    Game::PickUps::QuestPickUp* NearestQuestItem(const Vec3& at) const {
+        Game::PickUps::QuestPickUp* best = nullptr;
+        float nearest = kItemReach;
+        for (auto* item : m_play.Engine().FindObjectsOfType<Game::PickUps::QuestPickUp>()) {
+            if (!item->Owner().ActiveInHierarchy()) continue;
+            const float d = FlatDistance(item->Owner().Position(), at);
+            if (d < nearest) best = item, nearest = d;
+        }
+        return best;
+    }
+
+    /// Finds a vehicle of the kind the task asks for and gets in.
+    bool Steal(Q::StealAVehicleTask& task, const std::function<bool()>& moved) {
+        const CarFilter fits = [&](const DrivableVehicle& car) {
+            return Q::VehicleMatches(&car, task.SpecificVehicleName, task.VehicleType);
+        };
+        if (DrivableVehicle* car = Seated(); car && fits(*car)) {
+            // Already in one: out and in again, as the task counts the getting in.
+            GetOut(m_play);
+        }
+        for (int tries = 0; tries < 3 && !moved(); ++tries) {
+            // One of the traffic's models may take a while to come by.
+            DrivableVehicle* nearest = nullptr;
+            m_play.Until(kTrafficBrings, [&] { return (nearest = NearestAnywhere(fits)) != nullptr; });
+            if (!nearest) return false;
+            const Vec3 at = nearest->Owner().Position();
+            if (FlatDistance(Hero(m_play).Owner().Position(), at) > Route::kCarSearch)
+                m_route.To(at, Route::kCarSearch * 0.5f, moved);
+            if (Seated()) GetOut(m_play);
+            m_route.TakeACar(Route::kCarSearch, fits);
+            m_play.Until(3, moved);
+        }
+        return moved();
+    }
+
+    bool DriveTo(Q::Qwest& quest, Q::DriveToPointTask& task, const std::function<bool()>& moved) {
+        DrivableVehicle* car = Seated();
+        if (!car || !Q::VehicleMatches(car, task.SpecificVehicleName, task.VehicleType) || Flies(*car)) return false;
+        const float top = quest.IsTimeQwest() ? kRacingKmh : Route::kTopKmh;
+        m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), top, moved);
+        m_play.Until(3, moved);
+        return true;
+    }
+
+    bool Leave(Q::LeaveACarAtPointTask& task, const std::function<bool()>& moved) {
+        DrivableVehicle* car = Seated();
+        if (!car || Flies(*car)) return false;
+        m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), Route::kTopKmh, moved);
+        Driver(m_play, *car).Stop(6);
+        CloseScreens(m_play);
+        GetOut(m_play);
+        m_play.Until(10, moved);
+        return true;
+    }
+
+    /// The helicopter is flown, not driven: the play does not fly it yet.
+    static bool Flies(const DrivableVehicle& car) { return car.GetVehicleType() == Game::Vehicle::VehicleType::Copter; }
+
+    DrivableVehicle* NearestAnywhere(const CarFilter& fits) const {
+        const Vec3 at = Hero(m_play).Owner().Position();
+        DrivableVehicle* best = nullptr;
+        float nearest = 1e9f;
+        for (auto* car : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
+            if (!car->Owner().ActiveInHierarchy() || !car->Owner().CompareTag("Untagged") || !fits(*car)) continue;
+            const float d = FlatDistance(car->Owner().Position(), at);
+            if (d < nearest) best = car, nearest = d;
+        }
+        return best;
+    }
+
+    /// Takes the club's offer and drives the race round by keys, then closes its table.
+    bool DriveTheRace() {
+        Play& p = m_play;
+        if (!p.Until(5, [] {
+                auto* offer = Game::UI::UniversalYesNoPanel::Instance();
+                return offer && offer->Shown();
+            }))
+            return false;
+        if (!p.Tap("Yes")) return false;
+        auto& races = Game::RaceManager::Instance();
+        auto* car = IntoTheRaceCar(p);
+        if (!car || !p.Until(15, [&] { return races.GetRaceState() == Game::Racing::RaceState::Race; })) return false;
+        std::vector<Vec3> corners;
+        for (engine::SceneObject* gate : races.GetCurrentRace()->GetCheckPoints()) corners.push_back(gate->Position());
+        Driver driver(p, *car);
+        if (!driver.Circuit(corners, 95, 240,
+                            [&] { return races.GetRaceState() == Game::Racing::RaceState::Finish; })) {
+            std::fprintf(stderr, "Campaign: race lost with the %s\n", driver.Where().c_str());
+            return false;
+        }
+        CloseScreens(p);
+        for (int taps = 0; taps < 3 && races.GetRaceState() != Game::Racing::RaceState::BeforeStart; ++taps) {
+            if (Showing("Close")) p.Tap("Close");
+            p.Frames(3);
+        }
+        return races.GetRaceState() == Game::Racing::RaceState::BeforeStart;
+    }
+
+    /// After a lost race: the table closed, the game running again, the hero out of the car.
+    void RecoverFromTheRace() {
+        Play& p = m_play;
+        CloseScreens(p);
+        auto& races = Game::RaceManager::Instance();
+        if (races.GetRaceState() == Game::Racing::RaceState::Finish && Showing("Close")) p.Tap("Close");
+        // Still on the course: out of the car, and the clock ends the race.
+        if (races.GetRaceState() == Game::Racing::RaceState::Race) GetOut(p);
+        p.Until(40, [&] {
+            return !Q::QwestTimerManager::Instance().Counting() &&
+                   races.GetRaceState() == Game::Racing::RaceState::BeforeStart;
+        });
+        p.Frames(5);
+    }
+
+    void Shortcut(const std::string& why) {
+        if (m_shortcut.empty()) m_shortcut = why;
+    }
+
+    void Report(const Q::Qwest& quest, int take) {
+        std::string how = m_shortcut.empty() ? "by play" : "with a shortcut at " + m_shortcut;
+        if (take > 1) how += fmt::format(", at take {}", take);
+        (m_shortcut.empty() ? m_byPlay : m_shortcuts)++;
+        engine::Log::Info("Campaign quest \"{}\" done {}", quest.Name, how);
+        std::fprintf(stderr, "Campaign quest \"%s\" done %s at %.0f s\n", quest.Name.c_str(), how.c_str(),
+                     engine::Time::GameTime());
+    }
+
+    static constexpr float kRacingKmh = 85.0f;    ///< top speed on a timed route
+    static constexpr double kTrafficBrings = 30;  ///< s to wait for the traffic to bring a model asked for
+    static constexpr float kLastSeconds = 15;     ///< s on a timed quest's clock at which the last take gives up
+    static constexpr double kHuntSeconds = 150;   ///< s of game time a hunt may take
+    static constexpr double kOneKillSeconds = 40;
+    static constexpr double kLookAgain = 3;         ///< s to wait for people to come by when none is in sight
+    static constexpr float kItemReach = 40.0f;      ///< m round him where dropped quest items are fetched
+    static constexpr float kThroughTheDoor = 4.0f;  ///< m past a door's point into the room
+
+    Play& m_play;
+    Route m_route;
+    std::string m_shortcut;
+    int m_byPlay = 0, m_shortcuts = 0;
+    bool m_lastTake = false;
+    std::string m_failed;  ///< why the task in play failed, empty while it goes well
+};
+
+}  // namespace quests

@@ -1,0 +1,166 @@
+#include "play/soak/soak_watch.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/player/player.h"
+#include "game/player/player_info_manager.h"
+#include "play/harness/play.h"
+
+namespace soak {
+
+namespace {
+
+constexpr const char* kLogFile = "skywarden.log";
+constexpr const char* kRotatedLogFile = "skywarden.1.log";
+/// Warnings that mean a pool ran dry: the game then makes copies past the limit or hands out nothing.
+constexpr const char* kPoolTroubles[] = {"exceed maximum object count", "No such pool named"};
+/// What the engine writes when a callback throws.
+constexpr const char* kCaughtException = " E exception";
+constexpr size_t kTimeStampLength = 24;  ///< "2026-01-02 10:11:12.345 "
+
+bool Finite(const engine::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const engine::Quat& q) { return Finite(engine::Vec3{q.x, q.y, q.z}) && std::isfinite(q.w); }
+
+int CountBelow(const engine::SceneObject& o) {
+    int n = 1;
+    for (const engine::SceneObject* c : o.Children()) n += CountBelow(*c);
+    return n;
+}
+
+/// Lines of the file from `offset` on; the offset moves to the file's end.
+std::vector<std::string> ReadFrom(const std::string& path, uint64_t& offset) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return lines;
+    in.seekg(0, std::ios::end);
+    const uint64_t size = static_cast<uint64_t>(in.tellg());
+    if (size < offset) offset = 0;
+    in.seekg(static_cast<std::streamoff>(offset));
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    offset = size;
+    return lines;
+}
+
+/// The level letter of a log file line "date time.ms L text".
+char LevelOf(const std::string& line) {
+    const size_t at = line.find(' ', line.find(' ') + 1);
+    return at != std::string::npos && at + 1 < line.size() ? line[at + 1] : '?';
+}
+
+}  // namespace
+
+int CountObjects(play::Play& p) {
+    int n = 0;
+    auto scenes = p.Engine().LoadedScenes();
+    if (std::find(scenes.begin(), scenes.end(), &p.Engine().PersistentScene()) == scenes.end())
+        scenes.push_back(&p.Engine().PersistentScene());
+    for (engine::Scene* s : scenes)
+        for (engine::SceneObject* r : s->Roots()) n += CountBelow(*r);
+    return n;
+}
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+Watch::Watch(play::Play& p) : m_play(p) {
+    // Only what this run writes from here on counts.
+    ReadFrom(m_play.DataDir() + "/" + kLogFile, m_logOffset);
+}
+
+std::string Watch::Check() { return NonFinitePoses() + NewLogTroubles(); }
+
+std::string Watch::NonFinitePoses() const {
+    std::string out;
+    auto look = [&](const engine::SceneObject& o, const char* what) {
+        if (!Finite(o.Position()) || !Finite(o.Rotation()))
+            out += fmt::format("a non-finite pose on the {} '{}'\n", what, o.Path());
+    };
+    if (auto* hero = m_play.Engine().FindObjectOfType<Game::Player>(true)) look(hero->Owner(), "hero");
+    for (auto* body : m_play.Engine().FindObjectsOfType<engine::Rigidbody>(true)) look(body->Owner(), "body");
+    return out;
+}
+
+std::string Watch::NewLogTroubles() {
+    const std::string dir = m_play.DataDir() + "/";
+    uint64_t before = m_logOffset;
+    std::vector<std::string> lines;
+    std::error_code ec;
+    // A rotation moved what was written since the last look into the older file.
+    if (std::filesystem::file_size(dir + kLogFile, ec) < before && !ec) lines = ReadFrom(dir + kRotatedLogFile, before);
+    for (auto& line : ReadFrom(dir + kLogFile, m_logOffset)) lines.push_back(std::move(line));
+    std::string out;
+    for (const std::string& line : lines) {
+        bool trouble = line.find(kCaughtException) != std::string::npos;
+        for (const char* pool : kPoolTroubles) trouble |= line.find(pool) != std::string::npos;
+        if (trouble)
+            out += "log: " + line + "\n";
+        else if (LevelOf(line) == 'E')
+            ++m_errorLines[line.substr(std::min(line.size(), kTimeStampLength))];
+    }
+    return out;
+}
+
+void Watch::TakeSample(double gameSeconds) { m_samples.push_back({gameSeconds, CountObjects(m_play), ResidentMb()}); }
+
+std::string Watch::LevelOff(const Margin& margin) const {
+    constexpr size_t kFewest = 6;
+    if (m_samples.size() < kFewest) return fmt::format("only {} samples: too few to judge", m_samples.size());
+    const size_t lastThird = m_samples.size() * 2 / 3;
+    Sample before, last;
+    for (size_t i = 0; i < m_samples.size(); ++i) {
+        Sample& peak = i < lastThird ? before : last;
+        peak.objects = std::max(peak.objects, m_samples[i].objects);
+        peak.rssMb = std::max(peak.rssMb, m_samples[i].rssMb);
+    }
+    std::string out;
+    const double objectsCap = before.objects * (1 + margin.objectsShare) + margin.objectsSlack;
+    if (last.objects > objectsCap)
+        out +=
+            fmt::format("scene objects grew from at most {} to {} in the last third\n", before.objects, last.objects);
+    const double memoryCap = before.rssMb * (1 + margin.memoryShare) + margin.memorySlackMb;
+    if (last.rssMb > memoryCap)
+        out += fmt::format("resident memory grew from at most {:.0f} MB to {:.0f} MB in the last third\n", before.rssMb,
+                           last.rssMb);
+    return out;
+}
+
+std::string Watch::Digest() const {
+    std::ostringstream out;
+    out << "frame " << engine::Time::FrameCount() << " game time " << fmt::format("{:.3f}", engine::Time::GameTime());
+    out << " scenes";
+    for (auto* s : m_play.Engine().LoadedScenes()) out << " " << s->Name();
+    if (auto* hero = m_play.Engine().FindObjectOfType<Game::Player>(true)) {
+        const engine::Vec3 at = hero->Owner().Position();
+        out << fmt::format(" hero ({:.3f} {:.3f} {:.3f}) health {:.2f}", at.x, at.y, at.z, hero->Health.Current);
+    }
+    if (Game::PlayerInfoManager::Instance)
+        out << " money " << Game::PlayerInfoManager::Money() << " exp " << Game::PlayerInfoManager::Experience();
+    double sum = 0;
+    int bodies = 0;
+    for (auto* body : m_play.Engine().FindObjectsOfType<engine::Rigidbody>()) {
+        const engine::Vec3 at = body->Owner().Position();
+        sum += at.x + 2.0 * at.y + 3.0 * at.z;
+        ++bodies;
+    }
+    out << fmt::format(" bodies {} sum {:.3f} objects {}", bodies, sum, CountObjects(m_play));
+    return out.str();
+}
+
+}  // namespace soak

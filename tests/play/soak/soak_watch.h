@@ -1,0 +1,63 @@
+#pragma once
+// What must hold all through a long, random play: no NaN in any pose, no pool run dry, no error in the log, and
+// objects and memory that level off instead of growing without end.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace play {
+class Play;
+}
+
+namespace soak {
+
+/// One look at how much the game holds, taken in the city.
+struct Sample {
+    double gameSeconds = 0;
+    int objects = 0;   ///< scene objects of every loaded scene, inactive ones too
+    double rssMb = 0;  ///< the process's resident memory
+};
+
+/// How far the last third of a run may rise above the highest of the two before it.
+struct Margin {
+    double objectsShare = 0.10;
+    int objectsSlack = 300;
+    double memoryShare = 0.10;
+    double memorySlackMb = 64;
+};
+
+/// A long run in the release build: its pools have filled by its last third, so a little growth there is a leak.
+/// The default stays loose for short runs and the sanitizer build, whose allocator holds freed memory back.
+constexpr Margin kLongRunMargin{0.02, 200, 0.05, 16};
+
+class Watch {
+public:
+    explicit Watch(play::Play& p);
+
+    /// Every pose finite, no pool run dry and no error written since the last look; returns what is wrong.
+    std::string Check();
+    void TakeSample(double gameSeconds);
+    /// Empty when objects and memory level off over the samples taken, else what grew.
+    std::string LevelOff(const Margin& margin) const;
+    const std::vector<Sample>& Samples() const { return m_samples; }
+    /// Error lines that are not faults of their own (the Parts' own error-level reports), with their counts.
+    const std::map<std::string, int>& ErrorLines() const { return m_errorLines; }
+    /// A short text of the game's state that a second run of the same seed must reproduce.
+    std::string Digest() const;
+
+private:
+    std::string NonFinitePoses() const;
+    std::string NewLogTroubles();
+
+    play::Play& m_play;
+    std::vector<Sample> m_samples;
+    uint64_t m_logOffset = 0;
+    std::map<std::string, int> m_errorLines;
+};
+
+/// Scene objects of every loaded scene and the persistent one, inactive ones included.
+int CountObjects(play::Play& p);
+double ResidentMb();
+
+}  // namespace soak

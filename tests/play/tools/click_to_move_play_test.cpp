@@ -1,0 +1,43 @@
+// The tools' click-to-move: "i" hands the hero to the AI controller, a click on the street ahead walks him there
+// along the navigation mesh, and "i" again gives him back his own controls.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "game/player/player.h"
+#include "game/tools/samples/ai_controller.h"
+#include "play/harness/play.h"
+
+namespace {
+using engine::Vec3;
+using Game::Character::CharacterController::AIController;
+}  // namespace
+
+TEST(ClickToMovePlay, AClickWalksTheHeroThereAndTheKeyGivesHimBack) {
+    play::PlayOptions o = play::InGame();
+    o.scene = "Tools";
+    play::Play p(o);
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Tools"); }));
+    p.Seconds(1);
+    Game::Player& hero = play::Hero(p);
+    auto* walker = hero.Owner().Get<AIController>();
+    ASSERT_NE(walker, nullptr);
+    p.Press(walker->ActivateKey);
+    p.Frames(2);
+    ASSERT_TRUE(walker->Active());
+    EXPECT_FALSE(hero.Enabled()) << "his own step rests";
+
+    const Vec3 goal = hero.Owner().Position() + engine::Normalized(engine::Flat(hero.Owner().Forward())) * 6.0f;
+    const Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(goal);
+    p.TapAt({screen.x, screen.y});
+    p.Frames(2);
+    EXPECT_LT(glm::distance(engine::Flat(walker->Target()), engine::Flat(goal)), 0.5f) << "the click is his target";
+    ASSERT_TRUE(p.Until(8, [&] { return glm::length(engine::Flat(hero.Owner().Position() - goal)) < 1.5f; }))
+        << p.Describe();
+
+    p.Press(walker->ActivateKey);
+    p.Frames(2);
+    EXPECT_FALSE(walker->Active());
+    EXPECT_TRUE(hero.Enabled());
+}

@@ -1,0 +1,124 @@
+// Parked cars stand clear of the lanes, so the traffic on the narrow streets they were once left on keeps moving.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/quality_manager.h"
+#include "game/player/player.h"
+#include "game/traffic/traffic_driver.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "play/harness/play.h"
+
+using engine::Vec2;
+using engine::Vec3;
+using Game::Traffic::TrafficDriver;
+using Game::Traffic::TrafficManager;
+using play::InGame;
+using play::Play;
+
+namespace {
+
+constexpr int kParkedVehicles = 33;     ///< 29 cars and bikes, and 4 big vehicles on their squares
+constexpr float kLaneHalfWidth = 1.5f;  ///< m
+constexpr float kCarHalfWidth = 1.1f;   ///< m, the widest parked car's
+constexpr float kCarHalfLength = 3.0f;  ///< m, the longest's
+constexpr float kLightCycle = 44;       ///< s: red, yellow and green
+constexpr float kStill = 0.5f;          ///< m/s
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + ab * t));
+}
+
+Vec2 Flat2(const Vec3& v) { return {v.x, v.z}; }
+
+/// The nearest any lane of the road graph comes to a car's footprint at that place, in m.
+float NearestLane(const TrafficManager& traffic, const engine::SceneObject& spot) {
+    float nearest = 1e9f;
+    for (const auto* from : traffic.RoadPoints())
+        for (const auto& link : from->RoadLinks) {
+            if (!link.Link) continue;
+            for (int lane = 1; lane <= link.Link->LineCount; ++lane) {
+                const auto ends = traffic.CalcTargetPoint(*from, *link.Link, lane);
+                for (float along : {-kCarHalfLength, 0.0f, kCarHalfLength}) {
+                    const Vec3 at = spot.Position() + spot.Forward() * along;
+                    nearest = std::min(nearest, SegmentDistance(Flat2(at), Flat2(ends.Start), Flat2(ends.End)));
+                }
+            }
+        }
+    return nearest;
+}
+
+/// On the one-lane street along x = -160, between the junctions south and north of the start block.
+bool OnTheNarrowStreet(const Vec3& at) {
+    constexpr float kStreetX = -160, kHalfWidth = 4, kSouth = -130, kNorth = -10;
+    return std::fabs(at.x - kStreetX) < kHalfWidth && at.z > kSouth && at.z < kNorth;
+}
+
+void Awake(Play& p) {
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
+}
+
+}  // namespace
+
+TEST(ParkedCarsPlay, EveryParkedCarStandsClearOfEveryLane) {
+    Play p(InGame());
+    Awake(p);
+    const auto* holder = p.Engine().ActiveScene().Find("GameRoot/ParkedCars");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->ChildCount(), kParkedVehicles) << "a car found no place to park";
+    const auto& traffic = TrafficManager::Instance();
+    for (const engine::SceneObject* child : holder->Children()) {
+        const engine::SceneObject& spot = *child;
+        EXPECT_GT(NearestLane(traffic, spot), kLaneHalfWidth + kCarHalfWidth)
+            << spot.Name() << " at " << spot.Position().x << ", " << spot.Position().z;
+    }
+}
+
+// The narrow street where two parked cars once stood in the lane and held the traffic behind them for good.
+TEST(ParkedCarsPlay, TrafficThroughTheNarrowStreetKeepsMoving) {
+    Play p(InGame());
+    Awake(p);
+    Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
+    play::Hero(p).Teleport({-166, 1.8f, -70}, engine::LookRotation({0, 0, -1}));
+
+    // A car queued at a light moves up at each green: none stands still for a whole cycle.
+    std::map<TrafficDriver*, float> stillFor;  // s each car has stood still
+    float worst = 0;
+    std::string worstAt;
+    constexpr float kStep = 0.5f;
+    for (float t = 0; t < 150; t += kStep) {
+        p.Seconds(kStep);
+        for (auto* d : p.Engine().FindObjectsOfType<TrafficDriver>()) {
+            auto* car = d->IsControlled() ? d->Vehicle() : nullptr;
+            auto* body = car ? car->MainRigidbody() : nullptr;
+            if (!body || glm::length(body->Velocity()) > kStill || !OnTheNarrowStreet(car->Owner().Position())) {
+                stillFor.erase(d);
+                continue;
+            }
+            float& still = stillFor[d];
+            still += kStep;
+            if (still > worst) {
+                worst = still;
+                const Vec3 at = car->Owner().Position();
+                worstAt = std::to_string(int(at.x)) + ", " + std::to_string(int(at.z)) +
+                          (d->RoadBlocked() ? ", blocked by " : ", not blocked") +
+                          (d->Blocker() ? d->Blocker()->Name() : std::string());
+            }
+        }
+    }
+    EXPECT_LT(worst, kLightCycle) << "a car stood still for " << worst << " s at " << worstAt;
+    p.Picture("parked_cars_street");
+}
