@@ -79,11 +79,9 @@ Joystick& MoveStick(const Ui& panel) {
     Ui area = Area(panel, "MoveStick").Place(Anchor::BottomLeft, {40, 40}, {620, 560});
     Ui base = area.Picture("Base", RingSprite()).Place(Anchor::Center, {0, 0}, {kStickBase, kStickBase});
     base.ClickThrough();
-    // Thumb and base share a parent: the stick measures one against the other.
-    Ui thumb =
-        area.Picture("Thumb", DiscSprite())
-            .Place(Anchor::BottomLeft, {150 + (kStickBase - kStickThumb) / 2, 120 + (kStickBase - kStickThumb) / 2},
-                   {kStickThumb, kStickThumb});
+    // Thumb and base share a parent and a centred pivot: the stick moves one against the other, so a pivot in
+    // the thumb's corner would push it out of its ring by half its size.
+    Ui thumb = area.Picture("Thumb", DiscSprite()).Place(Anchor::Center, {0, 0}, {kStickThumb, kStickThumb});
     thumb.ClickThrough();
     auto& stick = area.Object().Add<Joystick>();
     stick.Thumb = thumb.Rect();

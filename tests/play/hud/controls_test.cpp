@@ -1,9 +1,13 @@
 // The on-foot controls by keys and by fingers: they write the named axes and buttons the hero reads.
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/input/virtual_input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "game/input/controls.h"
+#include "game/input/touch_controls.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -107,4 +111,25 @@ TEST(Controls, TheMouseLockedForLookingIsFreedByAnOpenPanelAndTakenBackAfter) {
     p.Frames(2);
     EXPECT_TRUE(engine::ui::LocateControl("PauseButton").visible && !engine::ui::LocateControl("PauseButton").covered);
     EXPECT_TRUE(platform.PointerCaptured()) << "the lock holds once the panel is gone";
+}
+
+TEST(Controls, TheStickThumbStaysInItsRingAndComesBackToItsMiddle) {
+    Play p(InGame());
+    p.Frames(3);
+    auto* joystick = p.Engine().FindObjectOfType<Game::UI::Joystick>();
+    ASSERT_NE(joystick, nullptr);
+    engine::SceneObject* stick = &joystick->Owner();
+    auto centre = [&](const char* part) { return engine::ui::RectOf(*stick->FindDeep(part)).ScreenRect().Center(); };
+    auto ring = engine::ui::RectOf(*stick->FindDeep("Base")).ScreenRect();
+    EXPECT_LT(glm::distance(centre("Thumb"), ring.Center()), 1.0f) << "at rest it sits in the middle";
+    for (engine::KeyCode key : {Key::W, Key::D}) {
+        p.KeyDown(key);
+        p.Frames(3);
+        const float off = glm::distance(centre("Thumb"), ring.Center());
+        EXPECT_GT(off, ring.size.x * 0.2f) << "a key pushes it";
+        EXPECT_LT(off, ring.size.x * 0.5f) << "and it stays inside the ring";
+        p.KeyUp(key);
+        p.Frames(3);
+        EXPECT_LT(glm::distance(centre("Thumb"), ring.Center()), 1.0f);
+    }
 }
