@@ -7,6 +7,7 @@
 #include "content/catalogue/shop_dialogs.h"
 #include "content/catalogue/shop_panels.h"
 #include "content/kit/image.h"
+#include "content/kit/ui/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/render/texture.h"
@@ -35,6 +36,9 @@ using engine::ui::Ui;
 using Game::Items::GameItem;
 namespace Anchor = engine::ui::Anchor;
 namespace Key = engine::Key;
+// The coin and gem of the HUD, so that money looks the same on every screen.
+using Kit::Theme::CoinSprite;
+using Kit::Theme::GemSprite;
 
 namespace {
 const Vec4 kNavy = Rgb(0x0f1b30, 0.94f);

@@ -22,8 +22,6 @@ struct ShopScreen {
     engine::SceneObject* Root = nullptr;  ///< the panel's holder, raised over the HUD when the shop opens
 };
 
-std::shared_ptr<engine::ui::Sprite> CoinSprite();
-std::shared_ptr<engine::ui::Sprite> GemSprite();
 std::shared_ptr<engine::ui::Sprite> LockSprite();
 
 /// Builds the shop under `canvasGame` from the catalogue's categories and items.

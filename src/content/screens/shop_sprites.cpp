@@ -1,4 +1,4 @@
-// The shop's marks, painted once: a gold coin, a blue gem and a padlock.
+// The shop's padlock for slots still to buy, painted once.
 #include <cmath>
 
 #include "content/kit/image.h"
@@ -14,27 +14,6 @@ constexpr int kSize = 96;  ///< pixels
 std::shared_ptr<engine::ui::Sprite> Finish(const char* name, const Kit::Image& img) {
     auto texture = engine::Texture::FromPixels(name, kSize, kSize, img.Pixels());
     return engine::ui::Sprite::Whole(texture, {kSize, kSize});
-}
-
-std::shared_ptr<engine::ui::Sprite> PaintCoin() {
-    Kit::Image img(kSize, kSize, engine::Vec4{1, 1, 1, 0});
-    const float c = kSize / 2.0f;
-    img.FillEllipse(c, c, c - 2, c - 2, {0.80f, 0.52f, 0.08f, 1});
-    img.FillEllipse(c, c, c - 10, c - 10, {1.0f, 0.74f, 0.18f, 1});
-    img.FillEllipse(c - 8, c + 10, 12, 8, {1.0f, 0.92f, 0.6f, 0.8f});  // a glint
-    return Finish("ShopCoin", img);
-}
-
-std::shared_ptr<engine::ui::Sprite> PaintGem() {
-    Kit::Image img(kSize, kSize, engine::Vec4{1, 1, 1, 0});
-    const engine::Vec2 centre{kSize / 2.0f, kSize / 2.0f};
-    // A diamond: |x| / w + |y| / h <= 1, as a distance in pixels.
-    auto diamond = [](float w, float h) {
-        return [w, h](engine::Vec2 p) { return (std::abs(p.x) / w + std::abs(p.y) / h - 1) * std::min(w, h) * 0.7f; };
-    };
-    img.FillDistance(centre, {kSize / 2.0f, kSize / 2.0f}, {0.13f, 0.45f, 0.85f, 1}, 1, diamond(36, 44));
-    img.FillDistance(centre, {kSize / 2.0f, kSize / 2.0f}, {0.38f, 0.82f, 1.0f, 1}, 1, diamond(24, 32));
-    return Finish("ShopGem", img);
 }
 
 std::shared_ptr<engine::ui::Sprite> PaintLock() {
@@ -63,19 +42,9 @@ std::shared_ptr<engine::ui::Sprite> Cached(std::weak_ptr<engine::ui::Sprite>& ca
 }
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> CoinSprite() {
-    static std::weak_ptr<engine::ui::Sprite> cache;
-    return Cached(cache, PaintCoin);
-}
-
 std::shared_ptr<engine::ui::Sprite> LockSprite() {
     static std::weak_ptr<engine::ui::Sprite> cache;
     return Cached(cache, PaintLock);
-}
-
-std::shared_ptr<engine::ui::Sprite> GemSprite() {
-    static std::weak_ptr<engine::ui::Sprite> cache;
-    return Cached(cache, PaintGem);
 }
 
 }  // namespace Content::Screens

@@ -13,6 +13,7 @@
 #include "game/items/item_kinds.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
+#include "game/shop/daily_bonuses.h"
 #include "game/shop/shop_manager.h"
 #include "play/harness/play.h"
 
@@ -92,4 +93,18 @@ TEST(HudPieces, TheHerosBarsFollowHisHealthArmourAndStaminaAndGoWithTheControls)
     ASSERT_TRUE(p.Tap("PauseButton"));
     p.Frames(2);
     EXPECT_FALSE(Visible("HealthBar")) << "the pause panel has the screen to itself";
+}
+
+TEST(HudPieces, TheShopAndTheDailyBonusShowMoneyAndGemsAlike) {
+    Play p(InGame());
+    p.Frames(3);
+    auto* shop = Game::ShopManager::Instance();
+    auto* bonuses = p.Engine().FindObjectOfType<Game::DailyBonusesManager>(true);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(bonuses, nullptr);
+    // A day's reward names its coins or gems with the shop's icons beside the day's own picture.
+    for (const Game::DailyBonus& day : bonuses->Bonuses) {
+        if (day.Item) continue;
+        EXPECT_EQ(day.Icon, day.Gems > 0 ? shop->ShopIcons.Gems : shop->ShopIcons.Money);
+    }
 }
