@@ -46,7 +46,10 @@ Ui Screen(const Ui& parent, const std::string& name, const std::string& title, c
     screen.Label("AdMark", "House ad", 32)
         .Place(Anchor::TopLeft, {30, -24}, {300, 40})
         .TextColor(Theme::Color(Theme::Amber));
-    Theme::MenuButton(screen, closeName, closeLabel, 0x1f2a3c).Place(Anchor::TopRight, {-40, -30}, {260, 96});
+    // Escape closes it as it closes every other screen; until the button shows, the key does nothing.
+    Theme::MenuButton(screen, closeName, closeLabel, 0x1f2a3c)
+        .Place(Anchor::TopRight, {-40, -30}, {260, 96})
+        .Key(engine::Key::Escape);
     return screen;
 }
 
@@ -82,7 +85,9 @@ void AppOpen(const Ui& screens, Game::HouseAdScreens& house) {
 void Rewarded(const Ui& screens, Game::HouseAdScreens& house) {
     Ui screen = Screen(screens, "HouseRewarded", "A word from the city", "Stay for the whole clip to earn your reward.",
                        "AdCollect", "Collect");
-    Theme::MenuButton(screen, "AdSkip", "Skip", 0x1f2a3c).Place(Anchor::TopRight, {-40, -30}, {260, 96});
+    Theme::MenuButton(screen, "AdSkip", "Skip", 0x1f2a3c)
+        .Place(Anchor::TopRight, {-40, -30}, {260, 96})
+        .Key(engine::Key::Escape);
     Ui count = screen.Label("CountDown", "", 44)
                    .Place(Anchor::Bottom, {0, 60}, {800, 70})
                    .Bold()

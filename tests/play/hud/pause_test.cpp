@@ -1,9 +1,11 @@
-// The pause button and panel, and leaving for the menu through the yes/no question.
+// The pause button and panel, leaving for the menu through the yes/no question, and Escape on a house ad.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
+#include "game/services/ads_manager.h"
 #include "play/harness/play.h"
+#include "play/services/house_ads.h"
 
 namespace Key = engine::Key;
 using play::InGame;
@@ -45,4 +47,21 @@ TEST(Pause, EscapePausesAndTheMainMenuAsksFirst) {
     p.Frames(2);
     ASSERT_TRUE(p.Tap("Yes"));
     EXPECT_TRUE(p.Until(5, [&] { return p.SceneIs("Menu"); }));
+}
+
+TEST(Pause, EscapeClosesAHouseAdOnceItsButtonShowsAndPausesNothingBeneath) {
+    Play p(house::HouseAds());
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(p.Until(10, [] { return Game::AdsManager::IsFullscreenReady(); })) << p.Describe();
+    Game::AdsManager::ShowFullscreenAd();
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << p.Describe();
+    p.Press(Key::Escape);
+    p.Frames(2);
+    EXPECT_TRUE(Visible("HouseInterstitial")) << "the key waits for the close button like a finger";
+    ASSERT_TRUE(p.Until(6, [] { return Visible("AdClose"); }));
+    p.Press(Key::Escape);
+    p.Frames(2);
+    EXPECT_FALSE(Visible("HouseInterstitial"));
+    EXPECT_FALSE(Visible("Resume")) << "the pause button under the ad took no press";
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
