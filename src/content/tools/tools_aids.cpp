@@ -3,6 +3,7 @@
 #include "content/kit/model.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
+#include "content/samples/click_marker.h"
 #include "content/tools/tools_scene.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -108,12 +109,13 @@ void Row(const char* label, const Ref<T>& target, void (T::*run)()) {
 }  // namespace
 
 namespace {
-/// The hero walked by clicks on the ground, switched by "i" or the window.
-Game::Character::CharacterController::AIController* PlaceClickToMove() {
+/// The hero walked by clicks on the ground, switched by "i" or the window; a ring marks where a click sends him.
+Game::Character::CharacterController::AIController* PlaceClickToMove(engine::Scene& scene) {
     auto* hero = engine::Engine::Current().FindObjectOfType<Game::Player>(true);
     if (!hero) return nullptr;
     auto& walker = hero->Owner().Add<Game::Character::CharacterController::AIController>();
     walker.ActivateKey = engine::Key::I;
+    Samples::PlaceClickMarker(scene);
     return &walker;
 }
 }  // namespace
@@ -140,7 +142,7 @@ void PlaceAids(engine::Scene& scene) {
     root.Add<Game::FPSCounter>();
     Ref<Game::LevelReset> reset = root.Add<Game::LevelReset>();
     Ref<SceneObject> vehicles = root.Find(Game::TrafficPointClick::kVehicleParent);
-    Ref<Game::Character::CharacterController::AIController> walker = PlaceClickToMove();
+    Ref<Game::Character::CharacterController::AIController> walker = PlaceClickToMove(scene);
 
     auto& window = root.Add<Game::Tools::DebugWindow>();
     window.Title = "Aids";

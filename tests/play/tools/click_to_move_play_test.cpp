@@ -1,9 +1,10 @@
 // The tools' click-to-move: "i" hands the hero to the AI controller, a click on the street ahead walks him there
-// along the navigation mesh, and "i" again gives him back his own controls.
+// along the navigation mesh under a ring that marks the place, and "i" again gives him back his own controls.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/projector.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/player.h"
 #include "game/tools/samples/ai_controller.h"
@@ -33,6 +34,13 @@ TEST(ClickToMovePlay, AClickWalksTheHeroThereAndTheKeyGivesHimBack) {
     p.TapAt({screen.x, screen.y});
     p.Frames(2);
     EXPECT_LT(glm::distance(engine::Flat(walker->Target()), engine::Flat(goal)), 0.5f) << "the click is his target";
+    const engine::Projector* marker = engine::Projector::Active();
+    ASSERT_NE(marker, nullptr) << "a ring marks the clicked place";
+    EXPECT_NE(marker->Picture, nullptr);
+    EXPECT_LT(glm::distance(engine::Flat(marker->Owner().Position()), engine::Flat(goal)), 0.5f);
+    EXPECT_GT(marker->Owner().Position().y, goal.y) << "it looks down on the place";
+    EXPECT_LT(marker->Owner().Forward().y, -0.99f);
+    p.Picture("tools_click_marker");
     ASSERT_TRUE(p.Until(8, [&] { return glm::length(engine::Flat(hero.Owner().Position() - goal)) < 1.5f; }))
         << p.Describe();
 
