@@ -33,19 +33,20 @@ using Game::Vehicle::DrivableVehicle;
 
 namespace {
 
-constexpr double kFps = 30;               ///< frames per game second of the plays
-constexpr double kSampleEvery = 30;       ///< game seconds between looks at objects and memory, at most...
-constexpr double kSamplesARun = 12;       ///< ...so that a short run, part of it in the arena, has enough
-constexpr int kWayOutTaps = 12;           ///< taps within which every panel must give way to the street
-constexpr double kWayOutSeconds = 45;     ///< game seconds a death, cutscene or load may hold the HUD away
-constexpr float kMoved = 0.5f;            ///< m that count as having moved
-constexpr int kFailuresBeforeStop = 3;    ///< a broken run tells little more after this many
-constexpr double kLongestArenaStay = 90;  ///< game seconds before the player leaves the arena by the menu
-constexpr float kRideReach = 25;          ///< m within which he walks to a vehicle; beyond, a taxi brings him
-constexpr float kRideWalkBase = 4;        ///< s a walk to a door may take on top of its length at...
-constexpr float kRideWalkSpeed = 2;       ///< m/s: well under his run, for the turns round the car
-constexpr float kFallHeight = 70;         ///< m above the street that no one survives
-constexpr size_t kStepsReported = 15;     ///< actions a failure lists, the last one last
+constexpr double kFps = 30;                 ///< frames per game second of the plays
+constexpr double kSampleEvery = 30;         ///< game seconds between looks at objects and memory, at most...
+constexpr double kSamplesARun = 12;         ///< ...so that a short run, part of it in the arena, has enough
+constexpr int kWayOutTaps = 12;             ///< taps within which every panel must give way to the street
+constexpr double kWayOutSeconds = 45;       ///< game seconds a death, cutscene or load may hold the HUD away
+constexpr float kMoved = 0.5f;              ///< m that count as having moved
+constexpr int kFailuresBeforeStop = 3;      ///< a broken run tells little more after this many
+constexpr double kLongestArenaStay = 90;    ///< game seconds before the player leaves the arena by the menu
+constexpr float kRideReach = 25;            ///< m within which he walks to a vehicle; beyond, a taxi brings him
+constexpr double kButtonDelayMargin = 0.5;  ///< s past the vehicle buttons' own delay that he waits at a door
+constexpr float kRideWalkBase = 4;          ///< s a walk to a door may take on top of its length at...
+constexpr float kRideWalkSpeed = 2;         ///< m/s: well under his run, for the turns round the car
+constexpr float kFallHeight = 70;           ///< m above the street that no one survives
+constexpr size_t kStepsReported = 15;       ///< actions a failure lists, the last one last
 
 /// The keys of the README's table, on foot and in vehicles.
 constexpr engine::KeyCode kKeys[] = {
@@ -425,12 +426,16 @@ void SoakPlayer::Ride() {
     }
     const float walkSeconds = kRideWalkBase + glm::distance(door, hero.Owner().Position()) / kRideWalkSpeed;
     play::Walker walk(m_play);
-    const bool there = walk.To(door, walkSeconds, 0.6f, [&] {
+    const auto offered = [&] {
         return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy() &&
                interactions->LastDrivableVehicle == vehicle;
-    });
+    };
+    const bool there = walk.To(door, walkSeconds, 0.6f, offered);
     walk.Release();
-    if (!there) {
+    // Just out of a vehicle, the buttons wait out their delay before they change: at the door, so does he.
+    if (there && !offered())
+        m_play.Until(Game::PlayerInteractionsManager::waitingTimeForVehicleButtons + kButtonDelayMargin, offered);
+    if (!offered()) {
         const bool shown = interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy();
         const float left = glm::distance(engine::Flat(hero.Owner().Position()), engine::Flat(door));
         if (shown) return Missed("ride", "the get-in button offered another vehicle");
