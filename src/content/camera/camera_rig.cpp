@@ -14,6 +14,7 @@
 #include "game/core/game_layers.h"
 #include "game/input/cursor_locking.h"
 #include "game/input/input_manager.h"
+#include "game/tools/samples/sample_camera_configs.h"
 #include "game/tools/samples/sample_camera_modes.h"
 #include "game/tools/samples/sample_inputs.h"
 
@@ -116,11 +117,11 @@ engine::SceneObject& BuildCameraRig(engine::Scene& scene, engine::SceneObject* t
     // A counter's camera settles on its item within about a second.
     root.AddChild("Shop").Add<Modes::ShopCameraMode>().CameraSpeed = 0.06f;
     if (samples) {  // before the manager, which takes its modes from its siblings
-        root.AddChild("RTS").Add<Modes::RTSCameraMode>();
-        root.AddChild("RPG").Add<Modes::RPGCameraMode>();
-        root.AddChild("Orbit").Add<Modes::OrbitCameraMode>();
-        root.AddChild("LookAt").Add<Modes::LookAtCameraMode>();
-        root.AddChild("FPS").Add<Modes::FPSCameraMode>();
+        AddMode<Modes::RTSCameraMode, Config::RTSConfig>(root, "RTS");
+        AddMode<Modes::RPGCameraMode, Config::RPGConfig>(root, "RPG");
+        AddMode<Modes::OrbitCameraMode, Config::OrbitConfig>(root, "Orbit");
+        AddMode<Modes::LookAtCameraMode, Config::LookAtConfig>(root, "LookAt");
+        AddMode<Modes::FPSCameraMode, Config::FPSConfig>(root, "FPS");
     }
 
     engine::SceneObject& view = root.AddChild(

@@ -1,13 +1,15 @@
 // The camera framework's sample modes in the demo scene, each chosen by its number key and driven by keys or a
-// click: the strategy view pans over the ground, the role-playing view follows a player who walks to a click, the
-// orbit circles a standing player within its pitch limits, the look-at camera stands and turns, and the first
-// person view looks from the player's eyes and turns him with it. A camera event pad and the spawn key answer too.
+// click: the strategy view pans over the ground, the role-playing view follows a player who walks to a marked
+// click, the orbit circles a standing player within its pitch limits, the look-at camera stands and turns, and the
+// first person view looks from the player's eyes and turns him with it. Each has parameter sets of its own that a
+// camera event pad switches; the spawn key answers too.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/projector.h"
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/config.h"
@@ -79,7 +81,7 @@ TEST(CameraModesPlay, TheStrategyViewPansTurnsAndZoomsOverAStandingPlayer) {
     const float far = rts->Distance();
     d.p.Hold(Key::Z, 0.5);
     EXPECT_LT(rts->Distance(), far) << "Z zooms in";
-    EXPECT_GE(rts->Distance(), rts->MinDistance);
+    EXPECT_GE(rts->Distance(), rts->ParamMin("Distance"));
     d.p.Picture("demo_rts");
 }
 
@@ -90,13 +92,16 @@ TEST(CameraModesPlay, TheRolePlayingViewFollowsAPlayerWhoWalksToAClick) {
     const Vec3 goal = d.player->Position() + engine::Flat(d.camera->Forward()) * 6.0f;
     const Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(goal);
     d.p.TapAt({screen.x, screen.y});
+    d.p.Frames(2);
+    const engine::Projector* marker = engine::Projector::Active();
+    ASSERT_NE(marker, nullptr) << "a ring marks the clicked place";
+    EXPECT_LT(glm::length(engine::Flat(marker->Owner().Position() - goal)), 0.5f);
     ASSERT_TRUE(d.p.Until(5, [&] { return glm::length(engine::Flat(d.player->Position() - goal)) < 1.2f; }))
         << "the player walked to the click";
     d.p.Frames(2);
-    EXPECT_NEAR(glm::distance(d.camera->Position(), d.player->Position() + Vec3{0, rpg->FocusHeight, 0}),
-                rpg->Distance(), 0.1f)
+    EXPECT_NEAR(glm::distance(d.camera->Position(), d.player->Position() + rpg->Offset()), rpg->Distance(), 0.1f)
         << "the view followed";
-    EXPECT_TRUE(LooksAt(*d.camera, d.player->Position() + Vec3{0, rpg->FocusHeight, 0}));
+    EXPECT_TRUE(LooksAt(*d.camera, d.player->Position() + rpg->Offset()));
 }
 
 TEST(CameraModesPlay, TheOrbitCirclesAStandingPlayerWithinItsPitchAndResets) {
@@ -104,19 +109,19 @@ TEST(CameraModesPlay, TheOrbitCirclesAStandingPlayerWithinItsPitchAndResets) {
     auto* orbit = d.Choose<Modes::OrbitCameraMode>(Key::Num4);
     ASSERT_NE(orbit, nullptr);
     const Vec3 player = d.player->Position();
-    const Vec3 centre = player + Vec3{0, orbit->FocusHeight, 0};
+    const Vec3 centre = player + orbit->Offset();
     const float yaw = d.Yaw();
     d.p.Hold(Key::D, 1);
     EXPECT_GT(Turned(yaw, d.Yaw()), 45) << "D circles the player";
-    EXPECT_NEAR(glm::distance(d.camera->Position(), centre), orbit->StartDistance, 0.1f);
+    EXPECT_NEAR(glm::distance(d.camera->Position(), centre), orbit->Param("Distance"), 0.1f);
     EXPECT_TRUE(LooksAt(*d.camera, centre));
     EXPECT_LT(glm::distance(d.player->Position(), player), 0.05f) << "the player stands";
     d.p.Picture("demo_orbit");
     d.p.Hold(Key::W, 3);
-    EXPECT_FLOAT_EQ(orbit->Pitch(), orbit->MinPitch) << "W lowers the view down to its limit";
+    EXPECT_FLOAT_EQ(orbit->Pitch(), orbit->ParamMin("Angle")) << "W lowers the view down to its limit";
     d.p.Seconds(0.5);  // the smoothed turn dies away
     d.p.Hold(Key::R, 0.1);
-    EXPECT_FLOAT_EQ(orbit->Pitch(), orbit->StartPitch) << "R resets";
+    EXPECT_FLOAT_EQ(orbit->Pitch(), orbit->Param("Angle")) << "R resets";
 }
 
 TEST(CameraModesPlay, TheLookAtCameraStandsAndTurnsAfterTheWalkingPlayer) {
@@ -145,7 +150,7 @@ TEST(CameraModesPlay, TheFirstPersonViewLooksFromTheEyesAndTurnsThePlayer) {
     const Vec3 walked = d.player->Position() - from;
     EXPECT_GT(glm::dot(walked, ahead), 1.0f) << "W walks where he looks";
     d.p.Hold(Key::R, 2);
-    EXPECT_FLOAT_EQ(fps->Pitch(), -fps->MaxPitch) << "R looks up to the limit";
+    EXPECT_FLOAT_EQ(fps->Pitch(), -fps->Param("Angle")) << "R looks up to the limit";
 }
 
 TEST(CameraModesPlay, ACameraEventPadBringsTheCameraCloseUntilThePlayerStepsOff) {
@@ -187,3 +192,33 @@ TEST(CameraModesPlay, ItsKeySpawnsACharacterAndTakesItAwayAgain) {
 }
 
 }  // namespace
+
+// Each sample mode has sets of its own: the pad's "Aim" brings every view closer or narrower and stepping off
+// takes it back, as in the third person view.
+TEST(CameraModesPlay, ACameraEventPadChangesEverySampleModesOwnView) {
+    const std::pair<engine::KeyCode, const char*> modes[] = {
+        {Key::Num2, "RPG"}, {Key::Num3, "RTS"}, {Key::Num4, "Orbit"}, {Key::Num5, "LookAt"}, {Key::Num6, "FPS"}};
+    for (const auto& [key, name] : modes) {
+        Demo d;
+        auto* mode = d.Choose<Modes::SampleCameraMode>(key);
+        ASSERT_NE(mode, nullptr) << name;
+        auto* pad = d.p.Engine().FindObjectOfType<Game::Character::Events::CameraEvent>();
+        ASSERT_NE(pad, nullptr);
+        ASSERT_NE(mode->Configuration(), nullptr) << name << " has parameter sets";
+        const bool far = mode->Configuration()->IsFloat("Distance");  // the look-at and first person views stand
+        const float fov = engine::Camera::Main()->FieldOfView, distance = far ? mode->Distance() : 0;
+        const Vec3 padAt = pad->Owner().Position();
+        pad->Owner().SetPosition(d.player->Position());  // the pad comes to him: some of these views hold him still
+        ASSERT_TRUE(d.p.Until(2, [&] { return pad->Inside(); })) << name;
+        d.p.Seconds(kSettle);
+        EXPECT_EQ(mode->Configuration()->GetCurrentMode(), pad->ConfigMode) << name;
+        EXPECT_LT(engine::Camera::Main()->FieldOfView, fov - 5) << name << ": the view narrows";
+        if (far) {
+            EXPECT_LT(mode->Distance(), distance) << name << ": and comes closer";
+        }
+        pad->Owner().SetPosition(padAt);
+        ASSERT_TRUE(d.p.Until(2, [&] { return !pad->Inside(); })) << name;
+        d.p.Seconds(kSettle);
+        EXPECT_NEAR(engine::Camera::Main()->FieldOfView, fov, 0.5f) << name << ": and widens again off the pad";
+    }
+}
