@@ -7,6 +7,7 @@
 #include "content/kit/model.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
+#include "content/samples/click_marker.h"
 #include "content/tools/dev_panel.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -174,6 +175,7 @@ void BuildDemo(engine::Scene& scene, Demo demo) {
             PlacePlayer(scene, "SecondPlayer", kSecondPlayer, Pal::AccentRed).Get<Game::Character::DummyPlayer>());
     if (demo == Demo::Main) PlaceEnemies(scene);
     PlaceCameraEvent(scene);
+    PlaceClickMarker(scene);
     Tools::PlaceFrameRateReadout(scene);
 }
 

@@ -1,4 +1,5 @@
 #include "game/tools/samples/demo_controllers.h"
+#include "game/tools/samples/demo_parts.h"
 
 #include <cmath>
 #include <iterator>
@@ -54,7 +55,8 @@ constexpr ModeButton kModes[] = {
     {"Dead", Modes::Type::Dead, Input::InputPreset::ThirdPerson, false},
 };
 constexpr engine::KeyCode kModeKeys[] = {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7};
-constexpr float kStickWaypoint = 10;  ///< m ahead that a move input sends the player in the role-playing view
+constexpr float kStickWaypoint = 10;   ///< m ahead that a move input sends the player in the role-playing view
+constexpr float kSameWaypoint = 0.1f;  ///< m within which a clicked point is the one already marked
 
 Modes::Type CurrentModeType() {
     auto* manager = CameraManager::Instance();
@@ -79,8 +81,7 @@ void DummyPlayer::FrameStep() {
         const engine::Ray ray = camera->ScreenPointToRay(Vec3{e.position, 0});
         engine::RaycastHit hit;
         if (engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::kInfiniteDistance)) {
-            waypoint = hit.point;
-            hasWaypoint = true;
+            ClickedWaypoint(hit.point);
         }
     }
 }
@@ -103,13 +104,20 @@ void DummyPlayer::PhysicsStep() {
     }
 }
 
+void DummyPlayer::ClickedWaypoint(const Vec3& point) {
+    // The same ground ring as the click-to-move controller's, once a click: the record lasts several steps.
+    const bool fresh = !hasWaypoint || glm::distance(point, waypoint) > kSameWaypoint;
+    waypoint = point;
+    hasWaypoint = true;
+    if (auto* marker = Extras::RTSProjector::Instance; marker && fresh) marker->Project(point, engine::Vec4{1});
+}
+
 void DummyPlayer::WaypointInput() {
     auto* input = Input::InputManager::TryInstance();
     if (!input || !input->IsValid) return;
     const auto clicked = input->GetInput(Input::InputType::WaypointPos, engine::Vec3{std::nanf("")});
     if (!std::isnan(clicked.x)) {
-        waypoint = clicked;
-        hasWaypoint = true;
+        ClickedWaypoint(clicked);
         return;
     }
     // A move input in the role-playing view walks toward a point ahead along it, relative to the camera.

@@ -31,6 +31,8 @@ protected:
 private:
     void ThirdPersonStep(bool faceMove);
     void WaypointInput();
+    /// Walks to a clicked point and marks it on the ground.
+    void ClickedWaypoint(const engine::Vec3& point);
     void WaypointStep();
     bool m_sprinting = false;
 };
