@@ -25,14 +25,21 @@ constexpr float kPlaceArrowRange = 400;    ///< m: farther places wait for the f
 constexpr float kVehicleArrowRange = 250;  ///< m
 constexpr float kSortLayer = 1;            ///< below quest marks, above the plane
 
+// Each kind has a colour of its own, far from the others' (a mech once took the quests' orange, a helicopter the
+// goal's blue), so the legend can tell them apart.
+constexpr unsigned kQuestColor = 0xffa81e;  ///< the quest places' start mark
+constexpr unsigned kGoalColor = 0x2e8ef0;   ///< a quest's goal and the player's own mark
+constexpr unsigned kGarageColor = 0x3fbf5f, kArenaColor = 0xd94848, kArcadeColor = 0xb45fe0;
+constexpr unsigned kTankColor = 0x8c9a3c, kCopterColor = 0xf06aa8, kMechColor = 0x9aa5b8;
+
 struct MarkedPlace {
     const char* place;
     unsigned color;
 };
 constexpr std::array kPlaces{
-    MarkedPlace{"Garage", 0x3fbf5f},
-    MarkedPlace{"ArenaDoor", 0xd94848},
-    MarkedPlace{"Arcade", 0xb45fe0},
+    MarkedPlace{"Garage", kGarageColor},
+    MarkedPlace{"ArenaDoor", kArenaColor},
+    MarkedPlace{"Arcade", kArcadeColor},
 };
 
 /// The kinds worth finding on the map, in the colour their icon takes.
@@ -41,9 +48,16 @@ struct MarkedVehicle {
     unsigned color;
 };
 constexpr std::array kVehicles{
-    MarkedVehicle{VehicleType::Tank, 0x8c9a3c},
-    MarkedVehicle{VehicleType::Copter, 0x3fa9d9},
-    MarkedVehicle{VehicleType::Mech, 0xe0902e},
+    MarkedVehicle{VehicleType::Tank, kTankColor},
+    MarkedVehicle{VehicleType::Copter, kCopterColor},
+    MarkedVehicle{VehicleType::Mech, kMechColor},
+};
+
+constexpr std::array kLegend{
+    MapLegendEntry{"Quest", kQuestColor},       MapLegendEntry{"Goal, your mark", kGoalColor},
+    MapLegendEntry{"Garage", kGarageColor},     MapLegendEntry{"Arena", kArenaColor},
+    MapLegendEntry{"Arcade", kArcadeColor},     MapLegendEntry{"Tank", kTankColor},
+    MapLegendEntry{"Helicopter", kCopterColor}, MapLegendEntry{"Mech", kMechColor},
 };
 
 engine::Sprite WorldSprite(const engine::ui::Sprite& ui) {
@@ -54,6 +68,8 @@ engine::Sprite WorldSprite(const engine::ui::Sprite& ui) {
 }  // namespace
 
 engine::Vec4 MapColor(unsigned hex) { return {Kit::Linear(hex), 1}; }
+
+std::span<const MapLegendEntry> MapLegend() { return kLegend; }
 
 engine::SceneObject& AddMapMark(engine::SceneObject& holder, unsigned color, float iconScale, float arrowRange) {
     engine::SceneObject& o = holder.AddChild("MapMark");

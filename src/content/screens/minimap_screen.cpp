@@ -28,7 +28,10 @@ constexpr float kMapHeight = -200;                        ///< metres: the plane
 constexpr float kCameraAbove = 100;                       ///< metres above the plane
 constexpr int kPictureWidth = 960, kPictureHeight = 540;  ///< the painted map, 16:9 like the world it covers
 constexpr float kFrame = 290;                             ///< canvas units of the HUD frame
-constexpr float kHintWidth = 380;  ///< canvas units: fits beside the full map's frame on the narrowest screen
+constexpr float kHintWidth = 380;    ///< canvas units: fits beside the full map's frame on the narrowest screen
+constexpr float kLegendRow = 44;     ///< canvas units a row of the legend
+constexpr float kLegendSwatch = 32;  ///< canvas units of a row's coloured disc
+constexpr float kLegendCentre = 60;  ///< canvas units above the middle: clear of the banner and the close button
 
 std::shared_ptr<engine::Material> MapMaterial() {
     static std::weak_ptr<engine::Material> cached;
@@ -56,6 +59,25 @@ engine::SceneObject& MapMarker(engine::Scene& scene, const char* name, const eng
     mark.IconScale = scale;
     mark.SortLayer = 2;
     return o;
+}
+
+/// What each colour of mark stands for, right of the frame: the development button stands on the left.
+void Legend(const Ui& full) {
+    const auto entries = MapLegend();
+    const float height = kLegendRow * static_cast<float>(entries.size());
+    Ui legend = full.Child("MapLegend").Place(Anchor::Right, {-40, kLegendCentre}, {kHintWidth, height});
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const float y = -kLegendRow * static_cast<float>(i);
+        Ui row =
+            legend.Child(std::string("Legend") + entries[i].name).Place(Anchor::Top, {0, y}, {kHintWidth, kLegendRow});
+        row.Picture("Swatch", MapIconSprite(), engine::ui::Rgb(entries[i].color))
+            .Place(Anchor::Left, {0, 0}, {kLegendSwatch, kLegendSwatch})
+            .ClickThrough();
+        row.Label("Name", entries[i].name, 30)
+            .Place(Anchor::Left, {kLegendSwatch + 16, 0}, {kHintWidth - kLegendSwatch - 16, kLegendRow})
+            .Align(engine::ui::TextAnchor::MiddleLeft)
+            .ClickThrough();
+    }
 }
 
 /// The full map: the map camera's picture large, scrolled by a pad, zoomed by a pinch or the wheel, and a hold that
@@ -89,6 +111,7 @@ void BuildFullMap(engine::Scene& scene, engine::SceneObject& hud, Game::MiniMap&
     full.Label("Hint", "Drag to look\nPinch to zoom\nHold to mark a place", 36)
         .Place(Anchor::Left, {40, -150}, {kHintWidth, 200})
         .Align(engine::ui::TextAnchor::MiddleLeft);
+    Legend(full);
     full.Object().SetActive(false);
 
     Ui open =

@@ -1,6 +1,8 @@
-// The full map: M opens it, a held finger puts the player's mark on the map, and it closes back to the small map.
+// The full map: M opens it, a legend names its marks, a held finger puts the player's mark on the map, and it
+// closes back to the small map.
 #include <gtest/gtest.h>
 
+#include "content/screens/map_marks.h"
 #include "engine/ui/ui_query.h"
 #include "game/hud/mini_map.h"
 #include "play/harness/play.h"
@@ -36,4 +38,23 @@ TEST(FullMap, AHoldPutsTheMarkWhereTheCityHasThatPlace) {
     p.Press(Key::Escape);
     p.Frames(2);
     EXPECT_FALSE(map->IsFullScreen());
+}
+
+TEST(FullMap, ItsLegendNamesEveryKindOfMarkInColoursTooFarApartToMistake) {
+    Play p(play::InGame());
+    p.Frames(5);
+    p.Press(Key::M);
+    p.Frames(2);
+    const auto legend = Content::Screens::MapLegend();
+    for (const auto& entry : legend)
+        EXPECT_TRUE(engine::ui::LocateControl(std::string("Legend") + entry.name).visible) << entry.name;
+    auto rgb = [](unsigned hex) { return engine::Vec3{(hex >> 16) & 255, (hex >> 8) & 255, hex & 255}; };
+    for (size_t a = 0; a < legend.size(); ++a)
+        for (size_t b = a + 1; b < legend.size(); ++b)
+            EXPECT_GT(glm::distance(rgb(legend[a].color), rgb(legend[b].color)), 60.0f)
+                << legend[a].name << " and " << legend[b].name << " look alike";
+    p.Picture("hud_full_map_legend");
+    p.Press(Key::Escape);
+    p.Frames(2);
+    EXPECT_FALSE(engine::ui::LocateControl("MapLegend").visible);
 }
