@@ -148,7 +148,8 @@ void OnFootButtons(const Ui& panel) {
     HoldButton(panel, "Fly", 0xe539, Anchor::BottomRight, {-200, 560}, kSmallButton, Key::X);
     HoldButton(panel, "SuperKick", 0xe3e4, Anchor::BottomRight, {-470, 60}, kSmallButton, Key::V);
     HoldButton(panel, "Action", 0xe913, Anchor::BottomRight, {-610, 60}, kSmallButton, Key::G);
-    HoldButton(panel, "GetInButton", 0xe531, Anchor::BottomRight, {-360, 470}, kSmallButton, Key::E).Hidden();
+    // Above the aim ring with its key label: at 470 both lay on the ring.
+    HoldButton(panel, "GetInButton", 0xe531, Anchor::BottomRight, {-360, 530}, kSmallButton, Key::E).Hidden();
     HoldButton(panel, "Transformation", 0xe86a, Anchor::BottomRight, {-480, 470}, kSmallButton, Key::T).Hidden();
 }
 

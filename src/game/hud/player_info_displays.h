@@ -98,7 +98,6 @@ public:
     void UpdateDisplayValue() override;
     void OnChanged(float) override {}
     void SetStatBarActive(bool on);
-    float Percentage() const { return percentage; }
 
 protected:
     void OnStart() override;

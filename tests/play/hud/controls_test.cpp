@@ -4,10 +4,13 @@
 #include "engine/core/engine.h"
 #include "engine/input/virtual_input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
+#include "engine/ui/ui_tree.h"
 #include "game/input/controls.h"
 #include "game/input/touch_controls.h"
+#include "game/player/player_interactions_manager.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -132,4 +135,29 @@ TEST(Controls, TheStickThumbStaysInItsRingAndComesBackToItsMiddle) {
         p.Frames(3);
         EXPECT_LT(glm::distance(centre("Thumb"), ring.Center()), 1.0f);
     }
+}
+
+TEST(Controls, TheGetInButtonAndItsKeyStandClearOfTheAimRing) {
+    Play p(InGame());
+    p.Frames(3);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_NE(interactions, nullptr);
+    engine::SceneObject* button = interactions->GetInVehicleButton.TryGet();
+    ASSERT_NE(button, nullptr);
+    engine::SceneObject* aimArea = button->Parent()->Find("AimArea");
+    ASSERT_NE(aimArea, nullptr);
+    button->SetActive(true);  // as beside a vehicle: no vehicle is near, so measured before the next choice hides it
+    engine::ui::LayOutCanvases();
+    const auto aim = engine::ui::RectOf(*aimArea).ScreenRect();
+    const float radius = aim.size.x / 2;
+    // The button and everything drawn with it, its key's label too.
+    int drawn = 0;
+    for (const engine::ui::TreeGraphic& g : engine::ui::CollectGraphics()) {
+        if (!g.graphic->Owner().IsChildOf(*button)) continue;
+        ++drawn;
+        const auto r = engine::ui::RectOf(g.graphic->Owner()).ScreenRect();
+        const engine::Vec2 nearest = glm::clamp(aim.Center(), r.min, r.Max());
+        EXPECT_GT(glm::distance(nearest, aim.Center()), radius) << g.graphic->Owner().Path() << " lies on the aim ring";
+    }
+    EXPECT_GE(drawn, 2) << "the disc and its key";
 }
