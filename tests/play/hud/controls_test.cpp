@@ -1,10 +1,14 @@
 // The on-foot controls by keys and by fingers: they write the named axes and buttons the hero reads.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/engine.h"
 #include "engine/input/virtual_input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/key_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_tree.h"
@@ -160,4 +164,30 @@ TEST(Controls, TheGetInButtonAndItsKeyStandClearOfTheAimRing) {
         EXPECT_GT(glm::distance(nearest, aim.Center()), radius) << g.graphic->Owner().Path() << " lies on the aim ring";
     }
     EXPECT_GE(drawn, 2) << "the disc and its key";
+}
+
+TEST(Controls, EveryShownKeyLabelCanBeRead) {
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    p.Frames(5);
+    engine::ui::LayOutCanvases();
+    std::map<const engine::ui::Graphic*, int> depth;
+    for (const engine::ui::TreeGraphic& g : engine::ui::CollectGraphics()) depth[g.graphic] = g.depth;
+    int labels = 0;
+    for (engine::ui::KeyBinding* binding : engine::ui::KeyBinding::Active()) {
+        engine::SceneObject& control = binding->Owner();
+        engine::SceneObject* hint = control.Find("KeyHint");
+        if (!control.ActiveInHierarchy() || !hint || !hint->ActiveInHierarchy()) continue;
+        const auto* pill = hint->Get<engine::ui::Graphic>();
+        if (!depth.count(pill)) continue;  // not drawn
+        ++labels;
+        const engine::Vec2 centre = engine::ui::RectOf(*hint).ScreenRect().Center();
+        for (const engine::ui::RaycastResult& hit : engine::ui::EventSystem::RaycastAll(centre)) {
+            engine::SceneObject* o = hit.object.TryGet();
+            if (!o || o->IsChildOf(control) || control.IsChildOf(*o) || hit.depth < depth[pill]) continue;
+            ADD_FAILURE() << "the key label of " << control.Path() << " lies under " << o->Path();
+            break;
+        }
+    }
+    EXPECT_GT(labels, 10);
 }
