@@ -1,7 +1,7 @@
 // The campaign: from an empty data folder through all the quests, played by touches and keys in the real city.
 // The story is cut at saves into lines that run side by side; each save is made once, by playing the stretch of
-// the story before it (see story_saves.h). A task of a kind not played yet is resolved for the hero, and the
-// quest's log line says so.
+// the story before it (see story_saves.h). A task he cannot play or do is moved on for him, and the log says
+// which and why.
 #include <gtest/gtest.h>
 
 #include "story_player.h"
@@ -36,6 +36,8 @@ StorySaves& Saves() {
         {
             {"rookie", "", {"Start", "Jumping testing"}},
             {"racer", "rookie", {"Streetracing"}},
+            {"gunman", "rookie", {"First Blood", "Break down mafia", "Massacre 1"}},
+            {"clubman", "racer", {"Race 2", "Race 3", "Race 4"}},
         },
         PlayQuests);
     return saves;
@@ -53,6 +55,17 @@ void PlayLine(const std::string& from, const std::vector<std::string>& quests) {
 }  // namespace
 
 TEST(CampaignPlay, TheNeighboursFavour) { PlayLine("rookie", {"Help to Voda"}); }
+
+TEST(CampaignPlay, TheMentorsLastJob) { PlayLine("gunman", {"Massacre 2"}); }
+
+TEST(CampaignPlay, MrVuredsBeaches) {
+    PlayLine("gunman",
+             {"Massacres from Mr Vured", "Massacre line 2 (2)", "Massacre line 2 (3)", "Massacre line 2 (4)"});
+}
+
+TEST(CampaignPlay, TheClubsFinalRace) { PlayLine("clubman", {"Race 5"}); }
+
+TEST(CampaignPlay, TheJumps) { PlayLine("clubman", {"Jumping", "Jumping 2", "Jumping 3", "Jumping 4"}); }
 
 TEST(CampaignPlay, TheDealersOrders) {
     PlayLine("racer",

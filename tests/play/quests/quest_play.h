@@ -48,6 +48,12 @@ inline Q::Qwest* Quest(const std::string& name) {
     return nullptr;
 }
 
+/// Whether the control of that name is on screen and free to tap: a loading cover may lie over it a while.
+inline bool Showing(const char* control) {
+    const engine::ui::TapTarget at = engine::ui::LocateControl(control);
+    return at.visible && !at.covered;
+}
+
 /// Taps through whatever conversation is up.
 inline bool TalkThrough(Play& p) {
     return p.Until(30, [&] {

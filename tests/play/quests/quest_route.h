@@ -95,6 +95,7 @@ public:
     static constexpr double kCarjackSeconds = 8;     ///< s a driver takes to be pulled out
     static constexpr float kCornerNear = 1.0f;       ///< m from a corner of a walk where he turns for the next
     static constexpr float kLastStretchKmh = 30.0f;  ///< off the road graph, straight at the place
+    static constexpr float kSprintFrom = 40.0f;      ///< m of walk from which he runs
 
     /// Whether a walker knows a way there: a street, or a roof or pit with a stair.
     static bool Reachable(const Vec3& place) { return !OffTheStreet(place) || StairTo(place); }
@@ -150,10 +151,14 @@ public:
         const double started = engine::Time::GameTime();
         auto arrived = [&] { return (done && done()) || FlatDistance(HeroAt(), place) < near; };
         engine::NavPath path;
+        // A long way is run, as far as his breath lasts.
+        const bool sprint = FlatDistance(from, place) > kSprintFrom;
+        if (sprint) m_play.KeyDown(Key::LeftShift);
         if (engine::NavMesh::CalculatePath(from, place, engine::NavMesh::AllAreas, path))
             for (size_t i = 1; i < path.corners.size() && !arrived(); ++i)
                 if (!Step(path.corners[i], kCornerNear, arrived)) break;
         const bool ok = arrived() || Step(place, near, arrived);
+        if (sprint) m_play.KeyUp(Key::LeftShift);
         Log("walked", from, started, ok);
         return ok;
     }

@@ -1,10 +1,11 @@
 #pragma once
 // A scripted player of the story: he goes to each quest's beacon, takes it, and plays its tasks by touches and
-// keys. A task kind he cannot play yet is resolved for him, and the quest's log line names the shortcut.
+// keys. A task he cannot play or do is moved on for him, and the quest's log line names the first shortcut.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -23,15 +24,13 @@
 #include "game/missions/race/race_task.h"
 #include "game/missions/tasks.h"
 #include "game/missions/training/training_manager.h"
+#include "quest_arena.h"
 #include "quest_drive.h"
 #include "quest_fight.h"
 #include "quest_play.h"
 #include "quest_route.h"
 
 namespace quests {
-
-/// Whether the control of that name is on screen and can be tapped.
-inline bool Showing(const char* control) { return engine::ui::LocateControl(control).visible; }
 
 /// Taps through conversations, the reward panel and a race's result table, until none is up; after a quest, an
 /// offer left up is declined too.
@@ -167,16 +166,16 @@ private:
 
     void PlayTasks(Q::Qwest& quest) {
         auto& manager = Q::GameEventManager::Instance();
+        m_skipped.clear();
         for (int step = 0; step < kMostTasks && manager.IsActive(quest); ++step) {
             if (!CloseScreens(m_play)) return;
             Q::BaseTask* task = quest.GetCurrentTask();
             if (!task || !manager.IsActive(quest)) return;
             m_failed.clear();
             const bool played = PlayTask(quest, *task);
-            if (OutOfTime(quest)) {
-                Shortcut("its " + KindOf(*task) + " (the quest's clock ran short)");
-                manager.QwestResolved(quest);
-                return;
+            if (OutOfTime(quest) && quest.GetCurrentTask() == task) {
+                Skip(quest, *task, KindOf(*task) + " (the quest's clock ran short)");
+                continue;
             }
             if (played && m_failed.empty()) {
                 // Played but not over: a task that did not move on after its play counts as failed.
@@ -191,10 +190,25 @@ private:
                 Give(quest);
                 return;
             }
-            Shortcut("its " + why);
+            Skip(quest, *task, why);
+        }
+    }
+
+    /// Moves the quest on past a task he could not do, as its success would, and logs the gap: the tasks after
+    /// it are still played.
+    void Skip(Q::Qwest& quest, Q::BaseTask& task, const std::string& why) {
+        Shortcut("its " + why);
+        std::fprintf(stderr, "Campaign: \"%s\" task \"%s\" skipped: %s\n", quest.Name.c_str(), task.TaskText.c_str(),
+                     why.c_str());
+        auto& manager = Q::GameEventManager::Instance();
+        if (!manager.IsActive(quest) || quest.GetCurrentTask() != &task) return;
+        // A task that came back after its skip (a drive wants a car again) would come back for good.
+        if (std::find(m_skipped.begin(), m_skipped.end(), &task) != m_skipped.end()) {
             manager.QwestResolved(quest);
             return;
         }
+        m_skipped.push_back(&task);
+        quest.MoveToTask(task.NextTask);
     }
 
     /// On the last take, a timed quest whose clock is about to run out.
@@ -233,12 +247,14 @@ private:
             if (!m_route.To(reach->PointPosition, 0.1f, moved) && !moved()) m_failed = "the way there failed";
             return true;
         }
-        if (auto* arena = dynamic_cast<Q::EnterArenaTask*>(&task)) {
-            // Through the door on the court's south side, into the hall.
-            const Vec3 door = arena->HighlightPoint;
-            if (!m_route.To(door, 1.0f, moved) && !moved()) m_failed = "the way to the door failed";
-            if (!moved()) m_route.Feet().To(door + Vec3{0, 0, -kThroughTheDoor}, 10, 0.5f, moved);
-            m_route.Feet().Release();
+        if (dynamic_cast<Q::EnterArenaTask*>(&task)) {
+            m_arena = std::make_unique<ArenaVisit>(m_play, m_route);
+            if (!m_arena->ThroughTheDoor(moved) && !moved()) m_failed = "the door did not let him in";
+            return true;
+        }
+        if (dynamic_cast<Q::ArenaTutorialTask*>(&task)) {
+            if (!m_arena) m_arena = std::make_unique<ArenaVisit>(m_play, m_route);
+            if (!m_arena->Tutorial(moved)) m_failed = "the tutorial did not get there";
             return true;
         }
         if (auto* collect = dynamic_cast<Q::CollectItemsTask*>(&task)) {
@@ -269,6 +285,7 @@ private:
     void Hunt(const TargetFilter& fits, const std::function<bool()>& moved) {
         Gunner gunner(m_play, m_route);
         int targets = 0, kills = 0;
+        std::vector<const HitEntity*> left;  // behind walls, or running faster than he walks
         const double until = engine::Time::GameTime() + kHuntSeconds;
         while (!moved() && engine::Time::GameTime() < until) {
             CloseScreens(m_play);
@@ -279,13 +296,16 @@ private:
                              [&] { return moved() || !held || !held->Owner().ActiveInHierarchy(); });
                 continue;
             }
-            HitEntity* target = gunner.Nearest(at, Gunner::kSearchRange, fits);
+            HitEntity* target = gunner.Nearest(at, Gunner::kSearchRange, [&](const HitEntity& e) {
+                return fits(e) && std::find(left.begin(), left.end(), &e) == left.end();
+            });
             if (!target) {
                 m_play.Until(kLookAgain, moved);
                 continue;
             }
             ++targets;
             kills += gunner.Kill(*target, kOneKillSeconds, moved);
+            if (gunner.Left()) left.push_back(target);
             m_play.Until(1, moved);  // the drop falls
         }
         if (!moved()) m_failed = fmt::format("the hunt's time ran out, {} of {} targets down", kills, targets);
@@ -420,14 +440,15 @@ private:
     static constexpr float kRacingKmh = 85.0f;    ///< top speed on a timed route
     static constexpr double kTrafficBrings = 30;  ///< s to wait for the traffic to bring a model asked for
     static constexpr float kLastSeconds = 15;     ///< s on a timed quest's clock at which the last take gives up
-    static constexpr double kHuntSeconds = 150;   ///< s of game time a hunt may take
+    static constexpr double kHuntSeconds = 300;   ///< s of game time a hunt may take
     static constexpr double kOneKillSeconds = 40;
-    static constexpr double kLookAgain = 3;         ///< s to wait for people to come by when none is in sight
-    static constexpr float kItemReach = 40.0f;      ///< m round him where dropped quest items are fetched
-    static constexpr float kThroughTheDoor = 4.0f;  ///< m past a door's point into the room
+    static constexpr double kLookAgain = 3;     ///< s to wait for people to come by when none is in sight
+    static constexpr float kItemReach = 40.0f;  ///< m round him where dropped quest items are fetched
 
     Play& m_play;
     Route m_route;
+    std::vector<const Q::BaseTask*> m_skipped;  ///< tasks of the quest in play moved on without their play
+    std::unique_ptr<ArenaVisit> m_arena;        ///< the visit in play, from its door to the wheel
     std::string m_shortcut;
     int m_byPlay = 0, m_shortcuts = 0;
     bool m_lastTake = false;
