@@ -45,7 +45,12 @@ void Walker::Set(engine::KeyCode key, bool want) {
 }
 
 void Walker::Steer(engine::Vec3 dir) {
+    // No game camera while a screen of its own takes over (an arcade cabinet hides the city's rig): hands off.
     auto* cam = engine::Camera::Main();
+    if (!cam) {
+        Release();
+        return;
+    }
     const engine::Vec3 f = engine::Normalized(engine::Flat(cam->Owner().Forward()));
     const engine::Vec3 r{f.z, 0, -f.x};
     const float ahead = glm::dot(dir, f), side = glm::dot(dir, r);

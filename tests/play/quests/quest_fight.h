@@ -93,7 +93,7 @@ public:
             m_play.HoldUntil(Key::F, kBurst, over);
         }
         const bool down = !held || held->IsDead();
-        const float off = held ? FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position()) : 0.0f;
+        const float off = down ? 0.0f : FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position());
         std::fprintf(stderr, "Fight: %s after %.1f s, %.0f m off, %d chases, %d looks at a wall\n",
                      down     ? "down"
                      : m_left ? "left"
@@ -204,8 +204,9 @@ private:
     /// The line the crosshair's resting place looks along, the one the weapons' auto-aim tests.
     static engine::Ray SightLine() {
         if (auto* targets = Game::Combat::TargetManager::Instance()) return targets->GetCameraScreenPointToRay();
-        const engine::SceneObject& camera = engine::Camera::Main()->Owner();
-        return {camera.Position(), camera.Forward()};
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return {};
+        return {camera->Owner().Position(), camera->Owner().Forward()};
     }
     static void Learn(float& pixelsPerDegree, float dragged, float turned) {
         if (std::abs(turned) > 1) pixelsPerDegree = std::clamp(dragged / turned, -40.0f, 40.0f);

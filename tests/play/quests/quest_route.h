@@ -185,7 +185,8 @@ public:
             Driver(m_play, car).Stop(4);
             GetOut(m_play);
             m_play.Seconds(kSettleSeconds);
-            if (!held || !GetIn(m_play, m_walk, car)) break;
+            // The traffic may have taken back a car left standing.
+            if (!held || !car.Owner().ActiveInHierarchy() || !GetIn(m_play, m_walk, car)) break;
         }
         const bool ok = held && there();
         Log("drove", from, started, ok, held ? car.Owner().Position() : from);
@@ -275,12 +276,38 @@ private:
         return Hero(m_play).Owner().Position();
     }
     static double Limit(float metres, float pace) { return metres / pace + kSpareSeconds; }
-    /// One straight walk, in a time fit for its length; the keys are let go however it ends.
+    /// One straight walk, in a time fit for its length; the keys are let go however it ends. A cabinet on the
+    /// pavement that a walk brushes starts its game: he leaves it by its exit button and walks on.
     bool Step(const Vec3& to, float near, const std::function<bool()>& arrived = {}) {
-        const bool ok = m_walk.To(to, Limit(FlatDistance(HeroAt(), to), kWalkPace), near, arrived);
-        m_walk.Release();
+        bool ok = false;
+        for (int games = 0; games <= kMostArcadeGames; ++games) {
+            ok = m_walk.To(to, Limit(FlatDistance(HeroAt(), to), kWalkPace), near,
+                           [&] { return InAnArcadeGame() || (arrived && arrived()); });
+            m_walk.Release();
+            if (!InAnArcadeGame()) break;
+            ok = false;
+            LeaveTheArcadeGame();
+        }
         return ok;
     }
+    static constexpr int kMostArcadeGames = 2;  ///< games left in one step before it gives up
+
+public:
+    /// Whether a cabinet's game has taken the screen: its start panel and its way out are up.
+    static bool InAnArcadeGame() { return Showing(kRunnerExit) || Showing(kFlyerExit); }
+    /// Out of a cabinet's game, as a player leaves it, back to the street.
+    bool LeaveTheArcadeGame() {
+        for (int taps = 0; taps < 3 && InAnArcadeGame(); ++taps) {
+            m_play.Tap(Showing(kRunnerExit) ? kRunnerExit : kFlyerExit);
+            m_play.Frames(3);
+        }
+        std::fprintf(stderr, "Ride: out of an arcade game at (%.0f, %.0f)\n", HeroAt().x, HeroAt().z);
+        return !InAnArcadeGame();
+    }
+
+private:
+    static constexpr const char* kRunnerExit = "ArcadeExit";
+    static constexpr const char* kFlyerExit = "FlyerExit";
     void Log(const char* how, const Vec3& from, double started, bool ok, std::optional<Vec3> to = {}) const {
         const Vec3 end = to ? *to : Hero(m_play).Owner().Position();
         const std::string line = fmt::format(
