@@ -1,6 +1,7 @@
 #include "content/screens/control_sets.h"
 
 #include "content/screens/hud_sprites.h"
+#include "content/screens/vehicle_button_sprites.h"
 #include "engine/animation/animator.h"
 #include "engine/input/button_handler.h"
 #include "engine/scene/scene.h"
@@ -149,7 +150,11 @@ void OnFootButtons(const Ui& panel) {
     HoldButton(panel, "SuperKick", 0xe3e4, Anchor::BottomRight, {-470, 60}, kSmallButton, Key::V);
     HoldButton(panel, "Action", 0xe913, Anchor::BottomRight, {-610, 60}, kSmallButton, Key::G);
     // Above the aim ring with its key label: at 470 both lay on the ring.
-    HoldButton(panel, "GetInButton", 0xe531, Anchor::BottomRight, {-360, 530}, kSmallButton, Key::E).Hidden();
+    Ui getIn = HoldButton(panel, "GetInButton", 0xe531, Anchor::BottomRight, {-360, 530}, kSmallButton, Key::E);
+    // Its picture shows the vehicle offered, swapped whole: the glyph would draw over it.
+    getIn.Get<engine::ui::Image>().Sprite = GetInButtonSprites().Car;
+    getIn.Find("Icon").Object().SetActive(false);
+    getIn.Hidden();
     HoldButton(panel, "Transformation", 0xe86a, Anchor::BottomRight, {-480, 470}, kSmallButton, Key::T).Hidden();
 }
 

@@ -8,6 +8,7 @@
 #include "content/city/city_layout.h"
 #include "content/city/city_plan.h"
 #include "content/city/road_graph.h"
+#include "content/screens/vehicle_button_sprites.h"
 #include "content/vehicles/car_table.h"
 #include "content/vehicles/vehicle_table.h"
 #include "engine/core/log.h"
@@ -201,6 +202,7 @@ engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObj
     engine::SceneObject* manager = root.OwnerScene().Find("PlayerInteractionsManager");
     if (auto* interactions = manager ? manager->Get<Game::PlayerInteractionsManager>() : nullptr) {
         interactions->GetInVehicleButton = hud.Find(kGetInButtonPath);
+        interactions->GetInSprites = Screens::GetInButtonSprites();
         interactions->BlockedLayerMask = engine::LayerMask::Of(Game::GameLayers::SimpleStaticObject) |
                                          engine::LayerMask::Of(Game::GameLayers::ComplexStaticObject) |
                                          engine::LayerMask::Of(Game::GameLayers::BigDynamic);

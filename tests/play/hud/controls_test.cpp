@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/input/virtual_input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
@@ -15,6 +17,7 @@
 #include "game/input/controls.h"
 #include "game/input/touch_controls.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -190,4 +193,34 @@ TEST(Controls, EveryShownKeyLabelCanBeRead) {
         }
     }
     EXPECT_GT(labels, 10);
+}
+
+TEST(Controls, TheGetInButtonShowsTheKindOfVehicleOffered) {
+    Play p(InGame());
+    p.Frames(3);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_NE(interactions, nullptr);
+    const Game::SpritesForGetInButton& s = interactions->GetInSprites;
+    const std::set<const engine::ui::Sprite*> kinds{s.Car.get(),    s.Motorbike.get(), s.Bicycle.get(), s.Tank.get(),
+                                                    s.Copter.get(), s.Mech.get(),      s.Boat.get()};
+    EXPECT_EQ(kinds.size(), 7u) << "a picture of its own for each kind";
+    EXPECT_FALSE(kinds.count(nullptr));
+    auto& image = *interactions->GetInVehicleButton->Get<engine::ui::Image>();
+    int offered = 0;
+    for (auto* vehicle : p.Engine().FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
+        interactions->LastDrivableVehicle = vehicle;
+        interactions->SwitchInOutVehicleButtons(true, false, false);
+        const auto type = vehicle->GetVehicleType();
+        const auto& want = type == Game::Vehicle::VehicleType::Car         ? s.Car
+                           : type == Game::Vehicle::VehicleType::Motorbike ? s.Motorbike
+                           : type == Game::Vehicle::VehicleType::Bicycle   ? s.Bicycle
+                           : type == Game::Vehicle::VehicleType::Tank      ? s.Tank
+                           : type == Game::Vehicle::VehicleType::Copter    ? s.Copter
+                           : type == Game::Vehicle::VehicleType::Mech      ? s.Mech
+                                                                           : s.Boat;
+        EXPECT_EQ(image.Sprite, want) << vehicle->Owner().Name();
+        ++offered;
+    }
+    EXPECT_GT(offered, 3);
+    EXPECT_FALSE(interactions->GetInVehicleButton->Find("Icon")->ActiveSelf()) << "no glyph over the picture";
 }
