@@ -45,10 +45,12 @@ float Distance(const engine::SceneObject& a, const engine::SceneObject& b) {
     return glm::length(engine::Flat(a.Position() - b.Position()));
 }
 
-/// The open square, clear of walls, with the camera settled behind the hero.
+/// The open square, clear of walls, with the camera settled behind the hero. Beside the helicopter parked in its
+/// middle, not in it: a body knocked down into its skids thrashes there long after the blast.
 Game::Player& OutInTheOpen(Play& p) {
     Game::Player& hero = play::Hero(p);
-    hero.Teleport(Content::City::Place("LandingSquare").Point + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
+    const engine::Vec3 besideTheHelicopter{-9, 0.1f, 0};
+    hero.Teleport(Content::City::Place("LandingSquare").Point + besideTheHelicopter, hero.Owner().Rotation());
     p.Seconds(1.5);
     return hero;
 }
