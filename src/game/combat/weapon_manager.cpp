@@ -29,8 +29,11 @@ void GunSFX::OnCreate() {
 void GunSFX::Emit(const engine::Vec3& position, const engine::Vec3& direction) {
     Owner().SetPosition(position);
     if (glm::length(direction) > 1e-5f) Owner().SetRotation(engine::LookRotation(engine::Normalized(direction)));
-    for (auto& e : emmiters)
-        if (e && !e->IsEmitting()) e->Emit(1);
+    // One particle from each system that is not already emitting.
+    for (emitI = 0; emitI < static_cast<int>(emmiters.size()); ++emitI) {
+        particleEmitter = emmiters[static_cast<size_t>(emitI)];
+        if (auto* e = particleEmitter.TryGet(); e && !e->IsEmitting()) e->Emit(1);
+    }
 }
 
 TraceSFX* TraceSFX::Instance() { return Registered<TraceSFX>(); }

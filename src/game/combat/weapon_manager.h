@@ -18,6 +18,9 @@ class GunSFX : public engine::Component {
 public:
     void Emit(const engine::Vec3& position, const engine::Vec3& direction);
 
+    int emitI = 0;                                        ///< the emission loop's index
+    engine::Ref<engine::ParticleSystem> particleEmitter;  ///< the system the loop is feeding
+
 protected:
     void OnCreate() override;
 

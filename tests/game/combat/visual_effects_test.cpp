@@ -5,7 +5,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/powers/super_hero_attacks.h"
 #include "game/combat/visual_effects.h"
+#include "game/combat/weapon_manager.h"
 
 using namespace Game;
 
@@ -67,4 +69,31 @@ TEST_F(VisualEffectsTest, AnAreaPatchScalesItsSystemsWithTheRadiusAndGrowsWithin
     EXPECT_GT(area.currRadius, 5);
     EXPECT_LT(area.currRadius, 5.2f) << "growth stops on the step that leaves the range";
     EXPECT_FLOAT_EQ(flames.LocalScale().x, area.currRadius);
+}
+
+TEST_F(VisualEffectsTest, AMuzzleEffectThrowsOneParticleFromEachSystemAtRestAndNoneFromOneStillEmitting) {
+    auto& root = Object("Muzzle");
+    auto& resting = root.AddChild("Resting").Add<engine::ParticleSystem>();
+    auto& running = root.AddChild("Running").Add<engine::ParticleSystem>();
+    auto& effect = root.Add<GunSFX>();
+    Frames(1);
+    resting.Stop(true);
+    const int runningBefore = running.ParticleCount();
+
+    effect.Emit({1, 2, 3}, {0, 0, 1});
+    EXPECT_EQ(resting.ParticleCount(), 1);
+    EXPECT_EQ(running.ParticleCount(), runningBefore) << "a system still emitting gets nothing extra";
+    EXPECT_EQ(root.Position(), engine::Vec3(1, 2, 3));
+}
+
+TEST_F(VisualEffectsTest, TheSprintCheckEndsASprintEffectASecondLaterWhenNobodySprints) {
+    auto& effects = Object("Hero").Add<SuperHeroEffects>();
+    Frames(1);
+    effects.sprintEffectState = 2;
+    effects.timeLeft = 10;  // the fade alone would keep it for far longer
+    effects.StartRoutine(effects.DoCheck());
+    Frames(27);
+    EXPECT_EQ(effects.sprintEffectState, 2) << "not before the second is out";
+    Frames(6);
+    EXPECT_EQ(effects.sprintEffectState, 0);
 }

@@ -179,6 +179,12 @@ void SuperHeroEffects::RenderLaser() {
     line->SetPositions({from, hit.point});
 }
 
+engine::Routine SuperHeroEffects::DoCheck() {
+    co_await engine::Seconds(kSprintCheckDelay);
+    const Player* hero = playerControls.TryGet();
+    if (!hero || !hero->IsSprinting()) sprintEffectState = 0;
+}
+
 void SuperHeroEffects::Sprint() {
     const Player* hero = playerControls.TryGet();
     const bool sprinting = hero && hero->IsSprinting();

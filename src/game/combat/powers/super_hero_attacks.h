@@ -50,6 +50,7 @@ public:
     static constexpr float kSprintFade = 1.3f;       ///< s the sprint particles linger
     static constexpr float kSpiritBallDelay = 0.4f;  ///< s from the press to the throw
     static constexpr float kHoldStep = 0.1f;         ///< s between the hero's held move steps
+    static constexpr float kSprintCheckDelay = 1;    ///< s before a sprint check looks
 
     engine::Ref<Player> playerControls;
     std::vector<engine::Ref<engine::ParticleSystem>> SprintParticle;
@@ -73,6 +74,8 @@ public:
     void SuperPowerEnd1();
     void ActivateDamage();
     void RenderLaser();
+    /// A second later, a hero who no longer sprints has no sprint effect under way.
+    engine::Routine DoCheck();
 
 protected:
     void OnStart() override;
