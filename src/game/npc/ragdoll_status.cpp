@@ -114,15 +114,16 @@ void RagdollStatus::OnDie() {
     if (Dead) return;
     auto* wake = wakeUper.TryGet();
     HitEntity* origin = wake ? wake->OriginHitEntity() : nullptr;
-    // The player's body keeps its own death path.
-    if (!origin || OwnerIsPlayer(origin)) {
+    if (!origin) {
         HitEntity::OnDie();
         return;
     }
     Dead = true;
     origin->KilledByAbillity = KilledByAbillity;
-    // Killing the body kills the one it stands for, by the ragdoll's last hitter: experience and crimes follow.
+    // Killing the body kills the one it stands for, by the ragdoll's last hitter: experience and crimes follow. The
+    // player too, who would otherwise lie and get up with no health left; his death puts the body away itself.
     origin->Die(LastHitOwner);
+    if (OwnerIsPlayer(origin)) return;
     if (auto* w = wakeUper.TryGet()) w->DeInitRagdoll(true, true, false);
 }
 

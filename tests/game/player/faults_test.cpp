@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/npc/ragdoll_status.h"
 #include "game/player/player_die_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
 #include "hero_fixture.h"
@@ -128,6 +129,21 @@ TEST_F(HeroFaults, AKillingFallLeavesADeathRagdollWithoutAGetUp) {
     EXPECT_EQ(ragdoll->GetInChildren<RagdollWakeUper>(true), nullptr);
     hero.ResetRagdoll();  // a player switch while dead
     EXPECT_EQ(hero.CurrentRagdoll(), nullptr);
+}
+
+TEST_F(HeroFaults, BlowsThatTakeAKnockedDownHerosLastHealthKillHim) {
+    Player& hero = Hero({0, 0.05f, 0});
+    Seconds(0.5f);
+    hero.ReplaceOnRagdoll(true, false);
+    auto* ragdoll = hero.CurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    auto* body = ragdoll->GetInChildren<RagdollStatus>(true);
+    ASSERT_NE(body, nullptr);
+    body->OnHit(DamageType::Instant, nullptr, hero.Health.Current + 10, ragdoll->Position(), Vec3{0});
+    EXPECT_TRUE(hero.Dead) << "health " << hero.Health.Current;
+    Seconds(5);
+    EXPECT_TRUE(hero.Dead);
+    EXPECT_FALSE(hero.Owner().ActiveSelf()) << "he does not get up";
 }
 
 TEST_F(HeroFaults, ADeathWhileTheScreenIsStillUpIsTakenUpWhenItEnds) {
