@@ -11,6 +11,8 @@
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_query.h"
@@ -162,6 +164,14 @@ std::string HeroState(Game::Player& hero) {
     if (auto* body = hero.Owner().Get<engine::Rigidbody>())
         out +=
             fmt::format(", kinematic {}, constraints {}", body->IsKinematic(), static_cast<int>(body->Constraints()));
+    // What holds him: the solids and triggers round his body.
+    constexpr float kReach = 0.8f;  ///< m round his chest
+    out += "; touching";
+    for (const engine::Collider* c : engine::Physics::OverlapSphere(hero.Owner().Position() + engine::Vec3{0, 1, 0},
+                                                                    kReach, engine::LayerMask::Everything()))
+        if (!c->Owner().IsChildOf(hero.Owner()))
+            out += fmt::format(" {} (layer {}{})", c->Owner().Path(), c->Owner().Layer(),
+                               c->IsTrigger() ? ", trigger" : "");
     return out;
 }
 
