@@ -83,6 +83,10 @@ void DontGoTrowBuilding::OnTriggerEnter(engine::Collider& other) {
         p += engine::Vec3{std::cos(a) * r, 0, std::sin(a) * r};
         engine::RaycastHit hit;
         if (!engine::Physics::Raycast(p + engine::Vec3{0, 10, 0}, engine::Vec3{0, -1, 0}, hit)) continue;
+        // A ray that starts inside a taller building passes its walls and finds its floor: no place to stand.
+        if (engine::Physics::CheckSphere(hit.point + kStandingCheck, kStandingRadius, engine::LayerMask::Everything(),
+                                         engine::QueryTriggers::Ignore))
+            continue;
         hitAny = true;
         found = hit.point;
         if (auto* o = hit.Object(); o && o->Layer() == GameLayers::Terrain) break;

@@ -52,6 +52,8 @@ private:
 class DontGoTrowBuilding : public engine::Component {
 public:
     static constexpr int kTries = 131;
+    static constexpr engine::Vec3 kStandingCheck{0, 1, 0};  ///< m above a found spot where his body must have room
+    static constexpr float kStandingRadius = 0.4f;          ///< m
 
 protected:
     void OnTriggerEnter(engine::Collider& other) override;

@@ -101,6 +101,38 @@ TEST_F(Hazards, APlayerInsideABuildingIsPutBackOnOpenGround) {
     EXPECT_TRUE(std::fabs(p.x) > 6 || std::fabs(p.z) > 6) << p.x << " " << p.z;
 }
 
+TEST_F(Hazards, APlayerPutOutOfABuildingIsNotPutInsideATallerOne) {
+    auto& ground = engine->CreateObject("Ground", {0, -0.5f, 0});
+    ground.Add<engine::BoxCollider>(engine::Vec3{400, 1, 400});
+    ground.SetLayer(GameLayers::Terrain);
+    auto& building = engine->CreateObject("Building", {0, 5, 0});
+    building.Add<engine::BoxCollider>(engine::Vec3{12, 10, 12});
+    building.SetLayer(GameLayers::ComplexStaticObject);
+    auto& inside = building.AddChild("Inside");
+    inside.Add<engine::BoxCollider>(engine::Vec3{11, 9, 11}).SetTrigger(true);
+    inside.Add<DontGoTrowBuilding>();
+    // Towers far above the guard's ray on three sides: its ray starts inside them and finds their floor.
+    struct Tower {
+        engine::Vec3 centre, size;
+    };
+    for (const Tower& t : {Tower{{-103, 20, 97}, {194, 40, 206}}, Tower{{103, 20, 97}, {194, 40, 206}},
+                           Tower{{0, 20, 103}, {12, 40, 194}}}) {
+        auto& tower = engine->CreateObject("Tower", t.centre);
+        tower.Add<engine::BoxCollider>(t.size);
+        tower.SetLayer(GameLayers::ComplexStaticObject);
+    }
+    auto& hero = engine->CreateObject("Hero", {0, 30, -100});
+    hero.SetTag(Tags::Player);
+    hero.Add<engine::BoxCollider>(engine::Vec3{0.6f, 1.8f, 0.6f});
+    hero.Add<engine::Rigidbody>().SetKinematic(true);
+    Steps(1);
+    hero.SetPosition({1, 3, 1});  // walked through the wall
+    Steps(2);
+    const engine::Vec3 p = hero.Position();
+    EXPECT_NEAR(p.y, 1, 0.05f);
+    EXPECT_LT(p.z, -6) << "only the south is open ground: " << p.x << " " << p.z;
+}
+
 TEST_F(Hazards, FastSpawnHoldsOneSecondAfterThePlayerLeaves) {
     EXPECT_FALSE(FastSpawnArea::PlayerInArea());
     auto& area = engine->CreateObject("Area");
