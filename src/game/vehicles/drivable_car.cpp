@@ -1,9 +1,11 @@
 #include "game/vehicles/drivable_car.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_object.h"
@@ -29,6 +31,8 @@ void DrivableCar::CheckLocationOnGround() {
 }
 
 // Each wheel pushes the side it sits on by how far its spring hangs out: a car leaning out of a turn is pushed back.
+// That spring is far stiffer than the car's own, and the wheels tell their springs as of the last step, so on its
+// own it pumps a knocked car ever harder from side to side. It gets a roll damper of its own to match.
 void DrivableCar::ApplyStabilization(float force) {
     if (!OnGround) return;
     auto* body = MainRigidbody();
@@ -37,7 +41,7 @@ void DrivableCar::ApplyStabilization(float force) {
     const engine::Vec3 reference =
         VehiclePoints.CenterOfMass ? VehiclePoints.CenterOfMass->Position() : body->Position();
     const engine::Vec3 right = o.Right();
-    float sum = 0;
+    float sum = 0, stiffness = 0;
     for (const auto& wheel : wheels) {
         if (!wheel || wheel->SuspensionDistance <= 0) continue;
         engine::Vec3 hub;
@@ -45,9 +49,20 @@ void DrivableCar::ApplyStabilization(float force) {
         wheel->GetWorldPose(hub, turn);
         const engine::Vec3 mount = wheel->Owner().TransformPoint(wheel->Center);
         const float extension = glm::distance(hub, mount) / wheel->SuspensionDistance;
-        sum += extension * glm::dot(reference - mount, right);
+        const float lever = glm::dot(reference - mount, right);
+        sum += extension * lever;
+        stiffness += lever * lever / wheel->SuspensionDistance;  // how fast the sum grows per radian of roll
     }
-    body->AddRelativeTorque(engine::Axis::Forward * (sum * force));
+    const float rollRate = glm::dot(body->AngularVelocity(), o.Forward());
+    body->AddRelativeTorque(engine::Axis::Forward * (sum * force - RollDamping(*body, stiffness * force) * rollRate));
+}
+
+float DrivableCar::RollDamping(const engine::Rigidbody& body, float rollStiffness) {
+    const float inertia = body.InertiaTensor().z;
+    if (rollStiffness <= 0 || inertia <= 0) return 0;
+    const float damping = 2 * RollDampingRatio * std::sqrt(rollStiffness * inertia);
+    // More than this would turn the roll back within one step.
+    return std::min(damping, inertia / engine::Time::FixedDeltaTime());
 }
 
 void DrivableCar::Drive(HitEntity* driver) {

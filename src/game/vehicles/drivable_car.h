@@ -6,8 +6,9 @@
 #include "game/vehicles/drivable_vehicle.h"
 
 namespace engine {
+class Rigidbody;
 class WheelCollider;
-}
+}  // namespace engine
 
 namespace Game::Vehicle {
 
@@ -16,6 +17,7 @@ class SteeringWheels;
 class DrivableCar : public DrivableVehicle {
 public:
     static constexpr float DoorTimeWithoutAnimator = 1;  ///< s
+    static constexpr float RollDampingRatio = 0.7f;      ///< of critical, for the anti-roll spring
 
     bool HasEnterAnim = true;
     bool HasExitAnim = true;
@@ -37,6 +39,7 @@ protected:
     void OnCreate() override;
 
 private:
+    static float RollDamping(const engine::Rigidbody& body, float rollStiffness);
     void ReturnInterior();
     engine::Routine DoorTimer(engine::Ref<VehicleSpecific> copy, float seconds);
 

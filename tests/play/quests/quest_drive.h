@@ -93,7 +93,8 @@ private:
                 return false;
             }
             const float speed = m_car.Speed();
-            const float blocked = std::min(ChooseLane(now, along), GapAhead());
+            const Ahead inLane = ChooseLane(now, along), nose = GapAhead();
+            const Ahead& blocked = nose.gap < inLane.gap ? nose : inLane;
             const float ahead = kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs;
             Vec3 aim = now.Point(along + ahead, m_lane);
             if (!last && along + ahead > now.length)
@@ -107,9 +108,10 @@ private:
             float want = std::min(topKmh, std::sqrt(cornerMs * cornerMs + 2 * kBraking * left) * 3.6f);
             if (last) want = std::max(want, kCreepKmh);
             // Well off the line: slow down until the nose points along the street again.
-            if (std::abs(aside) > kOffLine) want = std::min(want, kCornerKmh);
-            // Boxed in behind a car: close up no faster than it goes.
-            if (blocked < kClearAhead) want = std::min(want, blocked * kFollowKmhPerM);
+            if (std::abs(aside) > kOffLine) want = std::min(want, kOffLineKmh);
+            // Boxed in behind a car: keep its pace at a safe gap, closing up or falling back to it.
+            if (blocked.gap < kClearAhead)
+                want = std::min(want, std::max(blocked.kmh, 0.0f) + (blocked.gap - kFollowGap) * kFollowKmhPerM);
             Set(Key::W, speed < want);
             Set(Key::S, speed > want + 6);
             return false;
@@ -120,14 +122,16 @@ private:
     static constexpr float kLaneOffset = 1.6f;      ///< m right of a street's centre line
     static constexpr float kLookAhead = 5.0f;       ///< m ahead of the car along its leg, at a standstill
     static constexpr float kLookAheadPerMs = 0.5f;  ///< m more per m/s
-    static constexpr float kCornerKmh = 16.0f;      ///< the pace through a right-angled corner
+    static constexpr float kCornerKmh = 30.0f;      ///< the pace through a right-angled corner
+    static constexpr float kOffLineKmh = 16.0f;     ///< the pace while turning back to the line from well off it
     static constexpr float kOffLine = 0.5f;         ///< sine of the angle to the aim point, 30 degrees
     static constexpr float kBraking = 3.5f;         ///< m/s2 the plan counts on, well inside what the brakes do
 
     static constexpr float kClearAhead = 22.0f;    ///< m of lane that must be free of cars
     static constexpr float kAlongside = 5.0f;      ///< m behind the car's centre that still counts as beside it
     static constexpr float kCarHalfWidth = 2.0f;   ///< m either side of a lane line that a car fills
-    static constexpr float kFollowKmhPerM = 1.2f;  ///< km/h allowed per m of gap when boxed in
+    static constexpr float kFollowKmhPerM = 1.2f;  ///< km/h over the pace of the car ahead per m beyond the gap
+    static constexpr float kFollowGap = 8.0f;      ///< m kept behind a car when boxed in
 
     /// One leg of a circuit, from the corner before it to its own.
     struct Leg {
@@ -136,42 +140,50 @@ private:
         /// A point `along` the leg, `lane` m right of its centre line.
         Vec3 Point(float along, float lane) const { return from + dir * along + right * lane; }
     };
-    /// Metres to the nearest car ahead in the lane `lane`, or a long way when it is clear.
-    float GapInLane(const Leg& leg, float along, float lane) const {
+    /// The nearest car ahead: metres to it, a long way when there is none, and its speed.
+    struct Ahead {
         float gap = 1e6f;
+        float kmh = 0;
+        void Take(float metres, DrivableVehicle& car) {
+            if (metres < gap) gap = metres, kmh = car.Speed();
+        }
+    };
+    /// The nearest car ahead in the lane `lane`.
+    Ahead GapInLane(const Leg& leg, float along, float lane) const {
+        Ahead nearest;
         for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
             if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
             const Vec3 at = engine::Flat(other->Owner().Position()) - leg.from;
             const float ahead = glm::dot(at, leg.dir) - along;
             // A car alongside holds the lane too: pulling out into it would push him off the road.
             if (ahead < -kAlongside || ahead > kClearAhead) continue;
-            if (std::abs(glm::dot(at, leg.right) - lane) < kCarHalfWidth) gap = std::min(gap, std::max(ahead, 0.0f));
+            if (std::abs(glm::dot(at, leg.right) - lane) < kCarHalfWidth) nearest.Take(std::max(ahead, 0.0f), *other);
         }
-        return gap;
+        return nearest;
     }
     /// Metres to the nearest car straight ahead of the bonnet, wherever the road goes: at a corner it may stand
     /// across both lanes.
-    float GapAhead() const {
+    Ahead GapAhead() const {
         const Vec3 at = engine::Flat(m_car.Owner().Position());
         const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
         const Vec3 right{forward.z, 0, -forward.x};
-        float gap = 1e6f;
+        Ahead nearest;
         for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
             if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
             const Vec3 way = engine::Flat(other->Owner().Position()) - at;
             const float ahead = glm::dot(way, forward);
             if (ahead > 0 && ahead < kClearAhead && std::abs(glm::dot(way, right)) < kCarHalfWidth)
-                gap = std::min(gap, ahead);
+                nearest.Take(ahead, *other);
         }
-        return gap;
+        return nearest;
     }
     /// Keeps right, overtakes on the left when a car holds up the right lane, and comes back once past it.
-    /// Returns the gap left ahead in the chosen lane.
-    float ChooseLane(const Leg& leg, float along) {
-        const float right = GapInLane(leg, along, kLaneOffset), left = GapInLane(leg, along, -kLaneOffset);
-        if (right >= kClearAhead)
+    /// Returns the nearest car ahead in the chosen lane.
+    Ahead ChooseLane(const Leg& leg, float along) {
+        const Ahead right = GapInLane(leg, along, kLaneOffset), left = GapInLane(leg, along, -kLaneOffset);
+        if (right.gap >= kClearAhead)
             m_lane = kLaneOffset;
-        else if (left >= kClearAhead)
+        else if (left.gap >= kClearAhead)
             m_lane = -kLaneOffset;
         return m_lane > 0 ? right : left;
     }

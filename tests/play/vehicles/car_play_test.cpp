@@ -108,14 +108,17 @@ TEST(CarPlay, HeroWalksUpGetsInDrivesTurnsStopsAndGetsOut) {
         if (want != throttleHeld) want ? p.KeyDown(Key::W) : p.KeyUp(Key::W);
         throttleHeld = want;
     };
-    // A driver keeps to the lane. Left alone the car drifts a few degrees off its heading, and whether that drift
-    // reaches the kerb within 100 m turns on the smallest change to the physics world (one more static box
-    // anywhere in the city was enough).
+    // A driver keeps to the lane: he steers at a point a little ahead on it. Left alone the car drifts a few degrees
+    // off its heading, and whether that drift reaches the kerb within 100 m turns on the smallest change to the
+    // physics world (one more static box anywhere in the city was enough).
     const engine::Vec3 lane = glm::normalize(engine::Flat(body.Forward()));
     const engine::Vec3 laneRight{lane.z, 0, -lane.x};
     bool leftHeld = false, rightHeld = false;
     auto keepLane = [&] {
-        const float drift = glm::dot(engine::Flat(body.Forward()), laneRight);
+        constexpr float kAimAhead = 15;  ///< m
+        const engine::Vec3 offLane = laneRight * glm::dot(engine::Flat(body.Position() - start), laneRight);
+        const engine::Vec3 aim = glm::normalize(lane * kAimAhead - offLane);
+        const float drift = glm::dot(engine::Flat(body.Forward()), laneRight) - glm::dot(aim, laneRight);
         const bool wantLeft = drift > kLaneDrift, wantRight = drift < -kLaneDrift;
         if (wantLeft != leftHeld) wantLeft ? p.KeyDown(Key::A) : p.KeyUp(Key::A);
         if (wantRight != rightHeld) wantRight ? p.KeyDown(Key::D) : p.KeyUp(Key::D);
