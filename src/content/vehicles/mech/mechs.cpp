@@ -28,6 +28,7 @@
 #include "game/vehicles/mech/drivable_mech.h"
 #include "game/vehicles/mech/mech_controller.h"
 #include "game/vehicles/mech/mech_gun_controller.h"
+#include "game/vehicles/mech/real_fixed_joint.h"
 #include "game/vehicles/vehicle_respawner.h"
 #include "game/vehicles/vehicle_status.h"
 
@@ -66,6 +67,14 @@ constexpr Design kDazavo{"Dazavo", 1.5f, 4.5f, 2.5f, 70, false};
 const Kit::Paint kArmour = Kit::Hex(0xe8e4da, 0.3f), kDark = Kit::Hex(0x2b313a, 0.4f);
 const Kit::Paint kAccentPaint = Kit::Hex(0xffa81e, 0.3f), kGlass = Kit::Hex(0x5fc4e8, 0.8f, 0.3f);
 const Kit::Paint kTeal = Kit::Hex(0x168c8c, 0.3f), kGlow = Kit::Hex(0xff5a3c, 0, 0.9f);
+const Kit::Paint kPilotSuit = Kit::Hex(0x3a4f7a, 0.6f), kPilotHelmet = Kit::Hex(0xf2efe6, 0.35f);
+
+// The pilot in the bigfoot's cockpit (torso space): his right arm, two bones along their own +y, reaches the stick.
+constexpr Vec3 kPilotSeat{0, 0.74f, 0.98f};
+constexpr Vec3 kPilotShoulder{0.2f, 1.05f, 0.98f};
+constexpr Vec3 kStickBase{0.24f, 0.62f, 1.2f};
+constexpr float kPilotUpperArm = 0.24f, kPilotForearm = 0.22f, kStickHeight = 0.16f;  ///< m
+constexpr float kPilotElbowSwing = 35;  ///< degrees: the elbow out to the side, not into his chest
 
 Kit::Model Build(const char* name, const std::function<void(Kit::Mesh&)>& shape) {
     Kit::Mesh m;
@@ -83,13 +92,17 @@ SceneObject& Part(SceneObject& parent, const char* name, Vec3 at, const Kit::Mod
 
 struct BigfootParts {
     Kit::Model torso, thigh, shin, arm, pod;
+    Kit::Model pilot, upperArm, forearm, hand, stick;
 };
 const BigfootParts& BigfootShapes() {
     static const BigfootParts parts = [] {
         BigfootParts p;
         p.torso = Build("BigfootTorso", [](Kit::Mesh& m) {
             Kit::BevelBox(m, {0, 0.8f, 0}, {1.05f, 0.7f, 0.85f}, 0.18f, kArmour);
-            Kit::BevelBox(m, {0, 0.95f, 0.82f}, {0.6f, 0.3f, 0.1f}, 0.06f, kGlass);  // the cockpit's window
+            // The open cockpit: a dark well in the front plate, glass only at its frame.
+            Kit::BevelBox(m, {0, 0.95f, 0.8f}, {0.6f, 0.3f, 0.08f}, 0.04f, kDark);
+            for (float x : {-0.62f, 0.62f}) Kit::Block(m, {x, 0.95f, 0.9f}, {0.03f, 0.32f, 0.04f}, kGlass);
+            Kit::Block(m, {0, 1.27f, 0.9f}, {0.65f, 0.03f, 0.04f}, kGlass);
             Kit::BevelBox(m, {0, 0.2f, 0}, {0.75f, 0.25f, 0.6f}, 0.1f, kDark);       // the hip block
             Kit::BevelBox(m, {0, 1.52f, -0.2f}, {0.7f, 0.06f, 0.5f}, 0.03f, kTeal);  // roof plate
             Kit::Block(m, {0, 0.55f, 0.86f}, {0.9f, 0.05f, 0.03f}, kAccentPaint);    // a stripe under the window
@@ -107,6 +120,25 @@ const BigfootParts& BigfootShapes() {
             Kit::BevelBox(m, {0, 0, 0}, {0.28f, 0.3f, 0.5f}, 0.08f, kArmour);
             Kit::Rod(m, {0, 0, 0.3f}, {0, 0, 1.25f}, 0.09f, 0.07f, kDark, 8, {}, true);
             Kit::Rod(m, {0, 0, 1.2f}, {0, 0, 1.3f}, 0.1f, 0.1f, kGlow, 8, {}, true);
+        });
+        p.pilot = Build("MechPilot", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, 0.16f, 0}, {0.17f, 0.2f, 0.1f}, 0.05f, kPilotSuit);               // chest
+            Kit::BevelBox(m, {0, 0.5f, 0.01f}, {0.1f, 0.11f, 0.1f}, 0.05f, kPilotHelmet);          // helmet
+            Kit::Block(m, {0, 0.5f, 0.105f}, {0.075f, 0.04f, 0.01f}, kGlass);                      // visor
+            Kit::Rod(m, {-0.19f, 0.3f, 0}, {-0.21f, 0.02f, 0.08f}, 0.045f, 0.04f, kPilotSuit, 6);  // the idle arm
+        });
+        p.upperArm = Build("MechPilotUpperArm", [](Kit::Mesh& m) {
+            Kit::Rod(m, {0, 0, 0}, {0, kPilotUpperArm, 0}, 0.05f, 0.042f, kPilotSuit, 6, {}, true);
+        });
+        p.forearm = Build("MechPilotForearm", [](Kit::Mesh& m) {
+            Kit::Rod(m, {0, 0, 0}, {0, kPilotForearm, 0}, 0.042f, 0.036f, kPilotSuit, 6, {}, true);
+        });
+        p.hand = Build("MechPilotHand", [](Kit::Mesh& m) {
+            Kit::BevelBox(m, {0, 0.03f, 0}, {0.04f, 0.04f, 0.03f}, 0.015f, kDark);
+        });
+        p.stick = Build("MechStick", [](Kit::Mesh& m) {
+            Kit::Rod(m, {0, 0, 0}, {0, kStickHeight, 0}, 0.02f, 0.02f, kDark, 6);
+            Kit::BevelBox(m, {0, kStickHeight, 0}, {0.03f, 0.045f, 0.03f}, 0.012f, kAccentPaint);
         });
         p.pod = Build("BigfootPod", [](Kit::Mesh& m) {
             Kit::BevelBox(m, {0, 0, 0}, {0.32f, 0.25f, 0.45f}, 0.06f, kTeal);
@@ -418,12 +450,34 @@ void Body(SceneObject& root, const Design& d, Game::Vehicle::DrivableMech& mech,
     AddLayoutPoints(mech, Vec3(0, height * 0.45f, 0), Vec3(0, d.hipHeight + 0.8f, 0), 2.2f);
 }
 
+/// Seen while the mech is driven, as the hero's own figure is hidden inside it.
+SceneObject& BuildPilot(SceneObject& torso, const BigfootParts& parts) {
+    SceneObject& pilot = Part(torso, "Pilot", kPilotSeat, parts.pilot);
+    SceneObject& stick = Part(torso, "Stick", kStickBase, parts.stick);
+    SceneObject& grip = stick.AddChild("Grip", {0, kStickHeight, 0});
+    SceneObject& shoulder = Part(pilot, "UpperArm", kPilotShoulder - kPilotSeat, parts.upperArm);
+    shoulder.SetLocalRotation(engine::Euler({180, 0, 0}));  // hanging down
+    SceneObject& forearm = Part(shoulder, "Forearm", {0, kPilotUpperArm, 0}, parts.forearm);
+    SceneObject& hand = Part(forearm, "Hand", {0, kPilotForearm, 0}, parts.hand);
+    auto& arm = shoulder.Add<Game::RealFixedJoint>();
+    arm.Forearm = forearm;
+    arm.Hand = hand;
+    arm.Target = grip;
+    // No root is turned while the arm is laid (his root holds the arm, which would turn away from the stick with
+    // it), and his bones carry no import turn to add back.
+    arm.ForearmOfsetRotation = arm.HandOfsetRotation = Vec3{0};
+    arm.elbowAngle = kPilotElbowSwing;
+    pilot.SetActive(false);
+    return pilot;
+}
+
 void BuildBigfoot(SceneObject& root) {
     const BigfootParts& parts = BigfootShapes();
     auto& mech = root.Add<Game::Vehicle::DrivableMech>();
     Body(root, kBigfoot, mech, 4.2f);
     SceneObject& rig = root.AddChild("Rig");
     SceneObject& hips = Part(rig, "Hips", {0, kBigfoot.hipHeight, 0}, parts.torso);
+    mech.Pilot = BuildPilot(hips, parts);
     Legs legs;
     for (float s : {-1.0f, 1.0f}) {
         const std::string side = s < 0 ? "L" : "R";

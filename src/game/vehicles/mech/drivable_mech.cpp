@@ -20,6 +20,7 @@ void DrivableMech::Init() {
 
 void DrivableMech::DeInit() {
     DrivableVehicle::DeInit();
+    ShowPilot(false);
     if (auto* body = MainRigidbody()) body->ResetInertiaTensor();
     ReturnGun();
 }
@@ -27,6 +28,7 @@ void DrivableMech::DeInit() {
 void DrivableMech::Drive(HitEntity* driver) {
     DrivableVehicle::Drive(driver);
     FreezeRotation(true);
+    ShowPilot(Controller() != nullptr);
     auto* pool = GlobalComponent::PoolManager::TryInstance();
     if (!GunControllerPrefab || gunControll || !pool || !Controller()) return;
     engine::SceneObject& copy = pool->GetFromPool(GunControllerPrefab);
@@ -39,6 +41,7 @@ void DrivableMech::Drive(HitEntity* driver) {
 void DrivableMech::GetOut() {
     DrivableVehicle::GetOut();
     FreezeRotation(false);
+    ShowPilot(false);
     ReturnGun();
 }
 
@@ -47,6 +50,10 @@ void DrivableMech::FreezeRotation(bool freeze) {
     if (!body) return;
     const auto others = engine::RigidbodyConstraints(uint32_t(body->Constraints()) & ~uint32_t(kUpright));
     body->SetConstraints(freeze ? others | kUpright : others);
+}
+
+void DrivableMech::ShowPilot(bool shown) {
+    if (auto* pilot = Pilot.TryGet()) pilot->SetActive(shown);
 }
 
 void DrivableMech::ReturnGun() {

@@ -25,6 +25,8 @@ public:
     engine::Ref<engine::SceneObject> fixCameraTarget;
     engine::Ref<engine::SceneObject> LasergunPoint1, LasergunPoint2, LauncherPoint1;
     engine::Ref<engine::SceneObject> testObject;
+    /// The figure at the stick, shown while somebody drives: the hero's own is hidden in here.
+    engine::Ref<engine::SceneObject> Pilot;
 
     Mech::MechGunController* GunController() const { return gunControll.TryGet(); }
 
@@ -40,6 +42,7 @@ public:
 
 private:
     void ReturnGun();
+    void ShowPilot(bool shown);
     engine::Ref<Mech::MechGunController> gunControll;
 };
 
