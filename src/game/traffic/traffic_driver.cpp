@@ -33,9 +33,13 @@ float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
 
 constexpr float kCornerTurn = 0.35f;  ///< sine of the smallest turn, about 20 degrees, that takes a corner point
 constexpr float kCornerReach = 20;    ///< m past the old lane's end the two lanes may cross
+/// m before the lanes cross where a turn round the near kerb starts: any earlier and the bonnet sweeps over the
+/// corner of the sidewalk into the post that stands there.
+constexpr float kNearKerbTurnLead = 0.5f;
 
-/// Where the old lane's line meets the new one's, seen from above, when the way turns there.
-bool CornerOf(const LaneEnds& from, const LaneEnds& to, Vec3& corner) {
+/// Where the old lane's line meets the new one's, seen from above, when the way turns there; `nearKerb` when the turn
+/// is to the right, round the kerb of the corner.
+bool CornerOf(const LaneEnds& from, const LaneEnds& to, Vec3& corner, bool& nearKerb) {
     const Vec3 a = engine::Flat(from.End - from.Start), b = engine::Flat(to.End - to.Start);
     if (glm::length(a) < 1e-3f || glm::length(b) < 1e-3f) return false;
     const Vec3 u = glm::normalize(a), v = glm::normalize(b);
@@ -46,6 +50,7 @@ bool CornerOf(const LaneEnds& from, const LaneEnds& to, Vec3& corner) {
     if (s < 0 || s > kCornerReach) return false;
     corner = from.End + u * s;
     corner.y = to.Start.y;
+    nearKerb = cross < 0;
     return true;
 }
 
@@ -255,9 +260,13 @@ void TrafficDriver::Drive(float dt) {
         const LaneEnds ends = manager->CalcTargetPoint(*fromPoint, *toPoint, line);
         startLine = ends.Start;
         target = ends.End;
-        turning = CornerOf(previous, ends, turnPoint);
+        turning = CornerOf(previous, ends, turnPoint, turnNearKerb);
+        turnAlong = engine::Normalized(engine::Flat(previous.End - previous.Start));
     }
-    if (turning && glm::length(engine::Flat(turnPoint - position)) < ArrivalDistance) turning = false;
+    // The turn starts where the car comes that near the crossing of the lanes, along its old one.
+    if (turning &&
+        glm::dot(engine::Flat(turnPoint - position), turnAlong) < (turnNearKerb ? kNearKerbTurnLead : ArrivalDistance))
+        turning = false;
 
     const Vec3 lane = target - startLine;
     const float laneLength = glm::length(lane);

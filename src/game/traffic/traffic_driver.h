@@ -123,7 +123,8 @@ private:
     // Through a junction the car first follows its old lane to where it meets the new one, so that it turns in
     // the junction instead of cutting the corner over the kerb.
     bool turning = false;
-    engine::Vec3 turnPoint{0};
+    bool turnNearKerb = false;
+    engine::Vec3 turnPoint{0}, turnAlong{0};
     float cruiseVel = 20;  ///< km/h
     float speed = 0;       ///< m/s along the car's forward axis
     float steer = 0;

@@ -113,3 +113,39 @@ TEST(TrafficPlay, CarsStopAtRedGoAtGreenAndHonkWithinTheCaps) {
             break;
         }
 }
+
+TEST(TrafficPlay, NoCarStandsForLongAtABusyJunction) {
+    // Cars turning right here once drove their bonnets over the corner of the sidewalk into the post that stands
+    // there, and stood for good with nothing ahead of them.
+    constexpr engine::Vec3 kJunction{-230, 1.6f, -135};
+    constexpr float kWatchRadius = 60;  ///< m round the junction
+    constexpr float kStill = 0.5f;      ///< m/s
+    constexpr float kLightCycle = 44;   ///< s, red, yellow and green
+    constexpr float kWatch = 240;       ///< s of game time
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
+    Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
+    play::Hero(p).Teleport(kJunction + engine::Vec3{9, 0.2f, 9}, engine::kIdentity);
+    std::map<TrafficDriver*, float> stillFor;
+    float worst = 0;
+    engine::Vec3 worstAt{0};
+    bool worstBlocked = false;
+    constexpr float kStep = 0.5f;
+    for (float t = 0; t < kWatch; t += kStep) {
+        p.Seconds(kStep);
+        for (auto* d : Drivers(p)) {
+            auto* body = d->Vehicle()->MainRigidbody();
+            const engine::Vec3 at = d->Vehicle()->Owner().Position();
+            if (!body || glm::length(body->Velocity()) > kStill || glm::distance(at, kJunction) > kWatchRadius) {
+                stillFor.erase(d);
+                continue;
+            }
+            float& still = stillFor[d];
+            still += kStep;
+            if (still > worst) worst = still, worstAt = at, worstBlocked = d->RoadBlocked();
+        }
+    }
+    EXPECT_LT(worst, kLightCycle * 2) << "a car stood still for " << worst << " s at " << worstAt.x << ", " << worstAt.y
+                                      << ", " << worstAt.z << (worstBlocked ? ", blocked" : ", clear");
+}
