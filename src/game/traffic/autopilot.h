@@ -86,7 +86,7 @@ public:
     static constexpr float RoutePassedReach = 20;            ///< m within which a route point behind the car is passed
     static constexpr float TurnSlowDistance = 30;            ///< m before a turn of the route the car slows, at least
     static constexpr float TurnBraking = 6;                  ///< m/s2 a chasing car is counted on to brake at
-    static constexpr float TurnSpeed = 30;                   ///< km/h through a turn of the route
+    static constexpr float TurnSpeed = 18;                   ///< km/h through a turn of the route
     static constexpr float CheckDistance = 30;               ///< m from a waypoint that reaches it
     static constexpr float OffRoadLeg = 15;                  ///< m from the roads beyond which a leg runs straight
     static constexpr float LookAheadMin = 4;                 ///< m ahead on the line the car steers for
