@@ -12,6 +12,7 @@
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_car.h"
+#include "game/vehicles/vehicle_status.h"
 #include "play/harness/play.h"
 #include "start_street.h"
 
@@ -40,6 +41,24 @@ Game::Vehicle::DrivableCar& InACervo(Play& p) {
 /// Turns the car on the spot about the vertical, `degrees` from east towards north.
 void FaceNorthOfEast(Game::Vehicle::DrivableCar& car, float degrees) {
     car.Owner().SetRotation(engine::Euler({0, 90 - degrees, 0}));
+}
+
+/// A point on the start street's north kerb from which the way `way` runs `reach` metres clear of trees and posts.
+engine::Vec3 ClearKerbPoint(const engine::Vec3& way, float reach) {
+    constexpr float kAbove = 1.5f, kRoom = 1.3f;  ///< m: over the sidewalk, and round the path
+    const float z =
+        play::StartStreetCentre().z + Content::City::Profile(Content::City::StreetKind::Street).RoadHalfWidth();
+    auto clear = [&](const engine::Vec3& from) {
+        for (float along = -1.5f; along < reach; along += 1)
+            if (!engine::Physics::OverlapSphere(from + way * along, kRoom, engine::LayerMask::Everything(),
+                                                engine::QueryTriggers::Ignore)
+                     .empty())
+                return false;
+        return true;
+    };
+    engine::Vec3 at{play::StartStreetCentre().x, Content::City::SidewalkY + kAbove, z};
+    for (float shift = 0; shift < 40 && !clear(at); shift += 2) at.x = play::StartStreetCentre().x + shift;
+    return at;
 }
 
 float RollRate(Game::Vehicle::DrivableCar& car) {
@@ -82,27 +101,10 @@ TEST(CarHandlingPlay, ACarMountsTheKerbAndLandsAJump) {
 
     // Up onto the north sidewalk at a slant, at a parking pace, where no tree or post stands in the way.
     constexpr float kSlant = 35;  ///< degrees
-    const float kerbZ =
-        play::StartStreetCentre().z + Content::City::Profile(Content::City::StreetKind::Street).RoadHalfWidth();
     const engine::Vec3 way = engine::Euler({0, 90 - kSlant, 0}) * engine::Axis::Forward;
-    const float toKerb = kerbZ - play::StartStreetCentre().z;
-    engine::Vec3 start =
-        play::StartStreetCentre() + engine::Vec3{0, body.Position().y - play::StartStreetCentre().y, 0};
-    auto clear = [&](const engine::Vec3& kerb) {
-        for (float along : {-1.5f, 0.5f, 2.5f, 4.5f})
-            if (!engine::Physics::OverlapSphere(kerb + way * along, 1.3f, engine::LayerMask::Everything(),
-                                                engine::QueryTriggers::Ignore)
-                     .empty())
-                return false;
-        return true;
-    };
-    for (float shift = 0; shift < 40; shift += 2) {
-        const engine::Vec3 kerb{play::StartStreetCentre().x + shift, Content::City::SidewalkY + 1.5f, kerbZ};
-        if (clear(kerb)) {
-            start.x = kerb.x - way.x / way.z * toKerb;
-            break;
-        }
-    }
+    const engine::Vec3 kerb = ClearKerbPoint(way, 6);
+    engine::Vec3 start = kerb - way * ((kerb.z - play::StartStreetCentre().z) / way.z);
+    start.y = body.Position().y;
     body.SetPosition(start);
     FaceNorthOfEast(car, kSlant);
     p.Seconds(0.5);
@@ -113,7 +115,7 @@ TEST(CarHandlingPlay, ACarMountsTheKerbAndLandsAJump) {
             p.KeyUp(engine::Key::W);
         else
             p.KeyDown(engine::Key::W);
-        return body.Position().z > kerbZ + 2.5f;
+        return body.Position().z > kerb.z + 2.5f;
     });
     p.KeyUp(engine::Key::W);
     p.KeyDown(engine::Key::S);
@@ -144,4 +146,29 @@ TEST(CarHandlingPlay, ACarMountsTheKerbAndLandsAJump) {
     EXPECT_GT(lowestUp, 0.97f);
     EXPECT_LT(rocking, 0.1f);
     EXPECT_GT(speed, 35) << "km/h after the landing";
+}
+
+TEST(CarHandlingPlay, ACrashIntoAWallHurtsTheCar) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    auto& car = InACervo(p);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    auto& body = car.Owner();
+    // On the sidewalk, straight at the shop fronts behind it, at 40 km/h.
+    const engine::Vec3 north{0, 0, 1};
+    engine::Vec3 at = ClearKerbPoint(north, 2) + north * 0.5f;
+    at.y = Content::City::SidewalkY + 0.05f;
+    body.SetPosition(at);
+    FaceNorthOfEast(car, 90);
+    auto& status = *car.GetVehicleStatus();
+    const float before = status.Health.Current;
+    car.MainRigidbody()->SetVelocity(north * (40 / 3.6f));
+    p.KeyDown(engine::Key::W);
+    p.Seconds(1.5);
+    p.KeyUp(engine::Key::W);
+    p.Picture("car_crashed");
+    EXPECT_LT(std::abs(car.Speed()), 10) << "it went through";
+    EXPECT_LT(status.Health.Current, before - 50) << "a crash at 40 km/h costs more than a scratch";
+    EXPECT_GT(status.Health.Current, 0);
 }
