@@ -1,20 +1,28 @@
-// City people in a fight: gangs that notice the hero, passers-by that flee or fight back, the police and the
-// whole road of a kill, played through the hero's own controls.
+// City people in a fight: gangs that notice the hero, passers-by that flee or fight back, the police, the sea that
+// drowns, and the whole road of a kill, played through the hero's own controls.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "content/city/city_plan.h"
+#include "content/people/people.h"
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/weapon_controller.h"
+#include "game/core/pool_manager.h"
+#include "game/items/achievements.h"
+#include "game/items/pickups.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/entity_manager.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/npc/smart_humanoid_controller.h"
 #include "game/player/player.h"
+#include "game/player/player_info_manager.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -180,4 +188,84 @@ TEST(FightsPlay, AKnockedDownPasserByLiesStillThenGetsUpAndHerRagdollGoesBack) {
     EXPECT_EQ(status.CurrentRagdoll(), nullptr);
     EXPECT_FALSE(body->ActiveSelf()) << "her ragdoll went back to its pool";
     EXPECT_LT(glm::length(engine::Flat(npc->Owner().Position() - thrown)), 3) << "up where she fell";
+}
+
+namespace {
+
+/// Someone of that template handed out by the pool at a place.
+BaseNPC& Arrival(const engine::Template& person, const engine::Vec3& at) {
+    auto& body = Game::GlobalComponent::PoolManager::Instance().GetFromPool(person, at + engine::Vec3{0, 0.1f, 0});
+    return *body.Get<BaseNPC>();
+}
+
+}  // namespace
+
+TEST(FightsPlay, APasserByThrownIntoTheOpenSeaDrowns) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    Game::Player& hero = Hero(p);
+    const engine::Vec3 beach = Content::City::Place("SouthBeach").Point;
+    PutHeroAt(p, hero, beach, {0, 0, -1});
+    p.Seconds(1);
+    // Out past the beach, where the bed lies far below the surface.
+    const engine::Vec3 sea{beach.x, Content::City::SeaLevel + 2, Content::City::IslandMinZ - 15};
+    BaseNPC& npc = Arrival(Content::People::CivilianTemplate(5), sea);
+    npc.ChangeController(Type::Simple);
+    Game::BaseStatusNPC& status = *npc.StatusNpc;
+    ASSERT_TRUE(p.Until(30, [&] { return status.IsDead(); })) << "health " << status.Health.Current << p.Describe();
+    EXPECT_TRUE(Game::EntityManager::Instance().EntityWasKilled(status)) << "the sea's death is booked";
+    p.Picture("npc_drowned");
+}
+
+constexpr float kOneShot = 15;  ///< health a pistol shot takes at once
+
+TEST(FightsPlay, AGangMemberShotDeadPaysExperienceDropsMoneyDrawsThePoliceAndReachesTheBus) {
+    Play p(play::NewPlayer());  // the start's own services keep the hero's experience
+    ASSERT_TRUE(play::EnterCity(p));
+    Game::Player& hero = Hero(p);
+    PutHeroAt(p, hero, Content::City::Place("LandingSquare").Point + engine::Vec3{-9, 0, 0}, {1, 0, 0});
+    p.Seconds(1);
+    auto& weapons = *hero.Owner().Get<Game::WeaponController>();
+    for (int press = 0; press < 2; ++press) {  // fists, bat, pistol
+        p.Press(Key::Z);
+        p.Frames(2);
+    }
+    ASSERT_NE(dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon()), nullptr);
+
+    // A fist fighter down the crosshair's line, so he comes at the hero along it.
+    const engine::Vec3 line = engine::Normalized(engine::Flat(engine::Camera::Main()->Owner().Forward()));
+    BaseNPC& gang = Arrival(Content::People::GangTemplate(2), hero.Owner().Position() + line * 6.0f);
+    gang.Owner().SetRotation(engine::LookRotation(-line));
+    gang.ChangeController(Type::Simple);
+    Game::BaseStatusNPC& status = *gang.StatusNpc;
+    status.Health.Setup(kOneShot, kOneShot);  // dead before he can come at the hero off the line
+    auto* factions = Game::FactionsManager::TryInstance();
+    ASSERT_NE(factions, nullptr);
+    const float police = factions->GetPlayerRelationsValue(Game::Faction::Police);
+    const int experience = Game::PlayerInfoManager::Experience();
+    auto* kills = p.Engine().FindObjectOfType<Game::KillAchievement>(true);
+    ASSERT_NE(kills, nullptr);
+    const int counted = kills->achiveParams.achiveCounter;
+    p.Seconds(0.3);
+
+    p.KeyDown(Key::F);
+    engine::Vec3 fell = gang.Owner().Position();
+    ASSERT_TRUE(p.Until(15,
+                        [&] {
+                            if (!status.IsDead()) fell = gang.Owner().Position();
+                            return status.IsDead();
+                        }))
+        << "health " << status.Health.Current << p.Describe();
+    p.KeyUp(Key::F);
+    p.Seconds(0.5);
+    EXPECT_EQ(status.LastDamageType, Game::DamageType::Bullet);
+    EXPECT_TRUE(Game::EntityManager::Instance().EntityWasKilled(status));
+    EXPECT_GT(Game::PlayerInfoManager::Experience(), experience) << "a kill's experience";
+    bool money = false;
+    for (auto* pickup : p.Engine().FindObjectsOfType<Game::PickUps::MoneyPickup>())
+        money = money || (pickup->Owner().ActiveInHierarchy() && glm::length(pickup->Owner().Position() - fell) < 3);
+    EXPECT_TRUE(money) << "he drops his money";
+    EXPECT_LT(factions->GetPlayerRelationsValue(Game::Faction::Police), police) << "any killing draws the police";
+    EXPECT_EQ(kills->achiveParams.achiveCounter, counted + 1) << "the kill went down the event bus";
+    p.Picture("npc_gang_shot_dead");
 }
