@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <array>
 #include <filesystem>
@@ -73,6 +74,16 @@ Library& Lib() {
 }
 
 uint64_t GlyphKey(char32_t c, int pixelSize) { return (uint64_t(c) << 12) | uint64_t(pixelSize & 0xFFF); }
+
+/// The font's glyph positioning table, where its kerning lives; empty when it has none.
+std::vector<uint8_t> PositioningTable(FT_Face face) {
+    const FT_ULong tag = FT_MAKE_TAG('G', 'P', 'O', 'S');
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return {};
+    std::vector<uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length) != 0) return {};
+    return table;
+}
 }  // namespace
 
 struct Font::Face {
@@ -94,6 +105,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
+    font->m_kerning = PairKerning::FromTable(PositioningTable(face->face));
     font->m_face = std::move(face);
     font->m_path = path;
     return font;
@@ -136,6 +148,19 @@ float Font::Ascender(int pixelSize) {
     return float(f->ascender) / float(f->units_per_EM) * float(pixelSize);
 }
 
+float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
+    if (!m_face) return 0;
+    FT_Face f = m_face->face;
+    const FT_UInt a = FT_Get_Char_Index(f, left), b = FT_Get_Char_Index(f, right);
+    if (a == 0 || b == 0) return 0;
+    int units = m_kerning.Adjustment(uint16_t(a), uint16_t(b));
+    if (m_kerning.Empty() && FT_HAS_KERNING(f)) {
+        FT_Vector delta{};
+        if (FT_Get_Kerning(f, a, b, FT_KERNING_UNSCALED, &delta) == 0) units = int(delta.x);
+    }
+    return float(units) / float(f->units_per_EM) * float(pixelSize);
+}
+
 float Font::LineHeight(int pixelSize) {
     if (!m_face) return float(pixelSize);
     FT_Face f = m_face->face;
@@ -152,7 +177,9 @@ const Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
     uint64_t key = GlyphKey(c, pixelSize);
     if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
     if (const Glyph* g = Rasterise(c, pixelSize)) return *g;
-    // Not in this font: the icons, then the regular face.
+    // Not in this font: the icons, then the regular face. Noted missing first, so that a character no face has
+    // ends the faces asking each other.
+    m_glyphs[key] = kMissing;
     for (FontStyle fallback : {FontStyle::Icons, FontStyle::Regular}) {
         auto other = Get(fallback);
         if (!other || other.get() == this) continue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/ui/pair_kerning.h"
 
 namespace engine::ui {
 
@@ -31,6 +32,8 @@ public:
 
     /// The glyph at a whole pixel size; characters the font lacks come from the fallback (icons, then regular).
     const Glyph& GetGlyph(char32_t c, int pixelSize);
+    /// Pixels to add to the pen between two characters of this font (negative: closer); 0 when it has no kerning.
+    float Kerning(char32_t left, char32_t right, int pixelSize);
     float Ascender(int pixelSize);
     float LineHeight(int pixelSize);
     const std::string& Path() const { return m_path; }
@@ -51,6 +54,7 @@ private:
     const Glyph* Rasterise(char32_t c, int pixelSize);
     std::unique_ptr<Face> m_face;
     std::string m_path;
+    PairKerning m_kerning;
     std::map<uint64_t, Glyph> m_glyphs;
     uint64_t m_generation = 0;
 };

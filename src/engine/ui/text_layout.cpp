@@ -144,7 +144,11 @@ TextLayout LayOutText(Font& font, std::string_view text, const Vec2& box, const 
     const float maxWidth = settings.wrap && box.x > 0 ? box.x : 1e30f;
 
     std::vector<Run> runs = Runs(text, settings);
-    auto advance = [&](char32_t c) { return font.GetGlyph(c, px).advance * toUnits; };
+    // A character's advance, with the kerning against the one before it on its line.
+    auto advance = [&](size_t i, size_t lineBegin) {
+        const float kern = i > lineBegin ? font.Kerning(runs[i - 1].c, runs[i].c, px) : 0.0f;
+        return (font.GetGlyph(runs[i].c, px).advance + kern) * toUnits;
+    };
 
     // Break into lines of [begin, end) runs: at newlines, and at the last space before the width runs out.
     struct Line {
@@ -162,7 +166,7 @@ TextLayout LayOutText(Font& font, std::string_view text, const Vec2& box, const 
             lastSpace = SIZE_MAX;
             continue;
         }
-        float a = advance(runs[i].c);
+        float a = advance(i, begin);
         if (IsSpace(runs[i].c)) {
             lastSpace = i;
             widthAtSpace = width;
@@ -172,7 +176,7 @@ TextLayout LayOutText(Font& font, std::string_view text, const Vec2& box, const 
                 lines.push_back({begin, lastSpace, widthAtSpace});
                 begin = lastSpace + 1;
                 width = 0;
-                for (size_t k = begin; k < i; ++k) width += advance(runs[k].c);
+                for (size_t k = begin; k < i; ++k) width += advance(k, begin);
             } else {  // one word longer than the line: break it
                 lines.push_back({begin, i, width});
                 begin = i;
@@ -202,6 +206,7 @@ TextLayout LayOutText(Font& font, std::string_view text, const Vec2& box, const 
         std::u32string visible;
         for (size_t i = l.begin; i < l.end; ++i) {
             const Glyph& g = font.GetGlyph(runs[i].c, px);
+            if (i > l.begin) x += font.Kerning(runs[i - 1].c, runs[i].c, px) * toUnits;
             visible.push_back(runs[i].c);
             if (g.size.x > 0 && g.size.y > 0) {
                 // Bitmaps on whole pixels: sampled one to one, they stay crisp.
