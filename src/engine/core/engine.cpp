@@ -245,8 +245,14 @@ void Engine::PhysicsSteps() {
         RunStage(Stage::Simulate);
         ResumeRoutines(WaitKind::PhysicsStep);
         t.inPhysics = false;
+        t.steppedSincePause = true;
     }
-    if (t.RunningScale() <= 0.0f) t.accumulator = 0;
+    if (t.RunningScale() <= 0.0f) {
+        t.accumulator = 0;
+        t.steppedSincePause = false;
+    }
+    // Until the first step after a pause, the last step's poses are the ones to show.
+    t.stepFraction = t.steppedSincePause ? static_cast<float>(std::clamp(t.accumulator / step, 0.0, 1.0)) : 1.0f;
     // Physics time never runs ahead of game time by more than one step.
     if (t.physicsTime > t.gameTime + step) t.physicsTime = t.gameTime;
 }

@@ -171,6 +171,8 @@ private:
         int64_t frame = 0;
         int gameTimeHolds = 0;
         bool inPhysics = false;
+        bool steppedSincePause = false;
+        float stepFraction = 1;
         /// The scale game time runs at: 0 while held.
         float RunningScale() const { return gameTimeHolds > 0 ? 0.0f : timeScale; }
     };

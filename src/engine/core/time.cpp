@@ -33,5 +33,6 @@ double Time::RealTime() {
 }
 int64_t Time::FrameCount() { return Engine::Current().m_time.frame; }
 bool Time::InPhysicsStep() { return Engine::Current().m_time.inPhysics; }
+float Time::StepFraction() { return Engine::Current().m_time.stepFraction; }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/joints.h"
@@ -28,13 +29,16 @@ constexpr float kLinearSleep = 0.2f;   ///< m/s below which a body may fall asle
 constexpr float kAngularSleep = 0.3f;  ///< rad/s
 constexpr float kMinSize = 1e-4f;      ///< metres; smaller shapes are clamped
 constexpr int kSolverIterations = 12;
-constexpr float kSleepAfter = 1.0f;  ///< seconds below the sleep speeds before a body (and its island) sleeps
+constexpr float kSleepAfter = 1.0f;      ///< seconds below the sleep speeds before a body (and its island) sleeps
+constexpr float kDrawnEaseReach = 1.0f;  ///< metres a body may be put from its last step's pose and still be eased
 
 World* g_world = nullptr;
 
 void OnPoseWritten(SceneObject& o) {
     if (g_world) g_world->NotePoseWritten(o);
 }
+
+bool DrawnMoveOfWorld(const SceneObject& o, DrawnMove& move) { return g_world && g_world->DrawnMove(o, move); }
 
 float Combine(float a, float b, MaterialCombine mode) {
     switch (mode) {
@@ -215,6 +219,7 @@ World::World() {
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
     gContactAddedCallback = &MixMaterials;
     SceneObject::SetPoseObserver(&OnPoseWritten);
+    SetDrawnMoveSource(&DrawnMoveOfWorld);
 }
 
 World::~World() {
@@ -237,6 +242,7 @@ World::~World() {
         gCompoundCompoundChildShapePairCallback = nullptr;
         gContactAddedCallback = nullptr;
         SceneObject::SetPoseObserver(nullptr);
+        SetDrawnMoveSource(nullptr);
     }
 }
 
@@ -267,6 +273,7 @@ void World::AddBody(Rigidbody& rb) {
     bs->body->setCollisionFlags(bs->body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     bs->body->setSleepingThresholds(kLinearSleep, kAngularSleep);
     rb.m_state = bs.get();
+    m_bodyOf.emplace(&rb.Owner(), bs.get());
     BodyState& ref = *bs;
     m_bodies.emplace(bs->serial, std::move(bs));
     bs.reset();
@@ -297,6 +304,7 @@ void World::RemoveBody(Rigidbody& rb) {
     delete bs->compound;
     const uint64_t serial = bs->serial;
     rb.m_state = nullptr;
+    if (auto it = m_bodyOf.find(&rb.Owner()); it != m_bodyOf.end() && it->second == bs) m_bodyOf.erase(it);
     m_bodies.erase(serial);
     // Its colliders now belong to a body further up, or stand alone.
     for (ColliderState* cs : colliders) {
@@ -786,6 +794,7 @@ void World::Step(float dt) {
             if (rb2 == rb && w2->IsGrounded()) ++grounded;
         w->Simulate(*rb, dt, std::max(grounded, 1));
     }
+    NoteStepStarts();
     ApplyQueuedForces(dt);
     m_dynamics->stepSimulation(dt, 0, dt);
     AfterSolve(dt);
@@ -850,6 +859,18 @@ void World::AfterSolve(float) {
     }
 }
 
+void World::NoteStepStarts() {
+    // Taken after the sync, so a body put somewhere by a transform write starts its ease there.
+    for (auto& [serial, up] : m_bodies) {
+        BodyState& bs = *up;
+        if (!bs.inWorld || !bs.body->isActive()) continue;
+        const SceneObject& o = bs.rb->Owner();
+        bs.stepFrom = o.Position();
+        bs.stepFromRotation = o.Rotation();
+        bs.stepFromAt = m_stepCount;
+    }
+}
+
 void World::WriteBackPoses() {
     std::vector<BodyState*> order;
     for (auto& [serial, up] : m_bodies)
@@ -869,11 +890,44 @@ void World::WriteBackPoses() {
         const Vec3 p = ToVec(t.getOrigin()) - r * bs->com;
         bs->rb->Owner().SetPose(p, r);
     }
+    m_anyMoved = false;
+    for (BodyState* bs : order) {
+        const SceneObject& o = bs->rb->Owner();
+        bs->stepTo = o.Position();
+        bs->stepToRotation = o.Rotation();
+        if (bs->stepFromAt != m_stepCount) {
+            bs->stepFrom = bs->stepTo;
+            bs->stepFromRotation = bs->stepToRotation;
+        }
+        const bool moved = bs->stepFrom != bs->stepTo || bs->stepFromRotation != bs->stepToRotation;
+        if (moved) bs->movedAt = m_stepCount;
+        m_anyMoved |= moved;
+    }
     for (BodyState* bs : order) {
         bs->poseVersion = bs->rb->Owner().PoseVersion();
         for (ColliderState* cs : bs->colliders) cs->poseVersion = cs->collider->Owner().PoseVersion();
     }
     // Triggers and other colliders riding on the bodies were queued by those writes and follow at the next sync.
+}
+
+bool World::DrawnMove(const SceneObject& o, engine::DrawnMove& move) const {
+    if (!m_anyMoved) return false;
+    // A body that stood still in the last step, such as one carried by its parent, takes the move of the parent.
+    for (const SceneObject* at = &o; at; at = at->Parent()) {
+        auto it = m_bodyOf.find(at);
+        if (it == m_bodyOf.end()) continue;
+        const BodyState& bs = *it->second;
+        if (!bs.inWorld || bs.movedAt != m_stepCount) continue;
+        const Vec3 now = at->Position();
+        // Put somewhere else since the step: drawn where it is.
+        if (glm::length(now - bs.stepTo) > kDrawnEaseReach) return false;
+        const float t = Time::StepFraction();
+        move.pivot = now;
+        move.shift = glm::mix(bs.stepFrom, bs.stepTo, t) - bs.stepTo;
+        move.turn = Slerp(bs.stepFromRotation, bs.stepToRotation, t) * glm::inverse(bs.stepToRotation);
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- joints

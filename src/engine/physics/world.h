@@ -11,6 +11,7 @@
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/drawn_move.h"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -66,6 +67,11 @@ struct BodyState {
     Vec3 kinematicTarget{0};
     Quat kinematicRotation{1, 0, 0, 0};
     bool hasKinematicTarget = false;
+    // The object's pose before and after the last step it moved in, which drawing eases between.
+    Vec3 stepFrom{0}, stepTo{0};
+    Quat stepFromRotation{1, 0, 0, 0}, stepToRotation{1, 0, 0, 0};
+    uint64_t stepFromAt = 0;  ///< the step that took stepFrom
+    uint64_t movedAt = 0;     ///< the step that last moved it
     bool compoundDirty = true;
     bool massDirty = true;
     bool inWorld = false;
@@ -150,6 +156,8 @@ public:
     /// Counts the steps, the one under way included.
     uint64_t StepCount() const { return m_stepCount; }
     ColliderState* StateOfHit(const btCollisionObject* object, int childIndex) const;
+    /// How drawing moves an object: by the ease of the nearest body at or above it that moved in the last step.
+    bool DrawnMove(const SceneObject& o, engine::DrawnMove& move) const;
     void FillHit(RaycastHit& hit, ColliderState& cs, const Vec3& point, const Vec3& normal, float distance) const;
 
 private:
@@ -171,6 +179,7 @@ private:
     void RehostCollidersUnder(SceneObject& root);
     void ApplyQueuedForces(float dt);
     void AfterSolve(float dt);
+    void NoteStepStarts();
     void WriteBackPoses();
     void GatherAndDeliverContacts();
     void DropPairsOf(uint64_t serial);
@@ -187,6 +196,8 @@ private:
     uint64_t m_nextSerial = 1;
     // Kept in serial order, so every walk is in creation order.
     std::map<uint64_t, std::unique_ptr<BodyState>> m_bodies;
+    std::unordered_map<const SceneObject*, BodyState*> m_bodyOf;
+    bool m_anyMoved = false;  ///< some body moved in the last step
     std::map<uint64_t, std::unique_ptr<ColliderState>> m_colliders;
     std::vector<ColliderState*> m_colliderList;  ///< the same, in serial order, for quick walks
     std::unordered_map<const SceneObject*, std::vector<ColliderState*>> m_collidersOf;

@@ -9,6 +9,7 @@
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_module.h"
+#include "engine/scene/drawn_move.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -94,6 +95,18 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::ViewMatrix() const { return glm::inverse(TRS(Owner().Position(), Owner().Rotation(), Vec3{1})); }
+
+Vec3 Camera::DrawnEye() const {
+    const Vec3 eye = Owner().Position();
+    const SceneObject* with = DrawnWith.TryGet();
+    if (!with) return eye;
+    const Vec3 at = with->Position();
+    return eye + DrawnMoveOf(*with).Apply(at) - at;
+}
+
+Mat4 Camera::DrawnViewProjection() const {
+    return ProjectionMatrix() * glm::inverse(TRS(DrawnEye(), Owner().Rotation(), Vec3{1}));
+}
 
 Mat4 Camera::ProjectionMatrix() const {
     const float nearClip = std::max(NearClip, 1e-4f), farClip = std::max(FarClip, nearClip + 1e-3f);

@@ -40,6 +40,9 @@ public:
     Vec4 Viewport{0, 0, 1, 1};  ///< x, y, width, height as fractions of the target
     std::shared_ptr<RenderTexture> TargetTexture;
     bool DrawShadows = true;  ///< false for map and interface cameras
+    /// The view is drawn shifted as this object is drawn between physics steps: a camera that follows the hero
+    /// or a car would otherwise judder against it.
+    Ref<SceneObject> DrawnWith;
 
     /// The enabled camera tagged "MainCamera", else null.
     static Camera* Main();
@@ -60,6 +63,9 @@ public:
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
     Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+    /// The eye and the view as drawn (see DrawnWith).
+    Vec3 DrawnEye() const;
+    Mat4 DrawnViewProjection() const;
 
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 ViewportToWorldPoint(const Vec3& viewport) const;

@@ -4,6 +4,7 @@
 
 #include "engine/render/gl_program.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/drawn_move.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ int64_t DrawRendererSubmesh(Renderer& r, const GlProgram& program, int level, in
     if (!mesh || mesh->Data().Empty()) return 0;
     const uint32_t vao = mesh->VertexArray();
     if (!vao) return 0;
-    program.Set("u_model", r.Owner().LocalToWorld());
+    program.Set("u_model", DrawnLocalToWorld(r.Owner()));
     if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
         const auto& bones = skinned->SkinMatrices();
         program.SetArray("u_bones", bones.data(), static_cast<int>(bones.size()));

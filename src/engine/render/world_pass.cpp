@@ -218,8 +218,8 @@ void WorldPass::PrepareFrame(const Camera& camera) {
     ++m_renderStamp;
     FrameState& f = m_frameState;
     const FogSettings& fog = RenderSettings::Fog();
-    f.viewProj = camera.ViewProjection();
-    f.eye = camera.Owner().Position();
+    f.viewProj = camera.DrawnViewProjection();
+    f.eye = camera.DrawnEye();
     // Fog is air between the eye and the world; a map camera looks straight down from far above, and fogging
     // by that distance faded its picture into a disc.
     const bool fogged = fog.enabled && !camera.Orthographic;

@@ -178,6 +178,8 @@ void CameraManager::LateFrameStep() {
     // Effects stay still while paused: the pose is not rewritten then, so a running shake would drift away.
     if (running)
         if (auto* effects = CameraEffects::EffectManager::Instance()) effects->PostUpdate();
+    // Drawn with the followed body's ease between physics steps, the view keeps it still on screen.
+    if (auto* camera = ViewCamera.TryGet()) camera->DrawnWith = currMode->Target;
 }
 
 }  // namespace Game::Character
