@@ -343,22 +343,26 @@ void WorldPass::DrawItems(Camera& camera, std::vector<Item>& items, bool blended
             SetFrameUniforms(p);
             current = &p;
         }
-        SetMaterialUniforms(p, *item.material, r);
-        ApplyState(*item.material, blended);
         if (r.BuildsGeometry()) {
+            // Built first: building may give the material its picture (a sprite's new texture), which must be
+            // bound for this draw, not the next.
+            m_geometry.Clear();
+            r.BuildGeometry(camera, m_geometry);
+            SetMaterialUniforms(p, *item.material, r);
+            ApplyState(*item.material, blended);
             // Built geometry brings both windings where it is two-sided; culling keeps blends from doubling.
             glEnable(GL_CULL_FACE);
-            DrawDynamic(camera, r, p);
+            DrawBuilt(camera, p);
             continue;
         }
+        SetMaterialUniforms(p, *item.material, r);
+        ApplyState(*item.material, blended);
         stats.triangles += DrawRendererSubmesh(r, p, item.level, item.submesh);
         ++stats.drawCalls;
     }
 }
 
-void WorldPass::DrawDynamic(Camera& camera, Renderer& r, const GlProgram& program) {
-    m_geometry.Clear();
-    r.BuildGeometry(camera, m_geometry);
+void WorldPass::DrawBuilt(Camera& camera, const GlProgram& program) {
     if (m_geometry.indices.empty()) return;
     glBindVertexArray(m_dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);

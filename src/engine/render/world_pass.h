@@ -49,7 +49,7 @@ private:
     void SetFrameUniforms(const GlProgram& p);
     void SetMaterialUniforms(const GlProgram& p, const Material& m, const Renderer& r) const;
     void DrawItems(Camera& camera, std::vector<Item>& items, bool blended);
-    void DrawDynamic(Camera& camera, Renderer& r, const GlProgram& program);
+    void DrawBuilt(Camera& camera, const GlProgram& program);
     void DrawSky(const Camera& camera);
     void DrawDebugLines(Camera& camera);
     void ApplyState(const Material& m, bool blended);

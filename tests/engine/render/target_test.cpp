@@ -3,6 +3,7 @@
 
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
 #include "scene_kit.h"
 
 using namespace engine;
@@ -41,6 +42,53 @@ TEST(Targets, AnOnDemandCameraKeepsItsPictureUntilAskedAgain) {
     map.Render();
     picture = map.ReadPixels(size);
     EXPECT_GT(At(picture, size, 32, 32).z, 0.9f);
+}
+
+/// A white disc on clear ground, or a ring: the disc with its middle left out.
+std::shared_ptr<Texture> Disc(bool ring) {
+    constexpr int kSide = 64;
+    std::vector<uint8_t> px(kSide * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float d = std::hypot(x - 31.5f, y - 31.5f);
+            px[(y * kSide + x) * 4 + 3] = d < 28 && (!ring || d > 14) ? 255 : 0;
+        }
+    return Texture::FromPixels(ring ? "Ring" : "Disc", kSide, kSide, px);
+}
+
+TEST(Targets, MapSpritesShowTheirOwnPicturesFromTheFrameTheyAreGivenThem) {
+    World world;
+    auto& top = world.Engine().CreateObject("Map camera", {0, 50, 0});
+    top.SetEulerAngles({90, 0, 0});
+    auto& map = top.Add<Camera>();
+    map.TargetTexture = RenderTexture::Create("map", 128, 128);
+    map.Orthographic = true;
+    map.OrthographicSize = 20;
+    map.Clear = CameraClear::Color;
+    map.BackgroundColor = {0, 0, 1, 1};
+    map.DrawShadows = false;
+    std::vector<SpriteRenderer*> marks;
+    for (float x : {-10.0f, 0.0f, 10.0f}) {
+        auto& o = world.Engine().CreateObject("Mark", {x, 1, 0});
+        o.SetEulerAngles({90, 0, 0});
+        o.SetLocalScale(Vec3{6});
+        marks.push_back(&o.Add<SpriteRenderer>(Sprite{Disc(false)}));
+        marks.back()->Color = {1, 0, 0, 1};
+    }
+    Vec2i size;
+    auto redAt = [&](const Vec3& world, const Vec3& offset) {
+        const Vec3 v = map.WorldToViewportPoint(world + offset);
+        const auto picture = map.ReadPixels(size);
+        return At(picture, size, int(v.x * size.x), size.y - 1 - int(v.y * size.y)).x > 0.5f;
+    };
+    world.Frame();
+    for (auto* mark : marks) {
+        EXPECT_TRUE(redAt(mark->Owner().Position(), Vec3{0})) << "the disc's middle";
+        EXPECT_FALSE(redAt(mark->Owner().Position(), Vec3{2.6f, 0, 2.6f})) << "the corner outside it: no square";
+    }
+    marks[1]->Picture = Sprite{Disc(true)};
+    world.Frame();
+    EXPECT_FALSE(redAt(marks[1]->Owner().Position(), Vec3{0})) << "the ring's hole on the frame it came";
 }
 
 struct Invert : FullScreenPass {
