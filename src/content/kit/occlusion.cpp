@@ -78,10 +78,26 @@ private:
     std::unordered_map<int64_t, std::vector<size_t>> m_cells;
 };
 
+/// A triangle near one corner, with what the quick rejection of a ray needs.
+struct Candidate {
+    const Triangle* triangle;
+    Vec3 toCentre;  ///< from the ray origin
+    float centreDistance2;
+    float radius;
+};
+
+// Bounding spheres are rounded outward a little, so that the quick test never refuses a triangle a ray hits.
+constexpr float kSphereMargin = 1e-4f;  ///< m
+
 // Distance along d to the nearest front face, or limit.
-float Cast(const Vec3& o, const Vec3& d, const std::vector<const Triangle*>& near, float limit) {
+float Cast(const Vec3& o, const Vec3& d, const std::vector<Candidate>& near, float limit) {
     float hit = limit;
-    for (const Triangle* t : near) {
+    for (const Candidate& c : near) {
+        // The ray misses the bounding sphere, or meets it only beyond the nearest hit so far.
+        const float along = glm::dot(c.toCentre, d);
+        if (along + c.radius < 0 || along - c.radius > hit) continue;
+        if (c.centreDistance2 - along * along > c.radius * c.radius) continue;
+        const Triangle* t = c.triangle;
         Vec3 h = glm::cross(d, t->e2), s = o - t->a;
         float det = glm::dot(t->e1, h), u = glm::dot(s, h);
         if (det <= 0 || u < 0 || u > det) continue;
@@ -92,14 +108,30 @@ float Cast(const Vec3& o, const Vec3& d, const std::vector<const Triangle*>& nea
     return hit;
 }
 
-float Openness(const Vec3& p, const Vec3& n, const TriangleGrid& grid, const OcclusionSettings& s) {
-    Vec3 o = p + n * (s.Reach * kStartOffset);
-    auto near = grid.Near(o, s.Reach);
-    float open = 0, total = 0;
-    int sphere = s.Rays * 2;  // half of a full sphere faces away from the normal
+/// The ray directions over the whole sphere, the same for every corner.
+std::vector<Vec3> RayDirections(int rays) {
+    std::vector<Vec3> out;
+    const int sphere = rays * 2;  // half of a full sphere faces away from the normal
     for (int r = 0; r < sphere; r++) {
-        float y = 1 - (float(r) + 0.5f) / float(s.Rays), ring = std::sqrt(std::max(0.0f, 1 - y * y));
-        Vec3 d{ring * std::cos(float(r) * kGoldenAngle), y, ring * std::sin(float(r) * kGoldenAngle)};
+        float y = 1 - (float(r) + 0.5f) / float(rays), ring = std::sqrt(std::max(0.0f, 1 - y * y));
+        out.push_back({ring * std::cos(float(r) * kGoldenAngle), y, ring * std::sin(float(r) * kGoldenAngle)});
+    }
+    return out;
+}
+
+float Openness(const Vec3& p, const Vec3& n, const TriangleGrid& grid, const std::vector<Vec3>& directions,
+               const OcclusionSettings& s) {
+    Vec3 o = p + n * (s.Reach * kStartOffset);
+    std::vector<Candidate> near;
+    for (const Triangle* t : grid.Near(o, s.Reach)) {
+        // Wholly behind the corner's own plane: no ray that it casts can reach it.
+        const Vec3 b = t->a + t->e1, c = t->a + t->e2;
+        if (std::max({glm::dot(t->a - o, n), glm::dot(b - o, n), glm::dot(c - o, n)}) < -kSphereMargin) continue;
+        const Vec3 toCentre = t->centre - o;
+        near.push_back({t, toCentre, glm::dot(toCentre, toCentre), t->radius * (1 + kSphereMargin) + kSphereMargin});
+    }
+    float open = 0, total = 0;
+    for (const Vec3& d : directions) {
         float weight = glm::dot(d, n);
         if (weight <= 0) continue;
         float limit = s.Reach;
@@ -127,10 +159,12 @@ void BakeOcclusion(Mesh& mesh, const OcclusionSettings& settings) {
     }
 
     std::vector<float> ao(distinct.size());
+    const std::vector<Vec3> directions = RayDirections(settings.Rays);
     std::atomic<size_t> next{0};
     auto worker = [&] {
         for (size_t i = next++; i < distinct.size(); i = next++)
-            ao[i] = glm::mix(settings.Darkest, 1.0f, Openness(distinct[i]->p, distinct[i]->n, grid, settings));
+            ao[i] =
+                glm::mix(settings.Darkest, 1.0f, Openness(distinct[i]->p, distinct[i]->n, grid, directions, settings));
     };
     size_t threads = std::min<size_t>(kMaxBakeThreads, std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, distinct.size() / kCornersPerThread + 1);
