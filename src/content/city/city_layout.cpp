@@ -11,7 +11,7 @@ namespace Content::City {
 namespace {
 
 constexpr float NoGround = -std::numeric_limits<float>::infinity();
-constexpr float BucketSize = 16.0f;         ///< m; queries look at one bucket
+constexpr float BucketSize = 16.0f;         ///< m; a point looks at one bucket, an area at those it touches
 constexpr float CorridorHalfWidth = 10.0f;  ///< m kept open each side of the elevated road
 
 /// Rectangles bucketed on a coarse grid, so a point finds its few candidates at once.
@@ -33,6 +33,19 @@ public:
         if (p.x < WorldMinX || p.x > WorldMaxX || p.y < WorldMinZ || p.y > WorldMaxZ) return none;
         auto [c, r] = Cell(p);
         return m_buckets[size_t(r * m_cols + c)];
+    }
+
+    /// True when `test` holds for a rectangle of any bucket the area touches; a rectangle may be asked twice.
+    template <class Test>
+    bool AnyNear(const Rect& area, Test test) const {
+        if (m_buckets.empty()) return false;
+        auto [c0, r0] = Cell(area.Min);
+        auto [c1, r1] = Cell(area.Max);
+        for (int r = r0; r <= r1; r++)
+            for (int c = c0; c <= c1; c++)
+                for (uint32_t n : m_buckets[size_t(r * m_cols + c)])
+                    if (test(n)) return true;
+        return false;
     }
 
 private:
@@ -120,14 +133,18 @@ float Layout::SurfaceBelow(Vec3 p, float step) const {
 bool Layout::Obstructed(Vec3 feet, float radius, float height) const {
     Vec2 flat(feet.x, feet.z);
     const Rect probe{flat - radius, flat + radius};
-    for (uint32_t n : IndexesOf(*this).Solids.At(flat)) {
+    // The body as spheres from knee to head: standing on a box's top is not an overlap. A body wider than it is
+    // tall (a car with room for its doors) is one sphere at its middle, so its width still counts.
+    const float lowest = std::min(radius + 0.1f, height / 2);
+    const float highest = std::max(height - radius, lowest);
+    // A wide body reaches solids of the buckets round the one its middle stands in.
+    return IndexesOf(*this).Solids.AnyNear(probe, [&](uint32_t n) {
         const SolidBox& s = Solids[n];
-        if (!SolidFootprint(s).Overlaps(probe)) continue;
-        // The body as spheres from knee to head: standing on a box's top is not an overlap.
-        for (float y = radius + 0.1f; y <= height - radius + 1e-3f; y += radius)
+        if (!SolidFootprint(s).Overlaps(probe)) return false;
+        for (float y = lowest; y <= highest + 1e-3f; y += radius)
             if (BoxPointDistance(s, feet + Vec3(0, y, 0)) < radius) return true;
-    }
-    return false;
+        return false;
+    });
 }
 
 const Block* Layout::BlockAt(int col, int row) const {

@@ -82,6 +82,22 @@ TEST(CityPlaces, EveryPlaceHasGroundAtItsHeightAndRoomForTheHero) {
     }
 }
 
+TEST(CityPlaces, ABodyWiderThanItIsTallFeelsAWallBesideIt) {
+    // The clock tower stands 7.2 m square south of the landing square; probes stand 1.5 m off its east face.
+    const Layout& city = CityLayout();
+    const NamedPlace& square = Place("LandingSquare");
+    const Vec3 feet{square.Point.x + 3.6f + 1.5f, SidewalkY, square.Point.z - square.ClearRadius - 5};
+    struct Body {
+        const char* what;
+        float radius, height;
+        bool obstructed;
+    };
+    for (const Body& body :
+         {Body{"the hero", HeroRadius, HeroHeight, false}, Body{"a car with room for its doors", 2.55f, 2.9f, true}}) {
+        EXPECT_EQ(city.Obstructed(feet, body.radius, body.height), body.obstructed) << body.what;
+    }
+}
+
 TEST(CityPlaces, TheQuestPointsKeepTheirCoordinates) {
     struct Expected {
         const char* name;
