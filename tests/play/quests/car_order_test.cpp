@@ -79,6 +79,8 @@ TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
     p.Picture("quests_dealer_conversation");
     ASSERT_TRUE(TalkThrough(p)) << p.Describe();
     EXPECT_NE(dynamic_cast<Q::StealAVehicleTask*>(order->GetCurrentTask()), nullptr);
+    // Round the car parked on the lot's pavement, back to the Z Bird.
+    ASSERT_TRUE(walk.To({116.5f, 0, 90}, 8, 1.0f)) << walk.Where() << p.Describe();
     ASSERT_TRUE(GetIn(p, walk, *car)) << walk.Where() << p.Describe();
     ASSERT_TRUE(TalkThrough(p)) << p.Describe();
     ASSERT_NE(dynamic_cast<Q::DriveToPointTask*>(order->GetCurrentTask()), nullptr) << order->GetQwestStatus();
