@@ -89,10 +89,11 @@ TEST_F(Migration, SwitchedOffItTouchesNothing) {
 TEST(TimeManagerRules, CoolDownsCountWholeSecondsTowardZero) {
     int64_t now = TimeManager::Now();
     constexpr int64_t s = TimeManager::TicksPerSecond;
+    // No case sits on a whole second: the clock moves on between this reading and the rule's own.
     struct {
         double endedSecondsAgo;
         int remaining;
-    } cases[] = {{-2.9, 2}, {0.5, 0}, {0.9, 0}, {1.2, -1}, {1.5, -1}, {-100, 100}};
+    } cases[] = {{-2.9, 2}, {0.5, 0}, {0.9, 0}, {1.2, -1}, {1.5, -1}, {-100.5, 100}};
     for (auto c : cases) {
         int64_t start = now - 10 * s - static_cast<int64_t>(c.endedSecondsAgo * s);
         EXPECT_EQ(TimeManager::RemainingCooldawn(start, 10), c.remaining) << c.endedSecondsAgo;
