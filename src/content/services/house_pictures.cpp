@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "content/kit/hash.h"
 #include "content/kit/image.h"
 #include "engine/render/texture.h"
@@ -51,17 +53,36 @@ void Skyline(Image& img, int horizon) {
     }
 }
 
-/// A caped glider: a wedge of wings and a head, seen from below.
-void Glider(Image& img, float cx, float cy, float size) {
-    const Vec4 dark = Hex(0x0c0e1f);
-    for (int y = int(cy - size); y < int(cy + size * 0.6f); ++y)
-        for (int x = int(cx - size * 1.6f); x < int(cx + size * 1.6f); ++x) {
-            const float dx = std::abs(x - cx) / (size * 1.6f), dy = (y - cy) / size;
-            const bool wing = dy > -0.1f + dx * 0.6f && dy < 0.25f + dx * 0.2f;
-            const bool body = std::abs(x - cx) < size * 0.16f && dy > -0.6f && dy < 0.55f;
-            if (wing || body) img.Set(x, y, dark);
+float Segment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, float radius) {
+    const engine::Vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + ab * t)) - radius;
+}
+
+/// The hero in flight, side on: one fist ahead, legs trailing, the cape streaming back and up. A person's outline,
+/// so the shape over the towers never reads as an aircraft. Units are the figure's own; size is pixels per unit.
+void Flyer(Image& img, engine::Vec2 at, float size) {
+    using engine::Vec2;
+    const Vec2 shoulder{0.7f, -0.18f}, hip{0.0f, 0.02f}, knee{-0.5f, 0.05f}, farKnee{-0.45f, 0.15f};
+    auto figure = [=](Vec2 p) {
+        p /= size;
+        float d = Segment(p, hip, shoulder, 0.15f);
+        d = std::min(d, Segment(p, {0.45f, -0.12f}, shoulder, 0.19f));  // chest
+        d = std::min(d, glm::length(p - Vec2{0.98f, -0.31f}) - 0.16f);  // head
+        d = std::min(d, Segment(p, shoulder, {1.3f, -0.44f}, 0.065f));  // the arm ahead
+        d = std::min(d, glm::length(p - Vec2{1.34f, -0.46f}) - 0.09f);  // its fist
+        d = std::min(d, Segment(p, shoulder, {0.3f, 0.16f}, 0.06f));    // the arm at his side
+        d = std::min(d, std::min(Segment(p, hip, knee, 0.1f), Segment(p, knee, {-0.98f, 0}, 0.075f)));
+        d = std::min(d, std::min(Segment(p, hip, farKnee, 0.095f), Segment(p, farKnee, {-0.86f, 0.28f}, 0.07f)));
+        const float along = (0.72f - p.x) / 2.1f;  // 0 at the shoulders, 1 at the cape's end
+        if (along > 0 && along < 1) {
+            const float top = -0.3f - 0.2f * along + 0.05f * std::sin(along * 9);
+            const float bottom = -0.1f - 0.02f * along + 0.09f * along * std::sin(along * 11 + 0.5f);
+            d = std::min(d, std::max(top - p.y, p.y - bottom));
         }
-    img.FillEllipse(cx, cy - size * 0.72f, size * 0.2f, size * 0.2f, dark);
+        return d * size;
+    };
+    img.FillDistance(at, Vec2{1.6f, 0.8f} * size, Hex(0x0c0e1f), 1.2f, figure);
 }
 
 Image Dusk(int w, int h) {
@@ -78,7 +99,7 @@ Image Dusk(int w, int h) {
 std::shared_ptr<engine::ui::Sprite> PosterSprite() {
     static auto sprite = [] {
         Image img = Dusk(1024, 512);
-        Glider(img, 300, 150, 46);
+        Flyer(img, {300, 150}, 70);
         return Upload("house poster", img);
     }();
     return sprite;
