@@ -2,7 +2,11 @@
 
 #include "content/catalogue/shine.h"
 
+#include <algorithm>
+
+#include "content/kit/image.h"
 #include "content/kit/ui/theme.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/builder.h"
@@ -27,12 +31,35 @@ namespace Theme = Kit::Theme;
 
 constexpr float kDay = 120;  ///< canvas units, a day's button
 
+/// A taken day: a green disc with a white tick, so the week reads at a glance.
+std::shared_ptr<engine::ui::Sprite> TakenSprite() {
+    static const std::shared_ptr<engine::ui::Sprite> sprite = [] {
+        constexpr int s = 64;
+        Kit::Image img(s, s);
+        const engine::Vec2 c{s / 2.0f};
+        img.FillDistance(c, engine::Vec2{s * 0.45f}, Theme::Color(0x2fa35a), 1,
+                         [](engine::Vec2 p) { return glm::length(p) - s * 0.42f; });
+        auto stroke = [](engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+            const engine::Vec2 ab = b - a;
+            const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+            return glm::length(p - a - ab * t) - 4.0f;
+        };
+        img.FillDistance(c, engine::Vec2{s * 0.4f}, Theme::Color(0xffffff), 1, [stroke](engine::Vec2 p) {
+            return std::min(stroke(p, {-13, 1}, {-4, 11}), stroke(p, {-4, 11}, {14, -10}));
+        });
+        auto texture = engine::Texture::FromPixels("ui daily bonus taken", s, s, img.Pixels(),
+                                                   {engine::TextureFilter::Linear, engine::TextureWrap::Clamp, 0});
+        return engine::ui::Sprite::Whole(texture, {float(s), float(s)});
+    }();
+    return sprite;
+}
+
 /// One week: coins that grow, gems on the third and sixth days, a health kit on the fifth, a big seventh day.
 std::vector<Game::DailyBonus> Week(Game::Items::GameItem* healthKit) {
-    const auto coin = Theme::CoinSprite(), gem = Theme::GemSprite();
-    return {{coin, nullptr, 500, 0, nullptr},  {coin, nullptr, 1000, 0, nullptr},   {gem, nullptr, 0, 5, nullptr},
-            {coin, nullptr, 2000, 0, nullptr}, {coin, nullptr, 1000, 0, healthKit}, {gem, nullptr, 0, 10, nullptr},
-            {gem, nullptr, 5000, 20, nullptr}};
+    const auto coin = Theme::CoinSprite(), gem = Theme::GemSprite(), taken = TakenSprite();
+    return {{coin, taken, 500, 0, nullptr},  {coin, taken, 1000, 0, nullptr},   {gem, taken, 0, 5, nullptr},
+            {coin, taken, 2000, 0, nullptr}, {coin, taken, 1000, 0, healthKit}, {gem, taken, 0, 10, nullptr},
+            {gem, taken, 5000, 20, nullptr}};
 }
 
 engine::Template DayButton() {
