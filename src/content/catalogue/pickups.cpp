@@ -12,6 +12,8 @@
 #include "content/kit/shapes.h"
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
+#include "content/weapons/weapon_shapes.h"
+#include "content/weapons/weapon_table.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -182,20 +184,35 @@ const Kit::Model& HookModel() {
 
 // ---------------------------------------------------------------- templates
 
+constexpr int kCollectionWeaponId = 314;  ///< the pump shotgun hidden with the collectibles
+constexpr Game::WeaponNameList kCollectionWeapon = Game::WeaponNameList::Shotgun;
+
 struct Templates {
-    engine::Template money, ammo9mm, ammoRifle, health[3], energy, armour;
+    engine::Template money, health[3], energy, armour, weapon;
+    std::vector<engine::Template> ammo;  ///< one per ammunition kind, in the kinds' order
     engine::Template collectible[3];
+    const engine::Template& Ammo(Game::AmmoTypes type) const { return ammo.at(static_cast<size_t>(type)); }
 };
+
+/// A gun lying in the street: its own model, lying flat so it reads as a weapon from afar.
+Kit::Model LyingWeaponModel(Game::WeaponNameList name) {
+    const Weapons::WeaponRecord* record = Weapons::FindWeapon(name);
+    return record ? Weapons::BuildGun(record->Gun, "WeaponPickup").Model : AmmoModel();
+}
 
 const Templates& AllTemplates() {
     static const Templates t = [] {
         Templates out;
         out.money = PickupTemplate<PU::MoneyPickup>("MoneyPickup", MoneyModel());
-        out.ammo9mm = PickupTemplate<PU::BulletsPickup>(
-            "AmmoPickup_mm9", AmmoModel(), [](PU::BulletsPickup& b) { b.BulletType = Game::AmmoTypes::mm9; });
-        out.ammoRifle =
-            PickupTemplate<PU::BulletsPickup>("AmmoPickup_NATO556mm", AmmoModel(),
-                                              [](PU::BulletsPickup& b) { b.BulletType = Game::AmmoTypes::NATO556mm; });
+        for (const Weapons::AmmoStock& stock : Weapons::AmmoStocks()) {
+            const Game::AmmoTypes type = stock.Type;
+            out.ammo.push_back(
+                PickupTemplate<PU::BulletsPickup>(std::string("AmmoPickup_") + Game::AmmoTypeName(type), AmmoModel(),
+                                                  [type](PU::BulletsPickup& b) { b.BulletType = type; }));
+        }
+        static const Kit::Model weaponModel = LyingWeaponModel(kCollectionWeapon);
+        out.weapon = PickupTemplate<PU::WeaponPickup>(
+            "WeaponPickup_Shotgun", weaponModel, [](PU::WeaponPickup& w) { w.GameItemWeaponId = kCollectionWeaponId; });
         static const Kit::Model healthModels[3] = {HealthModel(0.8f), HealthModel(1.0f), HealthModel(1.25f)};
         for (int i = 0; i < 3; ++i) {
             const auto size = static_cast<PU::HealthPackType>(i);
@@ -276,6 +293,24 @@ std::vector<Vec3> Backyards(const City::Layout& city) {
     return Spread(spots, kCollectiblesPerSet);
 }
 
+/// The gun of the collections lies in the yard nearest the start that is clear of the hooks.
+std::optional<Vec3> WeaponSpot() {
+    const City::Layout& city = City::CityLayout();
+    const Vec3 start = City::Place("HeroStart").Point;
+    const std::vector<Vec3> hooks = Backyards(city);
+    std::optional<Vec3> best;
+    for (const auto& g : city.Ground) {
+        using K = City::SurfaceKind;
+        if (g.Kind != K::Yard && g.Kind != K::Lawn) continue;
+        auto spot = StandingSpot(city, g.Area.Centre(), g.Top() + 1);
+        if (!spot) continue;
+        const bool nearHook =
+            std::any_of(hooks.begin(), hooks.end(), [&](const Vec3& h) { return glm::distance(h, *spot) < 20; });
+        if (!nearHook && (!best || glm::distance(*spot, start) < glm::distance(*best, start))) best = spot;
+    }
+    return best;
+}
+
 void Respawner(engine::SceneObject& parent, const std::string& name, const Vec3& at, const engine::Template& prefab,
                float respawnTime) {
     engine::SceneObject& spot = parent.AddChild(name, at);
@@ -297,6 +332,8 @@ void BuildCollections(engine::Scene& scene) {
                 std::string(Game::GlobalComponent::CollectionPickUpsManager::CollectionName(set)) + std::to_string(n++),
                 at, t.collectible[i], kKeptRespawnTime);
     }
+    // Last, so the sets keep their places in the stored flags: a gun in a yard, found once.
+    if (auto spot = WeaponSpot()) Respawner(container, "WeaponElement", *spot, t.weapon, kKeptRespawnTime);
     auto& manager = scene.CreateRoot("CollectionManager").Add<Game::GlobalComponent::CollectionPickUpsManager>();
     manager.collectionsContainer = container;
 }
@@ -314,7 +351,7 @@ void BuildStartPickups(engine::Scene& scene) {
     const Kept kept[] = {
         {"StartMoney0", {4, 6}, &t.money},   {"StartMoney1", {-5, 12}, &t.money},
         {"StartMoney2", {6, 18}, &t.money},  {"StartHealth", {-6, 24}, &t.health[1]},
-        {"StartEnergy", {5, 30}, &t.energy}, {"StartAmmo", {-4, 36}, &t.ammo9mm},
+        {"StartEnergy", {5, 30}, &t.energy}, {"StartAmmo", {-4, 36}, &t.Ammo(Game::AmmoTypes::mm9)},
         {"StartArmour", {3, -8}, &t.armour},
     };
     engine::SceneObject& root = scene.CreateRoot("KeptPickups");
@@ -341,8 +378,9 @@ std::vector<engine::Vec3> CollectibleSpots(Game::GlobalComponent::CollectionPick
 void BuildPickups(engine::Scene& scene, engine::SceneObject& items) {
     const Templates& t = AllTemplates();
     auto& manager = scene.CreateRoot("PickUps").Add<PU::PickUpManager>();
-    manager.Pickups = {t.money,  t.ammo9mm, t.ammoRifle,      t.health[0],      t.health[1],     t.health[2],
-                       t.energy, t.armour,  t.collectible[0], t.collectible[1], t.collectible[2]};
+    manager.Pickups = {t.money, t.health[0], t.health[1], t.health[2], t.energy, t.armour, t.weapon};
+    manager.Pickups.insert(manager.Pickups.end(), t.ammo.begin(), t.ammo.end());
+    for (const engine::Template& c : t.collectible) manager.Pickups.push_back(c);
     static const auto coin = Kit::ToClip("PickupCoin", Kit::Sounds::Coin());
     static const auto click = Kit::ToClip("PickupClick", Kit::Sounds::Click());
     static const auto confirm = Kit::ToClip("PickupConfirm", Kit::Sounds::Confirm());
