@@ -36,7 +36,7 @@ const Vec4 kNavy = Rgb(0x0f1b30, 0.94f);
 const Vec4 kRow = Rgb(0x1f2a3c);
 const Vec4 kGold = Rgb(0xffc83c);
 const Vec4 kMuted = Rgb(0xa8b4c8);
-constexpr float kNoticeSeconds = 4;  ///< s the notice stays up
+constexpr float kNoticeSeconds = 3;  ///< s of real time the notice stays up
 constexpr char32_t kTrophy = 0xea23;
 constexpr char32_t kTick = 0xe5ca;
 constexpr char32_t kLock = 0xe897;
@@ -113,7 +113,7 @@ void BuildNotice(const Ui& game, Game::UI::UIGame& hud) {
         .Bold()
         .Align(TextAnchor::MiddleCenter)
         .ClickThrough();
-    notice.Object().Add<Game::TurnOffIn10sec>().timeDelay = kNoticeSeconds;
+    notice.Object().Add<GA::AchievementNoticeTimer>().ShowSeconds = kNoticeSeconds;
     notice.Object().SetActive(false);
     hud.achievmentUI = notice.Object();
 }

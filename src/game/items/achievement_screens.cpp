@@ -1,6 +1,7 @@
 #include "game/items/achievement_screens.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -107,6 +108,12 @@ void AchievmentsViewController::OnEnable() {
         engine::SceneObject& row = engine::Instantiate(AchievPanelItem, holder);
         if (auto* item = row.Get<AchievementPanelItem>()) item->InitInfo(GenerateInfo(*achievement));
     }
+}
+
+void AchievementNoticeTimer::FrameStep() {
+    if (m_left <= 0) return;
+    m_left -= engine::Time::UnscaledDeltaTime();
+    if (m_left <= 0) Owner().SetActive(false);
 }
 
 }  // namespace Game::GameAchievements

@@ -71,4 +71,18 @@ protected:
     void OnEnable() override;
 };
 
+/// Hides the HUD's achievement notice a few seconds after it shows, counted in real time: the reward panel that
+/// opens with it stops game time.
+class AchievementNoticeTimer : public engine::Component {
+public:
+    float ShowSeconds = 3;  ///< s of real time
+
+protected:
+    void OnEnable() override { m_left = ShowSeconds; }
+    void FrameStep() override;
+
+private:
+    float m_left = 0;
+};
+
 }  // namespace Game::GameAchievements

@@ -100,7 +100,10 @@ void DrivableVehicle::PhysicsStep() {
     verySlowUpdateProc.ProceedOnFixedUpdate();
     if (hitTimer > -1) hitTimer -= 2 * engine::Time::FixedDeltaTime();
     if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
-    if (WaterSensor && WaterSensor->InWater() && DeepInWater && CurrentDriver) CurrentDriver->Drowning(waterDepth, 1);
+    if (WaterSensor && WaterSensor->InWater() && DeepInWater && CurrentDriver) {
+        CurrentDriver->Drowning(waterDepth, 1);
+        if (auto* bus = GlobalComponent::Qwest::GameEventManager::TryInstance()) bus->Event().VehicleDrawingEvent(this);
+    }
     if (DeepInWater) DrownSeatedDriver();
     CheckLocationOnGround();
 }
