@@ -123,8 +123,7 @@ engine::SceneObject* HumanoidStatusNPC::ReplaceOnRagdollFull(bool canWakeUp) {
         }
     }
     if (!canWakeUp) {
-        if (auto* hips = ragdoll.Find(HipsPath))
-            if (!hips->Has<RagdollMark>()) hips->Add<RagdollMark>();
+        if (auto* hips = ragdoll.Find(HipsPath)) Game::RagdollWakeUper::SetupRagdollMark(*hips);
         if (RagdollDestroyTime > 0) pool->ReturnToPoolWithDelay(&ragdoll, RagdollDestroyTime);
         return &ragdoll;
     }
@@ -165,8 +164,7 @@ void HumanoidStatusNPC::OnWakeUperDone() {
         if (pool) pool->ReturnToPool(ragdoll);
         return;
     }
-    if (auto* hips = ragdoll->Find(HipsPath))
-        if (!hips->Has<RagdollMark>()) hips->Add<RagdollMark>();
+    if (auto* hips = ragdoll->Find(HipsPath)) Game::RagdollWakeUper::SetupRagdollMark(*hips);
     if (pool && RagdollDestroyTime > 0) pool->ReturnToPoolWithDelay(ragdoll, RagdollDestroyTime);
 }
 

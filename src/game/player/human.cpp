@@ -191,6 +191,11 @@ engine::SceneObject* Human::ReplaceOnRagdollFull(bool canWakeUp, bool isDrowning
 
     if (auto* player = dynamic_cast<Player*>(this)) player->OnBecameRagdoll(canWakeUp);
 
+    // The hero's ragdoll is the same object at every fall: only a death leaves it marked as a corpse.
+    if (canWakeUp)
+        Game::RagdollWakeUper::ClearRagdollMark(ragdoll->Find(kHipsPath));
+    else if (auto* hips = ragdoll->Find(kHipsPath))
+        Game::RagdollWakeUper::SetupRagdollMark(*hips);
     if (!canWakeUp) {
         if (DestroyTime > 0) DestroyRagdollTime = engine::Time::GameTime() + DestroyTime;
         OnRagdoll.Raise(nullptr);

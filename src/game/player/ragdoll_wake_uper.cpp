@@ -24,6 +24,15 @@ constexpr float kLoosen = 0.5f;            ///< share of a joint's turn taken ba
 
 bool RagdollWakeUper::IsPlayer() const { return static_cast<bool>(mainHuman); }
 
+void RagdollWakeUper::SetupRagdollMark(engine::SceneObject& objectForAttaching) {
+    if (!objectForAttaching.Has<RagdollMark>()) objectForAttaching.Add<RagdollMark>();
+}
+
+void RagdollWakeUper::ClearRagdollMark(engine::SceneObject* hips) {
+    if (!hips) return;
+    if (auto* mark = hips->Get<RagdollMark>()) engine::Engine::Current().Destroy(*mark);
+}
+
 engine::SceneObject* RagdollWakeUper::Bone(engine::HumanBone bone) const {
     auto* a = anim.TryGet();
     return a ? a->GetBoneTransform(bone) : nullptr;
@@ -40,6 +49,7 @@ void RagdollWakeUper::Init(engine::SceneObject& rootObject, float maxHp, float c
     } else {
         rootTransform = Owner().Parent() ? &Owner().Parent()->Root() : &Owner();
     }
+    ClearRagdollMark(Owner().Parent());
     mainObject = rootObject;
     mainHitEntity = rootObject.Get<HitEntity>();
     mainHuman = rootObject.Get<Human>();
@@ -210,6 +220,8 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
         }
         main->SetActive(true);
     }
+    // Only a body that stays dead is marked: the hero's ragdoll lies down again at his next knock-down.
+    if (mainObjectDead && Owner().Parent()) SetupRagdollMark(*Owner().Parent());
     mainObject = nullptr;
     OnDeInit.Raise();
     engine::Engine::Current().Destroy(Owner());

@@ -44,6 +44,11 @@ public:
     void TryWakeup();
     void DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly);
     bool IsPlayer() const;
+    /// Marks a dead body's hips for the blasts that look for corpses; an object already marked keeps its one mark.
+    static void SetupRagdollMark(engine::SceneObject& objectForAttaching);
+    /// Ragdolls are reused (the hero's after he gets up, an NPC's from the pool after a death): a body that is
+    /// alive again must not read as a corpse.
+    static void ClearRagdollMark(engine::SceneObject* hips);
     HitEntity* OriginHitEntity() const { return mainHitEntity.TryGet(); }
     engine::SceneObject* RagdollRoot() const { return rootTransform.TryGet(); }
 

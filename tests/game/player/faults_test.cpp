@@ -223,3 +223,39 @@ TEST_F(HeroFaults, SwitchingPlayersDestroysOnlyTheSwitchedOnesAndResetRestoresTh
     Release("Jump");
     EXPECT_NEAR(hero.stats.stamina.Current, before - hero.StaminaPerJump, 0.01f);  // still one charge a jump
 }
+
+TEST_F(HeroFaults, OnlyARagdollThatCannotGetUpIsMarkedAsACorpse) {
+    Player& hero = Hero({0, 0.05f, 0});
+    Seconds(0.5f);
+    hero.ReplaceOnRagdoll(true, false);
+    auto* ragdoll = hero.CurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    auto* hips = ragdoll->Find("metarig/hips");
+    ASSERT_NE(hips, nullptr);
+    EXPECT_FALSE(hips->Has<RagdollMark>()) << "knocked down";
+    Seconds(6);
+    ASSERT_TRUE(hero.Owner().ActiveSelf()) << "he got up";
+    EXPECT_FALSE(hips->Has<RagdollMark>()) << "handed back alive";
+
+    // The same ragdoll lies down again, still not a corpse; a death while down makes it one.
+    hero.ReplaceOnRagdoll(true, false);
+    ASSERT_EQ(hero.CurrentRagdoll(), ragdoll);
+    EXPECT_FALSE(hips->Has<RagdollMark>());
+    auto* body = ragdoll->GetInChildren<RagdollStatus>(true);
+    ASSERT_NE(body, nullptr);
+    body->OnHit(DamageType::Instant, nullptr, hero.Health.Current + 10, ragdoll->Position(), Vec3{0});
+    ASSERT_TRUE(hero.Dead);
+    EXPECT_TRUE(hips->Has<RagdollMark>());
+
+    // Revived, his next fall reuses the body without the mark; a death straight from his feet marks it.
+    hero.Resurrect();
+    Seconds(0.5f);
+    hero.ReplaceOnRagdoll(true, false);
+    ASSERT_EQ(hero.CurrentRagdoll(), ragdoll);
+    Seconds(0.1f);
+    EXPECT_FALSE(hips->Has<RagdollMark>());
+    Seconds(6);
+    ASSERT_TRUE(hero.Owner().ActiveSelf());
+    hero.ReplaceOnRagdoll(false, false);
+    EXPECT_TRUE(ragdoll->Find("metarig/hips")->Has<RagdollMark>());
+}

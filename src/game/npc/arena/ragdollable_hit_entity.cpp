@@ -87,7 +87,7 @@ void RagdollableHitEntity::ReplaceOnRagdoll(bool canWakeUp, engine::Animator*& i
 }
 
 void RagdollableHitEntity::KeepDeadBody(engine::SceneObject& ragdoll) {
-    if (auto* hips = GetRagdollHips(); hips && !hips->Has<Game::RagdollMark>()) hips->Add<Game::RagdollMark>();
+    if (auto* hips = GetRagdollHips()) Game::RagdollWakeUper::SetupRagdollMark(*hips);
     if (m_RagdollDestroyTime > 0)
         if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPoolWithDelay(&ragdoll, m_RagdollDestroyTime);
 }
