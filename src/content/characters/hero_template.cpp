@@ -243,7 +243,7 @@ void SetUpLocomotion(Game::AnimationController& c, const PlayerBody& kind, Scene
         line.StartWidth = line.EndWidth = 0.035f;  ///< m
         line.StartColor = line.EndColor = engine::Vec4{0.16f, 0.19f, 0.24f, 1};
         line.SetEnabled(false);
-        c.rope = hook->Add<Game::Rope>();
+        c.rope = hook->Add<Game::RopeNamespace::Rope>();
     }
 }
 

@@ -13,7 +13,6 @@
 #include "game/combat/hit_effects.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_manager.h"
-#include "game/core/game_layers.h"
 #include "game/npc/entity_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
@@ -35,9 +34,16 @@ void RangedWeapon::StartUp() {
     if (WeaponObjects.empty()) WeaponObjects.emplace_back(&Owner());
 }
 
+void RangedWeapon::LookUpCharacterLayer() {
+    if (charactetLayerNumber >= 0) return;
+    charactetLayerNumber = engine::Layers::Index("Character");
+    if (charactetLayerNumber >= 0) characterLayerMask = engine::LayerMask::Of(charactetLayerNumber);
+}
+
 void RangedWeapon::Init() {
     StartUp();
     Weapon::Init();
+    LookUpCharacterLayer();
     player = dynamic_cast<Player*>(WeaponOwner().TryGet());
     if (player) {
         auto* ammo = AmmoManager::Instance();
@@ -120,8 +126,8 @@ bool RangedWeapon::FriendlyInSight() const {
         ray = {m ? m->Position() : Owner().Position(), engine::Normalized(owner->Owner().Forward())};
     }
     engine::RaycastHit hit;
-    const auto characters = engine::LayerMask::Of(GameLayers::Character);
-    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, AttackDistance, characters,
+    LookUpCharacterLayer();  // an NPC's gun may be asked before it was ever taken in hand
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, AttackDistance, characterLayerMask,
                                   engine::QueryTriggers::Ignore))
         return false;
     const engine::SceneObject* object = hit.Object();

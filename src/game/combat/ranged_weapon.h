@@ -2,6 +2,7 @@
 // A gun: a cartridge and a reserve, reloads, spread, shotgun volleys, a friendly-fire guard and crosshair shots.
 #include <string>
 
+#include "engine/scene/layers.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
 #include "game/combat/weapon.h"
@@ -43,6 +44,9 @@ public:
     engine::Vec3 LastHitDirectionVector{0};
     engine::Vec3 LastHitPosition{0};
     double rechargeStartTime = 0;
+    /// The "Character" layer, found by name once the game has named its layers.
+    static inline engine::LayerMask characterLayerMask;
+    static inline int charactetLayerNumber = -1;
     std::vector<AttackEvent> AmmoChangedEvent;
     std::vector<AttackEvent> RechargeStartedEvent;
     std::vector<AttackEvent> RechargeSuccessfullEvent;
@@ -85,6 +89,7 @@ protected:
     bool OwnedByDefaultPlayer() const;
     void RechargeStart();
     static void Raise(std::vector<AttackEvent>& handlers, Weapon& weapon);
+    static void LookUpCharacterLayer();
 
     Player* player = nullptr;
     float maxScatterRadius = 0;

@@ -7,7 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 
-namespace Game {
+namespace Game::RopeNamespace {
 
 float CPoint::x() const { return r * std::cos(phi); }
 float CPoint::y() const { return r * std::sin(phi); }
@@ -195,4 +195,4 @@ void Rope::FrameStep() {
     }
 }
 
-}  // namespace Game
+}  // namespace Game::RopeNamespace

@@ -13,7 +13,7 @@ class LineRenderer;
 class Material;
 }  // namespace engine
 
-namespace Game {
+namespace Game::RopeNamespace {
 
 /// A point round the rope's forward axis: radius, angle (radians) and distance along the axis.
 class CPoint {
@@ -103,4 +103,4 @@ public:
     virtual void Activate(engine::SceneObject& puller) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::RopeNamespace

@@ -104,11 +104,11 @@ void WeaponController::Initialization() {
     else if (player && !AmmoText)
         engine::Log::Error("AmmoText is not set");
     attackTargetParameters.AttackMethod = AttackMethod::None;
-    if (auto* hud = UI::UIGame::Instance()) {
-        hud->OnExitInMenu.Add(*this, [this] {
-            if (PlayerController() == this) Deinitialization();
-        });
-    }
+    if (auto* hud = UI::UIGame::Instance()) hud->OnExitInMenu.Add(*this, &WeaponController::OnExitToMenu);
+}
+
+void WeaponController::OnExitToMenu() {
+    if (PlayerController() == this) Deinitialization();
 }
 
 void WeaponController::Deinitialization() {
@@ -186,7 +186,9 @@ void WeaponController::Attack(const engine::Vec3& direction) {
     attackTargetParameters.Direction = direction;
 }
 
-void WeaponController::AttackWithWeapon() {
+void WeaponController::AttackWithWeapon() { InvokedAttack(); }
+
+void WeaponController::InvokedAttack() {
     Weapon* w = CurrentWeapon();
     if (!w) return;
     // The request stays: a held trigger keeps firing along the last one.

@@ -119,6 +119,8 @@ public:
     void FillAttackState(AttackState& state, bool attack);
 
 private:
+    void OnExitToMenu();
+    void InvokedAttack();
     void InitWeapon();
     void DeInitWeapon(Weapon* weapon);
     void MakeCurrent(Weapon* weapon);

@@ -25,7 +25,9 @@ namespace Game {
 class ShootinIKHandler;
 
 class ClimbingSensors;
+namespace RopeNamespace {
 class Rope;
+}
 namespace Vehicle {
 class DrivableVehicle;
 }
@@ -86,9 +88,9 @@ public:
     float ropeStartForce = 1000;    ///< N s
     float ropeForce = 800;          ///< N
     engine::Vec3 targetOffset{0, 1, 0};
-    float flyStartDelay = 0.4f;  ///< s
-    float dragDelay = 0.5f;      ///< s
-    engine::Ref<Rope> rope;      ///< the line from the hand
+    float flyStartDelay = 0.4f;             ///< s
+    float dragDelay = 0.5f;                 ///< s
+    engine::Ref<RopeNamespace::Rope> rope;  ///< the line from the hand
     float ropeExpandTime = 0.2f;
     float ropeStraighteningTime = 0.2f;
     float dragVerticalSpeedComponent = 5;  ///< m/s up of a dragged body

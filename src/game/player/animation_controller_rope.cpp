@@ -306,7 +306,7 @@ void AnimationController::Drag() {
     }
     bool activated = false;
     for (auto& c : object.Components())
-        if (auto* activable = dynamic_cast<IRopeActivable*>(c.get())) {
+        if (auto* activable = dynamic_cast<RopeNamespace::IRopeActivable*>(c.get())) {
             activable->Activate(Owner());
             activated = true;
         }

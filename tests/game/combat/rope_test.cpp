@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
 
-using namespace Game;
+using namespace Game::RopeNamespace;
 using engine::Vec3;
 
 TEST(RopeSpiral, ASpiralRunsTwentyMetresOfPointsThenStraightToItsEnd) {

@@ -15,6 +15,7 @@
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/base_profile.h"
+#include "game/core/game_layers.h"
 #include "game/core/quality_manager.h"
 #include "game/items/player_store_profile.h"
 #include "game/player/hit_entity.h"
@@ -187,6 +188,33 @@ TEST_F(CombatTest, ADirectedShotSpendsOneRoundPerPullPacedByTheCoolDown) {
     Frames(4);
     g.Attack(&shooter, Vec3{0, 0, 1});
     EXPECT_EQ(hits, 2);
+}
+
+TEST_F(CombatTest, AGunHoldsFireOnlyForAFriendOnTheCharacterLayer) {
+    engine->AddModule<engine::PhysicsModule>();
+    GameLayers::DefineLayers();
+    HitEntity& shooter = Entity("Shooter", Faction::Gang);
+    struct Row {
+        Faction side;
+        int layer;
+        RangedAttackState state;
+    };
+    const Row rows[] = {{Faction::Gang, GameLayers::Character, RangedAttackState::ShootInFriendly},
+                        {Faction::Police, GameLayers::Character, RangedAttackState::Shoot},
+                        {Faction::Gang, GameLayers::Default, RangedAttackState::Shoot}};
+    for (const Row& r : rows) {
+        HitEntity& other = Entity("InSight", r.side, {0, 0, 5});
+        other.Owner().SetLayer(r.layer);
+        other.Owner().Add<engine::SphereCollider>(0.5f);
+        RangedWeapon& g = Gun(5, 5, 0);
+        g.AttackDistance = 50;
+        g.Muzzle->SetPosition({0, 0, 1});
+        g.SetWeaponOwner(&shooter);
+        Frames(1);
+        EXPECT_EQ(g.GetRangedAttackState(), r.state) << "layer " << r.layer;
+        engine->DestroyImmediate(other.Owner());
+        engine->DestroyImmediate(g.Owner());
+    }
 }
 
 TEST_F(CombatTest, ARoundIntoAWallThrowsSparksThereAndAKillingOneThrowsTheKillBlood) {
