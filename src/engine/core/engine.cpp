@@ -316,6 +316,13 @@ void Engine::StopRoutines(Component& owner) {
         if (s->owner == &owner) s->scheduled = false;
 }
 
+int Engine::ScheduledRoutines(const Component& owner) const {
+    int count = 0;
+    for (auto& s : m_routines)
+        if (s->owner == &owner && s->scheduled && !s->done) ++count;
+    return count;
+}
+
 void Engine::Resume(const std::shared_ptr<RoutineState>& r) {
     std::shared_ptr<RoutineState> keep = r;  // the routine may drop its last other owner while it runs
     if (!r->scheduled || r->done || r->running || !r->handle) return;

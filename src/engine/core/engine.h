@@ -153,6 +153,8 @@ public:
     void ResumeStopped(Component& owner, const RoutineHandle& r);
     void StopRoutine(const RoutineHandle& r);
     void StopRoutines(Component& owner);
+    /// Routines of `owner` that are started and not finished.
+    int ScheduledRoutines(const Component& owner) const;
     void StartChild(Component& owner, const std::shared_ptr<RoutineState>& child);
     CallId AddCall(Component& owner, std::function<void()> fn, float delay, float period);
     void CancelCall(CallId id);

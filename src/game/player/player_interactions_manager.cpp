@@ -141,8 +141,12 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
     currentStateForGetInButton = vehicleIn;
     SetGetInSprite();
     if (wait || outFromCar) {
-        StartRoutine(DelayedGetInButton());
-        StartRoutine(DelayedGetOutButton(vehicleOut));
+        // The same request joins the change already waiting; another one (an entry just after an exit) waits
+        // afresh, so a new get-out button still takes the whole wait to show.
+        if (delayedButtons.Running() && delayedGetOutState == vehicleOut) return;
+        StopRoutine(delayedButtons);
+        delayedGetOutState = vehicleOut;
+        delayedButtons = StartRoutine(DelayedButtons());
         return;
     }
     SetButtons(vehicleIn, vehicleOut);
@@ -186,14 +190,10 @@ void PlayerInteractionsManager::SetGetInSprite() {
     if (sprite) image->Sprite = sprite;
 }
 
-engine::Routine PlayerInteractionsManager::DelayedGetInButton() {
+engine::Routine PlayerInteractionsManager::DelayedButtons() {
     co_await engine::Seconds(waitingTimeForVehicleButtons);
     if (GetInVehicleButton) GetInVehicleButton->SetActive(currentStateForGetInButton);
-}
-
-engine::Routine PlayerInteractionsManager::DelayedGetOutButton(bool vehicleOut) {
-    co_await engine::Seconds(waitingTimeForVehicleButtons);
-    if (GetOutVehicleButton) GetOutVehicleButton->SetActive(vehicleOut);
+    if (GetOutVehicleButton) GetOutVehicleButton->SetActive(delayedGetOutState);
     outFromCar = false;
 }
 

@@ -130,8 +130,7 @@ private:
     void OfferVehicle(Vehicle::DrivableVehicle& vehicle);
     void SetButtons(bool vehicleIn, bool vehicleOut);
     void SetGetInSprite();
-    engine::Routine DelayedGetInButton();
-    engine::Routine DelayedGetOutButton(bool vehicleOut);
+    engine::Routine DelayedButtons();
     void SendToDoor(Vehicle::DrivableVehicle& vehicle, size_t entryPoint);
     void PrepareMotorbike(Vehicle::DrivableVehicle& vehicle);
     void ExitByKind(Vehicle::DrivableVehicle& vehicle, bool isRaggdol);
@@ -146,6 +145,10 @@ private:
     std::vector<engine::Ref<Vehicle::DrivableVehicle>> nearestVehicles;
     std::vector<engine::Ref<Vehicle::DrivableVehicle>> vehiclesWithObstacles;
     bool currentStateForGetInButton = false;
+    // One delayed change at a time: the choice asks every 0.1 s while the buttons wait, and a pair per call
+    // would keep re-hiding the get-out button for seconds after the wait.
+    engine::RoutineHandle delayedButtons;
+    bool delayedGetOutState = false;
     engine::RoutineHandle teleportRoutine;
     GlobalComponent::SlowUpdateProc slowUpdateProc;
 };

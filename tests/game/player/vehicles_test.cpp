@@ -60,6 +60,43 @@ INSTANTIATE_TEST_SUITE_P(Table, CandidateChoice,
                                          ChoiceCase{{5.9f}, 0, 1}, ChoiceCase{{6}, -1, 0}, ChoiceCase{{3, 7}, 0, 1},
                                          ChoiceCase{{}, -1, 0}));
 
+// After a get-out the choice asks for the buttons every 0.1 s while they wait: that is one pending change, due 5 s
+// after the first ask.
+TEST_F(VehicleRules, TheButtonsAfterAGetOutChangeOnceWhenTheWaitEnds) {
+    auto& manager = Manager();
+    auto& getOut = Object("GetOutButton");
+    manager.GetOutVehicleButton = getOut;
+    Game::Player& hero = Hero();
+    manager.Player = hero;
+    auto& car = VehicleAt(3);
+    Frames(1);
+    manager.NewNearestVehicle(car);
+    getOut.SetActive(true);  // shown while he drove
+    manager.ResetGetInOutButtons();
+    Seconds(4.8f);
+    EXPECT_TRUE(getOut.ActiveSelf()) << "nothing changes before the wait ends";
+    EXPECT_TRUE(manager.outFromCar);
+    EXPECT_EQ(engine->ScheduledRoutines(manager), 1) << "48 asks, one pending change";
+    Seconds(0.4f);
+    EXPECT_FALSE(getOut.ActiveSelf());
+    EXPECT_TRUE(manager.GetInVehicleButton->ActiveSelf());
+    EXPECT_FALSE(manager.outFromCar);
+    EXPECT_EQ(engine->ScheduledRoutines(manager), 0);
+
+    // An entry during the wait waits afresh: the get-out button shows 5 s after the entry, not earlier.
+    getOut.SetActive(false);
+    manager.ResetGetInOutButtons();
+    Seconds(3);
+    manager.SwitchInOutVehicleButtons(false, true, true);
+    manager.inVehicle = true;
+    Seconds(4.8f);
+    EXPECT_FALSE(getOut.ActiveSelf());
+    EXPECT_TRUE(manager.GetInVehicleButton->ActiveSelf());
+    Seconds(0.4f);
+    EXPECT_TRUE(getOut.ActiveSelf());
+    EXPECT_FALSE(manager.GetInVehicleButton->ActiveSelf());
+}
+
 TEST_F(VehicleRules, SeatPosingTurnsNamesakeBonesByTheShareAndLeavesTheRest) {
     auto& rider = Object("Rider");
     auto& riderHips = rider.AddChild("hips", {0, 0.4f, 0.2f});
