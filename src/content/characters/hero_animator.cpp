@@ -61,7 +61,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto ropeShot = Once(f, "RopeShot", 0.4f, RopeShotPose);
     auto ropeFlight = Held(f, "RopeFlight", 0.8f, RopeFlightPose);
     auto ropePull = Once(f, "RopeDrag", 0.6f, RopePullPose);
-    auto ropeFail = Once(f, "RopeFail", 0.5f, RopeShotPose);
+    auto ropeFail = Once(f, "RopeFail", 0.5f, RopeFailPose);
     auto swim = Loop(f, "Swim", 1.3f, SwimPose, {0, 0, 1.6f});
     auto swimIdle = Loop(
         f, "SwimIdle", 2, [](float t) { return SwimPose(t * 0.25f); }, Vec3{0}, 8);

@@ -1,5 +1,6 @@
 #include "content/characters/hero_clips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -80,15 +81,20 @@ Pose JumpPose(float) {
     return p;
 }
 
+// Arms wheel out wide, each half a turn after the other, and the legs pedal: a fall, not a stand in the air.
 Pose FallPose(float phase) {
     Pose p = Stand(Side::Right);
     p.hips = {0, 1.0f, 0};
-    p.chest = {-4, 0, 0};
-    p.head = {12, 0, 0};
-    HangingLegs(p, 0.12f, 0.16f, 0.05f);
+    p.pelvis = {-8 + 4 * Wave(phase), 0, 0};
+    p.chest = {-12, 6 * Wave(phase, 0.25f), 3 * Wave(phase)};
+    p.head = {14, 0, 0};  // looking down at what comes
     for (Side s : kSides) {
-        float k = Sign(s);
-        p.Arm(s) = {{k * 0.42f, 0.06f + 0.03f * Wave(phase, k * 0.25f), 0.05f}, {0, -1, -0.4f}};
+        const float k = Sign(s), turn = s == Side::Right ? 0.0f : 0.5f;
+        p.Arm(s) = {{k * 0.3f, 0.14f + 0.14f * Wave(phase, turn), 0.22f * Wave(phase, turn + 0.25f)},
+                    {k * 0.4f, -1, -0.2f}};
+        const float pedal = Wave(phase, turn);
+        p.Leg(s) = LegTarget({k * 0.14f, 0.3f + 0.12f * pedal, 0.14f * Wave(phase, turn + 0.25f)}, 30, k * 8,
+                             {k * 0.2f, 0, 1});
     }
     p.wind = {0, 1, -0.3f};
     p.flutter = phase * 720;
@@ -120,16 +126,21 @@ Pose HoverPose(float phase) {
     return p;
 }
 
+// Cruising: the body leans well into the flight behind a leading fist, halfway between the hover and the
+// flat sprint, so the blend between them never stands up.
 Pose FlyPose(float phase) {
     Pose p = Stand(Side::Right);
-    p.hips = {0, 0.97f, 0};
-    p.pelvis = {-10, 0, 0};
-    p.chest = {24, 0, 0};
-    p.head = {-26, 0, 0};
-    HangingLegs(p, 0.1f, 0.08f, 0.42f + 0.03f * Wave(phase));
-    p.Arm(Side::Right) = {{0.06f, 0.42f, 0.32f}, {1, 0, -0.3f}, {0, 0, 0}};
-    p.Arm(Side::Left) = {{-0.16f, -0.4f, -0.18f}, {-0.5f, 0, -1}};
-    p.wind = {0, 0.1f, -1};
+    p.hips = {0, 1.0f + 0.02f * Wave(phase), -0.05f};
+    p.pelvis = {46, 0, 0};
+    p.chest = {40, -6, 0};
+    p.head = {-4, 0, 0};
+    for (Side s : kSides) {
+        const float k = Sign(s), kick = 0.03f * Wave(phase, s == Side::Right ? 0 : 0.5f);
+        p.Leg(s) = LegTarget({k * 0.09f, 0.46f + kick, -0.58f - kick}, 105, 0, {0, -1, 0.3f});
+    }
+    p.Arm(Side::Right) = {{0.02f, 0.3f, 0.42f}, {1, -1, 0}};
+    p.Arm(Side::Left) = {{-0.14f, -0.4f, -0.22f}, {0, 1, 0}};
+    p.wind = {0, -0.2f, -1};
     p.flutter = phase * 1440;
     return p;
 }
@@ -173,7 +184,8 @@ Pose WallHangPose(float phase) {
     return p;
 }
 
-Pose RopeShotPose(float phase) {
+// Standing, the arm throws the rope at the aim point (a miss on the ground).
+Pose RopeFailPose(float phase) {
     Pose p = Stand(Side::Right);
     p.chest = {-4, -18, 0};
     p.head = {-10, 0, 0};
@@ -183,8 +195,34 @@ Pose RopeShotPose(float phase) {
     return p;
 }
 
+// The throw that lifts him off: the arm thrusts at the wall while the knees tuck up as the pull takes him.
+Pose RopeShotPose(float phase) {
+    Pose p = RopeFailPose(phase);
+    const float tuck = Ease(std::clamp((phase - 0.15f) / 0.6f, 0.0f, 1.0f));
+    Pose tucked = p;
+    tucked.hips = {0, 0.92f, 0};
+    tucked.pelvis = {-6, 0, 0};
+    tucked.chest = {6, -14, 0};
+    tucked.Leg(Side::Right) = LegTarget({0.1f, 0.46f, 0.2f}, 40, 6, {0.1f, 0.3f, 1});
+    tucked.Leg(Side::Left) = LegTarget({-0.1f, 0.24f, -0.16f}, 50, -6, {-0.1f, 0, 1});
+    tucked.Arm(Side::Left) = {{-0.22f, -0.3f, -0.3f}, {-0.4f, 0, 1}};
+    tucked.wind = {0, -0.6f, -1};
+    return Blend(p, tucked, tuck);
+}
+
+// Hanging off the rope: the arm lies along it, the body leans back from the pull and the legs swing under him.
 Pose RopeFlightPose(float phase) {
-    Pose p = KeyPoses::Swing();
+    const float swing = Wave(phase);
+    Pose p;
+    p.hips = {0, 0.78f, -0.1f};
+    p.pelvis = {-48 + 4 * swing, 0, 0};
+    p.chest = {-36, 10, 6};
+    p.head = {-16, 0, 0};
+    p.Arm(Side::Right) = {{-0.03f, 0.22f, 0.49f}, {1, -0.4f, 0.2f}};
+    p.Arm(Side::Left) = {{-0.36f, -0.12f, -0.26f}, {0, -1, -0.3f}};
+    p.Leg(Side::Right) = LegTarget({0.09f, 0.2f - 0.03f * swing, 0.5f + 0.08f * swing}, 30, 4, {0, 1, 0.4f});
+    p.Leg(Side::Left) = LegTarget({-0.1f, 0.3f + 0.04f * swing, 0.36f - 0.1f * swing}, 40, -4, {0, 1, 1});
+    p.wind = {0, -0.35f, -1};
     p.flutter = phase * 1440;
     return p;
 }

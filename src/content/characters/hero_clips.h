@@ -23,6 +23,7 @@ Kit::Pose GlidePose(float phase);
 Kit::Pose WallClimbPose(float phase);
 Kit::Pose WallHangPose(float phase);
 Kit::Pose RopeShotPose(float phase);
+Kit::Pose RopeFailPose(float phase);
 Kit::Pose RopeFlightPose(float phase);
 Kit::Pose RopePullPose(float phase);
 Kit::Pose SwimPose(float phase);
