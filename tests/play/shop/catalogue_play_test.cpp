@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ TEST(ShopCatalogue, EveryPricedItemIsBoughtForItsPriceUsedOrWornAndOwnedAfterARe
     const std::vector<Listed> entries = PricedEntries(p);
     ASSERT_GT(entries.size(), 40u) << "the shop lists the catalogue";
     std::map<int, bool> bought;  ///< id -> priced in gems
+    std::set<std::string> pictured;
 
     for (const Listed& e : entries) {
         SCOPED_TRACE(e.category + " " + Entry(e.id));
@@ -93,6 +95,7 @@ TEST(ShopCatalogue, EveryPricedItemIsBoughtForItsPriceUsedOrWornAndOwnedAfterARe
         const Game::Items::GameItem* item = Game::ShopManager::Instance()->CurrentItem()->GameItem.TryGet();
         ASSERT_NE(item, nullptr);
         const auto& v = item->ShopVariables;
+        if (pictured.insert(e.category).second) p.Picture("shop_list_" + e.category);  // each list with its preview
         if (!Game::ShopManager::ItemAvailableForBuy(*item)) {
             // Only what an earlier purchase in this list already gave: a pack's contents, a bonus's level.
             EXPECT_TRUE(Game::ShopManager::BoughtAlredy(*item) || item->Type == ItemsTypes::Bonus) << v.Name;
