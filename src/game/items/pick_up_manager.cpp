@@ -129,6 +129,10 @@ void PickUpManager::OnTakedPickup(PickUp& pickup) {
     if (clip)
         if (auto* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(pickup.Owner().Position(), clip, 1);
     takedPickup.insert(&pickup);
+    ForgetDrop(pickup);
+}
+
+void PickUpManager::ForgetDrop(const PickUp& pickup) {
     std::erase_if(dropedPickup, [&](const engine::Ref<PickUp>& p) { return p.TryGet() == &pickup; });
 }
 

@@ -46,6 +46,9 @@ public:
 
     void RegisterPickup(PickUp& pickup);
     void OnTakedPickup(PickUp& pickup);
+    /// A drop its sector check sent back leaves the dropped list, untaken: left there, the cap would later trim
+    /// the pool's next use of the same object.
+    void ForgetDrop(const PickUp& pickup);
     bool PickupWasTaked(const PickUp& pickup) const { return takedPickup.contains(&pickup); }
     const std::vector<engine::Ref<PickUp>>& DropedPickups() const { return dropedPickup; }
 

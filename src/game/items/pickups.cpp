@@ -91,6 +91,7 @@ void PickUp::FrameStep() {
 void PickUp::CheckSector() {
     auto* sectors = GlobalComponent::SectorManager::TryInstance();
     if (!sectors || sectors->IsInActiveSector(Owner().Position())) return;
+    if (auto* drops = PickUpManager::TryInstance()) drops->ForgetDrop(*this);
     LeaveWorld(Owner());
 }
 

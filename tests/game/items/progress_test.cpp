@@ -7,10 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/base_profile.h"
 #include "game/core/object_respawner.h"
 #include "game/core/pool_manager.h"
+#include "game/core/sector_manager.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/items/achievements.h"
 #include "game/items/collections.h"
@@ -226,6 +228,32 @@ TEST_F(ProgressScene, DropsKeepTwentyAliveAndMissingTemplatesPlaceNothing) {
     EXPECT_GE(gained, PickUps::PickUpManager::MinMoney);
     EXPECT_LE(gained, PickUps::PickUpManager::MaxMoney);
     EXPECT_EQ(drops.DropedPickups().size(), PickUps::PickUpManager::MaxPlacedPickups - 1);
+}
+
+TEST_F(ProgressScene, ADropRetiredFarFromTheViewerLeavesTheDroppedListUntaken) {
+    Load([](engine::SceneObject&) {}, {}, {engine::Template("Cash", [](auto& o) {
+             o.template Add<engine::SphereCollider>(0.5f).SetTrigger(true);
+             o.template Add<PickUps::MoneyPickup>();
+         })});
+    auto& viewer = engine->CreateObject("Main Camera", {0, 10, 0});
+    viewer.SetTag("MainCamera");
+    viewer.Add<engine::Camera>();
+    engine->CreateObject("SectorManager").Add<GlobalComponent::SectorManager>();
+    for (int i = 0; i < 45; ++i) engine->Frame(1.0 / 30);  // the grid knows its sectors
+
+    auto& drops = PickUps::PickUpManager::Instance();
+    drops.GenerateMoneyOnPoint({420, 0, 420});  // a corner of the map, far from every active sector
+    ASSERT_EQ(drops.DropedPickups().size(), 1u);
+    PickUps::PickUp* far = drops.DropedPickups().front().TryGet();
+    for (int i = 0; i < 3; ++i) engine->Frame(1.0 / 30);
+    EXPECT_FALSE(far->Owner().ActiveSelf()) << "the sector check sends it back";
+    EXPECT_TRUE(drops.DropedPickups().empty());
+    EXPECT_FALSE(drops.PickupWasTaked(*far));
+
+    // Its object, handed out again and filled to the cap, is a live pickup the cap keeps.
+    for (int i = 0; i < int(PickUps::PickUpManager::MaxPlacedPickups); ++i)
+        drops.GenerateMoneyOnPoint({float(i), 0, 0});
+    for (const auto& drop : drops.DropedPickups()) EXPECT_TRUE(drop->Owner().ActiveSelf());
 }
 
 TEST_F(ProgressScene, EverySeventhTakeStartsTheCountAgain) {
