@@ -1,5 +1,6 @@
 #include "game/shop/daily_bonuses.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/core/engine.h"
@@ -33,6 +34,14 @@ int64_t TodayMidnight() {
     local.tm_hour = local.tm_min = local.tm_sec = 0;
     const std::time_t midnight = std::mktime(&local);
     return TimeManager::FromUnixMillis(static_cast<int64_t>(midnight) * 1000);
+}
+
+/// Adds in 64 bits and keeps the counter within its bounds: near the maximum a sum in 32 bits would wrap.
+void AddWithinBounds(PlayerInfoType type, int amount) {
+    auto* info = PlayerInfoManager::Instance.TryGet();
+    if (!info) return;
+    const int64_t sum = static_cast<int64_t>(info->GetInfoValue(type)) + amount;
+    info->SetInfoValue(type, static_cast<int>(std::clamp<int64_t>(sum, 0, info->GetMaxValue(type))));
 }
 
 }  // namespace
@@ -162,8 +171,8 @@ const DailyBonus* DailyBonusesManager::GetTodayBonus() const {
 }
 
 void DailyBonusesManager::ProceedBonus(const DailyBonus& bonus) {
-    if (bonus.Money != 0) PlayerInfoManager::SetMoney(PlayerInfoManager::Money() + bonus.Money);
-    if (bonus.Gems != 0) PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + bonus.Gems);
+    if (bonus.Money != 0) AddWithinBounds(PlayerInfoType::Money, bonus.Money);
+    if (bonus.Gems != 0) AddWithinBounds(PlayerInfoType::Gems, bonus.Gems);
     if (bonus.Item)
         if (auto* shop = ShopManager::Instance()) shop->Give(*bonus.Item, false);
 }

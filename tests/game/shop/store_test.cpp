@@ -1,5 +1,6 @@
 // The owned-item store, its stored form, and the rules of buying and giving.
 #include "game/combat/powers/player_ability_manager.h"
+#include "game/shop/daily_bonuses.h"
 #include "shop_fixture.h"
 
 TEST_F(StoreTest, BoughtItemsAreStoredAsFourArraysAndReadBack) {
@@ -105,6 +106,18 @@ TEST_F(StoreTest, GemItemsAreChargedInGemsAndABonusPaysOut) {
     PlayerInfoManager::SetMoney(PlayerInfoManager::MoneyMaxValue - 100);
     pouch.BonusValue = 2147483000;
     EXPECT_FALSE(pouch.CanBeBought());
+}
+
+TEST_F(StoreTest, ADailyBonusNearTheMaximumFillsThePurseInsteadOfWrappingIt) {
+    Start();
+    auto& bonuses = engine->CreateObject("DailyBonuses").Add<DailyBonusesManager>();
+    bonuses.Bonuses = {{nullptr, nullptr, 2'000'000'000, 2'000'000'000, nullptr}};
+    PlayerInfoManager::SetMoney(PlayerInfoManager::MoneyMaxValue - 100);
+    PlayerInfoManager::SetGems(500'000'000);
+    bonuses.ProceedCurrentBonus();
+    EXPECT_EQ(PlayerInfoManager::Money(), PlayerInfoManager::MoneyMaxValue);
+    EXPECT_EQ(PlayerInfoManager::Gems(), players->GetMaxValue(PlayerInfoType::Gems));
+    EXPECT_EQ(bonuses.currentBonusIndex, 0) << "a cycle of one starts again";
 }
 
 TEST_F(StoreTest, AGiftOfAnItemOwnedOnceChangesNothing) {
