@@ -1,5 +1,6 @@
 #include "content/characters/hero_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "game/player/arm_ik.h"
 #include "game/player/character_sensor.h"
 #include "game/player/climbing_sensors.h"
+#include "game/player/cloak.h"
 #include "game/player/dont_go_through_things.h"
 #include "game/player/level_manager.h"
 #include "game/player/player.h"
@@ -73,12 +75,26 @@ const Kit::Model& HeroModel() {
     return model;
 }
 
-/// The cape as it hangs at rest, riding the chest: it turns with the body, though it does not sway.
+/// The cape as it hangs at rest, and the point at its collar that it swings from.
 struct RestingCape {
     Kit::Model model;
     engine::Vec3 chestAt{0};
     engine::Quat chestTurn{1, 0, 0, 0};
+    engine::Vec3 collar{0};
+    engine::Vec3 hem{0};
 };
+
+/// The middle of the cape's top (sign 1) or bottom (sign -1) edge, in character space.
+engine::Vec3 EdgeOf(const Kit::Mesh& mesh, float sign) {
+    constexpr float kEdge = 0.03f;  ///< m from the extreme still counted as the edge
+    float extreme = -1e9f;
+    for (const auto& v : mesh.corners) extreme = std::max(extreme, sign * v.p.y);
+    engine::Vec3 sum{0};
+    int count = 0;
+    for (const auto& v : mesh.corners)
+        if (sign * v.p.y >= extreme - kEdge) sum += v.p, ++count;
+    return count ? sum / float(count) : engine::Vec3{0};
+}
 
 const RestingCape& Cape() {
     static const RestingCape cape = [] {
@@ -91,16 +107,23 @@ const RestingCape& Cape() {
         c.model = Kit::BuildModel(mesh, "HeroCape");
         c.chestAt = Kit::JointAt(f, solved, Kit::Bone::Chest);
         c.chestTurn = solved.turn[size_t(+Kit::Bone::Chest)];
+        c.collar = EdgeOf(mesh, 1);
+        c.hem = EdgeOf(mesh, -1);
         return c;
     }();
     return cape;
 }
 
+// The cape rides the chest on a hinge at its collar, which the cloth swings.
 void AddCape(SceneObject& chest) {
     const RestingCape& cape = Cape();
     const engine::Quat back = glm::inverse(cape.chestTurn);
-    auto& holder = chest.AddChild("Cape");
-    holder.SetLocalPose(back * -cape.chestAt, back);
+    auto& hinge = chest.AddChild("Cloak");
+    hinge.SetLocalPosition(back * (cape.collar - cape.chestAt));
+    hinge.Add<Game::CloakCloth>().RestDirection = engine::Normalized(back * (cape.hem - cape.collar));
+    hinge.Add<Game::CloakResetter>();
+    auto& holder = hinge.AddChild("Cape");
+    holder.SetLocalPose(back * -cape.collar, back);
     holder.Add<engine::MeshRenderer>(cape.model.mesh, cape.model.materials);
 }
 
