@@ -301,7 +301,7 @@ std::optional<Vec3> WeaponSpot() {
     std::optional<Vec3> best;
     for (const auto& g : city.Ground) {
         using K = City::SurfaceKind;
-        if (g.Kind != K::Yard && g.Kind != K::Lawn) continue;
+        if (g.Kind != K::Yard) continue;
         auto spot = StandingSpot(city, g.Area.Centre(), g.Top() + 1);
         if (!spot) continue;
         const bool nearHook =

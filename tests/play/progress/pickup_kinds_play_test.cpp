@@ -125,6 +125,7 @@ TEST(PickupKindsPlay, AGunInAYardIsOwnedAndInHandsOnceAndItsPlaceCountsAsFound) 
     const Vec3 at = spot.Owner().Position();
     hero.Teleport(at + Vec3{0, 0.2f, -5}, engine::LookRotation(Vec3{0, 0, 1}));
     ASSERT_TRUE(p.Until(6, [&] { return spot.ControlledObject() != nullptr; }));
+    p.Seconds(1);  // the camera settles behind him
     p.Picture("pickup_weapon_ahead");
     EXPECT_FALSE(std::isnan(WalkOver(p, spot, [] { return 0.0f; })));
     EXPECT_TRUE(Game::ShopManager::BoughtAlredy(*gun));
