@@ -30,8 +30,9 @@ constexpr float WallHeight = 150.0f;
 constexpr float DetailReach = 170.0f;  ///< m from which a sector's furniture is no longer drawn  ///< the world's
                                        ///< invisible walls reach past the flight ceiling
 
-/// Accent of each facade material (blinds, shutters, sign bands), in CityMaterial order from Stucco on.
-constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xdc4a3d};
+/// Accent of each facade material (blinds, shutters), in CityMaterial order from Stucco on; the shop fronts' accent
+/// is the lamplight inside their windows.
+constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xf4b66c};
 
 std::shared_ptr<engine::Texture> FacadeLayers() {
     std::vector<Kit::Image> layers = PaintFacadeLayers();

@@ -19,6 +19,7 @@ constexpr float MarkLift = 0.02f;  ///< paint above the asphalt
 constexpr float DashLength = 3.0f, DashGap = 3.0f;
 constexpr float CrossingDepth = 3.2f;   ///< m of zebra across each junction approach
 constexpr float WallFootShade = 0.65f;  ///< baked occlusion where walls meet the ground
+constexpr float ShopWidth = 5.6f;       ///< m: the least frontage of one shop
 
 Vec3 Lin(Vec3 srgb) { return glm::pow(srgb, Vec3(2.2f)); }
 
@@ -230,6 +231,44 @@ CityMaterial WallMaterial(Facade style) {
     return CityMaterial::Stucco;
 }
 
+/// The shops along one street side: a front each in its own colour, painted from one of the shop layer's variants,
+/// with the cream band over them, awnings and now and then a blade sign.
+void ShopRow(Parts& out, const Building& b, Vec3 foot, Vec3 along) {
+    Dice dice(b.Seed + uint32_t(std::abs(along.x) * 7 + std::abs(along.z) * 13));
+    const Vec3 dir = glm::normalize(along), outward = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
+    const Vec3 trim = Lin(C::Cream), up(0, ShopStorey, 0);
+    const float length = glm::length(along);
+    out.Plain.Box(foot + dir * (length / 2) + up + outward * 0.12f, {length / 2 + 0.1f, 0.14f, 0.14f}, dir, trim);
+    const int shops = std::max(1, int(length / ShopWidth));
+    for (int i = 0; i < shops; i++) {
+        const float a = length * float(i) / float(shops), c = length * float(i + 1) / float(shops);
+        const Vec3 colour = Lin(C::Pick(C::Accents, dice.Below(6)));
+        const int variant = dice.Below(Kit::kShopVariants);
+        const Vec2 cell0(float(variant % 2) * 0.5f, 0.5f - float(variant / 2) * 0.5f), cell1 = cell0 + 0.5f;
+        const Vec3 p0 = foot + dir * a, p1 = foot + dir * c;
+        out.Shop().Quad(p0, p0 + up, p1 + up, p1, colour * 0.8f, {WallFootShade, 1, 1, WallFootShade},
+                        {cell0, Vec2(cell0.x, cell1.y), cell1, Vec2(cell1.x, cell0.y)});
+        if (!dice.Chance(0.75f)) continue;
+        // Awnings and signs are near detail; far away the fronts' paint carries the look.
+        MeshWriter& w = out.Detail();
+        w.SetReach(MeshWriter::Reach::NearOnly);
+        const Vec3 cloth = Lin(C::Pick(C::Accents, dice.Below(6)) * 1.05f);
+        const Vec3 q0 = p0 + dir * 0.5f + Vec3(0, 3.5f, 0), q1 = p1 - dir * 0.5f + Vec3(0, 3.5f, 0);
+        const Vec3 drop = outward * 1.5f + Vec3(0, -0.8f, 0), valance(0, -0.3f, 0);
+        w.Quad(q0, q0 + drop, q1 + drop, q1, cloth);
+        w.Quad(q1, q1 + drop, q0 + drop, q0, cloth * 0.7f);
+        w.Quad(q0 + drop, q0 + drop + valance, q1 + drop + valance, q1 + drop, cloth * 0.9f);
+        // Now and then a blade sign at right angles to the wall: the sign read from down the street.
+        if (dice.Chance(0.3f)) {
+            const Vec3 blade = p0 + dir * 0.7f + Vec3(0, 5.9f, 0) + outward * 0.9f;
+            w.Box(blade, {0.06f, 1.0f, 0.65f}, dir, trim);
+            w.Box(blade, {0.07f, 0.8f, 0.5f}, dir, colour);
+            w.Box(p0 + dir * 0.7f + Vec3(0, 7.0f, 0) + outward * 0.6f, {0.03f, 0.03f, 0.65f}, dir, Lin(C::Iron));
+        }
+        w.SetReach(MeshWriter::Reach::Both);
+    }
+}
+
 void BuildingShell(Parts& out, const Building& b) {
     Vec3 wall = Lin(b.Wall), trim = Lin(C::Cream), roof = Lin(b.RoofColour);
     const bool glass = b.Style == Facade::Glass || b.Style == Facade::Piers;
@@ -239,8 +278,6 @@ void BuildingShell(Parts& out, const Building& b) {
         Vec3 foot = corner + Vec3(0, b.Base, 0);
         bool shopSide = b.Shops && (b.StreetSides & side);
         if (shopSide) {
-            WallFace(out.Shop(), foot, along, ShopStorey, Lin(glm::mix(b.Wall, C::Cream, 0.35f)), WallFootShade,
-                     Bay * 1.75f, 0, 1);
             WallFace(walls, foot + Vec3(0, ShopStorey, 0), along, b.Top - shopTop, wall, 1, Bay, 0,
                      (b.Top - shopTop) / Storey);
         } else {
@@ -271,40 +308,14 @@ void BuildingShell(Parts& out, const Building& b) {
             out.Plain.Rod({c.x, crown->TierTop + 0.7f, c.y}, {c.x, crown->CapTop, c.y}, 0.45f, 0.12f, trim, 4);
         }
     }
-    // Balconies and awnings are near detail; far away the walls' paint carries the look.
+    // Balconies are near detail; far away the walls' paint carries the look.
     out.Detail().SetReach(MeshWriter::Reach::NearOnly);
     Balconies(out.Detail(), b);
-    if (b.Shops) {
-        // A cream band over the shops, and an awning per shop on the street sides.
-        Dice dice(b.Seed);
-        EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
-            if (!(b.StreetSides & side)) return;
-            Vec3 dir = glm::normalize(along), out3 = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
-            float length = glm::length(along);
-            Vec3 foot = corner + Vec3(0, b.Base, 0);
-            out.Plain.Box(foot + dir * (length / 2) + Vec3(0, ShopStorey, 0) + out3 * 0.12f,
-                          {length / 2 + 0.1f, 0.14f, 0.14f}, dir, trim);
-            int shops = std::max(1, int(length / 5.6f));
-            for (int i = 0; i < shops; i++) {
-                if (!dice.Chance(0.75f)) continue;
-                float a = length * i / shops + 0.5f, c = length * (i + 1) / shops - 0.5f;
-                Vec3 colour = Lin(C::Pick(C::Accents, dice.Below(6)) * 1.05f);
-                Vec3 p0 = foot + dir * a + Vec3(0, 3.5f, 0), p1 = foot + dir * c + Vec3(0, 3.5f, 0);
-                Vec3 drop = out3 * 1.5f + Vec3(0, -0.8f, 0);
-                out.Detail().Quad(p0, p0 + drop, p1 + drop, p1, colour);
-                out.Detail().Quad(p1, p1 + drop, p0 + drop, p0, colour * 0.7f);
-                // Now and then a blade sign at right angles to the wall: the sign read from down the street.
-                if (dice.Chance(0.3f)) {
-                    Vec3 blade = foot + dir * (a + 0.2f) + Vec3(0, 5.9f, 0) + out3 * 0.9f;
-                    out.Detail().Box(blade, {0.06f, 1.0f, 0.65f}, dir, Lin(C::Cream));
-                    out.Detail().Box(blade + Vec3(0, 0, 0), {0.07f, 0.8f, 0.5f}, dir, colour);
-                    out.Detail().Box(foot + dir * (a + 0.2f) + Vec3(0, 7.0f, 0) + out3 * 0.6f, {0.03f, 0.03f, 0.65f},
-                                     dir, Lin(C::Iron));
-                }
-            }
-        });
-    }
     out.Detail().SetReach(MeshWriter::Reach::Both);
+    if (b.Shops)
+        EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
+            if (b.StreetSides & side) ShopRow(out, b, corner + Vec3(0, b.Base, 0), along);
+        });
 }
 
 /// Balconies on the street sides of the old town's and midtown's houses: a cream slab and a rail, in every other bay
@@ -655,7 +666,7 @@ std::vector<Kit::Image> PaintFacadeLayers() {
     for (FacadeKind kind : {FacadeKind::Stucco, FacadeKind::Townhouse, FacadeKind::Brick, FacadeKind::Shuttered,
                             FacadeKind::Tower, FacadeKind::Warehouse, FacadeKind::Villa})
         layers.push_back(Kit::PaintStoreyBay(Kit::StyleOf(kind)));
-    layers.push_back(Kit::PaintShopBay(Kit::StyleOf(FacadeKind::Stucco)));
+    layers.push_back(Kit::PaintShopFronts());
     return layers;
 }
 

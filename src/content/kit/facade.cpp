@@ -118,20 +118,70 @@ Image PaintStoreyBay(const FacadeStyle& style) {
     return img;
 }
 
-Image PaintShopBay(const FacadeStyle& style) {
-    const float size = float(kFacadeSize);
+namespace {
+
+constexpr float kShopCell = kFacadeSize / 2.0f;  ///< texels a shop front's side
+
+// One shop front in the cell at (ox, oy): a texel is about 2.5 cm across and 1.7 cm up on a 6 m front.
+void PaintShopFront(Image& img, float ox, float oy, int variant) {
+    const float s = kShopCell;
+    const bool doorLeft = variant % 2 != 0;
+    const Vec4 lamplit{0, 0.04f, 0.3f, 0.62f}, shade = Shade(FacadeWeight::Wall, 0.6f);
+    auto rect = [&](float x0, float y0, float x1, float y1, const Vec4& w, float r = 0) {
+        img.FillRoundRect(ox + x0, oy + y0, ox + x1, oy + y1, r, w);
+    };
+    // The sign board, its lettering in the frame's colour between two badges.
+    rect(10, 10, s - 10, 52, FacadeWeight::Trim, 3);
+    rect(10, 50, s - 10, 56, shade);
+    for (float x : {28.0f, s - 28}) img.FillEllipse(ox + x, oy + 31, 11, 11, FacadeWeight::Wall);
+    float x = 52;
+    for (int letter = 0; x < s - 56; letter++) {
+        const float wide = 7 + 7 * Hash01(uint32_t(letter), uint32_t(variant), 17);
+        rect(x, 22, std::min(x + wide, s - 56), 41, Shade(FacadeWeight::Wall, 0.95f), 2);
+        x += wide + (letter % 4 == 3 ? 12 : 4);
+    }
+    // The display window: lamplight behind glass, two shelves of goods, lamps hanging from the ceiling.
+    const float pane0 = doorLeft ? 70 : 16, pane1 = pane0 + 170, top = 68, sill = 212;
+    rect(pane0 - 5, top - 5, pane1 + 5, sill + 5, FacadeWeight::Trim, 2);
+    rect(pane0, top, pane1, sill, lamplit);
+    for (float lamp = pane0 + 28; lamp < pane1 - 10; lamp += 56) {
+        rect(lamp - 1, top, lamp + 1, top + 14, FacadeWeight::Trim);
+        img.FillEllipse(ox + lamp, oy + top + 18, 9, 6, FacadeWeight::Trim);
+    }
+    const Vec4 goods[] = {FacadeWeight::Wall, FacadeWeight::Trim, Shade(FacadeWeight::Accent, 0.7f),
+                          Vec4{0.5f, 0.5f, 0, 0}};
+    for (float shelf : {152.0f, 198.0f}) {
+        int item = 0;
+        for (float gx = pane0 + 6; gx < pane1 - 16; item++) {
+            const float h = Hash01(uint32_t(gx), uint32_t(shelf), uint32_t(variant));
+            const float wide = 10 + 8 * Hash01(uint32_t(item), uint32_t(shelf), uint32_t(variant) + 5);
+            rect(gx, shelf - 14 - 16 * h, gx + wide, shelf, goods[(item + variant) % 4], 2);
+            gx += wide + 3;
+        }
+        rect(pane0, shelf, pane1, shelf + 4, Shade(FacadeWeight::Trim, 0.75f));
+    }
+    rect(pane0, top, pane1, top + 6, Vec4{0, 0, 0.5f, 0.2f});  // the reveal's shadow on the glass
+    // A streak of sky across the glass, and the glazing bar.
+    for (float t = 0; t < 1; t += 0.02f) {
+        const float gx = pane0 + 40 + 70 * t, gy = sill - 20 - 110 * t;
+        img.FillEllipse(ox + gx, oy + gy, 4, 4, Vec4{0, 0.2f, 0.6f, 0});
+    }
+    rect((pane0 + pane1) / 2 - 2, top, (pane0 + pane1) / 2 + 2, sill, FacadeWeight::Trim);
+    // The riser under the window and the door beside it.
+    rect(pane0 - 5, sill + 5, pane1 + 5, s - 8, shade);
+    const float door0 = doorLeft ? 14 : s - 58, door1 = door0 + 44;
+    rect(door0 - 4, top - 4, door1 + 4, s - 4, FacadeWeight::Trim, 2);
+    rect(door0 + 5, top + 6, door1 - 5, s - 26, Vec4{0, 0, 0.7f, 0.3f}, 2);
+    rect(door0 + 5, s - 26, door1 - 5, s - 8, Shade(FacadeWeight::Trim, 0.8f));
+    rect(doorLeft ? door1 - 12 : door0 + 8, 150, doorLeft ? door1 - 8 : door0 + 12, 172, FacadeWeight::Wall, 2);
+    rect(0, s - 4, s, s, Shade(FacadeWeight::Wall, 0.5f));  // the step's shadow
+}
+
+}  // namespace
+
+Image PaintShopFronts() {
     Image img(kFacadeSize, kFacadeSize, FacadeWeight::Wall);
-    BayEdges(img, style);
-    float edge = size * 0.07f;
-    img.FillRect(int(edge), int(size * 0.06f), int(size - edge), int(size * 0.2f), FacadeWeight::Accent);  // sign band
-    FacadeStyle shop = style;
-    shop.Arched = false;
-    shop.Blind = 0;
-    shop.Shutters = false;
-    shop.Panes = 3;
-    shop.Sill = 0;
-    Window(img, shop, edge, size * 0.26f, size - edge, size * 0.86f, size);
-    img.FillRect(0, int(size * 0.86f), kFacadeSize, kFacadeSize, FacadeWeight::Trim);  // plinth
+    for (int v = 0; v < kShopVariants; v++) PaintShopFront(img, float(v % 2) * kShopCell, float(v / 2) * kShopCell, v);
     return img;
 }
 

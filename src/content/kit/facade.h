@@ -42,8 +42,10 @@ const FacadeStyle& StyleOf(FacadeKind kind);
 
 /// One upper-storey bay.
 Image PaintStoreyBay(const FacadeStyle& style);
-/// One shop-floor bay: a wide window, a sign band in accent, a trim plinth. Give its glass a warm, lit colour:
-/// dark shop glass makes a street look closed.
-Image PaintShopBay(const FacadeStyle& style);
+/// Shop fronts, four to a layer in a 2 x 2 grid, each one whole shop of the ground floor: the painted frame in wall,
+/// a cream sign board, a lit display window with shelves of goods and a glazed door (left or right). The window's
+/// inside is accent, meant as lamplight, with glass over it: dark shop glass makes a street look closed.
+inline constexpr int kShopVariants = 4;
+Image PaintShopFronts();
 
 }  // namespace Content::Kit

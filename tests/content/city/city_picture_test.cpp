@@ -106,6 +106,8 @@ TEST(CityPicture, EachDistrictFromTheStreetAndTheSkyline) {
         {"city_beach", {-150, SidewalkY + StreetEye, -401}, {-60, 0, -470}, StreetFov},
         {"city_base", {320, SidewalkY + 6, -2}, {360, 2, -120}, StreetFov},
         {"city_square", {-400, SidewalkY + StreetEye, -24}, {-400, 16, -60}, StreetFov},
+        {"city_proving_ground", {375, SidewalkY + 9, -80}, {405, SidewalkY, -110}, StreetFov},
+        {"city_ship", {250, SidewalkY + StreetEye, -462}, {300, 6, -482}, StreetFov},
         {"city_skyway", {186.5f, ElevatedY + StreetEye, 10}, {186.5f, 12, -100}, StreetFov},
         {"city_skyline", {380, 75, -520}, {60, 10, -150}, 50},
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/kit/atlas.h"
 #include "content/kit/facade.h"
 
@@ -61,25 +63,28 @@ Vec4 Shares(const Image& img) {
 
 TEST(KitFacade, LayersAreWeightsWithTheirStylesGlazing) {
     float towerGlass = 0, warehouseGlass = 0;
-    for (int k = 0; k < int(FacadeKind::Count); k++) {
+    std::vector<Image> layers;
+    for (int k = 0; k < int(FacadeKind::Count); k++) layers.push_back(PaintStoreyBay(StyleOf(FacadeKind(k))));
+    layers.push_back(PaintShopFronts());
+    for (size_t k = 0; k < layers.size(); k++) {
         SCOPED_TRACE(k);
-        for (const Image& img : {PaintStoreyBay(StyleOf(FacadeKind(k))), PaintShopBay(StyleOf(FacadeKind(k)))}) {
-            ASSERT_EQ(img.Width(), kFacadeSize);
-            for (int y = 0; y < img.Height(); y += 7)
-                for (int x = 0; x < img.Width(); x += 7) {
-                    Vec4 w = img.At(x, y);
-                    EXPECT_LE(w.x + w.y + w.z + w.w, 1.0f + 3.0f / 255) << x << "," << y;
-                }
-            Vec4 s = Shares(img);
-            EXPECT_GT(s.z, 0.05f);  // every bay has glass
-            EXPECT_GT(s.x, 0.05f);  // and wall
-        }
-        if (FacadeKind(k) == FacadeKind::Tower) towerGlass = Shares(PaintStoreyBay(StyleOf(FacadeKind(k)))).z;
-        if (FacadeKind(k) == FacadeKind::Warehouse) warehouseGlass = Shares(PaintStoreyBay(StyleOf(FacadeKind(k)))).z;
+        const Image& img = layers[k];
+        ASSERT_EQ(img.Width(), kFacadeSize);
+        for (int y = 0; y < img.Height(); y += 7)
+            for (int x = 0; x < img.Width(); x += 7) {
+                Vec4 w = img.At(x, y);
+                EXPECT_LE(w.x + w.y + w.z + w.w, 1.0f + 3.0f / 255) << x << "," << y;
+            }
+        Vec4 s = Shares(img);
+        EXPECT_GT(s.z, 0.05f);  // every bay has glass
+        EXPECT_GT(s.x, 0.05f);  // and wall
+        if (FacadeKind(k) == FacadeKind::Tower) towerGlass = s.z;
+        if (FacadeKind(k) == FacadeKind::Warehouse) warehouseGlass = s.z;
     }
     EXPECT_GT(towerGlass, 2 * warehouseGlass);
-    EXPECT_GT(Shares(PaintShopBay(StyleOf(FacadeKind::Stucco))).z,
-              Shares(PaintStoreyBay(StyleOf(FacadeKind::Stucco))).z);
+    const Vec4 shops = Shares(layers.back()), storey = Shares(layers[size_t(FacadeKind::Stucco)]);
+    EXPECT_GT(shops.z, storey.z);
+    EXPECT_GT(shops.w, 0.1f);  // the windows' lamplight
 }
 
 }  // namespace
