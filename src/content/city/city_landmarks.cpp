@@ -59,6 +59,35 @@ void AddWall(LayoutBuilder& b, Vec2 a, Vec2 c, float base, float height, Vec3 co
     b.AddProp({kind, {mid.x, base, mid.y}, yaw, {length, height, WallThickness}, 0, colour});
 }
 
+/// A line painted on the ground from a to c at height y.
+void AddPaint(LayoutBuilder& b, Vec2 a, Vec2 c, float y, float width, Vec3 colour) {
+    const Vec2 d = c - a, mid = (a + c) * 0.5f;
+    if (glm::length(d) < 0.05f) return;
+    b.AddProp({PropKind::Paint,
+               {mid.x, y, mid.y},
+               std::atan2(d.x, d.y) * engine::kRad2Deg,
+               {glm::length(d), 0, width},
+               0,
+               colour});
+}
+
+/// The outline of a rectangle in paint; dashed in two colours (hazard stripes) when `stripe` is over 0.
+void AddPaintedFrame(LayoutBuilder& b, const Rect& r, float y, float width, Vec3 colour, float stripe = 0) {
+    const Vec2 corners[] = {r.Min, {r.Max.x, r.Min.y}, r.Max, {r.Min.x, r.Max.y}};
+    for (int i = 0; i < 4; i++) {
+        const Vec2 a = corners[i], c = corners[(i + 1) % 4];
+        if (stripe <= 0) {
+            AddPaint(b, a, c, y, width, colour);
+            continue;
+        }
+        const float length = glm::length(c - a);
+        const Vec2 dir = (c - a) / length;
+        for (float t = 0; t < length; t += stripe)
+            AddPaint(b, a + dir * t, a + dir * std::min(t + stripe, length), y, width,
+                     int(t / stripe) % 2 ? C::Hazard : colour);
+    }
+}
+
 /// Walls round a rectangle with one opening of `gate` m centred on the given side.
 void AddWalledYard(LayoutBuilder& b, const Rect& r, float height, uint8_t gateSide, float gate, Vec3 colour) {
     PropKind kind = height > 1.5f ? PropKind::HighWall : PropKind::LowWall;
@@ -197,6 +226,59 @@ void MetroStation(LayoutBuilder& b, std::string_view placeName) {
     b.AddProp({PropKind::MetroSign, {entrance.Point.x - 1.5f, SidewalkY, entrance.Point.z + 3}, 0, {1, 1, 1}});
 }
 
+/// The proving ground: hazard stripes round the square where robot cars are sent for, the press's sweep boxed and
+/// hatched, the live fence's keep-off strips, test lanes leading in from the yard, stacks of tyres at the square's
+/// corners and a control tower looking over it.
+void ProvingGround(LayoutBuilder& b) {
+    const Vec3 ground = Place("ProvingGround").Point;
+    const Vec2 c(ground.x, ground.z);
+    const float y = ground.y;
+    const Vec3 gold = C::Gold, white = C::LaneWhite, red = C::Red;
+    AddPaintedFrame(b, Rect{c - 12.0f, c + 12.0f}, y, 0.6f, gold, 1.5f);
+    AddPaintedFrame(b, Rect{c - 11.0f, c + 11.0f}, y, 0.12f, white);
+    // The press slides out toward +x from two metres east and south of the middle.
+    const Rect sweep{c + Vec2(1.3f, -3.8f), c + Vec2(6.0f, -0.2f)};
+    AddPaintedFrame(b, sweep, y, 0.25f, gold);
+    for (float x = sweep.Min.x + 0.6f; x < sweep.Max.x - 0.9f; x += 0.9f)
+        AddPaint(b, {x, sweep.Min.y + 0.3f}, {x + 0.8f, sweep.Max.y - 0.3f}, y, 0.18f, gold);
+    for (float dx : {-7.0f, -5.0f}) AddPaint(b, c + Vec2(dx, -4), c + Vec2(dx, 4), y, 0.35f, red);
+    // Test lanes: dashed centre lines from the square's east side out across the yard.
+    for (float dz : {-6.0f, 6.0f}) {
+        AddPaint(b, c + Vec2(12, dz - 3), c + Vec2(40, dz - 3), y, 0.15f, white);
+        AddPaint(b, c + Vec2(12, dz + 3), c + Vec2(40, dz + 3), y, 0.15f, white);
+        for (float x = 14; x < 40; x += 4) AddPaint(b, c + Vec2(x, dz), c + Vec2(x + 2, dz), y, 0.15f, gold);
+    }
+    for (Vec2 corner : {Vec2(-14, -14), Vec2(-14, 14), Vec2(14, -14), Vec2(14, 14)}) {
+        const Vec2 at = c + corner;
+        b.AddBlockSolid({at - 0.7f, at + 0.7f}, y, y + 1.2f, L::SimpleStaticObject);
+        b.AddProp({PropKind::Tyres, {at.x, y, at.y}, 0, {1.4f, 1.2f, 1.4f}, uint32_t(corner.x + corner.y * 3 + 50)});
+    }
+    const Rect tower{c + Vec2(-26, -6), c + Vec2(-18, 6)};
+    AddBuilding(b, Make(tower, y + ShopStorey + Storey, Facade::Glass, RoofKind::Flat, C::Hex(0xe8e2d0),
+                        C::Hex(0xeb9a22), District::Military, EastSide));
+}
+
+/// Asphalt lanes across the base's yard: from the gate down to the sheds, across to the helipad and the proving
+/// ground, each with a dashed centre line.
+void BaseRoads(LayoutBuilder& b, const Rect& yard) {
+    const float y = SidewalkY, width = 8;
+    const Vec3 asphalt = C::Asphalt, white = C::LaneWhite;
+    const float gateX = yard.Centre().x, crossZ = -88;
+    const Vec2 lanes[][2] = {
+        {{gateX, yard.Max.y - 1}, {gateX, crossZ - width / 2}},
+        {{yard.Min.x + 24, crossZ}, {yard.Max.x - 10, crossZ}},
+        {{Place("Helipad").Point.x, crossZ + width / 2}, {Place("Helipad").Point.x, Place("Helipad").Point.z - 9}},
+        {{gateX + 4, crossZ - width / 2}, {gateX + 4, yard.Min.y + 44}},
+    };
+    for (const auto& lane : lanes) {
+        AddPaint(b, lane[0], lane[1], y - 0.01f, width, asphalt);
+        const Vec2 d = lane[1] - lane[0];
+        const float length = glm::length(d);
+        for (float t = 2; t + 2 < length; t += 6)
+            AddPaint(b, lane[0] + d * (t / length), lane[0] + d * ((t + 2.5f) / length), y, 0.15f, white);
+    }
+}
+
 void MilitaryBase(LayoutBuilder& b) {
     // The base spans every 'X' block; its wall follows their outline with a gate on the avenue.
     Rect area{{1e9f, 1e9f}, {-1e9f, -1e9f}};
@@ -221,7 +303,18 @@ void MilitaryBase(LayoutBuilder& b) {
         Vec2 in = glm::sign(yard.Centre() - corner) * 3.0f;
         Rect tower{corner + in - 1.5f, corner + in + 1.5f};
         b.AddBlockSolid(tower, SidewalkY, SidewalkY + 8, L::ComplexStaticObject);
-        b.AddProp({PropKind::Pillar, {tower.Centre().x, SidewalkY, tower.Centre().y}, 0, {3, 8, 3}, 2, khaki});
+        b.AddProp({PropKind::WatchTower, {tower.Centre().x, SidewalkY, tower.Centre().y}, 0, {3, 8, 3}, 0, khaki});
+    }
+    BaseRoads(b, yard);
+    ProvingGround(b);
+    const Vec3 tanks = Place("TankPark").Point;
+    AddPaintedFrame(b, Rect{{tanks.x - 6, tanks.z - 8}, {tanks.x + 6, tanks.z + 8}}, SidewalkY, 0.3f, C::Cream);
+    // Fuel tanks on cradles behind the sheds.
+    for (int n = 0; n < 3; n++) {
+        const Vec2 at{yard.Min.x + 12, yard.Min.y + 12 + float(n) * 7};
+        b.AddBlockSolid({at - Vec2(5.5f, 1.6f), at + Vec2(5.5f, 1.6f)}, SidewalkY, SidewalkY + 3.4f,
+                        L::ComplexStaticObject);
+        b.AddProp({PropKind::FuelTank, {at.x, SidewalkY, at.y}, 90, {11, 3.4f, 3.2f}, uint32_t(n)});
     }
     b.KeepClear.push_back(area);
 }
@@ -248,6 +341,7 @@ void Docks(LayoutBuilder& b, const Block& block) {
     for (float x = lot.Min.x + 4; x + 3 < lot.Max.x - 2; x += 4.3f)
         for (float z = lot.Min.y + 8; z + 12 < lot.Max.y - 6; z += 16) {
             if (!dice.Chance(0.7f)) continue;
+            AddPaintedFrame(b, Rect{{x - 0.4f, z - 0.6f}, {x + 2.9f, z + 12.6f}}, StreetY, 0.12f, C::LaneWhite);
             int high = 1 + dice.Below(3);
             b.AddBlockSolid({{x, z}, {x + 2.5f, z + 12}}, StreetY, StreetY + high * 2.6f, L::ComplexStaticObject);
             b.AddProp({PropKind::Container, {x + 1.25f, StreetY, z + 6}, 0, {2.5f, high * 2.6f, 12}, dice.Bits()});
@@ -272,6 +366,15 @@ void DockStrip(LayoutBuilder& b) {
         b.AddBlockSolid(r, StreetY, StreetY + high * 2.6f, L::ComplexStaticObject);
         b.AddProp({PropKind::Container, {x + 1.25f, StreetY, r.Centre().y}, 0, {2.5f, high * 2.6f, 12}, dice.Bits()});
     }
+    // The yard's marks: a bay line at every slot of the container row, the cranes' rails along the quay and a
+    // yellow line along its edge.
+    for (float x = strip.Min.x + 22; x < strip.Max.x - 14; x += 3.2f)
+        AddPaint(b, {x - 0.35f, northYard + 0.4f}, {x - 0.35f, northYard + 13.6f}, StreetY, 0.12f, C::LaneWhite);
+    for (float z : {northYard + 0.4f, northYard + 13.6f})
+        AddPaint(b, {strip.Min.x + 21, z}, {strip.Max.x - 14, z}, StreetY, 0.12f, C::LaneWhite);
+    for (float z : {southQuay - 7.5f, southQuay - 13.5f})
+        AddPaint(b, {strip.Min.x + 2, z}, {strip.Max.x - 2, z}, StreetY, 0.22f, C::Iron);
+    AddPaint(b, {strip.Min.x + 2, IslandMinZ + 0.8f}, {strip.Max.x - 2, IslandMinZ + 0.8f}, StreetY, 0.3f, C::Gold);
     for (float x : {150.0f, 310.0f, 450.0f}) {
         for (float dx : {-5.0f, 5.0f})
             b.AddBlockSolid({{x + dx - 0.5f, southQuay - 8}, {x + dx + 0.5f, southQuay - 7}}, StreetY, StreetY + 22,

@@ -102,6 +102,10 @@ enum class PropKind {
     ClockTower,
     Lighthouse,
     Pond,
+    Paint,       ///< a line painted on the ground along its yaw: Size.x long, Size.z wide
+    WatchTower,  ///< a guard's tower on Size.x-square legs, Size.y to its roof
+    Tyres,       ///< a stack of old tyres, Size.y high
+    FuelTank,    ///< a fuel tank lying along its yaw on cradles, Size.x long
 };
 
 struct Prop {

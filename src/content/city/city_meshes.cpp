@@ -17,9 +17,13 @@ using engine::MeshData;
 
 constexpr float MarkLift = 0.02f;  ///< paint above the asphalt
 constexpr float DashLength = 3.0f, DashGap = 3.0f;
-constexpr float CrossingDepth = 3.2f;   ///< m of zebra across each junction approach
-constexpr float WallFootShade = 0.65f;  ///< baked occlusion where walls meet the ground
-constexpr float ShopWidth = 5.6f;       ///< m: the least frontage of one shop
+constexpr float CrossingDepth = 3.2f;         ///< m of zebra across each junction approach
+constexpr float WallFootShade = 0.65f;        ///< baked occlusion where walls meet the ground
+constexpr float ShopWidth = 5.6f;             ///< m: the least frontage of one shop
+constexpr float ContainerHeight = 2.6f;       ///< m: one box of a stack
+constexpr float ContainerRibSpacing = 1.25f;  ///< m between the ribs pressed into a container's sides
+constexpr float WallPierSpacing = 6.0f;       ///< m between the piers of a high wall
+constexpr float BowRake = 8.0f;               ///< m the ship's stem stands out ahead of her straight hull
 
 Vec3 Lin(Vec3 srgb) { return glm::pow(srgb, Vec3(2.2f)); }
 
@@ -35,7 +39,7 @@ Vec3 GroundColour(SurfaceKind kind) {
         case SurfaceKind::Lawn:
             return C::Grass;
         case SurfaceKind::Yard:
-            return C::Concrete;
+            return C::YardConcrete;
         case SurfaceKind::Quay:
             return C::Paving * 0.9f;
         case SurfaceKind::Sand:
@@ -361,13 +365,18 @@ void Lump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
     }
 }
 
-/// Eight faces: the lump a tree keeps far away.
+/// Eight faces on six shared corners: the lump a tree keeps far away, warm on top and cool below. Far off it needs no
+/// facets, and a city's worth of trees keeps a quarter of the vertices.
 void FarLump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
-    Vec3 top = c + Vec3(0, r.y, 0), bottom = c - Vec3(0, r.y * 0.7f, 0);
-    Vec3 ring[4] = {c + Vec3(r.x, 0, 0), c + Vec3(0, 0, -r.z), c + Vec3(-r.x, 0, 0), c + Vec3(0, 0, r.z)};
+    const uint32_t top = w.SharedCorner(c + Vec3(0, r.y, 0), Vec3(0, 1, 0), colour * Vec3(1.1f, 1.05f, 0.95f));
+    const uint32_t bottom =
+        w.SharedCorner(c - Vec3(0, r.y * 0.7f, 0), Vec3(0, -1, 0), colour * Vec3(0.62f, 0.76f, 0.85f));
+    uint32_t ring[4];
+    const Vec3 out[4] = {Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-1, 0, 0), Vec3(0, 0, 1)};
+    for (int i = 0; i < 4; i++) ring[i] = w.SharedCorner(c + out[i] * r, out[i], colour * 0.9f);
     for (int i = 0; i < 4; i++) {
-        w.Triangle(top, ring[i], ring[(i + 1) % 4], colour * Vec3(1.1f, 1.05f, 0.95f));
-        w.Triangle(bottom, ring[(i + 1) % 4], ring[i], colour * Vec3(0.62f, 0.76f, 0.85f));
+        w.SharedTriangle(top, ring[i], ring[(i + 1) % 4]);
+        w.SharedTriangle(bottom, ring[(i + 1) % 4], ring[i]);
     }
 }
 
@@ -397,6 +406,128 @@ void SidewalkBands(MeshWriter& w, const Block& block) {
         band(along(0, 0.3f), kerb, 0.012f);
         band(along(0.3f, 1.9f), strip, 0.008f);
     }
+}
+
+/// A stack of shipping containers along z: ribbed steel sides, a dark seam at every box's top, corner posts and
+/// doors at one end, all flat paint lifted off the box. They are near detail; far off the stack is its painted box.
+void ContainerStack(MeshWriter& w, Vec3 at, Vec3 size, Vec3 paint) {
+    const Vec3 half = size * 0.5f, frame = paint * 0.62f;
+    w.Box(at + Vec3(0, half.y, 0), half, Vec3(1, 0, 0), paint);
+    w.SetReach(MeshWriter::Reach::NearOnly);
+    const float lift = 0.03f, top = at.y + size.y;
+    // A flat strip on the face x = `x` (facing `side`), from z0 to z1 and y0 to y1.
+    auto sideStrip = [&](float side, float z0, float z1, float y0, float y1, Vec3 colour) {
+        const float x = at.x + side * (half.x + lift);
+        w.QuadFacing({x, y0, at.z + z0}, {x, y1, at.z + z0}, {x, y1, at.z + z1}, {x, y0, at.z + z1}, Vec3(side, 0, 0),
+                     colour);
+    };
+    auto endStrip = [&](float end, float x0, float x1, float y0, float y1, Vec3 colour) {
+        const float z = at.z + end * (half.z + lift);
+        w.QuadFacing({at.x + x0, y0, z}, {at.x + x0, y1, z}, {at.x + x1, y1, z}, {at.x + x1, y0, z}, Vec3(0, 0, end),
+                     colour);
+    };
+    for (float side : {-1.0f, 1.0f})
+        for (float z = -half.z + 0.9f; z < half.z - 0.6f; z += ContainerRibSpacing)
+            sideStrip(side, z, z + 0.35f, at.y + 0.15f, top - 0.15f, paint * 0.84f);
+    for (float y = at.y; y < top - 0.1f; y += ContainerHeight) {
+        for (float side : {-1.0f, 1.0f})
+            sideStrip(side, -half.z, half.z, y + ContainerHeight - 0.16f, y + ContainerHeight, frame);
+        for (float end : {-1.0f, 1.0f})
+            for (float edge : {-1.0f, 1.0f})
+                endStrip(end, edge * half.x - 0.18f * edge, edge * half.x, y, y + ContainerHeight, frame);
+        // The doors at the +z end: a parting line and locking bars.
+        for (float bar : {-0.8f, -0.35f, 0.35f, 0.8f})
+            endStrip(1, bar - 0.04f, bar + 0.04f, y + 0.25f, y + ContainerHeight - 0.25f, Lin(C::Iron));
+        endStrip(1, -0.02f, 0.02f, y + 0.2f, y + ContainerHeight - 0.2f, frame * 0.7f);
+    }
+    w.SetReach(MeshWriter::Reach::Both);
+}
+
+/// A gantry crane on the quay: two braced portals, a twin-girder boom out over the water held by stays from its
+/// mast, a cabin and a trolley with its hook.
+void Crane(MeshWriter& w, Vec3 at, Vec3 out, Vec3 right) {
+    const Vec3 paint = Lin(C::Hex(0xf5a623)), dark = paint * 0.75f, iron = Lin(C::Iron);
+    const Vec3 up(0, 1, 0);
+    for (float s : {-5.0f, 5.0f}) {
+        const Vec3 shore = at + right * s, sea = shore + out * 6.0f;
+        w.Box(shore + up * 11.0f, {0.5f, 11, 0.5f}, right, paint);
+        w.Box(sea + up * 11.0f, {0.45f, 11, 0.45f}, right, paint);
+        w.Rod(shore + up * 1.5f, sea + up * 10.0f, 0.16f, 0.16f, dark, 4);  // the side's braces
+        w.Rod(sea + up * 11.0f, shore + up * 20.0f, 0.16f, 0.16f, dark, 4);
+        w.Box(shore + out * 3.0f + up * 0.5f, {0.7f, 0.5f, 3.8f}, right, iron);  // the bogie on the rail
+    }
+    for (float o : {0.0f, 6.0f})
+        for (float y : {8.0f, 21.0f}) w.Box(at + out * o + up * y, {5.4f, 0.4f, 0.4f}, right, paint);  // portals
+    // The boom: two girders from behind the legs out over the water, a walkway of cross bars between them.
+    for (float s : {-4.2f, 4.2f}) w.Box(at + right * s + out * 10.0f + up * 22.5f, {0.45f, 0.8f, 22}, right, paint);
+    for (float o = -10; o <= 30; o += 5) w.Box(at + out * o + up * 22.1f, {4.0f, 0.15f, 0.2f}, right, dark);
+    const Vec3 mast = at + out * 3.0f + up * 32.0f;
+    w.Box(at + out * 3.0f + up * 27.5f, {1.0f, 4.5f, 0.8f}, right, paint);
+    for (float s : {-4.2f, 4.2f})
+        for (float o : {30.0f, 16.0f, -11.0f})
+            w.Rod(mast, at + right * s + out * o + up * 23.3f, 0.07f, 0.07f, iron, 3);
+    w.Box(at + out * -10.0f + up * 24.2f, {3.6f, 1.2f, 1.8f}, right, Lin(C::Concrete * 0.7f));  // counterweight
+    // The driver's cabin under the boom, glazed to the sea.
+    const Vec3 cabin = at + out * 8.0f + up * 19.8f;
+    w.Box(cabin, {1.4f, 1.3f, 1.6f}, right, Lin(C::Cream), true);
+    w.Box(cabin + out * 1.62f + up * 0.25f, {1.2f, 0.55f, 0.02f}, right, Lin(C::Hex(0x2f5f86)));
+    // The trolley out on the boom and its spreader over the water.
+    const Vec3 trolley = at + out * 20.0f + up * 23.6f;
+    w.Box(trolley, {3.8f, 0.5f, 1.4f}, right, dark);
+    for (float s : {-1.0f, 1.0f}) w.Rod(trolley + right * s, trolley + right * s - up * 11.0f, 0.05f, 0.05f, iron, 3);
+    w.Box(trolley - up * 11.3f, {1.4f, 0.25f, 3.2f}, right, paint);
+}
+
+/// The container ship alongside the quay, lying along x: a navy hull with a raked bow and red boot-topping, a
+/// cream stripe along the deck's edge, the bridge aft with its rows of windows and a funnel, and a deck of
+/// container stacks.
+void Ship(MeshWriter& w, Vec3 at, Vec3 size, Dice& dice) {
+    const Vec3 red = Lin(C::Red), navy = Lin(C::Hex(0x24487a)), cream = Lin(C::Cream), glass = Lin(C::Hex(0x1d3550));
+    // Boxes turned this way take their half sizes as (across, up, along).
+    const float half = (size.x - BowRake) / 2, beam = size.z / 2, deck = 7.0f;
+    const Vec3 centre = at + Vec3(BowRake / 2, 0, 0);  // the straight hull, the bow raked out ahead of it to -x
+    w.Box(centre, {beam - 0.4f, 2.0f, half - 1}, Vec3(0, 0, 1), red);
+    w.Box(centre + Vec3(0, 4.5f, 0), {beam, 2.5f, half}, Vec3(0, 0, 1), navy);
+    w.Box(centre + Vec3(0, deck, 0), {beam + 0.05f, 0.25f, half + 0.05f}, Vec3(0, 0, 1), cream);
+    // The bow: the hull's sides drawn in to a stem that leans forward over the water.
+    const float x0 = centre.x - half, stem = x0 - BowRake;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 top(x0, at.y + deck, at.z + side * beam), foot(x0, at.y + 2.0f, at.z + side * beam);
+        const Vec3 tip(stem, at.y + deck + 0.6f, at.z), toe(x0 - 1.5f, at.y - 1.5f, at.z);
+        w.TwoSided(top, tip, foot, navy * (side > 0 ? 0.95f : 0.85f));
+        w.TwoSided(foot, tip, toe, navy * 0.8f);
+    }
+    w.TwoSided({x0, at.y + deck, at.z - beam}, {x0, at.y + deck, at.z + beam}, {stem, at.y + deck + 0.6f, at.z}, cream);
+    // The bridge aft: four decks of windows, wings out over both sides, and the funnel behind it.
+    const Vec3 bridge = centre + Vec3(half - 11, deck + 6.5f, 0);
+    w.Box(bridge, {beam - 1, 6.5f, 5}, Vec3(0, 0, 1), cream);
+    for (int level = 0; level < 4; level++) {
+        const float y = bridge.y - 4.8f + float(level) * 3.0f;
+        w.QuadFacing({bridge.x - 5.03f, y, at.z - beam + 2}, {bridge.x - 5.03f, y + 1.1f, at.z - beam + 2},
+                     {bridge.x - 5.03f, y + 1.1f, at.z + beam - 2}, {bridge.x - 5.03f, y, at.z + beam - 2},
+                     Vec3(-1, 0, 0), glass);
+        for (float side : {-1.0f, 1.0f})
+            w.QuadFacing({bridge.x - 4, y, at.z + side * (beam - 0.97f)},
+                         {bridge.x - 4, y + 1.1f, at.z + side * (beam - 0.97f)},
+                         {bridge.x + 4, y + 1.1f, at.z + side * (beam - 0.97f)},
+                         {bridge.x + 4, y, at.z + side * (beam - 0.97f)}, Vec3(0, 0, side), glass);
+    }
+    w.Box(bridge + Vec3(-1, 6.9f, 0), {beam + 1.5f, 0.4f, 3.5f}, Vec3(0, 0, 1), cream, true);
+    w.Box(bridge + Vec3(-1, 7.8f, 0), {3.0f, 0.8f, 2.5f}, Vec3(0, 0, 1), cream);
+    w.Box(bridge + Vec3(7.5f, 2.5f, 0), {2.2f, 6.0f, 1.8f}, Vec3(0, 0, 1), red);
+    w.Box(bridge + Vec3(7.5f, 7.8f, 0), {2.25f, 0.7f, 1.85f}, Vec3(0, 0, 1), Lin(C::Iron));
+    // Container stacks from the bow to the bridge, three rows across, each box ribbed like those on the quay.
+    for (float x = x0 + 6; x + 6 < bridge.x - 6; x += 13.0f)
+        for (int row = -1; row <= 1; row++) {
+            const int high = 1 + dice.Below(3);
+            const Vec3 base(x + 6, at.y + deck + 0.25f, at.z + float(row) * 4.5f);
+            const Vec3 paint = Lin(C::Pick(C::ContainerPaint, dice.Below(5)));
+            w.Box(base + Vec3(0, float(high) * ContainerHeight / 2, 0), {2.0f, float(high) * ContainerHeight / 2, 6.0f},
+                  Vec3(0, 0, 1), paint);
+            for (int level = 1; level < high; level++)
+                w.Box(base + Vec3(0, float(level) * ContainerHeight, 0), {2.02f, 0.08f, 6.02f}, Vec3(0, 0, 1),
+                      paint * 0.62f);
+        }
 }
 
 void PropMesh(MeshWriter& w, const Prop& p) {
@@ -489,6 +620,18 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             w.Box(at + Vec3(0, p.Size.y / 2, 0), {p.Size.z / 2, p.Size.y / 2, p.Size.x / 2}, right, Lin(p.Colour));
             w.Box(at + Vec3(0, p.Size.y + 0.05f, 0), {p.Size.z / 2 + 0.06f, 0.05f, p.Size.x / 2 + 0.03f}, right,
                   Lin(C::Cream));
+            if (p.Kind == PropKind::HighWall) {
+                // Piers every few metres and a darker plinth, so a long wall does not read as one slab.
+                const int piers = std::max(1, int(p.Size.x / WallPierSpacing));
+                for (int i = 0; i <= piers; i++) {
+                    const Vec3 pier = at + fwd * (p.Size.x * (float(i) / float(piers) - 0.5f));
+                    w.Box(pier + Vec3(0, p.Size.y / 2 + 0.1f, 0), {p.Size.z / 2 + 0.12f, p.Size.y / 2 + 0.1f, 0.3f},
+                          right, Lin(p.Colour * 0.85f));
+                    w.Box(pier + Vec3(0, p.Size.y + 0.25f, 0), {p.Size.z / 2 + 0.18f, 0.06f, 0.38f}, right,
+                          Lin(C::Cream));
+                }
+                w.Box(at + Vec3(0, 0.3f, 0), {p.Size.z / 2 + 0.05f, 0.3f, p.Size.x / 2}, right, Lin(p.Colour * 0.72f));
+            }
             break;
         case PropKind::Fence: {
             Vec3 iron = Lin(p.Colour);
@@ -503,12 +646,10 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             }
             break;
         }
-        case PropKind::Container: {
+        case PropKind::Container:
             w.SetReach(MeshWriter::Reach::Both);
-            Vec3 paint = Lin(C::Pick(C::ContainerPaint, dice.Below(5)));
-            w.Box(at + Vec3(0, p.Size.y / 2, 0), p.Size * 0.5f, Vec3(1, 0, 0), paint);
+            ContainerStack(w, at, p.Size, Lin(C::Pick(C::ContainerPaint, dice.Below(5))));
             break;
-        }
         case PropKind::Pillar:
             w.Box(at + Vec3(0, p.Size.y / 2, 0), p.Size * 0.5f, Vec3(1, 0, 0),
                   Lin(p.Seed == 2 ? p.Colour : C::Concrete));
@@ -525,38 +666,14 @@ void PropMesh(MeshWriter& w, const Prop& p) {
                 w.Box(at + Vec3(0, p.Size.y - 0.8f, 0), {p.Size.x / 2, 0.8f, 0.1f}, right, Lin(p.Colour));
             }
             break;
-        case PropKind::Crane: {
+        case PropKind::Crane:
             w.SetReach(MeshWriter::Reach::Both);  // landmarks of the docks, seen from across the island
-            // A gantry: two legs on the quay, a boom out over the water, a cabin on top.
-            Vec3 paint = Lin(C::Hex(0xf5a623)), out = fwd;
-            for (float s : {-5.0f, 5.0f}) {
-                w.Box(at + right * s + Vec3(0, 11, 0), {0.5f, 11, 0.5f}, right, paint);
-                w.Box(at + right * s + out * 6.0f + Vec3(0, 11, 0), {0.4f, 11, 0.4f}, right, paint);
-            }
-            w.Box(at + Vec3(0, 22.5f, 0) + out * 8.0f, {6, 0.7f, 20}, right, paint);
-            w.Box(at + Vec3(0, 25, 0), {2.6f, 1.8f, 3}, right, Lin(C::Cream));
-            w.Rod(at + Vec3(0, 23, 0) + out * 20.0f, at + Vec3(0, 12, 0) + out * 20.0f, 0.1f, 0.1f, Lin(C::Iron), 3);
+            Crane(w, at, fwd, right);
             break;
-        }
-        case PropKind::Ship: {
+        case PropKind::Ship:
             w.SetReach(MeshWriter::Reach::Both);
-            Vec3 red = Lin(C::Red), navy = Lin(C::Hex(0x24487a)), cream = Lin(C::Cream);
-            Vec3 along = right;  // the ship lies along x
-            float half = p.Size.x / 2, beam = p.Size.z / 2;
-            w.Box(at + Vec3(0, 0, 0), {beam - 0.4f, 2.0f, half - 2}, along, red);
-            w.Box(at + Vec3(0, 4.5f, 0), {beam, 2.5f, half}, along, navy);
-            w.Box(at + Vec3(0, 7.1f, 0), {beam - 0.3f, 0.1f, half - 0.3f}, along, Lin(C::Hex(0xc9b9a0)));
-            w.Box(at + fwd * (half - 10) + Vec3(0, 12, 0), {beam - 1, 5, 5}, along, cream);
-            for (int i = 0; i < 18; i++) {
-                float z = -half + 12 + (i / 3) * 14.0f;
-                if (z > half - 18) break;
-                float x = (i % 3 - 1) * 4.5f;
-                int high = 1 + dice.Below(3);
-                w.Box(at + fwd * z + right * x + Vec3(0, 7.2f + high * 1.3f, 0), {2.0f, high * 1.3f, 6}, along,
-                      Lin(C::Pick(C::ContainerPaint, dice.Below(5))));
-            }
+            Ship(w, at, p.Size, dice);
             break;
-        }
         case PropKind::Parasol: {
             Vec3 top = at + Vec3(0, 2.6f, 0), cloth = Lin(p.Colour * 1.1f), cream = Lin(C::Cream);
             w.Rod(at, top, 0.03f, 0.03f, cream, 3);
@@ -608,6 +725,60 @@ void PropMesh(MeshWriter& w, const Prop& p) {
                 w.Box({at.x, at.y + 0.1f, at.z + s * (hz + 0.3f)}, {hx + 0.6f, 0.2f, 0.3f}, Vec3(1, 0, 0), rim);
                 w.Box({at.x + s * (hx + 0.3f), at.y + 0.1f, at.z}, {0.3f, 0.2f, hz}, Vec3(1, 0, 0), rim);
             }
+            break;
+        }
+        case PropKind::Paint: {
+            w.SetReach(MeshWriter::Reach::Both);  // yard markings read from the air
+            const Vec2 c(at.x, at.z), along = Vec2(fwd.x, fwd.z) * (p.Size.x / 2);
+            Mark(w, c - along, c + along, p.Size.z, at.y, Lin(p.Colour));
+            break;
+        }
+        case PropKind::WatchTower: {
+            w.SetReach(MeshWriter::Reach::Both);
+            // Four legs braced under a cabin with a window band all round and an overhanging roof.
+            const float half = p.Size.x / 2, top = p.Size.y, cabin = top - 2.6f;
+            const Vec3 body = Lin(p.Colour), dark = Lin(p.Colour * 0.7f);
+            for (float sx : {-1.0f, 1.0f})
+                for (float sz : {-1.0f, 1.0f}) {
+                    const Vec3 foot = at + Vec3(sx * (half - 0.2f), 0, sz * (half - 0.2f));
+                    w.Rod(foot, foot + Vec3(0, cabin, 0), 0.16f, 0.13f, dark, 4);
+                    w.Rod(foot + Vec3(0, 0.8f, 0), at + Vec3(-sx * (half - 0.2f), cabin - 0.3f, sz * (half - 0.2f)),
+                          0.06f, 0.06f, dark, 3);
+                }
+            w.Box(at + Vec3(0, cabin + 1.2f, 0), {half, 1.2f, half}, right, body, true);
+            for (Vec3 face : {fwd, -fwd, right, -right}) {
+                const Vec3 side = glm::cross(Vec3(0, 1, 0), face) * (half - 0.35f), o = face * (half + 0.02f);
+                w.QuadFacing(at + o - side + Vec3(0, cabin + 1.0f, 0), at + o - side + Vec3(0, cabin + 2.0f, 0),
+                             at + o + side + Vec3(0, cabin + 2.0f, 0), at + o + side + Vec3(0, cabin + 1.0f, 0), face,
+                             Lin(C::Hex(0x2f4a5c)));
+            }
+            w.Box(at + Vec3(0, top - 0.1f, 0), {half + 0.5f, 0.15f, half + 0.5f}, right, Lin(C::Hex(0x4e5a3a)), true);
+            w.Rod(at + Vec3(0, top, 0), at + Vec3(0, top + 2.4f, 0), 0.03f, 0.03f, Lin(C::Iron), 3);
+            break;
+        }
+        case PropKind::Tyres: {
+            const Vec3 rubber = Lin(C::Hex(0x303236));
+            for (int i = 0; i < 4; i++) {
+                const float y = float(i) * p.Size.y / 4;
+                const Vec3 nudge(dice.Range(-0.06f, 0.06f), 0, dice.Range(-0.06f, 0.06f));
+                w.Rod(at + nudge + Vec3(0, y, 0), at + nudge + Vec3(0, y + p.Size.y / 4 - 0.02f, 0), p.Size.x / 2,
+                      p.Size.x / 2, rubber * (i % 2 ? 1.0f : 1.15f), 8);
+            }
+            w.Quad(at + Vec3(-0.35f, p.Size.y, 0.35f), at + Vec3(0.35f, p.Size.y, 0.35f),
+                   at + Vec3(0.35f, p.Size.y, -0.35f), at + Vec3(-0.35f, p.Size.y, -0.35f), rubber * 0.5f);
+            break;
+        }
+        case PropKind::FuelTank: {
+            w.SetReach(MeshWriter::Reach::Both);
+            const float r = p.Size.z / 2, half = p.Size.x / 2;
+            const Vec3 centre = at + Vec3(0, p.Size.y - r, 0), paint = Lin(C::Hex(0xe8e2d0));
+            w.Rod(centre - fwd * half, centre + fwd * half, r, r, paint, 10);
+            for (float end : {-1.0f, 1.0f})
+                w.Rod(centre + fwd * (end * half), centre + fwd * (end * (half + 0.5f)), r, r * 0.5f, paint * 0.92f,
+                      10);
+            w.Rod(centre - fwd * 1.5f, centre + fwd * 1.5f, r + 0.03f, r + 0.03f, Lin(C::Red), 10);  // the band
+            for (float s : {-0.6f, 0.6f})
+                w.Box(at + fwd * (s * half) + Vec3(0, 0.5f, 0), {r * 0.9f, 0.5f, 0.3f}, right, Lin(C::Concrete));
             break;
         }
         case PropKind::MetroSign:

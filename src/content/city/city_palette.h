@@ -38,6 +38,8 @@ inline const engine::Vec3 Kerb = Hex(0xd6cfc2);
 inline const engine::Vec3 LaneWhite = Hex(0xf2efe6);
 inline const engine::Vec3 Bark = Hex(0x80583c);
 inline const engine::Vec3 Concrete = Hex(0xc9c4bc);
+inline const engine::Vec3 YardConcrete = Hex(0xa4a7a6);  ///< worked yards: docks and the base, darker than lots
+inline const engine::Vec3 Hazard = Hex(0x2b2d31);        ///< the dark of yellow-and-black hazard stripes
 inline const engine::Vec3 Khaki = Hex(0x8a8f5a);
 
 template <size_t N>

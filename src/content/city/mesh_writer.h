@@ -78,6 +78,12 @@ public:
             QuadFacing(a + d0 * ra, b + d0 * rb, b + d1 * rb, a + d1 * ra, d0 + d1, colour);
         }
     }
+    /// A corner that several triangles share: smooth shading at a quarter of the vertices, for far forms.
+    uint32_t SharedCorner(Vec3 p, Vec3 normal, Vec3 colour) {
+        Corner(p, glm::normalize(normal), colour, 1, Vec2(0));
+        return uint32_t(m_mesh.positions.size() - 1);
+    }
+    void SharedTriangle(uint32_t a, uint32_t b, uint32_t c) { Emit({a, b, c}); }
     bool Empty() const { return m_mesh.indices.empty(); }
     /// The mesh at full detail; FarIndices() stays valid until the next write.
     engine::MeshData Finish(std::string name) {

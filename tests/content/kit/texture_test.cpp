@@ -83,8 +83,8 @@ TEST(KitFacade, LayersAreWeightsWithTheirStylesGlazing) {
     }
     EXPECT_GT(towerGlass, 2 * warehouseGlass);
     const Vec4 shops = Shares(layers.back()), storey = Shares(layers[size_t(FacadeKind::Stucco)]);
-    EXPECT_GT(shops.z, storey.z);
-    EXPECT_GT(shops.w, 0.1f);  // the windows' lamplight
+    EXPECT_GT(shops.z + shops.w, 2 * storey.z);  // shop windows, glass and the light behind it, are wide
+    EXPECT_GT(shops.w, 0.1f);                    // and lit
 }
 
 }  // namespace
