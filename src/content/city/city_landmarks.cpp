@@ -227,8 +227,8 @@ void MetroStation(LayoutBuilder& b, std::string_view placeName) {
 }
 
 /// The proving ground: hazard stripes round the square where robot cars are sent for, the press's sweep boxed and
-/// hatched, the live fence's keep-off strips, test lanes leading in from the yard, stacks of tyres at the square's
-/// corners and a control tower looking over it.
+/// hatched, the live fence's keep-off strips, test lanes leading in from the yard, and stacks of tyres at
+/// the square's corners.
 void ProvingGround(LayoutBuilder& b) {
     const Vec3 ground = Place("ProvingGround").Point;
     const Vec2 c(ground.x, ground.z);
@@ -253,9 +253,6 @@ void ProvingGround(LayoutBuilder& b) {
         b.AddBlockSolid({at - 0.7f, at + 0.7f}, y, y + 1.2f, L::SimpleStaticObject);
         b.AddProp({PropKind::Tyres, {at.x, y, at.y}, 0, {1.4f, 1.2f, 1.4f}, uint32_t(corner.x + corner.y * 3 + 50)});
     }
-    const Rect tower{c + Vec2(-26, -6), c + Vec2(-18, 6)};
-    AddBuilding(b, Make(tower, y + ShopStorey + Storey, Facade::Glass, RoofKind::Flat, C::Hex(0xe8e2d0),
-                        C::Hex(0xeb9a22), District::Military, EastSide));
 }
 
 /// Asphalt lanes across the base's yard: from the gate down to the sheds, across to the helipad and the proving
