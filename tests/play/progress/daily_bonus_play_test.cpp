@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
+#include "game/hud/small_widgets.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/daily_bonuses.h"
 #include "play/harness/play.h"
@@ -57,6 +62,30 @@ Day EnterOn(Play& p, int64_t unixMillis, bool restart = true) {
     return day;
 }
 
+/// Taps the day's button of the open panel, as a finger would: the days share a name, so by their order.
+bool TapDay(Play& p, int day) {
+    auto* button = Game::DailyBonusesManager::Instance()->BonusButtonByIndex(day);
+    if (!button) return false;
+    int seen = 0;
+    for (const auto& control : engine::ui::ReachableControls())
+        if (control.name == button->Owner().Name() && seen++ == day) {
+            p.TapAt(control.point);
+            return true;
+        }
+    return false;
+}
+
+/// The reward lines the panel shows, in order.
+std::vector<std::string> RewardLines() {
+    std::vector<std::string> lines;
+    engine::SceneObject* container = Game::DailyBonusesManager::Instance()->ContentContainer.TryGet();
+    for (int i = 0; container && i < container->ChildCount(); ++i)
+        if (auto* line = container->Child(i).Get<Game::BonusInfoPrimitive>(); line && line->Owner().ActiveSelf())
+            if (auto* text = line->InfoText ? line->InfoText->Get<engine::ui::Text>() : nullptr)
+                lines.push_back(text->GetText());
+    return lines;
+}
+
 struct Wallet {
     int money = Game::PlayerInfoManager::Money();
     int gems = Game::PlayerInfoManager::Gems();
@@ -88,9 +117,14 @@ TEST(DailyBonusPlay, OneBonusADayInOrderAMissedDayKeepsItsPlaceAndAClockSetBackP
     EXPECT_EQ(day.highlighted, 1);
     EXPECT_EQ(day.takenMarks, 1);
     p.Picture("daily_bonus_second_day");
+    // A look at the third day's button shows what it holds; the take button still gives today's.
+    ASSERT_TRUE(TapDay(p, 2));
+    EXPECT_EQ(Game::DailyBonusesManager::Instance()->currentSelected->BonusID, 2);
+    EXPECT_EQ(RewardLines(), std::vector<std::string>{"Gems: 5"});
     before = Wallet{};
     ASSERT_TRUE(p.Tap("TakeBonusButton"));
     EXPECT_EQ(Game::PlayerInfoManager::Money(), before.money + 1000);
+    EXPECT_EQ(Game::PlayerInfoManager::Gems(), before.gems);
 
     // A day missed: the cycle neither starts again nor pays the missed day; the third bonus is five gems.
     day = EnterOn(p, LocalTime(3, 13, 9, 0));
