@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 
 namespace Game {
@@ -23,6 +24,12 @@ float BackAngle(const engine::Vec3& v) {
 }
 }  // namespace
 
+const engine::SceneObject* CloakCloth::Carrier() const {
+    for (const engine::SceneObject* o = &Owner(); o; o = o->Parent())
+        if (o->Has<engine::Rigidbody>()) return o->Parent();
+    return nullptr;
+}
+
 void CloakCloth::OnEnable() {
     hasLast = false;
     lift = 0;
@@ -32,13 +39,17 @@ void CloakCloth::OnEnable() {
 void CloakCloth::LateFrameStep() {
     const float dt = engine::Time::DeltaTime();
     if (dt <= 0) return;
-    const engine::Vec3 at = Owner().Position();
-    if (!hasLast) {
+    // The air moves with what carries the body (a seat in a car): only motion against the carrier counts.
+    const engine::SceneObject* carrier = Carrier();
+    const engine::Vec3 at = carrier ? carrier->InverseTransformPoint(Owner().Position()) : Owner().Position();
+    if (!hasLast || carrier != lastCarrier) {
         lastPosition = at;
+        lastCarrier = carrier;
         hasLast = true;
         return;
     }
-    const engine::Vec3 velocity = (at - lastPosition) / dt;
+    const engine::Vec3 moved = (at - lastPosition) / dt;
+    const engine::Vec3 velocity = carrier ? carrier->TransformDirection(moved) : moved;
     lastPosition = at;
     // It hangs along gravity plus the drag of the air, seen in the frame of the body it rides (ahead +z, up +y).
     const float speed = glm::length(velocity);

@@ -22,7 +22,11 @@ protected:
     void LateFrameStep() override;
 
 private:
+    /// The parent of the body the cloak hangs on, when something carries him; none on foot.
+    const engine::SceneObject* Carrier() const;
+
     engine::Vec3 lastPosition{0};
+    const engine::SceneObject* lastCarrier = nullptr;
     bool hasLast = false;
     float lift = 0;    ///< degrees
     float ripple = 0;  ///< radians of the flutter's phase

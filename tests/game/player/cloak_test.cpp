@@ -2,6 +2,8 @@
 // when the body comes back.
 #include <gtest/gtest.h>
 
+#include "engine/physics/physics_module.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/cloak.h"
 #include "player_fixture.h"
@@ -64,4 +66,19 @@ TEST_F(CloakTest, ComingBackItWaitsAFrameAndStartsStillWhereverTheBodyWent) {
     Frames(3);
     EXPECT_TRUE(cloth->Enabled());
     EXPECT_LT(cloth->Lift(), 0.5f) << "no whip from the jump across the map";
+}
+
+TEST_F(CloakTest, SeatedInACarItHangsStillWhateverTheCarsSpeed) {
+    engine->AddModule<engine::PhysicsModule>();
+    auto& car = Object("Car");
+    auto& rider = car.AddChild("Rider");
+    rider.Add<engine::Rigidbody>().SetKinematic(true);
+    auto& hinge = rider.AddChild("Chest").AddChild("Cloak");
+    auto& seated = hinge.Add<CloakCloth>();
+    Frames(2);
+    for (int i = 0; i < 60; ++i) {
+        car.SetPosition(car.Position() + Vec3{0, 0, 20.0f / 30});
+        Frames(1);
+    }
+    EXPECT_LT(seated.Lift(), 0.5f);
 }
