@@ -248,10 +248,11 @@ void ProvingGround(LayoutBuilder& b) {
         AddPaint(b, c + Vec2(12, dz + 3), c + Vec2(40, dz + 3), y, 0.15f, white);
         for (float x = 14; x < 40; x += 4) AddPaint(b, c + Vec2(x, dz), c + Vec2(x + 2, dz), y, 0.15f, gold);
     }
+    uint32_t stack = 50;
     for (Vec2 corner : {Vec2(-14, -14), Vec2(-14, 14), Vec2(14, -14), Vec2(14, 14)}) {
         const Vec2 at = c + corner;
         b.AddBlockSolid({at - 0.7f, at + 0.7f}, y, y + 1.2f, L::SimpleStaticObject);
-        b.AddProp({PropKind::Tyres, {at.x, y, at.y}, 0, {1.4f, 1.2f, 1.4f}, uint32_t(corner.x + corner.y * 3 + 50)});
+        b.AddProp({PropKind::Tyres, {at.x, y, at.y}, 0, {1.4f, 1.2f, 1.4f}, stack++});
     }
 }
 
