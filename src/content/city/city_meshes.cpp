@@ -361,8 +361,15 @@ void Lump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
         w.Triangle(top, upper[i], upper[j], warm);
         w.Triangle(upper[i], equator[j], upper[j], mid * 1.04f);
         w.Triangle(upper[i], equator[i], equator[j], mid);
-        w.Triangle(bottom, equator[j], equator[i], cool);
     }
+    // The shaded underside needs no facets: one fan on shared corners, at a third of the vertices.
+    const uint32_t base = w.SharedCorner(bottom, Vec3(0, -1, 0), cool);
+    uint32_t rim[Sides];
+    for (int i = 0; i < Sides; i++) {
+        const Vec3 out = equator[i] - c;
+        rim[i] = w.SharedCorner(equator[i], Vec3(out.x, -0.5f * glm::length(out), out.z), cool);
+    }
+    for (int i = 0; i < Sides; i++) w.SharedTriangle(base, rim[(i + 1) % Sides], rim[i]);
 }
 
 /// Eight faces on six shared corners: the lump a tree keeps far away, warm on top and cool below. Far off it needs no
