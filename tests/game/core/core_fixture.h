@@ -25,11 +25,19 @@ inline std::string FreshDataDir() {
 class StoreFixture : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
-    void TearDown() override { platform.reset(); }
+    void TearDown() override {
+        platform.reset();
+        // The folder is this test's alone: leaving it would fill the disk over many runs.
+        std::error_code ignored;
+        if (ownsDataDir) std::filesystem::remove_all(dataDir, ignored);
+    }
     void Open() {
         engine::PlatformSettings s;
         s.mode = engine::DrawMode::None;
-        if (dataDir.empty()) dataDir = FreshDataDir();
+        if (dataDir.empty()) {
+            dataDir = FreshDataDir();
+            ownsDataDir = true;
+        }
         s.dataDir = dataDir;
         auto opened = engine::Platform::Open(s);
         ASSERT_TRUE(opened.platform) << opened.error;
@@ -43,6 +51,7 @@ protected:
     engine::Store& Prefs() { return platform->Preferences(); }
 
     std::string dataDir;
+    bool ownsDataDir = false;
     std::unique_ptr<engine::Platform> platform;
 };
 

@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto dir = std::filesystem::temp_directory_path() / ("skywarden-hero-" + std::to_string(::getpid()) + "-" +
-                                                             info->test_suite_name() + "-" + info->name());
+        dir = std::filesystem::temp_directory_path() /
+              ("skywarden-hero-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dir);
         engine::PlatformSettings s;
         s.mode = engine::DrawMode::None;
@@ -37,12 +37,15 @@ protected:
         EXPECT_EQ(engine->CaughtExceptions(), 0);
         engine.reset();
         platform.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
     void Frames(int n, double seconds = 1.0 / 30.0) {
         for (int i = 0; i < n; ++i) engine->Frame(seconds);
     }
     engine::SceneObject& Object(const std::string& name = "Object") { return engine->CreateObject(name); }
 
+    std::filesystem::path dir;
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Engine> engine;
 };
