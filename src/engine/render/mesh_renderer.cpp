@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/scene/drawn_move.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -100,12 +101,14 @@ void SkinnedMeshRenderer::CaptureBindPoses() {
 
 const std::vector<Mat4>& SkinnedMeshRenderer::SkinMatrices() {
     if (m_bindPoses.size() != m_bones.size()) CaptureBindPoses();
-    const Mat4 worldToRoot = Owner().WorldToLocal();
+    // Relative to the root as drawn, to each bone as drawn: a ragdoll's bones with bodies of their own glide
+    // between physics steps like any other body, and bones carried by the root cancel its ease.
+    const Mat4 worldToRoot = glm::inverse(DrawnLocalToWorld(Owner()));
     const size_t count = std::min<size_t>(m_bones.size(), kMaxBones);
     m_skin.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const SceneObject* bone = m_bones[i].TryGet();
-        m_skin[i] = bone ? worldToRoot * bone->LocalToWorld() * m_bindPoses[i] : Mat4{1};
+        m_skin[i] = bone ? worldToRoot * DrawnLocalToWorld(*bone) * m_bindPoses[i] : Mat4{1};
     }
     return m_skin;
 }

@@ -85,7 +85,8 @@ public:
     float BoundsMargin = 0.5f;
 
     Bounds WorldBounds() const override;
-    /// Skin matrices for this frame: bone world * bind pose, relative to the object. For the renderer.
+    /// Skin matrices for this frame as drawn between physics steps: bone world * bind pose, relative to the
+    /// object. For the renderer; game logic reads the bones themselves.
     const std::vector<Mat4>& SkinMatrices();
 
 private:
