@@ -40,6 +40,9 @@ constexpr float kSteerDegrees = 35;  ///< the bar's turn at full steering
 constexpr float kHealth = 200;
 const Vec3 kHead{0, 0.98f, 0.38f};
 const Vec3 kSaddle{0, kSeat - 0.05f, -0.12f};
+// The rider rig's origin: the saddle pose stands the hips 0.62 above it, a hand above the saddle's top.
+const Vec3 kRiderRig{0, kSeat - 0.52f, -0.12f};
+const Vec3 kCranks{0, 0.32f, 0};  ///< the bottom bracket
 
 const Kit::Paint kFrame = Hex(0x168c8c, 0.6f);
 const Kit::Paint kRubber = Hex(Kit::Palette::Rubber);
@@ -128,8 +131,18 @@ constexpr float kPedalSeconds = 0.7f;                   ///< s a turn of the cra
 constexpr float kPedalFrom = 0.4f;                      ///< "Speed" (0 to 4) from which the rider pedals
 
 /// The seated rider with the cranks at `phase` (0 to 1); the feet go round half a turn apart.
-Kit::Pose Pedalling(float phase) {
+/// Astride the saddle with the feet on the pedals: the saddle pose's feet sit on a motorcycle's pegs, far above a
+/// bicycle's cranks.
+Kit::Pose Astride() {
+    constexpr float kAnkleAbovePedal = 0.08f, kFeetApart = 0.16f;  ///< m
     Kit::Pose p = Characters::RiderPose(Characters::RiderSeat::Saddle);
+    const Vec3 pedals = kCranks - kRiderRig + Vec3(0, kAnkleAbovePedal, 0);
+    for (Kit::Side side : Kit::kSides) p.Leg(side).ankle = Vec3(Kit::Sign(side) * kFeetApart, pedals.y, pedals.z);
+    return p;
+}
+
+Kit::Pose Pedalling(float phase) {
+    Kit::Pose p = Astride();
     for (Kit::Side side : Kit::kSides) {
         const float a = 2 * engine::kPi * (phase + (side == Kit::Side::Left ? 0.5f : 0.0f));
         p.Leg(side).ankle += Vec3(0, std::sin(a), std::cos(a)) * kPedalRadius;
@@ -141,9 +154,8 @@ Kit::Pose Pedalling(float phase) {
 /// bones sit first under the holder and the bicycle's animator plays them.
 engine::ClipRef RideClip(const std::string& name, float barDegrees, bool pedal) {
     const Kit::Figure& figure = Characters::Figure(Characters::CastMember::Hero);
-    const engine::ClipRef rider =
-        pedal ? Kit::LoopClip(name + "Rider", figure, Pedalling, {kPedalSeconds, 12, {}})
-              : Kit::PoseClip(name + "Rider", figure, Characters::RiderPose(Characters::RiderSeat::Saddle));
+    const engine::ClipRef rider = pedal ? Kit::LoopClip(name + "Rider", figure, Pedalling, {kPedalSeconds, 12, {}})
+                                        : Kit::PoseClip(name + "Rider", figure, Astride());
     auto clip = std::make_shared<engine::Clip>(name, rider->Length(), true);
     clip->Rotate("Head", 0, Vec3(0, barDegrees, 0)).Rotate("Head", rider->Length(), Vec3(0, barDegrees, 0));
     const std::string prefix = std::string(kRiderHolder) + "/";
@@ -242,7 +254,7 @@ void BuildBicycle(SceneObject& root) {
     AddLayoutPoints(bike, Vec3(0, 0.45f, 0), kSaddle, 0.8f);
     bike.DriverStatPoint = bike.VehiclePoints.DriverPosition;
     // The rider's rig on the bicycle's animated look: the bicycle poses its rider.
-    SceneObject& rider = Characters::BuildRiderSkeleton(look, Characters::RiderSeat::Saddle, kSaddle);
+    SceneObject& rider = Characters::BuildRiderSkeleton(look, Characters::RiderSeat::Saddle, kRiderRig);
     bike.metarig = rider.Find("metarig");
     root.Add<Game::Vehicle::SteeringWheels>().Wheels = {front};
 }
