@@ -184,8 +184,9 @@ CarMeshes BuildCar(const CarShape& c, const Livery& livery) {
                    c.roof, {}, Vec3(0, e * 15, 0), 0.85f);  // mirrors
     }
     // Seat and dashboard, seen through the glass.
-    Kit::Block(m, Vec3(-0.4f, c.sill + 0.45f, -0.35f), Vec3(0.26f, 0.08f, 0.25f), kGunmetal);
-    Kit::Block(m, Vec3(-0.4f, c.sill + 0.75f, -0.62f), Vec3(0.26f, 0.3f, 0.06f), kGunmetal, {}, Vec3(-12, 0, 0));
+    const Vec3 seat = DriverSeat(c);
+    Kit::Block(m, seat + Vec3(0, 0.35f, -0.05f), Vec3(0.26f, 0.08f, 0.25f), kGunmetal);
+    Kit::Block(m, seat + Vec3(0, 0.65f, -0.32f), Vec3(0.26f, 0.3f, 0.06f), kGunmetal, {}, Vec3(-12, 0, 0));
     Kit::Block(m, Vec3(0, c.belt - 0.02f, c.cabin[0] - 0.2f), Vec3(c.width - 0.2f, 0.08f, 0.12f), kBlack);
     const float doorFront = std::min(c.cabin[0] - 0.1f, c.axle - arch - 0.05f);
     const float doorBack = c.pillars.empty() ? c.cabin[2] : c.pillars.front() - 0.04f;
@@ -196,6 +197,17 @@ CarMeshes BuildCar(const CarShape& c, const Livery& livery) {
         out.wheel[i] = Wheel(c.tyre, c.wheelWidth, s, c.rim);
     }
     return out;
+}
+
+Vec3 DriverSeat(const CarShape& c) {
+    constexpr float kSeatHeight = 0.1f;        ///< m over the sill
+    constexpr float kSeatedHeadroom = 1.33f;   ///< m from the seat to just under the roof: the seated hero's crown
+    constexpr float kSeatZ = -0.3f;            ///< m: behind the wheel of a car with a long front door
+    constexpr float kBehindThePillar = 0.05f;  ///< m: a short front door puts him just behind its pillar
+    // Low enough in a low car that his head stays under the roof, and by the front door's glass in a short-nosed
+    // van, not behind its blind panel.
+    const float z = c.pillars.empty() ? kSeatZ : std::max(kSeatZ, c.pillars.front() - kBehindThePillar);
+    return Vec3(-0.4f, std::min(c.sill + kSeatHeight, c.height - kSeatedHeadroom), z);
 }
 
 }  // namespace Content::Vehicles

@@ -39,4 +39,7 @@ using Livery = std::function<void(Kit::Stencil&)>;
 
 CarMeshes BuildCar(const CarShape& shape, const Livery& livery = {});
 
+/// Where the driver sits, in the car's space: the seat the body is built round and the rider rig stands on.
+engine::Vec3 DriverSeat(const CarShape& shape);
+
 }  // namespace Content::Vehicles

@@ -148,9 +148,6 @@ engine::AnimatorGraphRef DoorGraph(float seconds) {
 
 constexpr float kChestAboveSeat = 0.35f;  ///< m
 
-/// Where the driver sits, in the car's space.
-Vec3 DriverSeat(const CarShape& c) { return Vec3(-0.4f, c.sill + 0.1f, -0.3f); }
-
 /// The model data that a driving controller copies into the car: the same look, with lamps and sounds, and the
 /// rider skeleton a seated player takes his pose from.
 engine::Template InteriorTemplate(const CarModel& model) {
