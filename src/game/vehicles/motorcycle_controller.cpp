@@ -150,6 +150,7 @@ void MotorcycleController::Inputs() {
     if (vehicle->DeepInWater && vehicle->WaterSensor && vehicle->WaterSensor->InWater()) {
         MotorInput = 0;
         if (EngineAudioSource) EngineAudioSource->Stop();
+        WarnOfDrowning(true);
         return;
     }
     leanInput = Controls::GetAxis(LeanAxisName);

@@ -9,6 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_manager.h"
 #include "game/core/pool_manager.h"
+#include "game/core/radio_and_water.h"
+#include "game/hud/player_info_displays.h"
 #include "game/input/controls.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
@@ -69,9 +71,22 @@ void VehicleController::PhysicsStep() {
     auto* vehicle = DrivableVehicle.TryGet();
     if (vehicle && vehicle->WaterSensor && vehicle->WaterSensor->InWater() && vehicle->DeepInWater) {
         Drowning();
+        WarnOfDrowning(true);
         return;
     }
     EnableEngine();
+    WarnOfDrowning(false);
+}
+
+void VehicleController::WarnOfDrowning(bool drowning) {
+    if (!player) return;
+    auto* danger = UI::DangerIndicator::Instance();
+    if (drowning) {
+        if (danger) danger->Activate(DrowningMessage);
+        if (auto* radio = RadioManager::Instance()) radio->DisableRadio();
+    } else if (danger && danger->IsActive) {
+        danger->Deactivate();
+    }
 }
 
 void VehicleController::SetCameraFollowTarget(Vehicle::DrivableVehicle& vehicle) {

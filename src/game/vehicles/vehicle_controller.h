@@ -32,6 +32,8 @@ class VehicleSpecific;
 
 class VehicleController : public engine::Component {
 public:
+    static constexpr const char* DrowningMessage = "You are drowning.";
+
     Character::Modes::Type CameraModeType = Character::Modes::Type::ThirdPersonVehicle;
     std::string ConfigName = "Default";
     Vehicle::VehicleType VehicleType = Vehicle::VehicleType::Car;
@@ -62,6 +64,9 @@ public:
 
 protected:
     void PhysicsStep() override;
+    /// Shows the player the drowning warning, and switches his radio off, while his vehicle is under water; hides
+    /// the warning once it is out. No player at the wheel, no warning.
+    void WarnOfDrowning(bool drowning);
     /// A player stat that multiplies the vehicle's own figure; an unset stat leaves it as it is.
     float StatMultiplier(StatsList stat) const;
 };
