@@ -132,6 +132,7 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
         EXPECT_TRUE(p.HoldUntil(Key::S, 15, [&] { return std::abs(vehicle->Speed()) < 3; }))
             << name << " does not stop: " << vehicle->Speed() << " km/h";
         EXPECT_GT(body.Up().y, 0.8f) << name << " rolled over";
+        play::PictureFromTheDriversSide(p, body, "every_" + name + "_seated");
     }
     ASSERT_TRUE(p.Until(8, [&] { return interactions->IsPossibleGetOut(); }))
         << "in " << interactions->inVehicle << " moving " << interactions->MovePlayerToVehicle << " at "

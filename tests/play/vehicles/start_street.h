@@ -1,10 +1,16 @@
 #pragma once
 // The stretch of the start street the vehicle plays drive on: no parked vehicle in reach, road ahead to the east.
+#include <string>
+
 #include "content/city/city_plan.h"
 #include "content/vehicles/vehicle_table.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/camera_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "play/harness/play.h"
 
 namespace play {
@@ -20,6 +26,45 @@ inline engine::SceneObject& SetDownOnTheStartStreet(Play& p, Game::Vehicle::Vehi
     p.Seconds(1);
     return Game::GlobalComponent::PoolManager::Instance().GetFromPool(Content::Vehicles::VehicleTemplate(kind),
                                                                       StartStreetCentre(), engine::Euler({0, 90, 0}));
+}
+
+/// The hero, set at the vehicle's side, gets on by the button; the vehicle once he sits and may drive off. A press
+/// that started nothing (the button came up a frame late) is made again.
+inline Game::Vehicle::DrivableVehicle* SeatTheHero(Play& p, Game::Vehicle::DrivableVehicle& vehicle) {
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    auto seated = [&] {
+        return interactions->inVehicle && vehicle.Controller() && !interactions->MovePlayerToVehicle &&
+               interactions->IsPossibleGetOut();
+    };
+    for (int attempt = 0; attempt < 2 && !interactions->inVehicle; ++attempt) {
+        Hero(p).Teleport(vehicle.GetExitPosition(false) + engine::Vec3{0, 0.1f, 0}, Hero(p).Owner().Rotation());
+        if (!p.Until(4, [&] {
+                return interactions->GetInVehicleButton->ActiveInHierarchy() &&
+                       interactions->LastDrivableVehicle == &vehicle;
+            }))
+            continue;
+        p.Press(engine::Key::E);
+        p.Until(15, seated);
+    }
+    if (!seated()) return nullptr;
+    p.Seconds(1.5);
+    return &vehicle;
+}
+
+/// A picture of the vehicle from beside its driver's door, the view camera held there for the picture alone.
+inline void PictureFromTheDriversSide(Play& p, const engine::SceneObject& body, const std::string& name) {
+    constexpr float kOut = 4.5f, kAhead = 3, kUp = 1.8f, kAim = 0.8f;  ///< m
+    auto* cameras = Game::Character::CameraManager::Instance();
+    if (!cameras || !cameras->ViewCamera) return;
+    engine::SceneObject& view = cameras->ViewCamera->Owner();
+    const engine::Vec3 eye = body.Position() - body.Right() * kOut + body.Forward() * kAhead + engine::Vec3{0, kUp, 0};
+    cameras->SetEnabled(false);
+    view.SetPosition(eye);
+    view.SetRotation(engine::LookRotation(body.Position() + engine::Vec3{0, kAim, 0} - eye));
+    p.Frames(1);
+    p.Picture(name);
+    cameras->SetEnabled(true);
+    p.Frames(1);
 }
 
 }  // namespace play

@@ -1,0 +1,85 @@
+// A car the hero takes from the traffic and leaves in the street is his parked car from then on: no driver takes it
+// away while he is near, it stands where he left it, and he can get back in.
+#include <gtest/gtest.h>
+
+#include "content/vehicles/vehicle_table.h"
+#include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/pool_manager.h"
+#include "game/core/quality_manager.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/traffic/autopilot.h"
+#include "game/traffic/traffic_driver.h"
+#include "game/traffic/traffic_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "play/harness/play.h"
+#include "start_street.h"
+
+namespace Key = engine::Key;
+using Game::Traffic::TrafficDriver;
+using Game::Traffic::TrafficManager;
+using Game::Vehicle::DrivableVehicle;
+using play::Hero;
+using play::InGame;
+using play::Play;
+
+namespace {
+
+/// A car of the traffic driving near the hero.
+DrivableVehicle* TrafficCarNear(Play& p, float reach) {
+    for (auto* d : p.Engine().FindObjectsOfType<TrafficDriver>()) {
+        DrivableVehicle* car = d->Vehicle();
+        if (d->IsControlled() && car && car->Owner().ActiveInHierarchy() &&
+            car->GetVehicleType() == Game::Vehicle::VehicleType::Car &&
+            glm::distance(car->Owner().Position(), Hero(p).Owner().Position()) < reach)
+            return car;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(LeftCarPlay, ACarTakenFromTheTrafficAndLeftStaysParkedWhereHeLeftIt) {
+    constexpr float kReach = 150;      ///< m round the hero to find a car in
+    constexpr double kWatch = 25;      ///< s: past two of the body's ten-second despawn checks
+    constexpr float kStandsStill = 1;  ///< m it may settle by
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
+    Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    DrivableVehicle* car = nullptr;
+    ASSERT_TRUE(p.Until(60, [&] { return (car = TrafficCarNear(p, kReach)) != nullptr; })) << "no traffic near";
+    // A van across its lane stops it, and the hero takes it there.
+    Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+        Content::Vehicles::VehicleTemplate(Game::Vehicle::VehicleList::Van),
+        car->Owner().Position() + car->Owner().Forward() * 9.0f + engine::Vec3{0, 0.3f, 0}, car->Owner().Rotation());
+    p.Seconds(2);
+    ASSERT_NE(play::SeatTheHero(p, *car), nullptr) << p.Describe();
+    EXPECT_EQ(car->Owner().GetInChildren<TrafficDriver>(true), nullptr) << "the traffic's driver stays at the wheel";
+
+    // A short way back from the van, a stop, and out.
+    p.Hold(Key::S, 1);
+    EXPECT_TRUE(p.HoldUntil(Key::W, 5, [&] { return car->Speed() > -1; })) << car->Speed() << " km/h";
+    p.Seconds(0.5);
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(8, [&] { return !interactions->inVehicle; })) << p.Describe();
+    p.Seconds(1);
+    const engine::Vec3 left = car->Owner().Position();
+
+    bool taken = false;
+    float drift = 0;
+    p.Until(kWatch, [&] {
+        taken = taken || !car->Owner().ActiveInHierarchy() || car->Owner().GetInChildren<TrafficDriver>(true) ||
+                car->Owner().GetInChildren<Game::Traffic::Autopilot>(true);
+        drift = std::max(drift, glm::distance(car->Owner().Position(), left));
+        return taken;
+    });
+    ASSERT_FALSE(taken) << "the traffic took back the car he left";
+    EXPECT_LT(drift, kStandsStill) << "m the parked car moved";
+    EXPECT_EQ(car->CurrentDriver.TryGet(), nullptr);
+    EXPECT_TRUE(car->IsAbleToEnter());
+    p.Picture("left_car_parked");
+    EXPECT_NE(play::SeatTheHero(p, *car), nullptr) << "he cannot get back in: " << p.Describe();
+}
