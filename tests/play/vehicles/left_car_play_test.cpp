@@ -80,6 +80,6 @@ TEST(LeftCarPlay, ACarTakenFromTheTrafficAndLeftStaysParkedWhereHeLeftIt) {
     EXPECT_LT(drift, kStandsStill) << "m the parked car moved";
     EXPECT_EQ(car->CurrentDriver.TryGet(), nullptr);
     EXPECT_TRUE(car->IsAbleToEnter());
-    p.Picture("left_car_parked");
+    play::PictureFromTheDriversSide(p, car->Owner(), "left_car_parked");
     EXPECT_NE(play::SeatTheHero(p, *car), nullptr) << "he cannot get back in: " << p.Describe();
 }
