@@ -88,6 +88,7 @@ void TrafficDriver::Init(engine::Rigidbody& body, const engine::SceneObject& sea
     startLine = ends.Start;
     target = ends.End;
     turning = false;
+    stuckTimer = backOutTimer = 0;
 
     drivableVehicle = body.Owner().Get<Vehicle::DrivableVehicle>();
     steeringWheels = body.Owner().GetInChildren<Vehicle::SteeringWheels>(true);
@@ -288,8 +289,10 @@ void TrafficDriver::Drive(float dt) {
     speed = glm::dot(body->Velocity(), forward);
     const float cruise = CalcCurrentCruiseVel();
     const float v = std::max(std::fabs(m), MinSpeedValue) * cruise;
-    const float t = std::fabs(v - speed) <= SpeedAccuracy ? 0.0f : (v > speed ? 1.0f : -1.0f);
-    const bool braking = (t >= 0 && speed < 0) || (t < 0 && speed >= 0);
+    float t = std::fabs(v - speed) <= SpeedAccuracy ? 0.0f : (v > speed ? 1.0f : -1.0f);
+    const bool backingOut = BacksOut(t, dt);
+    if (backingOut) t = -1;
+    const bool braking = !backingOut && ((t >= 0 && speed < 0) || (t < 0 && speed >= 0));
 
     if (cruise != 0)
         accelerationImitation = Approach(accelerationImitation, 1, AccelerationImitationRate, dt);
@@ -308,17 +311,32 @@ void TrafficDriver::Drive(float dt) {
 
     Vec3 local = car.InverseTransformDirection(d);
     steer = glm::length(local) > 1e-5f ? glm::normalize(local).x : 0;
-    body->AddRelativeTorque(Vec3{0, SignOf(speed) * steer * static_cast<float>(rotateForce) * dt, 0});
+    // Backing out, the car turns its nose towards its way, so the torque keeps the forward sign.
+    const float turnSign = backingOut ? 1.0f : SignOf(speed);
+    body->AddRelativeTorque(Vec3{0, turnSign * steer * static_cast<float>(rotateForce) * dt, 0});
 
     auto* vehicle = drivableVehicle.TryGet();
     if (auto* steering = steeringWheels.TryGet()) {
         const float a = 1 - std::fabs(speed) / (1.2f * maxSpeed / 3.6f);
-        const float angle = steer * static_cast<float>(steerMaxAngle) * a;
+        const float angle = (backingOut ? -steer : steer) * static_cast<float>(steerMaxAngle) * a;
         if (vehicle) vehicle->SteerStabilization(angle);
         for (auto& wheel : steering->Wheels)
             if (auto* w = wheel.TryGet()) w->SetSteerAngle(angle);
     }
     if (vehicle) vehicle->ApplyStabilization(dt * StabilizationForce);
+}
+
+bool TrafficDriver::BacksOut(float pushing, float dt) {
+    if (backOutTimer > 0) {
+        backOutTimer -= dt;
+        return true;
+    }
+    const bool pushingInVain = pushing > 0 && !roadBlocked && std::fabs(speed) < StuckSpeed;
+    stuckTimer = pushingInVain ? stuckTimer + dt : 0.0f;
+    if (stuckTimer < StuckTime) return false;
+    stuckTimer = 0;
+    backOutTimer = BackOutTime;
+    return true;
 }
 
 float TrafficDriver::CalcCurrentCruiseVel() const {

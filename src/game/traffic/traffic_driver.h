@@ -52,6 +52,9 @@ public:
     static constexpr float SeatLift = 0.5f;                 ///< m above the seat
     static constexpr float TickPeriod = 0.5f;               ///< s
     static constexpr float DespawnGrace = 2;                ///< s after the start before it may despawn
+    static constexpr float StuckSpeed = 0.5f;               ///< m/s under which a car pushing on a free road is stuck
+    static constexpr float StuckTime = 3;                   ///< s stuck before it backs out
+    static constexpr float BackOutTime = 1.5f;              ///< s it backs out, turning towards its way
 
     static inline int PseudoObstacleLayerNumber = -1;
 
@@ -94,6 +97,8 @@ private:
     void ProceedEnginePitchSound(float dt);
     void SlowUpdate();
     void SetWheels(float motor, float brake);
+    /// True while the car backs out of a place it ran into; counts the time it pushed without moving.
+    bool BacksOut(float pushing, float dt);
     /// The player (or anyone but this driver) took the wheel.
     bool TakenOver() const;
     bool Blocks(const engine::Collider& other) const;
@@ -127,6 +132,9 @@ private:
     engine::Vec3 turnPoint{0}, turnAlong{0};
     float cruiseVel = 20;  ///< km/h
     float speed = 0;       ///< m/s along the car's forward axis
+    // Nothing on the road stops a car that ran its nose into a kerb or a post: it backs out and tries again.
+    float stuckTimer = 0;    ///< s
+    float backOutTimer = 0;  ///< s left of backing out
     float steer = 0;
     bool isControlled = true;
     bool roadBlocked = false;

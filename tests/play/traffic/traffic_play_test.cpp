@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -131,6 +132,7 @@ TEST(TrafficPlay, NoCarStandsForLongAtABusyJunction) {
     float worst = 0;
     engine::Vec3 worstAt{0};
     bool worstBlocked = false;
+    std::string worstBy;
     constexpr float kStep = 0.5f;
     for (float t = 0; t < kWatch; t += kStep) {
         p.Seconds(kStep);
@@ -143,9 +145,12 @@ TEST(TrafficPlay, NoCarStandsForLongAtABusyJunction) {
             }
             float& still = stillFor[d];
             still += kStep;
-            if (still > worst) worst = still, worstAt = at, worstBlocked = d->RoadBlocked();
+            if (still > worst) {
+                worst = still, worstAt = at, worstBlocked = d->RoadBlocked();
+                worstBy = d->Blocker() ? d->Blocker()->Path() : "nothing";
+            }
         }
     }
     EXPECT_LT(worst, kLightCycle * 2) << "a car stood still for " << worst << " s at " << worstAt.x << ", " << worstAt.y
-                                      << ", " << worstAt.z << (worstBlocked ? ", blocked" : ", clear");
+                                      << ", " << worstAt.z << (worstBlocked ? ", blocked by " + worstBy : ", clear");
 }
