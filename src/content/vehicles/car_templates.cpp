@@ -234,6 +234,9 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
     car.ExitLeftMinDistance = c.width + 0.9f;
     car.ExitRightMinDistance = c.width + 0.9f;
     AddLayoutPoints(car, Vec3(0, kCentreOfMassHeight, 0.1f), DriverSeat(c), c.width + 0.75f);
+    // The traffic driver's look-ahead box hangs from its seat point, and the traffic was tuned with that point at
+    // the sill's height behind the wheel: it keeps it there, wherever the seat itself sits.
+    car.VehiclePoints.TrafficDriverPosition = root.AddChild("TrafficDriverPosition", Vec3(-0.4f, c.sill + 0.1f, -0.3f));
 
     root.Add<Game::Vehicle::SteeringWheels>().Wheels = steer;
     auto& sound = root.Add<Game::Vehicle::VehicleSound>();
