@@ -2,42 +2,25 @@
 // A platform without drawing on a fresh data folder, and a bare engine with one empty scene.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "scratch_folder.h"
 
 namespace test {
-
-inline std::string FreshDataDir() {
-    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("skywarden-core-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 class StoreFixture : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
-    void TearDown() override {
-        platform.reset();
-        // The folder is this test's alone: leaving it would fill the disk over many runs.
-        std::error_code ignored;
-        if (ownsDataDir) std::filesystem::remove_all(dataDir, ignored);
-    }
+    void TearDown() override { platform.reset(); }
     void Open() {
         engine::PlatformSettings s;
         s.mode = engine::DrawMode::None;
-        if (dataDir.empty()) {
-            dataDir = FreshDataDir();
-            ownsDataDir = true;
-        }
+        if (dataDir.empty()) dataDir = folder.emplace("skywarden-core").String();
         s.dataDir = dataDir;
         auto opened = engine::Platform::Open(s);
         ASSERT_TRUE(opened.platform) << opened.error;
@@ -50,8 +33,8 @@ protected:
     }
     engine::Store& Prefs() { return platform->Preferences(); }
 
+    std::optional<ScratchFolder> folder;  ///< unless a test names a folder of its own
     std::string dataDir;
-    bool ownsDataDir = false;
     std::unique_ptr<engine::Platform> platform;
 };
 

@@ -2,14 +2,13 @@
 // A platform without drawing on a fresh data folder and a bare engine with one empty scene, for the hero's rules.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "scratch_folder.h"
 
 namespace test {
 
@@ -17,13 +16,9 @@ class PlayerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("skywarden-hero-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
         engine::PlatformSettings s;
         s.mode = engine::DrawMode::None;
-        s.dataDir = dir.string();
+        s.dataDir = folder.String();
         auto opened = engine::Platform::Open(s);
         ASSERT_TRUE(opened.platform) << opened.error;
         platform = std::move(opened.platform);
@@ -37,15 +32,13 @@ protected:
         EXPECT_EQ(engine->CaughtExceptions(), 0);
         engine.reset();
         platform.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
     void Frames(int n, double seconds = 1.0 / 30.0) {
         for (int i = 0; i < n; ++i) engine->Frame(seconds);
     }
     engine::SceneObject& Object(const std::string& name = "Object") { return engine->CreateObject(name); }
 
-    std::filesystem::path dir;
+    ScratchFolder folder{"skywarden-hero"};
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Engine> engine;
 };

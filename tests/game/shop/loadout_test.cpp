@@ -1,8 +1,6 @@
 // The loadout's stored form and equipping clothes into body slots.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -14,6 +12,7 @@
 #include "game/items/items_manager.h"
 #include "game/items/player_store_profile.h"
 #include "game/items/stuff_manager.h"
+#include "scratch_folder.h"
 
 using namespace Game;
 using namespace Game::Items;
@@ -25,13 +24,9 @@ class LoadoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        auto dir =
-            std::filesystem::temp_directory_path() / ("skywarden-loadout-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
         engine::PlatformSettings s;
         s.mode = engine::DrawMode::None;
-        s.dataDir = dir.string();
+        s.dataDir = folder.String();
         platform = engine::Platform::Open(s).platform;
         ASSERT_TRUE(platform);
         engine = std::make_unique<engine::Engine>();
@@ -58,6 +53,7 @@ protected:
     }
     int Slot(SkinSlot s) { return StuffManager::IDInSkinSlot(s); }
 
+    test::ScratchFolder folder{"skywarden-loadout"};
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Engine> engine;
     engine::SceneObject* root = nullptr;

@@ -2,8 +2,6 @@
 // A scene with the player's counters, the item registry, the equipping service and the shop, for a test's own items.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -17,6 +15,7 @@
 #include "game/player/player_info_manager.h"
 #include "game/shop/sales_manager.h"
 #include "game/shop/shop_manager.h"
+#include "scratch_folder.h"
 
 using namespace Game;
 using namespace Game::Items;
@@ -25,10 +24,6 @@ class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("skywarden-shop-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir);
         Open();
         engine = std::make_unique<engine::Engine>();
         engine->RegisterScene("Empty", [](engine::Scene&) {});
@@ -51,7 +46,7 @@ protected:
     void Open() {
         engine::PlatformSettings s;
         s.mode = engine::DrawMode::None;
-        s.dataDir = dir.string();
+        s.dataDir = folder.String();
         platform = engine::Platform::Open(s).platform;
         ASSERT_TRUE(platform);
     }
@@ -72,7 +67,7 @@ protected:
         Shop::SalesManager::currentSales.clear();  // each test sets its own sales
     }
 
-    std::filesystem::path dir;
+    test::ScratchFolder folder{"skywarden-shop"};
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Engine> engine;
     PlayerInfoManager* players = nullptr;

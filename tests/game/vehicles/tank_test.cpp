@@ -2,10 +2,6 @@
 // shell where it points.
 #include "game/vehicles/tank.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "car_fixture.h"
 #include "content/vehicles/vehicle_table.h"
 #include "engine/physics/wheel_collider.h"
@@ -14,6 +10,7 @@
 #include "game/combat/ranged_weapon_kinds.h"
 #include "game/core/sound_manager.h"
 #include "game/vehicles/vehicle_status.h"
+#include "scratch_folder.h"
 
 namespace test {
 namespace {
@@ -22,11 +19,9 @@ class Tank : public CarFixture {
 protected:
     // The engine's note follows the game-sound volume, which the preferences hold.
     void SetUp() override {
-        const auto dir = std::filesystem::temp_directory_path() / ("skywarden-tank-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
         engine::PlatformSettings settings;
         settings.mode = engine::DrawMode::None;
-        settings.dataDir = dir.string();
+        settings.dataDir = folder.String();
         auto opened = engine::Platform::Open(settings);
         ASSERT_TRUE(opened.platform) << opened.error;
         platform = std::move(opened.platform);
@@ -36,6 +31,7 @@ protected:
         CarFixture::TearDown();
         platform.reset();
     }
+    ScratchFolder folder{"skywarden-tank"};
     std::unique_ptr<engine::Platform> platform;
     Game::Vehicle::DrivableTank& Board() {
         Ground();
