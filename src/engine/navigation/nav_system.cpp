@@ -12,11 +12,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_codec.h"
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/nav_tiles.h"
 
 namespace engine {
 
@@ -54,6 +56,10 @@ struct AreaFlags final : dtTileCacheMeshProcess {
         }
     }
 };
+
+constexpr int kMaxTileThreads = 8;  ///< threads that build a loaded mesh's tiles
+
+int TileThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxTileThreads); }
 
 int Log2Ceil(int v) {
     int bits = 0;
@@ -159,8 +165,10 @@ bool NavigationSystem::Instance::Load(std::string& error) {
             return false;
         }
     }
-    for (int z = 0; z < p.tilesZ; ++z)
-        for (int x = 0; x < p.tilesX; ++x) cache->buildNavMeshTilesAt(x, z, mesh);
+    if (!nav::BuildAllTiles(*cache, *mesh, codec, flags, p.tilesX, p.tilesZ, TileThreads())) {
+        error = "a damaged tile";
+        return false;
+    }
     query = dtAllocNavMeshQuery();
     if (!query || dtStatusFailed(query->init(mesh, kQueryNodes))) {
         error = "the mesh query did not start";
