@@ -104,6 +104,7 @@ void InGameLogManager::FrameStep() {
     if (!messageStack.empty() && LogFree()) {
         engine::SceneObject& line = *messageStack.front();
         messageStack.erase(messageStack.begin());
+        MoveShownLinesDown(start->SizeDelta().y);
         if (auto* rect = line.Get<engine::ui::RectTransform>()) rect->SetAnchoredPosition(start->AnchoredPosition());
         line.SetActive(true);
         showedMessage.emplace_back(line);
@@ -126,6 +127,14 @@ void InGameLogManager::FrameStep() {
             showedMessage.erase(showedMessage.begin());
         }
     }
+}
+
+// Each new line takes the start position, so the ones on screen step down a line to make room: left where they were,
+// a vehicle's name and the radio station's it tunes to were drawn over each other.
+void InGameLogManager::MoveShownLinesDown(float lineHeight) {
+    for (auto& shown : showedMessage)
+        if (auto* rect = shown ? shown->Get<engine::ui::RectTransform>() : nullptr)
+            rect->SetAnchoredPosition(rect->AnchoredPosition() - engine::Vec2{0, lineHeight});
 }
 
 engine::Routine InGameLogManager::RemoveAfter(engine::Ref<engine::SceneObject> line, float delay) {

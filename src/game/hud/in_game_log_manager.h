@@ -59,6 +59,7 @@ protected:
     void FrameStep() override;
 
 private:
+    void MoveShownLinesDown(float lineHeight);
     engine::Routine RemoveAfter(engine::Ref<engine::SceneObject> line, float delay);
     void RemoveNow(engine::SceneObject& line);
 

@@ -1,6 +1,9 @@
 // The message feed: one line at a time, in order, a few on screen, frozen while paused.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +26,7 @@ protected:
             auto& panel = canvas.AddChild("Feed");
             engine::ui::RectOf(panel);
             auto& start = panel.AddChild("Start");
+            engine::ui::RectOf(start).SetSizeDelta({400, 60});
             auto& feed = canvas.Add<InGameLogManager>();
             feed.TextSample = engine::Template("FeedLine", [](engine::SceneObject& line) {
                 engine::ui::RectOf(line);
@@ -79,4 +83,20 @@ TEST_F(FeedTest, WhilePausedNothingIsShownAndNothingExpires) {
     engine::Time::SetTimeScale(1);
     Seconds(1);
     EXPECT_EQ(feed.Shown(), 2u);
+}
+
+TEST_F(FeedTest, EachNewLineTakesTheTopAndTheShownOnesStepDownALine) {
+    auto& feed = InGameLogManager::Instance();
+    feed.RegisterNewMessage(MessageType::SitInCar, "Cervo");
+    feed.RegisterNewMessage(MessageType::RadioName, "Your FM");
+    feed.RegisterNewMessage(MessageType::Money, "20");
+    Seconds(1.2);
+    ASSERT_EQ(feed.Shown(), 3u);
+    std::map<std::string, float> heights;
+    for (auto* text : engine.FindObjectsOfType<engine::ui::Text>())
+        if (text->Owner().ActiveInHierarchy())
+            heights[text->GetText()] = engine::ui::RectOf(text->Owner()).AnchoredPosition().y;
+    EXPECT_FLOAT_EQ(heights["20 money"], 0);
+    EXPECT_FLOAT_EQ(heights["Your FM"], -60);
+    EXPECT_FLOAT_EQ(heights["Cervo"], -120);
 }
