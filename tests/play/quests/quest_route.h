@@ -25,6 +25,7 @@
 #include "game/vehicles/vehicle_specific.h"
 #include "quest_drive.h"
 #include "quest_play.h"
+#include "quest_roofs.h"
 
 namespace quests {
 
@@ -82,7 +83,7 @@ inline const std::vector<Stair>& Stairs() {
 
 class Route {
 public:
-    explicit Route(Play& p) : m_play(p), m_walk(p) {}
+    explicit Route(Play& p) : m_play(p), m_walk(p), m_roofs(p, m_walk) {}
 
     static constexpr float kWalkReach = 70.0f;       ///< m beyond which a car is worth fetching
     static constexpr float kCarSearch = 60.0f;       ///< m round the hero where a car is looked for
@@ -97,14 +98,15 @@ public:
     static constexpr float kLastStretchKmh = 30.0f;  ///< off the road graph, straight at the place
     static constexpr float kSprintFrom = 40.0f;      ///< m of walk from which he runs
 
-    /// Whether a walker knows a way there: a street, or a roof or pit with a stair.
-    static bool Reachable(const Vec3& place) { return !OffTheStreet(place) || StairTo(place); }
+    /// Whether a walker knows a way there: a street, a roof or pit with a stair, or a roof crossed to from one.
+    static bool Reachable(const Vec3& place) { return !OffTheStreet(place) || StairTo(place) || WayOnto(place); }
 
     /// To `place` within `near`, or until `done` holds: the car he sits in is driven on, a long way fetches one,
     /// and a roof is reached by its stair.
     bool To(const Vec3& place, float near, const std::function<bool()>& done = {}) {
         auto arrived = [&] { return (done && done()) || FlatDistance(HeroAt(), place) < near; };
         if (arrived()) return true;
+        if (OverTheRoofs(place, near, arrived)) return arrived();
         const Stair* up = StairTo(place);
         const Stair* down = StairTo(HeroAt());
         if (down && down != up) {
@@ -261,6 +263,30 @@ private:
                       Limit(FlatDistance(car.Owner().Position(), place), kDrivePace), stop);
     }
 
+    /// Across to a roof by rope or a leap, from the roof he stands on or from one that has a stair; false when no
+    /// crossing leads there.
+    bool OverTheRoofs(const Vec3& place, float near, const std::function<bool()>& arrived) {
+        const int onto = RoofOf(place);
+        // Across a roof no stair serves: straight over its deck, which the walking mesh does not cover.
+        if (onto >= 0 && RoofOf(HeroAt()) == onto && !StairTo(place)) {
+            Step(place, near, arrived);
+            return true;
+        }
+        const RoofWay* way = WayBetween(RoofOf(HeroAt()), onto);
+        if (!way && RoofOf(HeroAt()) != onto) way = WayOnto(place);
+        if (!way) return false;
+        if (RoofOf(HeroAt()) != way->from && !To(way->stand, 1.0f, arrived)) return true;
+        if (!arrived() && m_roofs.Cross(*way)) Step(place, near, arrived);
+        return true;
+    }
+    /// A crossing onto the roof of `place` from a roof with a stair, for a place no stair serves.
+    static const RoofWay* WayOnto(const Vec3& place) {
+        if (StairTo(place)) return nullptr;
+        for (const RoofWay& way : RoofWays())
+            if (way.to == RoofOf(place) && StairTo(way.stand)) return &way;
+        return nullptr;
+    }
+
     static constexpr float kOffTheStreet = 3.5f;  ///< m above or below the street from which a place is off it
 
     static bool OffTheStreet(const Vec3& place) { return std::abs(place.y - Content::City::SidewalkY) > kOffTheStreet; }
@@ -319,6 +345,7 @@ private:
 
     Play& m_play;
     play::Walker m_walk;
+    Roofer m_roofs;
 };
 
 }  // namespace quests
