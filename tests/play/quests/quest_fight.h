@@ -33,14 +33,14 @@ public:
     static constexpr float kFiringRange = 25.0f;  ///< m from which he opens fire
     static constexpr float kSearchRange = 90.0f;  ///< m round him where targets are looked for
 
-    /// The nearest living target round `at` that `fits`, or null: people on foot, not vehicles or their drivers.
+    /// The nearest living target round `at` that `fits`, or null: people on foot, not vehicles or their drivers,
+    /// whom the car's body shields from the sight.
     HitEntity* Nearest(const Vec3& at, float within, const TargetFilter& fits) const {
         HitEntity* best = nullptr;
         float nearest = within;
         for (auto* entity : m_play.Engine().FindObjectsOfType<HitEntity>()) {
             if (entity->IsDead() || !entity->Owner().ActiveInHierarchy() || !fits(*entity)) continue;
-            if (entity->Faction == Game::Faction::Player || dynamic_cast<Game::Vehicle::VehicleStatus*>(entity))
-                continue;
+            if (entity->Faction == Game::Faction::Player || !OnFoot(*entity)) continue;
             const float d = FlatDistance(entity->Owner().Position(), at);
             if (d < nearest) best = entity, nearest = d;
         }
@@ -75,8 +75,9 @@ public:
                     m_left = true;
                     break;
                 }
+                const double chaseUntil = std::min(until, engine::Time::GameTime() + kChaseSeconds);
                 m_route.Walk(at, range * 0.7f, [&] {
-                    return over() ||
+                    return over() || engine::Time::GameTime() > chaseUntil ||
                            FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position()) < range * 0.7f;
                 });
                 continue;
@@ -94,11 +95,11 @@ public:
         }
         const bool down = !held || held->IsDead();
         const float off = down ? 0.0f : FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position());
-        std::fprintf(stderr, "Fight: %s after %.1f s, %.0f m off, %d chases, %d looks at a wall\n",
+        std::fprintf(stderr, "Fight: %s after %.1f s, %.0f m off, %d chases, %d looks at a wall, %d rounds left\n",
                      down     ? "down"
                      : m_left ? "left"
                               : "not down",
-                     engine::Time::GameTime() - started, off, chases, blockedLooks);
+                     engine::Time::GameTime() - started, off, chases, blockedLooks, Rounds());
         return down;
     }
     /// Whether the last target was left, for a wall between them or a lead he kept.
@@ -162,13 +163,19 @@ public:
 
 private:
     static constexpr float kChestHeight = 1.3f;
-    static constexpr float kCloseRange = 6.0f;  ///< m he closes in to when a wall hides the target
-    static constexpr int kBlockedLooks = 3;     ///< looks at a hidden target before he leaves it
-    static constexpr int kMostChases = 4;       ///< walks after a target before he leaves it
+    static constexpr float kCloseRange = 6.0f;   ///< m he closes in to when a wall hides the target
+    static constexpr int kBlockedLooks = 3;      ///< looks at a hidden target before he leaves it
+    static constexpr int kMostChases = 4;        ///< walks after a target before he leaves it
+    static constexpr double kChaseSeconds = 10;  ///< s of one walk after a target
     static constexpr float kBodyDepth = 1.0f;  ///< m past the chest the sight may meet the body  ///< m above the feet,
                                                ///< when the body names no shooting point
     static constexpr float kArmsLength = 1.6f;  ///< m
 
+    int Rounds() const {
+        auto* weapons = Hero(m_play).Owner().Get<Game::WeaponController>();
+        auto* gun = weapons ? dynamic_cast<Game::RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
+        return gun ? gun->AmmoCount() : 0;
+    }
     bool Armed() const {
         auto* weapons = Hero(m_play).Owner().Get<Game::WeaponController>();
         return weapons && dynamic_cast<Game::RangedWeapon*>(weapons->CurrentWeapon());
