@@ -63,6 +63,26 @@ public:
         Release();
         return held;
     }
+    /// Full throttle down the line from `from` through `through` and on past it, steered onto the line: the run
+    /// at a springboard. A nose turned away from the line is brought round slowly first. Until `done` holds.
+    bool Charge(Vec3 from, Vec3 through, double seconds, const std::function<bool()>& done) {
+        from = engine::Flat(from);
+        const Vec3 dir = engine::Normalized(engine::Flat(through) - from);
+        m_movingAt = engine::Time::GameTime();
+        const bool over = m_play.Until(seconds, [&] {
+            if (done()) return true;
+            const float speed = m_car.Speed();
+            const float along = glm::dot(engine::Flat(m_car.Owner().Position()) - from, dir);
+            const float aside = Steer(from + dir * (along + kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs));
+            if (BackingOut(speed, aside)) return false;
+            const bool turning = std::abs(aside) > kOffLine;
+            Set(Key::W, !turning || speed < kOffLineKmh);
+            Set(Key::S, turning && speed > kOffLineKmh + 6);
+            return false;
+        });
+        Release();
+        return over;
+    }
     bool Stop(double seconds) {
         Set(Key::S, true);
         const bool stopped = m_play.Until(seconds, [&] { return std::abs(m_car.Speed()) < 1.5f; });
@@ -82,12 +102,15 @@ private:
         m_movingAt = engine::Time::GameTime();
         const size_t n = corners.size();
         size_t leg = loop ? 0 : 1;
-        return m_play.Until(seconds, [&] {
+        bool pastTheEnd = false;
+        const bool over = m_play.Until(seconds, [&] {
             if (done()) return true;
             const bool last = !loop && leg + 1 == n;
             const Vec3 at = engine::Flat(m_car.Owner().Position());
             const Leg now = LegOf(corners, leg);
             float along = glm::dot(at - now.from, now.dir);
+            // Past the end of an open way: it is over, whether or not the drive's goal was met there.
+            if (last && along >= now.length) return pastTheEnd = true;
             if (!last && along > now.length - kLaneOffset) {
                 leg = loop ? (leg + 1) % n : leg + 1;
                 return false;
@@ -116,6 +139,7 @@ private:
             Set(Key::S, speed > want + 6);
             return false;
         });
+        return over && (!pastTheEnd || done());
     }
 
     static constexpr float kCreepKmh = 8.0f;        ///< the pace of the last metres to the end of a way
@@ -280,11 +304,16 @@ inline DrivableVehicle* IntoTheRaceCar(Play& p) {
     return GetIn(p, walk, *car) && p.Until(3, seated) ? car : nullptr;
 }
 
+constexpr double kViewComesBack = 1.0;  ///< s
+
 inline bool GetOut(Play& p) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     p.Seconds(0.5);
     p.Press(Key::E);
-    return p.Until(3, [&] { return !interactions->inVehicle; });
+    const bool out = p.Until(3, [&] { return !interactions->inVehicle; });
+    // The view swings back behind him on foot before the keys steer him by it.
+    if (out) p.Seconds(kViewComesBack);
+    return out;
 }
 
 }  // namespace quests

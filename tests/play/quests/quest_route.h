@@ -86,6 +86,7 @@ public:
     explicit Route(Play& p) : m_play(p), m_walk(p), m_roofs(p, m_walk) {}
 
     static constexpr float kWalkReach = 70.0f;       ///< m beyond which a car is worth fetching
+    static constexpr float kRideOn = 25.0f;          ///< m beyond which the car he sits in is driven on
     static constexpr float kCarSearch = 60.0f;       ///< m round the hero where a car is looked for
     static constexpr float kTopKmh = 60.0f;          ///< across town, with the traffic about
     static constexpr float kCarStop = 12.0f;         ///< m from the place where the ride may stop
@@ -129,16 +130,16 @@ public:
     bool Street(const Vec3& place, float near, const std::function<bool()>& arrived) {
         if (arrived()) return true;
         if (DrivableVehicle* car = Seated()) {
-            if (FlatDistance(car->Owner().Position(), place) > kWalkReach && car->GetVehicleType() == CarType()) {
-                Drive(*car, place, kCarStop, kTopKmh, arrived, false);
+            if (FlatDistance(car->Owner().Position(), place) > kRideOn && car->GetVehicleType() == CarType()) {
+                Drive(*car, place, kCarStop, m_topKmh, arrived, false);
                 if (arrived()) return true;
-                Driver(m_play, *car).Stop(6);
             }
+            Driver(m_play, *car).Stop(6);
             GetOut(m_play);
         }
         if (FlatDistance(HeroAt(), place) > kWalkReach) {
             if (DrivableVehicle* car = TakeACar(kCarSearch, [](const DrivableVehicle& c) { return IsCar(c); })) {
-                Drive(*car, place, kCarStop, kTopKmh, arrived, false);
+                Drive(*car, place, kCarStop, m_topKmh, arrived, false);
                 if (arrived()) return true;
                 Driver(m_play, *car).Stop(6);
                 GetOut(m_play);
@@ -213,6 +214,9 @@ public:
     }
 
     play::Walker& Feet() { return m_walk; }
+    /// The top speed of the rides across town: on a quest's clock he drives as fast as he dares.
+    void Hurry(bool onTheClock) { m_topKmh = onTheClock ? kHurriedKmh : kTopKmh; }
+    static constexpr float kHurriedKmh = 85.0f;
 
     static bool IsCar(const DrivableVehicle& car) { return car.GetVehicleType() == CarType(); }
 
@@ -346,6 +350,7 @@ private:
     Play& m_play;
     play::Walker m_walk;
     Roofer m_roofs;
+    float m_topKmh = kTopKmh;
 };
 
 }  // namespace quests

@@ -27,6 +27,7 @@
 #include "quest_arena.h"
 #include "quest_drive.h"
 #include "quest_fight.h"
+#include "quest_jumps.h"
 #include "quest_play.h"
 #include "quest_route.h"
 
@@ -153,6 +154,7 @@ private:
         if (!Route::Reachable(quest.StartPosition)) {
             Shortcut("its start (no way up or down to it is known)");
         } else {
+            m_route.Hurry(false);
             if (m_route.To(quest.StartPosition, 0.1f, taken) && taken()) return true;
             m_route.Feet().To(quest.StartPosition, 10, 0.1f, taken);
             m_route.Feet().Release();
@@ -167,6 +169,7 @@ private:
     void PlayTasks(Q::Qwest& quest) {
         auto& manager = Q::GameEventManager::Instance();
         m_skipped.clear();
+        m_route.Hurry(quest.IsTimeQwest());
         for (int step = 0; step < kMostTasks && manager.IsActive(quest); ++step) {
             if (!CloseScreens(m_play)) return;
             Q::BaseTask* task = quest.GetCurrentTask();
@@ -283,6 +286,11 @@ private:
     /// Shoots the nearest of the people the task is after, picks up what they drop, and goes on until the task
     /// moves on or the hunt's time is up.
     void Hunt(const TargetFilter& fits, const std::function<bool()>& moved) {
+        // A gun is fired on foot: out of the car that brought him.
+        if (DrivableVehicle* car = Seated()) {
+            Driver(m_play, *car).Stop(4);
+            GetOut(m_play);
+        }
         Gunner gunner(m_play, m_route);
         int targets = 0, kills = 0;
         std::vector<const HitEntity*> left;  // behind walls, or running faster than he walks
@@ -349,7 +357,9 @@ private:
     bool DriveTo(Q::Qwest& quest, Q::DriveToPointTask& task, const std::function<bool()>& moved) {
         DrivableVehicle* car = Seated();
         if (!car || !Q::VehicleMatches(car, task.SpecificVehicleName, task.VehicleType) || Flies(*car)) return false;
-        const float top = quest.IsTimeQwest() ? kRacingKmh : Route::kTopKmh;
+        if (Springboards::InTheAir(task.PointPosition)) return m_jumps.Jump(quest, task, *car, moved);
+        m_jumps.Landed();
+        const float top = quest.IsTimeQwest() ? Route::kHurriedKmh : Route::kTopKmh;
         m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), top, moved);
         m_play.Until(3, moved);
         return true;
@@ -437,9 +447,8 @@ private:
                      engine::Time::GameTime());
     }
 
-    static constexpr float kRacingKmh = 85.0f;    ///< top speed on a timed route
     static constexpr double kTrafficBrings = 30;  ///< s to wait for the traffic to bring a model asked for
-    static constexpr float kLastSeconds = 15;     ///< s on a timed quest's clock at which the last take gives up
+    static constexpr float kLastSeconds = 5;      ///< s on a timed quest's clock at which the last take gives up
     static constexpr double kHuntSeconds = 300;   ///< s of game time a hunt may take
     static constexpr double kOneKillSeconds = 40;
     static constexpr double kLookAgain = 3;     ///< s to wait for people to come by when none is in sight
@@ -447,6 +456,7 @@ private:
 
     Play& m_play;
     Route m_route;
+    Springboards m_jumps{m_play, m_route};
     std::vector<const Q::BaseTask*> m_skipped;  ///< tasks of the quest in play moved on without their play
     std::unique_ptr<ArenaVisit> m_arena;        ///< the visit in play, from its door to the wheel
     std::string m_shortcut;

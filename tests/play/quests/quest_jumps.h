@@ -1,0 +1,128 @@
+#pragma once
+// Jumps from the springboards on the channel's quay as a player drives them: back up the street for a long run,
+// full throttle over the lip and through the air, and braked into a turn on the docks after the landing.
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "content/city/city_plan.h"
+#include "engine/core/time.h"
+#include "game/missions/catalogue/places.h"
+#include "game/missions/qwest.h"
+#include "game/missions/tasks.h"
+#include "game/player/animation_controller.h"
+#include "quest_drive.h"
+#include "quest_route.h"
+
+namespace quests {
+
+class Springboards {
+public:
+    Springboards(Play& p, Route& route) : m_play(p), m_route(route) {}
+
+    /// A point over the road: a springboard's lip, or the air beyond it.
+    static bool InTheAir(const Vec3& point) { return point.y > Game::Catalogue::Places::RoadY + kOverTheRoad; }
+
+    /// Drives a task whose point is in the air: the lip, then the points over the water, on down the run's line
+    /// with the foot kept down. A run that missed its point is driven again from the start, as a player tries
+    /// again. False when the task has no run-up before it.
+    bool Jump(Q::Qwest& quest, Q::DriveToPointTask& task, DrivableVehicle& car, const std::function<bool()>& moved) {
+        if (!m_jump) {
+            const auto* runUp = dynamic_cast<const Q::DriveToPointTask*>(TaskBefore(quest, task));
+            if (!runUp) return false;
+            m_jump = JumpTo(runUp->PointPosition, task.PointPosition);
+        }
+        for (int run = 0; run < kMostRuns && !moved(); ++run) {
+            if (run > 0 || !m_jump->charging) RunBack(car, moved);
+            if (!moved()) Charge(car, task.PointPosition, moved);
+            if (!Seated()) return true;
+        }
+        const auto* next = dynamic_cast<const Q::DriveToPointTask*>(task.NextTask);
+        if (moved() && !(next && InTheAir(next->PointPosition))) Land(car);
+        return true;
+    }
+    /// Back on the ground: the next drive is an ordinary one.
+    void Landed() { m_jump.reset(); }
+
+private:
+    struct Run {
+        Vec3 from, lip;
+        bool charging = false;  ///< down the line already, or to be driven back to its start first
+    };
+
+    /// The run at a springboard: from well back on the line from the run-up's point to its lip, so that the lip
+    /// is hit at the car's best speed; the run-up's own point is too near the lip for that.
+    static Run JumpTo(const Vec3& start, const Vec3& lip) {
+        Vec3 back = start - engine::Normalized(engine::Flat(lip - start)) * kRunUpMetres;
+        // Where the skyway comes down to the quay's street, the run starts on its deck.
+        back.y = Content::City::ElevatedY;
+        Vec3 roadBack = RoadPointNear(back);
+        if (FlatDistance(roadBack, back) > kOnTheLine) {
+            back.y = Content::City::StreetY;
+            roadBack = RoadPointNear(back);
+        }
+        return Run{roadBack, lip};
+    }
+    /// By the roads to the start of the run.
+    void RunBack(DrivableVehicle& car, const std::function<bool()>& moved) {
+        const Vec3 start = m_jump->from;
+        m_jump->charging = false;
+        m_route.Drive(car, start, 0, Route::kTopKmh,
+                      [&] { return moved() || glm::length(car.Owner().Position() - start) < kRunUpReached; });
+    }
+    /// Full throttle down the run's line until the task moves on or the car is well past its point, then lets
+    /// it come down.
+    void Charge(DrivableVehicle& car, const Vec3& point, const std::function<bool()>& moved) {
+        m_jump->charging = true;
+        const Vec3 from = engine::Flat(m_jump->from);
+        const Vec3 line = engine::Normalized(engine::Flat(m_jump->lip) - from);
+        const float past = glm::dot(engine::Flat(point) - from, line) + kPastThePoint;
+        Driver(m_play, car).Charge(m_jump->from, m_jump->lip, kJumpSeconds, [&] {
+            return moved() || glm::dot(engine::Flat(car.Owner().Position()) - from, line) > past;
+        });
+        if (!moved()) m_play.Until(kComingDown, [&] { return moved() || std::abs(car.Speed()) < 5; });
+    }
+    /// Down from a jump far too fast to stop before the sea beyond the docks: the brakes held, and out of the
+    /// car as soon as it is over the quay, as a player bails out of a car he cannot stop.
+    void Land(DrivableVehicle& car) {
+        const float quay = Content::City::CityPlan().Channel.Min.y - kOverTheQuay;
+        Driver driver(m_play, car);
+        m_play.KeyDown(Key::S);
+        m_play.Until(kComingDown, [&] { return car.Owner().Position().z < quay || std::abs(car.Speed()) < 5; });
+        m_play.KeyUp(Key::S);
+        if (std::abs(car.Speed()) > kStopsInTime) {
+            m_play.Press(Key::E);
+            m_play.Until(kComingDown, [&] {
+                return !Seated() && Hero(m_play).Owner().Get<Game::AnimationController>()->AnimOnGround();
+            });
+            return;
+        }
+        driver.Stop(kComingDown);
+    }
+    static const Q::BaseTask* TaskBefore(const Q::Qwest& quest, const Q::BaseTask& task) {
+        for (const auto& t : quest.TasksList)
+            if (t->NextTask == &task) return t.get();
+        return nullptr;
+    }
+    static Vec3 RoadPointNear(const Vec3& at) {
+        const auto corners = RoadCorners(at, at);
+        return corners.empty() ? at : corners.front();
+    }
+
+    static constexpr float kOverTheRoad = 1.0f;    ///< m above the road from which a point is in the air
+    static constexpr float kRunUpMetres = 130.0f;  ///< m of run before the run-up's point
+    static constexpr float kRunUpReached = 12.0f;  ///< m from the run's start that count as there
+    static constexpr float kOnTheLine = 5.0f;      ///< m off the run's line a road point may stand
+    static constexpr double kJumpSeconds = 40;     ///< s of one run, flight and landing
+    static constexpr float kPastThePoint = 12.0f;  ///< m beyond a missed point where a run is given up
+    static constexpr double kComingDown = 8;       ///< s for a car to land and roll to a stop
+    static constexpr int kMostRuns = 2;
+    static constexpr float kOverTheQuay = 4.0f;   ///< m past the channel's edge where the car is over the docks
+    static constexpr float kStopsInTime = 40.0f;  ///< km/h from which a car still stops on the docks
+
+    Play& m_play;
+    Route& m_route;
+    std::optional<Run> m_jump;  ///< the run in play
+};
+
+}  // namespace quests
