@@ -82,6 +82,7 @@ void BuildSmartController(SceneObject& root) {
 
     auto& sight = root.AddChild("NPCSensor", {0, kSensorRaise, 0});
     Trigger(sight, kSightRadius);
+    sight.SetLayer(L::Sight);
     sight.Add<Game::NPCSensor>().SmartNpcController = brain;
 
     auto& aim = root.AddChild("AutoAimTrigger", {0, kChest, 0});

@@ -29,6 +29,7 @@ void DefineLayers() {
     Define(Projectile, "Projectile");
     Define(TrafficSensor, "TrafficSensor");
     Define(ChaseSensor, "ChaseSensor");
+    Define(Sight, "Sight");
     for (int layer : {Player, Projectile, CollisionSensor, AmbiantSound, IgnoreRaycast})
         engine::Physics::IgnoreLayerCollision(Projectile, layer);
     // Ambient zones are big trigger volumes over the city: they sense the player and nothing else.
@@ -50,6 +51,11 @@ void DefineLayers() {
                           layer == SimpleStaticObject || layer == ComplexStaticObject;
         engine::Physics::IgnoreLayerCollision(ChaseSensor, layer, !felt);
     }
+    // Sight spheres are wide: across a square each one meets every sensor and wall there. Only people, bodies,
+    // vehicles and loose things can be targets; the sensors riding a person stand for that person anyway.
+    for (int layer : {Terrain, SimpleStaticObject, ComplexStaticObject, Roof, Water, UI, MiniMap, AmbiantSound,
+                      CollisionSensor, Sight, Projectile, TrafficSensor, ChaseSensor, TrafficPseudoObstacles})
+        engine::Physics::IgnoreLayerCollision(Sight, layer);
 }
 
 }  // namespace Game::GameLayers

@@ -24,6 +24,7 @@ inline constexpr int MiniMap = 21;        ///< map icons; the minimap camera see
 inline constexpr int Projectile = 22;     ///< rockets and grenades; they pass their shooter and each other
 inline constexpr int TrafficSensor = 23;  ///< the drivers' look-ahead boxes: they feel only what blocks a road
 inline constexpr int ChaseSensor = 24;    ///< a chasing car's sensor boxes: what blocks a road, and walls and posts
+inline constexpr int Sight = 25;          ///< a combat brain's sight sphere: it feels only what may be a target
 
 /// Names every layer above in the engine's table and sets which layers sense each other.
 void DefineLayers();
