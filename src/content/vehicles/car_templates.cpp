@@ -146,7 +146,7 @@ engine::AnimatorGraphRef DoorGraph(float seconds) {
     return graphs.emplace(seconds, graph).first->second;
 }
 
-constexpr float kChestAboveSeat = 0.35f;  ///< m
+constexpr float kChestAboveSeat = 0.65f;  ///< m: the seated hero's chest; his hips ride 0.36 above the seat point
 
 /// The model data that a driving controller copies into the car: the same look, with lamps and sounds, and the
 /// rider skeleton a seated player takes his pose from.
