@@ -82,8 +82,11 @@ public:
                 });
                 continue;
             }
+            // Turning and looking take frames, in which the target may fall and go back to its pool.
             TurnTowards(at);
+            if (over()) break;
             Face(Chest(*held));
+            if (over()) break;
             if (Armed() && !InSight(*held)) {
                 if (++blockedLooks > kBlockedLooks) {
                     m_left = true;
