@@ -75,7 +75,7 @@ void Charcter_Selection::Changeimage(int selected) {
         if (auto* bg = C_btn_Bg[k].TryGet()) bg->Sprite = int(k) == selected ? Selector_img : Delector_img;
 }
 
-void Charcter_Selection::Specification(float power, float health, float damage) {
+void Charcter_Selection::ShowStats(float power, float health, float damage) {
     if (auto* s = Power.TryGet()) s->SetValue(power);
     if (auto* s = Health.TryGet()) s->SetValue(health);
     if (auto* s = Damage.TryGet()) s->SetValue(damage);
@@ -105,7 +105,7 @@ void Charcter_Selection::BodyTextureclick(int colour) {
         WritePrice(size_t(colour) < BodyColorPrice.size() ? std::to_string(BodyColorPrice[colour]) : "");
     }
     Changeimage(colour);
-    Specification(0.3f + float(colour), 0.5f + float(colour), 0.4f + float(colour));
+    ShowStats(0.3f + float(colour), 0.5f + float(colour), 0.4f + float(colour));
 }
 
 void Charcter_Selection::BuyBodyTexture() {

@@ -51,7 +51,7 @@ public:
     void colorlocks();
     void ItialSkin();
     void Changeimage(int selected);
-    void Specification(float power, float health, float damage);
+    void ShowStats(float power, float health, float damage);
 
     /// Puts colour i's textures on the suit's materials.
     static void Wear(const std::vector<std::shared_ptr<engine::Material>>& suit,
