@@ -1,6 +1,7 @@
-// Draw/Street, Draw/Skyline, Draw/Low and Draw/Ultra: the city as the game draws it, 1280x720 off screen, with the
-// camera moving through it. Street walks the main avenue at eye height; Skyline circles the island 70 m up.
-// Counters: frames a second and the triangles sent in the last frame.
+// Draw/Street, Draw/Skyline, Draw/Low, Draw/Ultra and Draw/Crowd: the city as the game draws it, 1280x720 off
+// screen, with the camera moving through it. Street walks the main avenue at eye height; Skyline circles the island
+// 70 m up; Crowd is Street with passers-by walking both of the avenue's sidewalks, skinned and animated.
+// Counters: frames a second, the triangles sent and the renderers drawn in the last frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,14 +9,20 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/characters/cast.h"
 #include "content/city/city_builder.h"
 #include "content/city/city_plan.h"
+#include "content/kit/body/clips.h"
+#include "content/kit/body/dress.h"
+#include "content/people/people_animation.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_object.h"
+#include "game/npc/simple_humanoid_controller.h"
 
 namespace {
 
@@ -26,6 +33,59 @@ enum class Shot { Street, Skyline };
 
 constexpr float WalkSpeed = 0.6f;    ///< m a frame along the avenue
 constexpr float OrbitStep = 0.004f;  ///< radians a frame round the island
+
+constexpr int CrowdSize = 80;                ///< passers-by, half on each sidewalk
+constexpr int CrowdLooks = 8;                ///< different bodies among them
+constexpr float AvenueX = -20;               ///< the main avenue's middle line
+constexpr float SidewalkOffset = 10;         ///< m from the middle line to a sidewalk's middle
+constexpr float CrowdMinZ = -140;            ///< the stretch of avenue they walk, south end
+constexpr float CrowdMaxZ = 60;              ///< and north end
+constexpr uint32_t CrowdFirstSeed = 301;     ///< the first body's seed
+constexpr float CrowdSidewalkJitter = 1.6f;  ///< m either side of the sidewalk's middle
+
+/// Walkers turn round at the ends of their stretch; their clips' root motion carries them.
+class Walker : public Component {
+protected:
+    void FrameStep() override {
+        float z = Owner().Position().z;
+        Vec3 ahead = Owner().Forward();
+        if ((z > CrowdMaxZ && ahead.z > 0) || (z < CrowdMinZ && ahead.z < 0))
+            Owner().SetRotation(Owner().Rotation() * glm::angleAxis(glm::pi<float>(), Vec3{0, 1, 0}));
+    }
+};
+
+void PlaceCrowd(Engine& engine) {
+    static const std::vector<Content::Kit::Figure> figures = [] {
+        std::vector<Content::Kit::Figure> out;
+        for (int i = 0; i < CrowdLooks; ++i) out.push_back(Content::Characters::Citizen(CrowdFirstSeed + i * 11));
+        return out;
+    }();
+    static const std::vector<Content::Kit::Model> models = [] {
+        std::vector<Content::Kit::Model> out;
+        for (int i = 0; i < CrowdLooks; ++i)
+            out.push_back(Content::Kit::FigureModel(figures[size_t(i)], "Walker" + std::to_string(i)));
+        return out;
+    }();
+    auto& crowd = engine.CreateObject("Crowd");
+    for (int i = 0; i < CrowdSize; ++i) {
+        const int look = i % CrowdLooks;
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const float along = float(i / 2) / float(CrowdSize / 2);
+        const float jitter = std::sin(float(i) * 2.3f) * CrowdSidewalkJitter;
+        auto& body = crowd.AddChild(
+            "Walker" + std::to_string(i),
+            {AvenueX + side * SidewalkOffset + jitter, City::SidewalkY, CrowdMinZ + along * (CrowdMaxZ - CrowdMinZ)});
+        // Alternate directions on each sidewalk, as on a real one.
+        if ((i / 2) % 2 == 1) body.SetRotation(glm::angleAxis(glm::pi<float>(), Vec3{0, 1, 0}));
+        Content::Kit::Dress(body, figures[size_t(look)], models[size_t(look)]);
+        auto& animator = body.Add<Animator>();
+        animator.SetAvatar(Content::Kit::RigSkeleton(figures[size_t(look)]));
+        Content::People::UseFigureClips(animator, figures[size_t(look)]);
+        animator.SetGraph(Content::People::QuietGraph());
+        animator.SetBool(Game::SimpleHumanoidController::kWalkParameter, true);
+        body.Add<Walker>();
+    }
+}
 
 void Place(SceneObject& eye, Shot shot, int frame) {
     if (shot == Shot::Street) {
@@ -42,7 +102,7 @@ void Place(SceneObject& eye, Shot shot, int frame) {
     }
 }
 
-void DrawCity(benchmark::State& state, Shot shot, int quality) {
+void DrawCity(benchmark::State& state, Shot shot, int quality, bool crowd = false) {
     const auto dir = std::filesystem::temp_directory_path() / ("skywarden-bench-city-" + std::to_string(::getpid()));
     PlatformSettings settings;
     settings.mode = DrawMode::Offscreen;
@@ -58,6 +118,7 @@ void DrawCity(benchmark::State& state, Shot shot, int quality) {
         auto& renderer = engine.AddModule<RenderModule>(*opened.platform);
         RenderSettings::SetQualityLevel(quality);
         City::BuildCityLooks(engine.CreateObject("Game"));
+        if (crowd) PlaceCrowd(engine);
         auto& eye = engine.CreateObject("Camera");
         eye.SetTag("MainCamera");
         auto& view = eye.Add<Camera>();
@@ -77,11 +138,13 @@ void DrawCity(benchmark::State& state, Shot shot, int quality) {
             renderer.Finish();
         }
         if (const char* pictures = std::getenv("SKYWARDEN_PICTURES"); pictures && *pictures)
-            opened.platform->WritePng((std::filesystem::path(pictures) / ("draw_city_" + std::to_string(int(shot)) +
-                                                                          "_" + std::to_string(quality) + ".png"))
-                                          .string());
+            opened.platform->WritePng(
+                (std::filesystem::path(pictures) / ("draw_city_" + std::to_string(int(shot)) + "_" +
+                                                    std::to_string(quality) + (crowd ? "_crowd" : "") + ".png"))
+                    .string());
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["triangles"] = static_cast<double>(view.LastStats().triangles);
+        state.counters["renderers"] = static_cast<double>(view.LastStats().renderers);
     }
     std::filesystem::remove_all(dir);
 }
@@ -105,6 +168,11 @@ BENCHMARK_CAPTURE(DrawCity, Low, Shot::Street, 6)
     ->MinTime(3.0);
 BENCHMARK_CAPTURE(DrawCity, Ultra, Shot::Street, 9)
     ->Name("Draw/Ultra")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(DrawCity, Crowd, Shot::Street, 7, true)
+    ->Name("Draw/Crowd")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -1,6 +1,8 @@
 #include "game/core/memory_advisor.h"
 
 #include <charconv>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -96,8 +98,8 @@ void MemoryAdvisor::ReadLimits(const std::string& text) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    auto readDouble = [&](size_t i, double& into) {
-        double v;
+    auto read = [&](size_t i, auto& into) {
+        std::remove_reference_t<decltype(into)> v;
         const std::string* p = i < parts.size() ? &parts[i] : nullptr;
         auto r = p ? std::from_chars(p->data(), p->data() + p->size(), v) : std::from_chars_result{};
         if (p && !p->empty() && r.ec == std::errc() && r.ptr == p->data() + p->size())
@@ -105,19 +107,10 @@ void MemoryAdvisor::ReadLimits(const std::string& text) {
         else
             engine::Log::Warning("MemoryAdvisor: cannot read limit {} of \"{}\"", i + 1, text);
     };
-    auto readLong = [&](size_t i, int64_t& into) {
-        int64_t v;
-        const std::string* p = i < parts.size() ? &parts[i] : nullptr;
-        auto r = p ? std::from_chars(p->data(), p->data() + p->size(), v) : std::from_chars_result{};
-        if (p && !p->empty() && r.ec == std::errc() && r.ptr == p->data() + p->size())
-            into = v;
-        else
-            engine::Log::Warning("MemoryAdvisor: cannot read limit {} of \"{}\"", i + 1, text);
-    };
-    readDouble(0, criticalHeap);
-    readLong(1, criticalRamMB);
-    readDouble(2, nearCriticalHeap);
-    readLong(3, nearCriticalRamMB);
+    read(0, criticalHeap);
+    read(1, criticalRamMB);
+    read(2, nearCriticalHeap);
+    read(3, nearCriticalRamMB);
 }
 
 MemoryAdvisor::MemoryState MemoryAdvisor::Classify(int64_t heapMax, int64_t heapUsed, int64_t availBytes) const {
@@ -158,11 +151,11 @@ namespace Tiverlund::Quality {
 
 void MemoryAdvisorDialog::OnEnable() {
     MemoryAdvisor::Instance();
-    MemoryAdvisor::OnMemoryStateChanged().Add(*this, &MemoryAdvisorDialog::OnMemoryState);
+    MemoryAdvisor::AddOnMemoryStateChanged(*this, &MemoryAdvisorDialog::OnMemoryState);
 }
 
 void MemoryAdvisorDialog::OnDisable() {
-    MemoryAdvisor::OnMemoryStateChanged().Remove(*this, &MemoryAdvisorDialog::OnMemoryState);
+    MemoryAdvisor::RemoveOnMemoryStateChanged(*this, &MemoryAdvisorDialog::OnMemoryState);
 }
 
 void MemoryAdvisorDialog::OnMemoryState(MemoryAdvisor::MemoryState state, int64_t) {

@@ -31,7 +31,14 @@ public:
     /// Recalculates, then the available system memory in MB.
     int64_t AvailableRamMb();
     void calculateForAndroid();
-    static MemoryStateChanged& OnMemoryStateChanged();
+    template <class T>
+    static void AddOnMemoryStateChanged(T& owner, void (T::*callback)(MemoryState, int64_t)) {
+        OnMemoryStateChanged().Add(owner, callback);
+    }
+    template <class T>
+    static void RemoveOnMemoryStateChanged(T& owner, void (T::*callback)(MemoryState, int64_t)) {
+        OnMemoryStateChanged().Remove(owner, callback);
+    }
 
     /// Reads the four limits; an unreadable part keeps its limit and is logged.
     void ReadLimits(const std::string& text);
@@ -45,6 +52,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static MemoryStateChanged& OnMemoryStateChanged();
     void Register();
     void OnRemoteConfigLoad(bool isUpdatedValues, int tryCount);
     int64_t m_avlRamMb = 1500;

@@ -37,8 +37,14 @@ public:
     int GetSector(const engine::Vec3& position) const;
     std::vector<int> GetAllActiveSectors() const;
     void GetAllActiveSectorsNonAlloc(std::vector<int>& out) const;
-    SectorStatusChange& OnActivate() { return m_activateSectors; }
-    SectorStatusChange& OnDeactivate() { return m_deactivateSectors; }
+    template <class T>
+    void AddOnActivateListener(T& owner, void (T::*listener)(const std::vector<int>&)) {
+        m_activateSectors.Add(owner, listener);
+    }
+    template <class T>
+    void AddOnDeactivateListener(T& owner, void (T::*listener)(const std::vector<int>&)) {
+        m_deactivateSectors.Add(owner, listener);
+    }
     engine::Vec3 StartPoint() const;
     engine::Vec3 EndPoint() const;
     int SectorByCoords(int column, int row) const;

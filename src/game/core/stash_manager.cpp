@@ -34,8 +34,8 @@ void StashManager::OnStart() {
     UpdateObjects();
     UpdateData();
     auto& sectors = SectorManager::Instance();
-    sectors.OnActivate().Add(*this, &StashManager::SectorsToUnstash);
-    sectors.OnDeactivate().Add(*this, &StashManager::SectorsToStash);
+    sectors.AddOnActivateListener(*this, &StashManager::SectorsToUnstash);
+    sectors.AddOnDeactivateListener(*this, &StashManager::SectorsToStash);
 }
 
 void StashManager::UpdateObjects() {

@@ -36,8 +36,8 @@ protected:
         viewer->Add<engine::Camera>();
         grid = &engine->CreateObject("SectorManager").Add<SectorManager>();
         listener = &engine->CreateObject("Listener").Add<Listener>();
-        grid->OnActivate().Add(*listener, &Listener::On);
-        grid->OnDeactivate().Add(*listener, &Listener::Off);
+        grid->AddOnActivateListener(*listener, &Listener::On);
+        grid->AddOnDeactivateListener(*listener, &Listener::Off);
     }
     void Run(double seconds) {
         double end = engine::Time::GameTime() + seconds;
