@@ -3,11 +3,8 @@
 // 70 m up; Crowd is Street with passers-by walking both of the avenue's sidewalks, skinned and animated.
 // Counters: frames a second, the triangles sent and the renderers drawn in the last frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "content/characters/cast.h"
 #include "content/city/city_builder.h"
@@ -17,12 +14,12 @@
 #include "content/people/people_animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_object.h"
 #include "game/npc/simple_humanoid_controller.h"
+#include "offscreen.h"
 
 namespace {
 
@@ -103,50 +100,36 @@ void Place(SceneObject& eye, Shot shot, int frame) {
 }
 
 void DrawCity(benchmark::State& state, Shot shot, int quality, bool crowd = false) {
-    const auto dir = std::filesystem::temp_directory_path() / ("skywarden-bench-city-" + std::to_string(::getpid()));
-    PlatformSettings settings;
-    settings.mode = DrawMode::Offscreen;
-    settings.size = {1280, 720};
-    settings.dataDir = dir.string();
-    auto opened = Platform::Open(settings);
-    if (!opened.platform) {
-        state.SkipWithError(opened.error.c_str());
-        return;
-    }
-    {
-        Engine engine;
-        auto& renderer = engine.AddModule<RenderModule>(*opened.platform);
-        RenderSettings::SetQualityLevel(quality);
-        City::BuildCityLooks(engine.CreateObject("Game"));
-        if (crowd) PlaceCrowd(engine);
-        auto& eye = engine.CreateObject("Camera");
-        eye.SetTag("MainCamera");
-        auto& view = eye.Add<Camera>();
-        view.FieldOfView = 56;
-        view.NearClip = 0.3f;
-        view.FarClip = quality <= 6 ? 650.0f : 1200.0f;
-        RenderSettings::Fog().enabled = quality > 6;
-        RenderSettings::Fog().start = 150;
-        RenderSettings::Fog().end = 1100;
-        int frame = 0;
-        Place(eye, shot, frame);
-        engine.Frame(1.0 / 30);  // uploads and the still world's shadows
+    auto window = bench::Offscreen::Open(state, "city");
+    if (!window) return;
+    Engine engine;
+    auto& renderer = engine.AddModule<RenderModule>(window->Platform());
+    RenderSettings::SetQualityLevel(quality);
+    City::BuildCityLooks(engine.CreateObject("Game"));
+    if (crowd) PlaceCrowd(engine);
+    auto& eye = engine.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    auto& view = eye.Add<Camera>();
+    view.FieldOfView = 56;
+    view.NearClip = 0.3f;
+    view.FarClip = quality <= 6 ? 650.0f : 1200.0f;
+    RenderSettings::Fog().enabled = quality > 6;
+    RenderSettings::Fog().start = 150;
+    RenderSettings::Fog().end = 1100;
+    int frame = 0;
+    Place(eye, shot, frame);
+    engine.Frame(1.0 / 30);  // uploads and the still world's shadows
+    renderer.Finish();
+    for (auto _ : state) {
+        Place(eye, shot, ++frame);
+        engine.Frame(1.0 / 30);
         renderer.Finish();
-        for (auto _ : state) {
-            Place(eye, shot, ++frame);
-            engine.Frame(1.0 / 30);
-            renderer.Finish();
-        }
-        if (const char* pictures = std::getenv("SKYWARDEN_PICTURES"); pictures && *pictures)
-            opened.platform->WritePng(
-                (std::filesystem::path(pictures) / ("draw_city_" + std::to_string(int(shot)) + "_" +
-                                                    std::to_string(quality) + (crowd ? "_crowd" : "") + ".png"))
-                    .string());
-        state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-        state.counters["triangles"] = static_cast<double>(view.LastStats().triangles);
-        state.counters["renderers"] = static_cast<double>(view.LastStats().renderers);
     }
-    std::filesystem::remove_all(dir);
+    window->WritePicture("draw_city_" + std::to_string(int(shot)) + "_" + std::to_string(quality) +
+                         (crowd ? "_crowd" : "") + ".png");
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["triangles"] = static_cast<double>(view.LastStats().triangles);
+    state.counters["renderers"] = static_cast<double>(view.LastStats().renderers);
 }
 
 }  // namespace

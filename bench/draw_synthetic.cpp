@@ -2,19 +2,15 @@
 // Forty-nine still bodies of a thousand triangles stand on a ground; ten smaller ones move, so the movers' map
 // is redrawn each frame while the still world's map stays cached. Argument: the quality preset.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/engine.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_module.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_object.h"
+#include "offscreen.h"
 
 namespace {
 
@@ -59,61 +55,47 @@ struct Mover : Component {
 };
 
 void DrawSynthetic(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("skywarden-bench-draw-" + std::to_string(::getpid()));
-    PlatformSettings settings;
-    settings.mode = DrawMode::Offscreen;
-    settings.size = {1280, 720};
-    settings.dataDir = dir.string();
-    auto opened = Platform::Open(settings);
-    if (!opened.platform) {
-        state.SkipWithError(opened.error.c_str());
-        return;
-    }
-    {
-        Engine engine;
-        auto& renderer = engine.AddModule<RenderModule>(*opened.platform);
-        RenderSettings::SetQualityLevel(static_cast<int>(state.range(0)));
+    auto window = bench::Offscreen::Open(state, "draw");
+    if (!window) return;
+    Engine engine;
+    auto& renderer = engine.AddModule<RenderModule>(window->Platform());
+    RenderSettings::SetQualityLevel(static_cast<int>(state.range(0)));
 
-        auto& camera = engine.CreateObject("Camera", {0, 9, -22});
-        camera.LookAt({0, 0, 8});
-        camera.SetTag("MainCamera");
-        auto& view = camera.Add<Camera>();
-        view.FieldOfView = 56;
-        auto& sun = engine.CreateObject("Sun");
-        sun.SetEulerAngles({33, 40, 0});
-        sun.Add<Light>(LightType::Directional);
+    auto& camera = engine.CreateObject("Camera", {0, 9, -22});
+    camera.LookAt({0, 0, 8});
+    camera.SetTag("MainCamera");
+    auto& view = camera.Add<Camera>();
+    view.FieldOfView = 56;
+    auto& sun = engine.CreateObject("Sun");
+    sun.SetEulerAngles({33, 40, 0});
+    sun.Add<Light>(LightType::Directional);
 
-        auto stone = Material::Create("stone", ShadingModel::Lit);
-        engine.CreateObject("Ground").Add<MeshRenderer>(Mesh::Create(Ground(200)), stone).IsStatic = true;
-        auto still = Mesh::Create(Ball(20, 25, Vec4{0.85f, 0.6f, 0.45f, 1}));  // 1,000 triangles
-        for (int x = 0; x < 7; ++x)
-            for (int z = 0; z < 7; ++z) {
-                auto& body = engine.CreateObject("Still", {(x - 3) * 6.0f, 2.0f, z * 6.0f});
-                body.SetLocalScale(Vec3{2});
-                body.Add<MeshRenderer>(still, stone).IsStatic = true;
-            }
-        auto moving = Mesh::Create(Ball(10, 10, Vec4{0.2f, 0.6f, 0.7f, 1}));  // 200 triangles
-        for (int i = 0; i < 10; ++i) {
-            auto& body = engine.CreateObject("Mover", {(i - 5) * 3.0f + 1.5f, 0.6f, 3.0f});
-            body.SetLocalScale(Vec3{0.6f});
-            body.Add<MeshRenderer>(moving, stone);
-            body.Add<Mover>();
+    auto stone = Material::Create("stone", ShadingModel::Lit);
+    engine.CreateObject("Ground").Add<MeshRenderer>(Mesh::Create(Ground(200)), stone).IsStatic = true;
+    auto still = Mesh::Create(Ball(20, 25, Vec4{0.85f, 0.6f, 0.45f, 1}));  // 1,000 triangles
+    for (int x = 0; x < 7; ++x)
+        for (int z = 0; z < 7; ++z) {
+            auto& body = engine.CreateObject("Still", {(x - 3) * 6.0f, 2.0f, z * 6.0f});
+            body.SetLocalScale(Vec3{2});
+            body.Add<MeshRenderer>(still, stone).IsStatic = true;
         }
+    auto moving = Mesh::Create(Ball(10, 10, Vec4{0.2f, 0.6f, 0.7f, 1}));  // 200 triangles
+    for (int i = 0; i < 10; ++i) {
+        auto& body = engine.CreateObject("Mover", {(i - 5) * 3.0f + 1.5f, 0.6f, 3.0f});
+        body.SetLocalScale(Vec3{0.6f});
+        body.Add<MeshRenderer>(moving, stone);
+        body.Add<Mover>();
+    }
 
-        engine.Frame(1.0 / 30);  // uploads and the still world's shadows
+    engine.Frame(1.0 / 30);  // uploads and the still world's shadows
+    renderer.Finish();
+    for (auto _ : state) {
+        engine.Frame(1.0 / 30);
         renderer.Finish();
-        for (auto _ : state) {
-            engine.Frame(1.0 / 30);
-            renderer.Finish();
-        }
-        if (const char* pictures = std::getenv("SKYWARDEN_PICTURES"); pictures && *pictures)
-            opened.platform->WritePng(
-                (std::filesystem::path(pictures) / ("draw_synthetic_" + std::to_string(state.range(0)) + ".png"))
-                    .string());
-        state.counters["triangles"] = static_cast<double>(view.LastStats().triangles);
-        state.counters["draw_calls"] = view.LastStats().drawCalls;
     }
-    std::filesystem::remove_all(dir);
+    window->WritePicture("draw_synthetic_" + std::to_string(state.range(0)) + ".png");
+    state.counters["triangles"] = static_cast<double>(view.LastStats().triangles);
+    state.counters["draw_calls"] = view.LastStats().drawCalls;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/legacy_animation.h"
 #include "engine/core/time.h"
+#include "engine/scene/ref_list.h"
 
 namespace engine {
 
@@ -15,18 +16,6 @@ AnimationSystem& AnimationSystem::Get() {
 }
 
 namespace {
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T& item) {
-    for (auto& r : list)
-        if (r.TryGet() == &item) return;
-    list.emplace_back(item);
-}
-template <class T>
-void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
-    // Emptied in place so a removal during stepping keeps the indices in use valid.
-    for (auto& r : list)
-        if (r.TryGet() == &item) r = nullptr;
-}
 template <class T, class F>
 void StepAll(std::vector<Ref<T>>& list, F&& step) {
     for (size_t i = 0; i < list.size(); ++i) {
@@ -43,9 +32,9 @@ void StepAll(std::vector<Ref<T>>& list, F&& step) {
 }  // namespace
 
 void AnimationSystem::Add(Animator& a) { AddOnce(m_animators, a); }
-void AnimationSystem::Remove(Animator& a) { RemoveFrom(m_animators, a); }
+void AnimationSystem::Remove(Animator& a) { EmptyEntryOf(m_animators, a); }
 void AnimationSystem::Add(LegacyAnimation& a) { AddOnce(m_legacy, a); }
-void AnimationSystem::Remove(LegacyAnimation& a) { RemoveFrom(m_legacy, a); }
+void AnimationSystem::Remove(LegacyAnimation& a) { EmptyEntryOf(m_legacy, a); }
 
 void AnimationSystem::OnStage(Stage stage) {
     if (stage == Stage::PhysicsAnimate) {

@@ -23,20 +23,6 @@ constexpr uint32_t kFileMagic = 0x4D4E5753;  // "SWNM"
 constexpr uint32_t kFileVersion = 1;
 constexpr int kBorderPadding = 3;  ///< cells beyond the erosion radius, so tiles join without seams
 
-struct Codec final : dtTileCacheCompressor {
-    int maxCompressedSize(const int size) override { return nav::PackedBound(size); }
-    dtStatus compress(const unsigned char* in, const int size, unsigned char* out, const int capacity,
-                      int* outSize) override {
-        *outSize = nav::Pack(in, size, out, capacity);
-        return *outSize < 0 ? DT_FAILURE | DT_BUFFER_TOO_SMALL : DT_SUCCESS;
-    }
-    dtStatus decompress(const unsigned char* in, const int size, unsigned char* out, const int capacity,
-                        int* outSize) override {
-        *outSize = nav::Unpack(in, size, out, capacity);
-        return *outSize < 0 ? DT_FAILURE | DT_INVALID_PARAM : DT_SUCCESS;
-    }
-};
-
 /// All source triangles in world space, with their Recast area ids.
 struct Soup {
     std::vector<float> verts;
@@ -136,7 +122,7 @@ std::vector<NavMeshData::Layer> BakeTile(const TileJob& job) {
         cleanup();
         return out;
     }
-    Codec codec;
+    nav::TileCodec codec;
     for (int i = 0; i < lset->nlayers; ++i) {
         const rcHeightfieldLayer& layer = lset->layers[i];
         dtTileCacheLayerHeader header{};

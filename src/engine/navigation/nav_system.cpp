@@ -19,6 +19,7 @@
 #include "engine/navigation/nav_codec.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_tiles.h"
+#include "engine/scene/ref_list.h"
 
 namespace engine {
 
@@ -31,20 +32,6 @@ constexpr int kQueryNodes = 32768;  ///< enough for a path across a 1 km city
 constexpr int kMaxObstacles = 1024;
 constexpr int kRefBits = 22;           ///< tile and polygon bits of a 32-bit reference
 constexpr int kMaxCarveUpdates = 256;  ///< tile-cache updates per carving pass
-
-struct Codec final : dtTileCacheCompressor {
-    int maxCompressedSize(const int size) override { return nav::PackedBound(size); }
-    dtStatus compress(const unsigned char* in, const int size, unsigned char* out, const int capacity,
-                      int* outSize) override {
-        *outSize = nav::Pack(in, size, out, capacity);
-        return *outSize < 0 ? DT_FAILURE | DT_BUFFER_TOO_SMALL : DT_SUCCESS;
-    }
-    dtStatus decompress(const unsigned char* in, const int size, unsigned char* out, const int capacity,
-                        int* outSize) override {
-        *outSize = nav::Unpack(in, size, out, capacity);
-        return *outSize < 0 ? DT_FAILURE | DT_INVALID_PARAM : DT_SUCCESS;
-    }
-};
 
 /// Poly flags are the area's mask bit, so a query's area mask is its include flags.
 struct AreaFlags final : dtTileCacheMeshProcess {
@@ -88,7 +75,7 @@ Vec3 AgentExtents(int agentType) {
 struct NavigationSystem::Instance {
     NavDataHandle handle = 0;
     NavMeshDataRef data;
-    Codec codec;
+    nav::TileCodec codec;
     AreaFlags flags;
     dtTileCacheAlloc alloc;
     dtTileCache* cache = nullptr;
@@ -390,24 +377,10 @@ bool NavigationSystem::Raycast(const Vec3& from, const Vec3& to, NavHit& hit, co
 
 // ---------------------------------------------------------------- agents and obstacles
 
-namespace {
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T& item) {
-    for (auto& r : list)
-        if (r.TryGet() == &item) return;
-    list.emplace_back(item);
-}
-template <class T>
-void Drop(std::vector<Ref<T>>& list, T& item) {
-    for (auto& r : list)
-        if (r.TryGet() == &item) r = nullptr;
-}
-}  // namespace
-
 void NavigationSystem::Add(NavAgent& a) { AddOnce(m_agents, a); }
-void NavigationSystem::Remove(NavAgent& a) { Drop(m_agents, a); }
+void NavigationSystem::Remove(NavAgent& a) { EmptyEntryOf(m_agents, a); }
 void NavigationSystem::Add(NavObstacle& o) { AddOnce(m_obstacles, o); }
-void NavigationSystem::Remove(NavObstacle& o) { Drop(m_obstacles, o); }
+void NavigationSystem::Remove(NavObstacle& o) { EmptyEntryOf(m_obstacles, o); }
 
 void NavigationSystem::OnStage(Stage stage) {
     if (stage != Stage::Animate) return;

@@ -68,8 +68,9 @@ void main() {
 }
 )";
 
-// Sun, sky, bounce, shadows and point lights for any lit surface; put before a lit fragment body.
-const std::string_view kLighting = R"(
+// Sun, sky, bounce, shadows and point lights for any lit surface; put after the inputs, before a lit body.
+// What the world vertex program hands a lit surface, shadow coordinates included.
+const std::string_view kSurfaceInputs = R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_color;
@@ -80,6 +81,9 @@ in vec3 v_moverShadow;
 uniform sampler2DShadow u_staticShadow;
 uniform sampler2DShadow u_moverShadow;
 #endif
+)";
+
+const std::string_view kLighting = R"(
 uniform sampler2D u_mainTex;
 uniform vec4 u_color;
 uniform vec4 u_emission;
@@ -206,16 +210,6 @@ void main() {
 
 // Water: cheap ripples from two sine fields, sky reflection by angle, a glint toward the sun.
 const std::string_view kWaterFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
-in vec4 v_color;
-in vec2 v_uv;
-#ifdef SHADOWS
-in vec3 v_staticShadow;
-in vec3 v_moverShadow;
-uniform sampler2DShadow u_staticShadow;
-uniform sampler2DShadow u_moverShadow;
-#endif
 uniform vec4 u_color;
 uniform float u_time;
 out vec4 o_color;

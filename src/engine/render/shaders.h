@@ -8,6 +8,8 @@ namespace engine::shaders {
 /// Uniforms and helpers every world program shares.
 extern const std::string_view kWorldCommon;
 extern const std::string_view kWorldVertex;
+/// A lit surface's inputs from the world vertex program; the lighting and water bodies follow it.
+extern const std::string_view kSurfaceInputs;
 extern const std::string_view kLighting;
 extern const std::string_view kLitFragment;
 extern const std::string_view kUnlitFragment;

@@ -36,11 +36,13 @@ out vec4 o_color;
 std::string FragmentFor(ShadingModel model) {
     switch (model) {
         case ShadingModel::Lit:
-            return std::string(shaders::kLighting) + std::string(shaders::kLitFragment);
+            return std::string(shaders::kSurfaceInputs) + std::string(shaders::kLighting) +
+                   std::string(shaders::kLitFragment);
         case ShadingModel::Facade:
-            return std::string(shaders::kLighting) + std::string(shaders::kFacadeFragment);
+            return std::string(shaders::kSurfaceInputs) + std::string(shaders::kLighting) +
+                   std::string(shaders::kFacadeFragment);
         case ShadingModel::Water:
-            return std::string(shaders::kWaterFragment);
+            return std::string(shaders::kSurfaceInputs) + std::string(shaders::kWaterFragment);
         default:
             return std::string(shaders::kUnlitFragment);
     }
@@ -362,8 +364,7 @@ void WorldPass::DrawItems(Camera& camera, std::vector<Item>& items, bool blended
     }
 }
 
-void WorldPass::DrawBuilt(Camera& camera, const GlProgram& program) {
-    if (m_geometry.indices.empty()) return;
+void WorldPass::UploadBuilt() {
     glBindVertexArray(m_dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
     glBufferData(GL_ARRAY_BUFFER, m_geometry.vertices.size() * sizeof(GpuVertex), m_geometry.vertices.data(),
@@ -371,6 +372,11 @@ void WorldPass::DrawBuilt(Camera& camera, const GlProgram& program) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIbo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_geometry.indices.size() * sizeof(uint32_t), m_geometry.indices.data(),
                  GL_STREAM_DRAW);
+}
+
+void WorldPass::DrawBuilt(Camera& camera, const GlProgram& program) {
+    if (m_geometry.indices.empty()) return;
+    UploadBuilt();
     program.Set("u_model", Mat4{1});
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
     auto& stats = camera.MutableStats();
@@ -406,13 +412,7 @@ void WorldPass::DrawDebugLines(Camera& camera) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(m_dynamicVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
-    glBufferData(GL_ARRAY_BUFFER, m_geometry.vertices.size() * sizeof(GpuVertex), m_geometry.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_dynamicIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_geometry.indices.size() * sizeof(uint32_t), m_geometry.indices.data(),
-                 GL_STREAM_DRAW);
+    UploadBuilt();
     glDrawElements(GL_LINES, static_cast<GLsizei>(m_geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++camera.MutableStats().drawCalls;
 }

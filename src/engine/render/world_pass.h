@@ -49,6 +49,8 @@ private:
     void SetFrameUniforms(const GlProgram& p);
     void SetMaterialUniforms(const GlProgram& p, const Material& m, const Renderer& r) const;
     void DrawItems(Camera& camera, std::vector<Item>& items, bool blended);
+    /// Binds the stream buffers and fills them with the built geometry.
+    void UploadBuilt();
     void DrawBuilt(Camera& camera, const GlProgram& program);
     void DrawSky(const Camera& camera);
     void DrawDebugLines(Camera& camera);
