@@ -482,9 +482,7 @@ void TrafficManager::TakePedestrianSlot(BaseNPC* npc) {
         pool->AddBeforeReturnEvent(&npc->Owner(), *this, &TrafficManager::OnTakenNpcReturn);
 }
 
-void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) {
-    if (auto* pool = PoolManager::TryInstance()) pool->ReturnToPool(&vehicle.Owner());
-}
+void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) { vehicle.DestroyVehicle(); }
 
 void TrafficManager::ChangeTrafficDensity(float value) {
     MaxCountVehicles = static_cast<int>(value);

@@ -69,6 +69,8 @@ void DrivableVehicle::Init() {
     ChangeBodyColor(BodyRenderers);
     if (!WaterSensor) WaterSensor = Owner().GetInChildren<Game::WaterSensor>(true);
     if (WaterSensor) WaterSensor->Init();
+    if (auto* pool = GlobalComponent::PoolManager::TryInstance())
+        pool->AddBeforeReturnEvent(&Owner(), *this, [this](engine::SceneObject&) { PutOutPlayer(); });
 }
 
 void DrivableVehicle::DeInit() {
@@ -125,10 +127,26 @@ void DrivableVehicle::VerySlowUpdate() {
 }
 
 void DrivableVehicle::DestroyVehicle() {
+    // A blast throws him out before it gets here; anything else waits until he has left.
+    if (CarriesPlayer()) {
+        engine::Log::Warning("{}: not returned to its pool with the hero in it", Owner().Name());
+        return;
+    }
     auto* pool = GlobalComponent::PoolManager::TryInstance();
     if (pool && pool->ReturnToPool(&Owner())) return;
     engine::Log::Info("Shouldn't happen: Vehicle Destroy on DrivableVehicle");
     engine::Engine::Current().Destroy(Owner());
+}
+
+bool DrivableVehicle::CarriesPlayer() const { return Owner().GetInChildren<Player>(true) != nullptr; }
+
+// Whatever sends the body back to its pool, the hero must not ride it there: he is left where it stood.
+void DrivableVehicle::PutOutPlayer() {
+    auto* player = Owner().GetInChildren<Player>(true);
+    if (!player) return;
+    engine::Log::Warning("{}: returned to its pool with the hero in it; he gets out", Owner().Name());
+    if (auto* interactions = PlayerInteractionsManager::Instance.TryGet()) interactions->InstantExitVehicle();
+    if (player->Owner().IsChildOf(Owner())) player->Owner().SetParent(nullptr, true);
 }
 
 // ------------------------------------------------------------------ lookups

@@ -135,7 +135,10 @@ public:
     void ApplyCenterOfMass(engine::SceneObject* newCenterOfMass);
     void ChangeBodyColor(const std::vector<engine::Ref<engine::Renderer>>& renderers);
     std::shared_ptr<engine::Material> GetBodyMaterial();
+    /// Back to its pool, unless the hero rides it: clean-ups never take a vehicle from under him.
     void DestroyVehicle();
+    /// The hero is under this body: seated, or still getting in or out.
+    bool CarriesPlayer() const;
     /// The contact handling; child colliders forward theirs here.
     virtual void HandleContact(const engine::Contact& collision);
 
@@ -153,6 +156,7 @@ protected:
     void CalculateInertiaTensor();
     void VerySlowUpdate();
     void DrownSeatedDriver();
+    void PutOutPlayer();
     engine::Routine WaterCheck();
 
     engine::Ref<VehicleController> controller;

@@ -83,3 +83,32 @@ TEST(LeftCarPlay, ACarTakenFromTheTrafficAndLeftStaysParkedWhereHeLeftIt) {
     play::PictureFromTheDriversSide(p, car->Owner(), "left_car_parked");
     EXPECT_NE(play::SeatTheHero(p, *car), nullptr) << "he cannot get back in: " << p.Describe();
 }
+
+// The clean-ups that send far or leftover cars back to their pools never take one from under the hero; if the body
+// goes back all the same, he is left standing where it was instead of riding it into the pool.
+TEST(LeftCarPlay, NoCleanUpTakesTheCarFromUnderTheHero) {
+    constexpr float kNearTheCar = 3;  ///< m from where the car stood
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    auto* car = play::SetDownOnTheStartStreet(p, Game::Vehicle::VehicleList::Cervo).Get<DrivableVehicle>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(play::SeatTheHero(p, *car), nullptr) << p.Describe();
+    p.Hold(Key::W, 1.5);
+
+    TrafficManager::Instance().TrafficVehicleOutOfRange(*car);
+    car->DestroyVehicle();
+    p.Seconds(0.5);
+    EXPECT_TRUE(car->Owner().ActiveInHierarchy()) << "a clean-up pooled the car he drives";
+    EXPECT_TRUE(interactions->inVehicle);
+
+    const engine::Vec3 stood = car->Owner().Position();
+    ASSERT_TRUE(Game::GlobalComponent::PoolManager::Instance().ReturnToPool(&car->Owner()));
+    p.Seconds(0.5);
+    const engine::SceneObject& hero = Hero(p).Owner();
+    EXPECT_FALSE(hero.IsChildOf(car->Owner())) << "he rode the car into its pool";
+    EXPECT_TRUE(hero.ActiveInHierarchy());
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_LT(glm::distance(hero.Position(), stood), kNearTheCar) << "m from the car's last place";
+}
