@@ -347,6 +347,52 @@ void Docks(LayoutBuilder& b, const Block& block) {
     b.KeepClear.push_back(lot);
 }
 
+constexpr float RunOutLength = 62.0f;     ///< m of pier beyond the quay: room to brake from a flying landing
+constexpr float RunOutHalfWidth = 12.0f;  ///< m each side of the jump's line
+constexpr float BarrierHeight = 1.2f;
+constexpr float BarrierDepth = 2.0f;  ///< m thick, so a car at full speed cannot pass through it in one step
+
+/// A concrete crash barrier from a to c on the road's level, thick enough to stop a car in flight.
+void AddCrashBarrier(LayoutBuilder& b, Vec2 a, Vec2 c) {
+    const Vec2 d = c - a, mid = (a + c) * 0.5f;
+    const float length = glm::length(d), yaw = std::atan2(d.x, d.y) * engine::kRad2Deg;
+    b.AddSolid({mid.x, StreetY + BarrierHeight / 2, mid.y}, {BarrierDepth / 2, BarrierHeight / 2, length / 2},
+               L::SimpleStaticObject, yaw);
+    b.AddProp({PropKind::LowWall, {mid.x, StreetY, mid.y}, yaw, {length, BarrierHeight, BarrierDepth}, 0, C::Concrete});
+    // Red and white blocks along its top, so it reads from the air as the end of the run.
+    const Vec2 dir = d / length;
+    for (float t = 0; t < length; t += 4)
+        AddPaint(b, a + dir * t, a + dir * std::min(t + 2, length), StreetY + BarrierHeight + 0.11f, BarrierDepth,
+                 C::Red);
+}
+
+/// Each channel jump comes down on a pier that runs on over the sea past the quay, so that a car landing at
+/// jump speed has room to brake; a barrier closes its sides and end, with tyres stacked before the end.
+void LandingRunOuts(LayoutBuilder& b) {
+    for (const Springboard& s : b.P.Springboards) {
+        if (s.Direction.y >= 0) continue;  // only the channel's jumps land on the docks
+        const float west = s.Lip.x - RunOutHalfWidth, east = s.Lip.x + RunOutHalfWidth;
+        const float end = IslandMinZ - RunOutLength;
+        const Rect pier{{west, end}, {east, IslandMinZ}};
+        b.AddGround(GroundRank::Special, {pier, StreetY, 0, 1, false, 1.2f, SurfaceKind::Yard});
+        for (float z = IslandMinZ - 6; z > end; z -= 8)
+            for (float x : {west + 1.0f, s.Lip.x, east - 1.0f})
+                b.AddBlockSolid({{x - 0.5f, z - 0.5f}, {x + 0.5f, z + 0.5f}}, SeaBedY, StreetY - 1.2f,
+                                L::ComplexStaticObject);
+        const float in = BarrierDepth / 2;
+        AddCrashBarrier(b, {west + in, IslandMinZ}, {west + in, end + in});
+        AddCrashBarrier(b, {east - in, IslandMinZ}, {east - in, end + in});
+        AddCrashBarrier(b, {west, end + in}, {east, end + in});
+        uint32_t stack = uint32_t(s.Lip.x);
+        for (float x = west + 3; x < east - 2; x += 1.6f) {
+            const Vec2 at{x, end + BarrierDepth + 0.8f};
+            b.AddBlockSolid({at - 0.7f, at + 0.7f}, StreetY, StreetY + 1.2f, L::SimpleStaticObject);
+            b.AddProp({PropKind::Tyres, {at.x, StreetY, at.y}, 0, {1.4f, 1.2f, 1.4f}, stack++});
+        }
+        b.KeepClear.push_back(pier);
+    }
+}
+
 /// The south docks: stacks of containers between the jump landings, cranes on the quay and a ship alongside.
 void DockStrip(LayoutBuilder& b) {
     const Rect& strip = b.P.DockStrip;
@@ -379,8 +425,8 @@ void DockStrip(LayoutBuilder& b) {
                             L::ComplexStaticObject);
         b.AddProp({PropKind::Crane, {x, StreetY, southQuay - 7.5f}, 180, {1, 1, 1}, uint32_t(x)});
     }
-    // The ship lies along the quay, her hull a wall against the sea.
-    Rect hull{{230, IslandMinZ - 19}, {360, IslandMinZ - 3}};
+    // The ship lies along the quay between the middle and the east landings, her hull a wall against the sea.
+    Rect hull{{274, IslandMinZ - 19}, {384, IslandMinZ - 3}};
     b.AddBlockSolid(hull, SeaLevel - 6, SeaLevel + 9, L::ComplexStaticObject);
     b.AddProp(
         {PropKind::Ship, {hull.Centre().x, SeaLevel, hull.Centre().y}, 90, {hull.Size().x, 13, hull.Size().y}, 77});
@@ -441,6 +487,7 @@ void QuarterLandmarks(LayoutBuilder& b) {
 
 void AddLandmarks(LayoutBuilder& b) {
     DockStrip(b);
+    LandingRunOuts(b);
     QuarterLandmarks(b);
     Beaches(b);
     bool baseDone = false;

@@ -26,9 +26,9 @@ Plan MakePlan() {
         "HHOMMCMMNNNHHH",  // 197..125: homes, mafia villa, north harbour
         "OOOMMTTTCHHHHH",  // 125..60: old town, towers, garage and dealer
         "OCOMMTCTTHCHHH",  // 60..-5: metro square, arcade, hospital
-        "OCCCMTTCMMCXXX",  // -5..-70: landing square, mentor's house, gang hangout, metro, police, base
+        "OCCCMTTCMMCXXX",  // -5..-70: landing square, mentor's house, metro, police, base
         "OOOBBTTTMMMXXX",  // -70..-135: Blacktown begins
-        "HHMBBMPPMMMXXX",  // -135..-200: the park
+        "HHMBBMPPBMMXXX",  // -135..-200: the park, the gang hangout east of it
         "HHMBCMPPMMMHHS",  // -200..-265: the eastern beach begins
         "PHHMMMMMMMCDDS",  // -265..-330: the springboard loop, the arena, the docks
         "HHHMMHHHMDDDDS",  // -330..-395
@@ -37,7 +37,7 @@ Plan MakePlan() {
         {LotUse::MafiaDen, 5, 0},     {LotUse::HarbourQuay, 8, 0},    {LotUse::HarbourQuay, 9, 0},
         {LotUse::HarbourQuay, 10, 0}, {LotUse::CarDealer, 8, 1},      {LotUse::MetroStation, 1, 2},
         {LotUse::Arcade, 6, 2},       {LotUse::Hospital, 10, 2},      {LotUse::Square, 1, 3},
-        {LotUse::MentorHouse, 2, 3},  {LotUse::GangHangout, 3, 3},    {LotUse::MetroStation, 7, 3},
+        {LotUse::MentorHouse, 2, 3},  {LotUse::GangHangout, 8, 5},    {LotUse::MetroStation, 7, 3},
         {LotUse::Pizzeria, 8, 3},     {LotUse::PoliceStation, 10, 3}, {LotUse::MilitaryBase, 11, 3},
         {LotUse::Blacktown, 4, 6},    {LotUse::Arena, 10, 7},         {LotUse::DockYard, 11, 7},
         {LotUse::DockYard, 12, 7},    {LotUse::MetroStation, 9, 8},   {LotUse::MetroStation, 11, 1},
@@ -108,7 +108,7 @@ Plan MakePlan() {
         {"TrashCans", {-200, SidewalkY, -214}, L::Street, 4},
         {"MafiaDenGate", {-125, SidewalkY, 137}, L::Street, 4},
         {"MafiaDen", {-125, SidewalkY, 148}, L::Street, 6},
-        {"GangHangout", {-265, SidewalkY, -40}, L::Street, 9},
+        {"GangHangout", {85, SidewalkY, -167.5f}, L::Street, 9},
         {"MilitaryBase", {312, SidewalkY, -45}, L::Street, 8},
         {"Helipad", {430, SidewalkY, -60}, L::Street, 9},
         {"TankPark", {360, SidewalkY, -133}, L::Street, 6},

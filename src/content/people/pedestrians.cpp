@@ -98,7 +98,7 @@ void PlaceGangs(engine::Scene& scene) {
         const char* place;
         int guards;
     };
-    // Two crews: one at the hangout up the street from the start, one in the yards of Blacktown.
+    // Two crews: one at the hangout by the park, one in the yards of Blacktown.
     constexpr Post posts[] = {{"GangHangout", 4}, {"Blacktown", 3}};
     constexpr float kSpread = 2.5f;  ///< m between guards of one post
     auto& root = scene.CreateRoot("GangPosts");

@@ -52,7 +52,7 @@ void ObjectRespawner::SetUpNpc(engine::SceneObject& copy) const {
     const auto kind = SpawnGuardNpc ? BaseNPC::NPCControllerType::Smart : BaseNPC::NPCControllerType::Simple;
     if (auto* brain = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(kind))) {
         // A guard stands at its post and fights whoever it sees; anyone else calms down after a fight. Guards are
-        // no maniacs here: the hangout up the street from the start would brawl with every passer-by.
+        // no maniacs here: a gang's post would brawl with every passer-by.
         if (!SpawnGuardNpc) brain->InitBackToDummyLogic();
         brain->IsManiac = SpawnManiacNpc;
     }

@@ -109,6 +109,9 @@ TEST(CityPicture, EachDistrictFromTheStreetAndTheSkyline) {
         {"city_proving_ground", {375, SidewalkY + 9, -80}, {405, SidewalkY, -110}, StreetFov},
         {"city_ship", {250, SidewalkY + StreetEye, -462}, {300, 6, -482}, StreetFov},
         {"city_skyway", {186.5f, ElevatedY + StreetEye, 10}, {186.5f, 12, -100}, StreetFov},
+        {"city_start", {-296.5f, StreetY + StreetEye, -75}, {-296.5f, 7, 20}, StreetFov},
+        {"city_hangout", {53.5f, StreetY + StreetEye, -160}, {85, 3, -167.5f}, StreetFov},
+        {"city_landing", {256, SidewalkY + 9, -415}, {256, StreetY, -500}, StreetFov},
         {"city_skyline", {380, 75, -520}, {60, 10, -150}, 50},
     };
     for (const View& v : views) {

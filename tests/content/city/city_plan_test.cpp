@@ -313,6 +313,13 @@ TEST(CityNavigation, TheBakedMeshLeadsFromTheStartToEveryPlaceOnFoot) {
     engine::NavPath path;
     engine::NavMesh::CalculatePath(start, Place("RoofHopEast").Point, walk, path);
     EXPECT_NE(path.status, engine::NavPathStatus::Complete);
+    // The gang's yard is a long walk from the start: a new player sees some of the city before it sees him.
+    constexpr float kQuietWalk = 350;  ///< m
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(start, Place("GangHangout").Point, walk, path));
+    float walkedToTheGang = 0;
+    for (size_t i = 1; i < path.corners.size(); ++i)
+        walkedToTheGang += glm::length(path.corners[i] - path.corners[i - 1]);
+    EXPECT_GT(walkedToTheGang, kQuietWalk);
     engine::NavMesh::RemoveData(handle);
 }
 

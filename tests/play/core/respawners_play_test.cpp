@@ -2,6 +2,8 @@
 // down after a fight, and a copy back from the pool starts from its own duty, not from its last fight.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/city/city_plan.h"
 #include "content/people/people.h"
 #include "engine/core/engine.h"
@@ -60,11 +62,14 @@ TEST_F(Posts, EachPostSetsUpItsPersonForItsDuty) {
             EXPECT_EQ(brain->IsManiac, c.maniac) << c.duty;
         }
     }
-    // The city's own guards at the hangout up the street from the start.
+    // The city's own guards at the gang posts awake round the start.
+    int guards = 0;
     for (auto* r : p.Engine().FindObjectsOfType<ObjectRespawner>()) {
-        if (!r->Owner().Name().starts_with("GangHangout") || !r->ControlledObject()) continue;
+        if (r->Owner().Name().find("Guard") == std::string::npos || !r->ControlledObject()) continue;
         EXPECT_EQ(Npc(*r).CurrentControllerType(), Kind::Smart) << r->Owner().Name();
+        ++guards;
     }
+    EXPECT_GT(guards, 0) << "no gang post is awake round the start";
 }
 
 TEST_F(Posts, ALocalPooledAwayMidFightComesBackIdle) {

@@ -47,7 +47,7 @@ inline constexpr Vec3 RoofHopNorth{-316, 18.9f, -32};
 inline constexpr Vec3 Blacktown{-265, SidewalkY, -141};
 inline constexpr Vec3 TrashCans{-200, SidewalkY, -214};
 inline constexpr Vec3 MafiaDenGate{-125, SidewalkY, 137};
-inline constexpr Vec3 GangHangout{-265, SidewalkY, -40};
+inline constexpr Vec3 GangHangout{85, SidewalkY, -167.5f};
 inline constexpr Vec3 MilitaryBase{312, SidewalkY, -45};
 inline constexpr Vec3 TankPark{360, SidewalkY, -133};
 inline constexpr Vec3 LandingSquare{-400, SidewalkY, -40};
