@@ -31,8 +31,8 @@ constexpr float DetailReach = 170.0f;  ///< m from which a sector's furniture is
                                        ///< invisible walls reach past the flight ceiling
 
 /// Accent of each facade material (blinds, shutters), in CityMaterial order from Stucco on; the shop fronts' accent
-/// is the lamplight inside their windows.
-constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xf4b66c};
+/// is the lamplight inside their windows, a deep amber because the sun lights it too: a pale one washed out.
+constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xb0642a};
 
 std::shared_ptr<engine::Texture> FacadeLayers() {
     std::vector<Kit::Image> layers = PaintFacadeLayers();

@@ -1,6 +1,11 @@
 #include "content/kit/facade.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/font.h"
 
 namespace Content::Kit {
 
@@ -121,6 +126,47 @@ Image PaintStoreyBay(const FacadeStyle& style) {
 namespace {
 
 constexpr float kShopCell = kFacadeSize / 2.0f;  ///< texels a shop front's side
+/// What each shop front's board says.
+constexpr std::string_view kShopNames[kShopVariants] = {"BAKERY", "BOOKS", "CAFE", "FLOWERS"};
+constexpr int kMaxLetterPixels = 34;  ///< the lettering's size when the word fits the board at it
+
+/// A word in the game's bold face, centred in the box and as large as fits it, mixed in by the glyphs' coverage.
+/// Without the font file the board stays plain.
+void PaintWord(Image& img, std::string_view word, float x0, float y0, float x1, float y1, const Vec4& weight) {
+    auto font = engine::ui::Font::Get(engine::ui::FontStyle::Bold);
+    if (!font) return;
+    auto widthAt = [&](int px) {
+        float w = 0;
+        for (size_t i = 0; i < word.size(); ++i) {
+            w += font->GetGlyph(char32_t(word[i]), px).advance;
+            if (i + 1 < word.size()) w += font->Kerning(char32_t(word[i]), char32_t(word[i + 1]), px);
+        }
+        return w;
+    };
+    int px = kMaxLetterPixels;
+    while (px > 8 && widthAt(px) > x1 - x0) --px;
+    float pen = (x0 + x1 - widthAt(px)) / 2;
+    float capTop = -1;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const engine::ui::Glyph& g = font->GetGlyph(char32_t(word[i]), px);
+        if (capTop < 0) capTop = g.bearing.y;
+        // The glyph is read at once: a full atlas starts again and moves its glyphs.
+        const std::vector<uint8_t>& atlas = engine::ui::Font::AtlasPixels();
+        const int size = engine::ui::Font::AtlasSize();
+        const int ax = int(std::lround(g.uvMin.x * float(size))), ay = int(std::lround((1 - g.uvMax.y) * float(size)));
+        const float baseline = (y0 + y1) / 2 + capTop / 2;
+        const int left = int(std::lround(pen + g.bearing.x)), top = int(std::lround(baseline - g.bearing.y));
+        for (int row = 0; row < int(g.size.y); ++row)
+            for (int col = 0; col < int(g.size.x); ++col) {
+                const float coverage = float(atlas[(size_t(ay + row) * size_t(size) + size_t(ax + col)) * 4 + 3]) / 255;
+                const int x = left + col, y = top + row;
+                if (coverage > 0 && x >= 0 && y >= 0 && x < img.Width() && y < img.Height())
+                    img.Blend(x, y, weight, coverage);
+            }
+        pen += g.advance;
+        if (i + 1 < word.size()) pen += font->Kerning(char32_t(word[i]), char32_t(word[i + 1]), px);
+    }
+}
 
 // One shop front in the cell at (ox, oy): a texel is about 2.5 cm across and 1.7 cm up on a 6 m front.
 void PaintShopFront(Image& img, float ox, float oy, int variant) {
@@ -130,16 +176,11 @@ void PaintShopFront(Image& img, float ox, float oy, int variant) {
     auto rect = [&](float x0, float y0, float x1, float y1, const Vec4& w, float r = 0) {
         img.FillRoundRect(ox + x0, oy + y0, ox + x1, oy + y1, r, w);
     };
-    // The sign board, its lettering in the frame's colour between two badges.
+    // The sign board, its name in the frame's colour between two badges.
     rect(10, 10, s - 10, 52, FacadeWeight::Trim, 3);
     rect(10, 50, s - 10, 56, shade);
     for (float x : {28.0f, s - 28}) img.FillEllipse(ox + x, oy + 31, 11, 11, FacadeWeight::Wall);
-    float x = 52;
-    for (int letter = 0; x < s - 56; letter++) {
-        const float wide = 7 + 7 * Hash01(uint32_t(letter), uint32_t(variant), 17);
-        rect(x, 22, std::min(x + wide, s - 56), 41, Shade(FacadeWeight::Wall, 0.95f), 2);
-        x += wide + (letter % 4 == 3 ? 12 : 4);
-    }
+    PaintWord(img, kShopNames[variant], ox + 46, oy + 14, ox + s - 46, oy + 48, Shade(FacadeWeight::Wall, 0.95f));
     // The display window: lamplight behind glass, two shelves of goods, lamps hanging from the ceiling.
     const float pane0 = doorLeft ? 70 : 16, pane1 = pane0 + 170, top = 68, sill = 212;
     rect(pane0 - 5, top - 5, pane1 + 5, sill + 5, FacadeWeight::Trim, 2);

@@ -43,8 +43,9 @@ const FacadeStyle& StyleOf(FacadeKind kind);
 /// One upper-storey bay.
 Image PaintStoreyBay(const FacadeStyle& style);
 /// Shop fronts, four to a layer in a 2 x 2 grid, each one whole shop of the ground floor: the painted frame in wall,
-/// a cream sign board, a lit display window with shelves of goods and a glazed door (left or right). The window's
-/// inside is accent, meant as lamplight, with glass over it: dark shop glass makes a street look closed.
+/// a cream sign board with the shop's name, a lit display window with shelves of goods and a glazed door (left or
+/// right). The window's inside is accent, meant as lamplight, with glass over it: dark shop glass makes a street look
+/// closed.
 inline constexpr int kShopVariants = 4;
 Image PaintShopFronts();
 
