@@ -145,6 +145,8 @@ public:
 
     // --- time (read through Time)
     const TimeSettings& TimeConfig() const { return m_settings.time; }
+    /// The run's random seed (--seed), for streams of their own.
+    uint64_t Seed() const { return m_settings.seed; }
     int64_t PhysicsStepCount() const { return m_physicsSteps; }
     void SetRealTimeSource(std::function<double()> source) { m_realTime = std::move(source); }
 

@@ -82,7 +82,7 @@ void SimpleHumanoidController::BecomeSmartOnHit(engine::Ref<HitEntity> disturber
 
 void PedestrianHumanoidController::OnCreate() {
     m_slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { PedestrianTick(); }, kTickPeriod);
-    m_random.Seed(engine::Random::Shared().Next());
+    m_random.Seed(Traffic::TrafficManager::Dice().Next());
 }
 
 void PedestrianHumanoidController::PhysicsStep() { m_slowUpdateProc.ProceedOnFixedUpdate(); }

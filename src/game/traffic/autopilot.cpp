@@ -220,7 +220,7 @@ void Autopilot::InitWaypointTour(std::vector<engine::SceneObject*> points, engin
             }
         if (auto* first = waypoints[size_t(waypointIndex)].TryGet()) SetDestination(first->Position(), 0);
     }
-    const int share = engine::Random::Shared().Range(TourShareMin, TourShareMax + 1);
+    const int share = TrafficManager::Dice().Range(TourShareMin, TourShareMax + 1);
     cruiseVel = std::min(maxSpeed * static_cast<float>(share) * 0.01f, SpeedLimit);
     BuildDrivingLine();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/math/random.h"
+#include "game/traffic/traffic_manager.h"
 
 namespace Game::Traffic {
 
@@ -77,7 +78,7 @@ const engine::Template* PrefabDistribution::PrefabAt(float r) const {
 }
 
 const engine::Template* PrefabDistribution::GetRandomPrefab() const {
-    return PrefabAt(engine::Random::Shared().Range(0.0f, Sum()));
+    return PrefabAt(TrafficManager::Dice().Range(0.0f, Sum()));
 }
 
 std::string PrefabDistribution::GetStatusForLog() const {

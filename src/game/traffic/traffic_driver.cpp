@@ -106,7 +106,7 @@ void TrafficDriver::Init(engine::Rigidbody& body, const engine::SceneObject& sea
             steerMaxAngle = specific->SteerMaxAngle;
         }
     }
-    const int share = engine::Random::Shared().Range(20, 40);
+    const int share = TrafficManager::Dice().Range(20, 40);
     cruiseVel = std::min(maxSpeed * static_cast<float>(share) * 0.01f, SpeedLimit);
     roadBlocked = false;
     klaxonTimeout = KlaxonTimeoutMin;
@@ -311,7 +311,10 @@ void TrafficDriver::Drive(float dt) {
 
     Vec3 local = car.InverseTransformDirection(d);
     steer = glm::length(local) > 1e-5f ? glm::normalize(local).x : 0;
-    // Backing out, the car turns its nose towards its way, so the torque keeps the forward sign.
+    // Backing out, the car first pulls straight back: turning at once pressed a nose that ran into the post on the
+    // inside of a turn against it, and the car stood there. Then it turns its nose towards its way, so the torque
+    // keeps the forward sign.
+    if (backingOut && backOutTimer > BackOutTime - BackOutStraightTime) steer = 0;
     const float turnSign = backingOut ? 1.0f : SignOf(speed);
     body->AddRelativeTorque(Vec3{0, turnSign * steer * static_cast<float>(rotateForce) * dt, 0});
 
@@ -356,7 +359,7 @@ void TrafficDriver::Klaxon(float dt) {
     if (klaxonTimeout >= 0) return;
     if (auto* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(Owner().Position(), TypeOfSound::Klaxon);
     m_honked.Raise();
-    klaxonTimeout = engine::Random::Shared().Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
+    klaxonTimeout = TrafficManager::Dice().Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
 }
 
 void TrafficDriver::ProceedEnginePitchSound(float dt) {

@@ -54,7 +54,8 @@ public:
     static constexpr float DespawnGrace = 2;                ///< s after the start before it may despawn
     static constexpr float StuckSpeed = 0.5f;               ///< m/s under which a car pushing on a free road is stuck
     static constexpr float StuckTime = 3;                   ///< s stuck before it backs out
-    static constexpr float BackOutTime = 1.5f;              ///< s it backs out, turning towards its way
+    static constexpr float BackOutTime = 2;                 ///< s it backs out
+    static constexpr float BackOutStraightTime = 0.75f;     ///< s of that straight back, before it turns to its way
 
     static inline int PseudoObstacleLayerNumber = -1;
 

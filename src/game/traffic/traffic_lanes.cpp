@@ -79,14 +79,14 @@ LaneEnds TrafficManager::CalcTargetSidewalkPoint(const RoadPoint& from, const Ro
 void TrafficManager::GetNextRoute(const RoadPoint*& from, const RoadPoint*& to, int& lane) {
     if (!from || !to || to->RoadLinks.empty()) return;
     const int count = static_cast<int>(to->RoadLinks.size());
-    const int i = engine::Random::Shared().Range(0, count);
+    const int i = TrafficManager::Dice().Range(0, count);
     const RoadPoint* next = to->RoadLinks[size_t(i)].Link;
     if (next == from) next = to->RoadLinks[size_t((i + 1) % count)].Link;
     if (!next) return;
     from = to;
     to = next;
     if (to->LineCount > from->LineCount || from->RoadLinks.size() != 2)
-        lane = engine::Random::Shared().Range(1, std::max(to->LineCount, 1) + 1);
+        lane = TrafficManager::Dice().Range(1, std::max(to->LineCount, 1) + 1);
     else
         lane = std::min(lane, to->LineCount);
 }
@@ -94,7 +94,7 @@ void TrafficManager::GetNextRoute(const RoadPoint*& from, const RoadPoint*& to, 
 RoadPoint* TrafficManager::BestDestinationPoint(const RoadPoint& point) {
     if (point.RoadLinks.empty()) return nullptr;
     if (point.RoadLinks.size() < 2) return point.RoadLinks.front().Link;
-    const int i = engine::Random::Shared().Range(0, static_cast<int>(point.RoadLinks.size()));
+    const int i = TrafficManager::Dice().Range(0, static_cast<int>(point.RoadLinks.size()));
     return point.RoadLinks[size_t(i)].Link;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -44,6 +45,7 @@ namespace {
 
 engine::Ref<TrafficManager> g_instance;
 
+constexpr uint64_t kDiceStream = 0x7261ff1c;   ///< told apart from the game's shared stream
 constexpr float kStarsPerValue = 0.5f;         ///< wanted stars per point of police hostility
 constexpr float kCopsWantedValue = -2;         ///< police value at or below which police cars come
 constexpr int kTransformerMidLevel = 9;        ///< from this level two thirds of the transformer cap come
@@ -80,8 +82,14 @@ TrafficManager& TrafficManager::Instance() {
 
 TrafficManager* TrafficManager::TryInstance() { return g_instance.TryGet(); }
 
+engine::Random& TrafficManager::Dice() {
+    static engine::Random dice;
+    return dice;
+}
+
 void TrafficManager::OnCreate() {
     if (!g_instance) g_instance = this;
+    if (auto* game = engine::Engine::TryCurrent()) Dice().Seed(game->Seed() ^ kDiceStream);
     // The lanes are there from the start, for the passers-by placed before the traffic wakes.
     LoadGraphs();
     Invoke([this] { AwakeDeferred(); }, StartDelay);
@@ -275,7 +283,7 @@ int TrafficManager::SpawnTraffic(int count, SectorBuckets& buckets, SpawnAtPoint
     sectors->GetAllActiveSectorsNonAlloc(currentActiveSectors);
     const Vec3 center = sectors->DynamicWorldCenter();
     const float clear = sectors->DynamicSectorSize();
-    auto& random = engine::Random::Shared();
+    auto& random = Dice();
     const int sectorCount = static_cast<int>(currentActiveSectors.size());
     int sum = 0;
     const int firstSector = random.Range(0, sectorCount);
@@ -296,7 +304,7 @@ int TrafficManager::SpawnTraffic(int count, SectorBuckets& buckets, SpawnAtPoint
 
 int TrafficManager::FreeLane(int count, const std::function<bool(int)>& free) {
     if (count < 1) return 0;
-    const int first = engine::Random::Shared().Range(0, count);
+    const int first = Dice().Range(0, count);
     for (int i = 0; i < count; ++i) {
         const int lane = (first + i) % count + 1;
         if (free(lane)) return lane;
@@ -305,8 +313,7 @@ int TrafficManager::FreeLane(int count, const std::function<bool(int)>& free) {
 }
 
 bool TrafficManager::SphereFree(const Vec3& at, float radius) const {
-    static std::vector<engine::Collider*> hits;
-    return engine::Physics::OverlapSphere(at, radius, hits, CollisionDetectionLayes) == 0;
+    return engine::Physics::OverlapSphere(at, radius, arrayForOverlapSphereNonAlloc, CollisionDetectionLayes) == 0;
 }
 
 bool TrafficManager::CheckCopsSpawn() {
@@ -331,8 +338,7 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
                         : kind == SpawnKind::Transformer ? TransformerVehiclesPrefab
                                                          : VehiclesPrefab;
     if (kinds.empty() || (kind == SpawnKind::Civilian && !TrafficDriverPrefab)) return 0;
-    const engine::Template& vehicleTemplate =
-        kinds[size_t(engine::Random::Shared().Range(0, static_cast<int>(kinds.size())))];
+    const engine::Template& vehicleTemplate = kinds[size_t(Dice().Range(0, static_cast<int>(kinds.size())))];
     const auto* proto = vehicleTemplate.Proto<DrivableVehicle>();
     const auto* specific = proto ? proto->SpecificPrefab() : nullptr;
     const float radius = specific ? specific->MaxLength : 3.0f;
@@ -598,7 +604,7 @@ void TrafficManager::AddTrafficDriverForVehicle(DrivableVehicle& vehicle) {
     if (!sectors || !pool || !body || !seat || !TrafficDriverPrefab) return;
     const auto* bucket = sectorToRoadPoints.Find(sectors->GetSector(vehicle.Owner().Position()));
     if (!bucket || bucket->empty()) return;
-    RoadPoint& from = *(*bucket)[size_t(engine::Random::Shared().Range(0, static_cast<int>(bucket->size())))];
+    RoadPoint& from = *(*bucket)[size_t(Dice().Range(0, static_cast<int>(bucket->size())))];
     RoadPoint* to = BestDestinationPoint(from);
     if (!to) return;
     auto& driver = pool->GetFromPool<TrafficDriver>(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/template.h"
@@ -19,6 +20,7 @@
 #include "game/traffic/road_point.h"
 
 namespace engine {
+class Collider;
 class Rigidbody;
 class SceneObject;
 }  // namespace engine
@@ -89,6 +91,9 @@ public:
     /// Raises "TrafficManager is not initialized" when none is registered.
     static TrafficManager& Instance();
     static TrafficManager* TryInstance();
+    /// The cars and the passers-by draw from a stream of their own, seeded from the game's seed when the manager
+    /// is made: a building or a prop more in the city then does not reshuffle the traffic.
+    static engine::Random& Dice();
 
     /// The deferred start: reads the texts, builds the mixes, makes the pools.
     void AwakeDeferred();
@@ -225,6 +230,7 @@ private:
     std::vector<engine::Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
     std::vector<engine::Ref<BaseNPC>> spawnedNpcs;
     std::vector<int> currentActiveSectors;
+    mutable std::vector<engine::Collider*> arrayForOverlapSphereNonAlloc;  ///< kept, so a spawn test allocates nothing
     GlobalComponent::SlowUpdateProc slowUpdateProc;
     bool awaked = false;
     bool graphsLoaded = false;

@@ -68,6 +68,9 @@ void Play::Start() {
     launch.platform.dataDir = m_options.dataDir;
     launch.fps = m_options.fps;
     launch.seed = m_options.seed;
+    // Another draw of the same play, to see whether it holds on more than one.
+    if (const char* seed = std::getenv("SKYWARDEN_PLAY_SEED"); seed && *seed)
+        launch.seed = std::strtoull(seed, nullptr, 10);
     launch.seedGiven = true;
     launch.scene = m_options.scene;
     // A data folder the play brought along (a damaged save) is left exactly as it is.
