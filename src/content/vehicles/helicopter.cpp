@@ -34,7 +34,9 @@ constexpr float kRotorRadius = 4.4f;  ///< m
 constexpr float kGlassAlpha = 0.5f;
 const Vec3 kRotorHub{0, 2.55f, 0.1f};
 const Vec3 kTailRotorHub{0.16f, 1.85f, -5.15f};
-const Vec3 kPilotSeat{-0.32f, 0.85f, 0.4f};                      ///< the left seat, before its back
+const Vec3 kPilotSeat{-0.32f, 0.85f, 0.4f};  ///< the left seat, before its back
+constexpr float kSillY = 1.45f;       ///< m: the cabin's shell ends here under the canopy, below the pilot's shoulders
+constexpr float kCanopyBack = 0.05f;  ///< m: the glass reaches back over the seats' backs
 constexpr float kPodX = 1.05f, kPodY = 0.95f, kPodFront = 1.0f;  ///< m, the rocket pods on their short wings
 
 const Kit::Paint kBody = Hex(0x2a62c9, 0.7f);
@@ -43,11 +45,31 @@ const Kit::Paint kDark = Hex(Kit::Palette::Gunmetal, 0.5f);
 const Kit::Paint kBlack = Hex(Kit::Palette::Black);
 const Kit::Paint kSteel = Hex(Kit::Palette::Steel, 0.8f);
 const Kit::Paint kGlass = Hex(Kit::Palette::Glass, 1);
+const Kit::Paint kLining = Hex(0x3a3f47);
+
+/// The cabin's shell, less its top under the canopy: what is kept goes to out, lined inside where the glass shows it.
+void OpenUnderTheCanopy(const Kit::Mesh& cabin, Kit::Mesh& out) {
+    for (size_t i = 0; i + 2 < cabin.corners.size(); i += 3) {
+        const Kit::Vertex* t = &cabin.corners[i];
+        const Vec3 centre = (t[0].p + t[1].p + t[2].p) / 3.0f;
+        const bool underGlass = centre.z > kCanopyBack;
+        if (underGlass && centre.y > kSillY) continue;
+        out.Triangle(t[0], t[1], t[2]);
+        if (!underGlass) continue;
+        Kit::Vertex a = t[0], b = t[2], c = t[1];
+        for (Kit::Vertex* v : {&a, &b, &c}) {
+            v->n = -v->n;
+            v->paint = kLining;
+        }
+        out.Triangle(a, b, c);
+    }
+}
 
 /// The cabin, boom, fins and skids.
 Kit::Mesh Body() {
     Kit::Mesh b;
-    Kit::Hull(b,
+    Kit::Mesh cabin;
+    Kit::Hull(cabin,
               {{{0, 1.2f, 2.0f}, 0.0f, 0.0f, kBody},
                {{0, 1.15f, 1.85f}, 0.35f, 0.3f, kBody},
                {{0, 1.25f, 1.3f}, 0.68f, 0.62f, kBody},
@@ -57,6 +79,7 @@ Kit::Mesh Body() {
                {{0, 1.5f, -1.45f}, 0.35f, 0.38f, kBody},
                {{0, 1.5f, -1.55f}, 0.0f, 0.0f, kBody}},
               16, 0.85f);
+    OpenUnderTheCanopy(cabin, b);
     // The engine housing behind the mast.
     Kit::BevelBox(b, {0, 2.15f, -0.45f}, {0.42f, 0.22f, 0.7f}, 0.12f, kStripe);
     Kit::Rod(b, {0, 2.1f, 0.1f}, kRotorHub, 0.09f, 0.07f, kDark, 8);
@@ -94,7 +117,8 @@ Kit::Mesh Canopy() {
                {{0, 1.45f, 1.8f}, 0.38f, 0.38f, kGlass},
                {{0, 1.55f, 1.2f}, 0.72f, 0.68f, kGlass},
                {{0, 1.6f, 0.5f}, 0.8f, 0.7f, kGlass},
-               {{0, 1.6f, 0.42f}, 0.0f, 0.0f, kGlass}},
+               {{0, 1.55f, kCanopyBack + 0.05f}, 0.79f, 0.62f, kGlass},
+               {{0, 1.55f, kCanopyBack - 0.03f}, 0.0f, 0.0f, kGlass}},
               16, 0.9f);
     return g;
 }

@@ -21,6 +21,7 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/helicopter.h"
 #include "play/harness/play.h"
+#include "start_street.h"
 
 namespace Key = engine::Key;
 using play::Hero;
@@ -90,6 +91,7 @@ TEST(HelicopterPlay, HeroTakesOffKillsWithTheMinigunFiresRocketsInTurnLandsAndCl
     ASSERT_NE(pilot, nullptr);
     ASSERT_TRUE(p.Until(6, [&] { return pilot->InitializedGetter(); }));
     EXPECT_TRUE(panel->GetOutButton->ActiveSelf());
+    play::PictureFromTheDriversSide(p, heli->Owner(), "helicopter_seated");
     const float ground = heli->Owner().Position().y;
     p.KeyDown(Key::Space);
     const bool climbed = p.Until(20, [&] { return heli->Owner().Position().y > ground + 4; });

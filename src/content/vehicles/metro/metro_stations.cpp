@@ -1,5 +1,6 @@
 #include "content/vehicles/metro/metro_stations.h"
 
+#include <array>
 #include <string>
 
 #include "content/city/city_plan.h"
@@ -87,6 +88,29 @@ engine::Sprite MetroMapIcon() {
     return StationSprite("MetroMapIcon", Vec4{1}, navy, navy);
 }
 
+/// The sign's letters, 5 by 7 cells each, top row first.
+constexpr std::array<std::array<const char*, 7>, 5> kSignLetters{{
+    {"X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"},  // M
+    {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"},  // E
+    {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."},  // T
+    {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"},  // R
+    {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."},  // O
+}};
+
+/// The word on the lit panel, in raised cells on its face (x = faceX, facing -x, so it reads towards -z).
+void SignLettering(Kit::Mesh& m, float faceX, float centreY, const Kit::Paint& ink) {
+    constexpr float cell = 0.05f;  ///< m
+    constexpr int columns = 5 * 6 - 1;
+    const float left = cell * columns / 2, top = centreY + cell * 3.5f;
+    for (size_t letter = 0; letter < kSignLetters.size(); ++letter)
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col) {
+                if (kSignLetters[letter][size_t(row)][col] != 'X') continue;
+                const float z = left - cell * (float(letter * 6 + col) + 0.5f), y = top - cell * (row + 0.5f);
+                Kit::Block(m, {faceX - 0.01f, y, z}, {0.012f, cell * 0.5f, cell * 0.5f}, ink);
+            }
+}
+
 /// The station's doors in the court's far wall: a concrete portal, dark glass and a lit sign.
 Kit::Model DoorsModel() {
     static Kit::Model cached;
@@ -100,6 +124,7 @@ Kit::Model DoorsModel() {
     Kit::Block(m, {-0.1f, 2.7f, 0}, {0.5f, 0.12f, 2.4f}, steel);  // lintel
     Kit::Block(m, {-0.2f, 3.35f, 0}, {0.5f, 0.45f, 1.6f}, sign);  // the lit sign over the doors
     Kit::Block(m, {-0.25f, 3.35f, 0}, {0.5f, 0.22f, 1.1f}, glow);
+    SignLettering(m, -0.75f, 3.35f, Kit::Hex(0x0f1b30));
     cached = Kit::BuildModel(m, "MetroDoors");
     return cached;
 }
