@@ -51,7 +51,7 @@ TEST_P(MechPlay, HeroClimbsInWalksTurnsFiresBothWeaponsAndClimbsOut) {
     ASSERT_NE(mech, nullptr);
     p.Seconds(1);
     const std::string name(Game::Vehicle::VehicleListName(GetParam()));
-    p.Picture("mech_" + name + "_parked");
+    play::PictureFromTheDriversSide(p, copy, "mech_" + name + "_parked");
 
     hero.Teleport(mech->GetExitPosition(false) + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
     ASSERT_TRUE(p.Until(

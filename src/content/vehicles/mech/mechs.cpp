@@ -67,6 +67,10 @@ constexpr Design kDazavo{"Dazavo", 1.5f, 4.5f, 2.5f, 70, false};
 const Kit::Paint kArmour = Kit::Hex(0xe8e4da, 0.3f), kDark = Kit::Hex(0x2b313a, 0.4f);
 const Kit::Paint kAccentPaint = Kit::Hex(0xffa81e, 0.3f), kGlass = Kit::Hex(0x5fc4e8, 0.8f, 0.3f);
 const Kit::Paint kTeal = Kit::Hex(0x168c8c, 0.3f), kGlow = Kit::Hex(0xff5a3c, 0, 0.9f);
+// The bigfoot is a work machine: mustard plate, dark joints, hazard stripes and lamps.
+const Kit::Paint kWorkPaint = Kit::Hex(0xe0a22a, 0.35f), kSteel = Kit::Hex(0x9aa3ad, 0.7f);
+const Kit::Paint kBlack = Kit::Hex(0x15181c, 0.2f), kLamp = Kit::Hex(0xfff4d8, 0, 1),
+                 kTailLamp = Kit::Hex(0xd8241c, 0, 0.8f);
 const Kit::Paint kPilotSuit = Kit::Hex(0x3a4f7a, 0.6f), kPilotHelmet = Kit::Hex(0xf2efe6, 0.35f);
 
 // The pilot in the bigfoot's cockpit (torso space): his right arm, two bones along their own +y, reaches the stick.
@@ -75,6 +79,14 @@ constexpr Vec3 kPilotShoulder{0.2f, 1.05f, 0.98f};
 constexpr Vec3 kStickBase{0.24f, 0.62f, 1.2f};
 constexpr float kPilotUpperArm = 0.24f, kPilotForearm = 0.22f, kStickHeight = 0.16f;  ///< m
 constexpr float kPilotElbowSwing = 35;  ///< degrees: the elbow out to the side, not into his chest
+
+/// Black and yellow stripes across the front plate below the cockpit, at height y on the face z.
+void HazardBand(Kit::Mesh& m, float y, float z) {
+    constexpr float halfWidth = 0.9f, halfHeight = 0.1f, pitch = 0.24f;
+    Kit::Block(m, {0, y, z}, {halfWidth, halfHeight, 0.015f}, kBlack);
+    for (float x = -halfWidth + pitch / 2; x < halfWidth; x += pitch)
+        Kit::Block(m, {x, y, z + 0.012f}, {0.05f, halfHeight * 0.8f, 0.01f}, kAccentPaint, {}, {0, 0, 35});
+}
 
 Kit::Model Build(const char* name, const std::function<void(Kit::Mesh&)>& shape) {
     Kit::Mesh m;
@@ -98,27 +110,50 @@ const BigfootParts& BigfootShapes() {
     static const BigfootParts parts = [] {
         BigfootParts p;
         p.torso = Build("BigfootTorso", [](Kit::Mesh& m) {
-            Kit::BevelBox(m, {0, 0.8f, 0}, {1.05f, 0.7f, 0.85f}, 0.18f, kArmour);
+            Kit::BevelBox(m, {0, 0.8f, 0}, {1.05f, 0.7f, 0.85f}, 0.18f, kWorkPaint);
             // The open cockpit: a dark well in the front plate, glass only at its frame.
             Kit::BevelBox(m, {0, 0.95f, 0.8f}, {0.6f, 0.3f, 0.08f}, 0.04f, kDark);
             for (float x : {-0.62f, 0.62f}) Kit::Block(m, {x, 0.95f, 0.9f}, {0.03f, 0.32f, 0.04f}, kGlass);
             Kit::Block(m, {0, 1.27f, 0.9f}, {0.65f, 0.03f, 0.04f}, kGlass);
             Kit::BevelBox(m, {0, 0.2f, 0}, {0.75f, 0.25f, 0.6f}, 0.1f, kDark);       // the hip block
-            Kit::BevelBox(m, {0, 1.52f, -0.2f}, {0.7f, 0.06f, 0.5f}, 0.03f, kTeal);  // roof plate
-            Kit::Block(m, {0, 0.55f, 0.86f}, {0.9f, 0.05f, 0.03f}, kAccentPaint);    // a stripe under the window
+            Kit::BevelBox(m, {0, 1.52f, -0.2f}, {0.8f, 0.07f, 0.6f}, 0.03f, kDark);  // roof plate
+            HazardBand(m, 0.4f, 0.87f);
+            for (float x : {-0.82f, 0.82f}) {
+                Kit::BevelBox(m, {x, 1.36f, 0.84f}, {0.13f, 0.07f, 0.05f}, 0.02f, kDark);  // headlamps
+                Kit::Block(m, {x, 1.36f, 0.895f}, {0.1f, 0.045f, 0.01f}, kLamp);
+                for (int slat = 0; slat < 4; ++slat)  // vents in the flanks
+                    Kit::Block(m, {x * 1.29f, 0.62f + 0.12f * slat, -0.15f}, {0.02f, 0.035f, 0.45f}, kDark);
+            }
+            // The engine pack on its back, two stacks over it.
+            Kit::BevelBox(m, {0, 0.9f, -1.0f}, {0.75f, 0.5f, 0.22f}, 0.08f, kDark);
+            Kit::Block(m, {0, 1.2f, -1.23f}, {0.5f, 0.04f, 0.01f}, kWorkPaint);
+            for (float x : {-0.5f, 0.5f}) {
+                Kit::Rod(m, {x, 1.2f, -1.05f}, {x, 2.05f, -1.05f}, 0.09f, 0.08f, kSteel, 8, {}, true);
+                Kit::Rod(m, {x, 2.0f, -1.05f}, {x, 2.1f, -1.05f}, 0.1f, 0.1f, kBlack, 8, {}, true);
+                Kit::Block(m, {x, 0.55f, -1.23f}, {0.1f, 0.05f, 0.01f}, kTailLamp);
+            }
+            Kit::Block(m, {0, 0.55f, 0.86f}, {0.9f, 0.05f, 0.03f}, kAccentPaint);  // a stripe under the window
         });
         p.thigh = Build("BigfootThigh", [](Kit::Mesh& m) {
-            Kit::BevelBox(m, {0, -0.5f, 0}, {0.3f, 0.6f, 0.35f}, 0.08f, kArmour);
+            Kit::BevelBox(m, {0, -0.5f, 0.02f}, {0.3f, 0.6f, 0.35f}, 0.08f, kWorkPaint);
+            Kit::BevelBox(m, {0, -0.1f, 0}, {0.34f, 0.14f, 0.38f}, 0.05f, kDark);  // the hip joint's cuff
             Kit::Rod(m, {0, 0, 0}, {0, -1.1f, 0}, 0.14f, 0.14f, kDark, 8, {}, true);
+            Kit::Rod(m, {0, -0.25f, -0.4f}, {0, -1.0f, -0.32f}, 0.06f, 0.05f, kSteel, 8, {}, true);  // its ram
         });
         p.shin = Build("BigfootShin", [](Kit::Mesh& m) {
-            Kit::BevelBox(m, {0, -0.45f, 0.05f}, {0.26f, 0.55f, 0.3f}, 0.08f, kTeal);
-            Kit::BevelBox(m, {0, -1.0f, 0.18f}, {0.4f, 0.1f, 0.65f}, 0.05f, kDark);  // the big foot
+            Kit::BevelBox(m, {0, -0.45f, 0.05f}, {0.26f, 0.55f, 0.3f}, 0.08f, kWorkPaint);
+            Kit::BevelBox(m, {0, 0.0f, 0.25f}, {0.3f, 0.16f, 0.12f}, 0.05f, kDark);  // knee cap
+            Kit::BevelBox(m, {0, -1.0f, 0.12f}, {0.4f, 0.1f, 0.5f}, 0.05f, kDark);   // the big foot
+            for (float x : {-0.26f, 0.0f, 0.26f})                                    // and its toes
+                Kit::BevelBox(m, {x, -1.02f, 0.72f}, {0.12f, 0.08f, 0.16f}, 0.04f, kDark);
+            Kit::BevelBox(m, {0, -1.0f, -0.42f}, {0.22f, 0.08f, 0.1f}, 0.03f, kDark);  // heel
             Kit::Block(m, {0, -0.3f, 0.36f}, {0.2f, 0.04f, 0.02f}, kAccentPaint);
         });
         p.arm = Build("BigfootArm", [](Kit::Mesh& m) {
-            Kit::BevelBox(m, {0, 0, 0}, {0.28f, 0.3f, 0.5f}, 0.08f, kArmour);
+            Kit::BevelBox(m, {0, 0, 0}, {0.28f, 0.3f, 0.5f}, 0.08f, kWorkPaint);
+            Kit::BevelBox(m, {0, 0.34f, -0.05f}, {0.34f, 0.08f, 0.45f}, 0.04f, kDark);  // shoulder plate
             Kit::Rod(m, {0, 0, 0.3f}, {0, 0, 1.25f}, 0.09f, 0.07f, kDark, 8, {}, true);
+            Kit::Rod(m, {0, 0, 0.55f}, {0, 0, 0.8f}, 0.12f, 0.12f, kSteel, 8, {}, true);  // the coil on the barrel
             Kit::Rod(m, {0, 0, 1.2f}, {0, 0, 1.3f}, 0.1f, 0.1f, kGlow, 8, {}, true);
         });
         p.pilot = Build("MechPilot", [](Kit::Mesh& m) {
@@ -141,7 +176,8 @@ const BigfootParts& BigfootShapes() {
             Kit::BevelBox(m, {0, kStickHeight, 0}, {0.03f, 0.045f, 0.03f}, 0.012f, kAccentPaint);
         });
         p.pod = Build("BigfootPod", [](Kit::Mesh& m) {
-            Kit::BevelBox(m, {0, 0, 0}, {0.32f, 0.25f, 0.45f}, 0.06f, kTeal);
+            Kit::BevelBox(m, {0, 0, 0}, {0.32f, 0.25f, 0.45f}, 0.06f, kDark);
+            Kit::Block(m, {0, 0.26f, 0}, {0.25f, 0.01f, 0.35f}, kWorkPaint);
             for (float x : {-0.14f, 0.14f})
                 for (float y : {-0.1f, 0.1f})
                     Kit::Rod(m, {x, y, 0.3f}, {x, y, 0.47f}, 0.06f, 0.06f, kDark, 8, {}, true);
