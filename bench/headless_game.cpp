@@ -63,6 +63,8 @@ void HeadlessGame::KeepHeroAlive() {
     if (auto* hero = Game::PlayerManager::Instance->Player.TryGet()) hero->Immortal = true;
 }
 
+void HeadlessGame::Key(engine::KeyCode key, bool down) { m_app->Platform().PostKey(key, down); }
+
 void HeadlessGame::Step() {
     KeepHeroAlive();
     m_app->App().Step(FrameSeconds);

@@ -37,6 +37,8 @@ public:
     double MeasuredStep();
 
     engine::Engine& Engine() { return m_app->Engine(); }
+    /// A key of the keyboard pressed or let go, as a player would.
+    void Key(engine::KeyCode key, bool down);
     engine::SceneObject& HeroBody();
     Game::Player& Hero();
 
