@@ -8,8 +8,11 @@
 #include "content/kit/body/clips.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/key_poses.h"
+#include "content/kit/sound/recipes.h"
+#include "content/kit/sound/signal.h"
 #include "game/combat/attack_hooks.h"
 #include "game/combat/scene_decorations.h"
+#include "game/core/point_sound_manager.h"
 #include "game/player/animation_controller.h"
 
 namespace Content::Characters {
@@ -114,6 +117,8 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     auto drag = base.State("RopeDrag", ClipMotion(ropePull));
     auto fail = base.State("Fail", ClipMotion(ropeFail));
     auto swimming = base.State("Swim", Blend1D("Forward", {{0.0f, ClipMotion(swimIdle)}, {0.8f, ClipMotion(swim)}}));
+    static const auto waterEntry = Kit::ToClip("WaterEntry", Kit::Sounds::Splash());
+    swimming.Hook<Game::PlaySoundOnAnimation>(waterEntry);
     auto low = base.State("ClimbLow", ClipMotion(vaultLow));
     auto medium = base.State("ClimbMedium", ClipMotion(vaultMedium));
     auto melee = base.State("Melee", ClipMotion(punch));

@@ -109,6 +109,7 @@ T& AnimatedDoor(engine::SceneObject& door, const DoorShape& shape) {
 template Game::DoorOpenerAnimatablePlayer& AnimatedDoor<Game::DoorOpenerAnimatablePlayer>(engine::SceneObject&,
                                                                                           const DoorShape&);
 template Game::RoomAnimatableDoor& AnimatedDoor<Game::RoomAnimatableDoor>(engine::SceneObject&, const DoorShape&);
+template Game::DoorOpenerOnlyPlayer& AnimatedDoor<Game::DoorOpenerOnlyPlayer>(engine::SceneObject&, const DoorShape&);
 
 const engine::Template& CutsceneCameraTemplate() {
     static const engine::Template t("CutsceneCamera", [](engine::SceneObject& o) { o.Add<G::CutsceneCameraMode>(); });

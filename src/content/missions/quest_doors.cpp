@@ -68,11 +68,29 @@ void KnockingDoor(engine::SceneObject& holder, const City::NamedPlace& place) {
         WalkCutscene(root, "Doorstep", Point(root, "Doorstep", at + out * kDoorstep), camera, kWalkSeconds);
 }
 
+/// The pizzeria's front door, in the middle of its south face: it swings open as the hero walks up and shuts
+/// once he walks away, unless a car stands in the doorway.
+void PizzeriaDoor(engine::SceneObject& holder) {
+    const City::Layout& city = City::CityLayout();
+    for (const City::Block& block : city.Blocks) {
+        if (block.Use != City::LotUse::Pizzeria) continue;
+        for (const City::Building& house : city.Buildings) {
+            if (!block.Lot.Contains(house.Footprint.Centre())) continue;
+            engine::SceneObject& door = holder.AddChild("PizzeriaDoor");
+            door.SetPose({house.Footprint.Centre().x, house.Base, house.Footprint.Min.y},
+                         engine::LookRotation(Vec3{0, 0, -1}));
+            AnimatedDoor<Game::DoorOpenerOnlyPlayer>(door, DoorShape{.Width = 1.6f, .Leaves = 2});
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void BuildQuestDoors(engine::Scene& scene) {
     engine::SceneObject& holder = scene.CreateRoot("QuestDoors");
     KnockingDoor(holder, City::Place("DeliveryDoorEast"));
+    PizzeriaDoor(holder);
 }
 
 }  // namespace Content::Missions

@@ -2,13 +2,17 @@
 
 #include "content/city/city_plan.h"
 
+#include "content/kit/image.h"
 #include "content/screens/screen_kit.h"
 #include "content/sounds/sound_bank.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/ambient_sound_point.h"
 #include "game/core/game_layers.h"
@@ -126,6 +130,47 @@ void BuildAmbience(engine::Scene& scene) {
     zone(ambience, "BeachZone", Vec3{330, 0, -330}, 80, Sounds::BeachLoop());
 }
 
+constexpr int kLogoPixels = 96;
+constexpr engine::Vec4 kStationColours[] = {
+    {0.11f, 0.45f, 0.78f, 1}, {0.86f, 0.35f, 0.18f, 1}, {0.18f, 0.62f, 0.38f, 1}, {0.55f, 0.27f, 0.72f, 1}};
+
+/// A station's badge: a disc of its colour with white waves spreading from a dot.
+std::shared_ptr<engine::ui::Sprite> StationLogo(const std::string& name, engine::Vec4 colour) {
+    Kit::Image img(kLogoPixels, kLogoPixels, engine::Vec4{1, 1, 1, 0});
+    const float c = kLogoPixels / 2.0f, white = 1;
+    img.FillEllipse(c, c, c - 1, c - 1, colour);
+    for (float r : {0.78f, 0.52f}) {
+        img.FillEllipse(c, c, c * r, c * r, engine::Vec4{white, white, white, 1});
+        img.FillEllipse(c, c, c * r - 6, c * r - 6, colour);
+    }
+    img.FillEllipse(c, c, c * 0.16f, c * 0.16f, engine::Vec4{1});
+    auto texture = engine::Texture::FromPixels("RadioLogo" + name, kLogoPixels, kLogoPixels, img.Pixels());
+    return engine::ui::Sprite::Whole(texture, {kLogoPixels, kLogoPixels});
+}
+
+/// The car radio's badge and station name, beside the vehicle controls' station buttons while the radio plays.
+void BuildRadio(engine::SceneObject& root, engine::Scene& scene) {
+    namespace Anchor = engine::ui::Anchor;
+    auto& radio = root.AddChild("RadioManager").Add<Game::RadioManager>();
+    int n = 0;
+    for (const auto& station : Sounds::RadioStations())
+        radio.Stations.push_back({station.name,
+                                  StationLogo(station.name, kStationColours[n++ % std::size(kStationColours)]),
+                                  station.clips});
+    engine::ui::Ui canvas(S::MakeCanvas(scene, "RadioCanvas", 5));
+    auto panel = canvas.Panel("RadioPanel", engine::Vec4{0.03f, 0.06f, 0.11f, 0.7f})
+                     .Place(Anchor::TopRight, {-560, -320}, {330, 96})
+                     .Round(20)
+                     .ClickThrough();
+    auto logo = panel.Picture("RadioLogo", nullptr).Place(Anchor::Left, {16, 0}, {72, 72}).ClickThrough();
+    auto name = panel.Label("RadioName", "", 34).Place(Anchor::Left, {104, 0}, {214, 80}).Bold().ClickThrough();
+    name.Align(engine::ui::TextAnchor::MiddleLeft);
+    panel.Object().SetActive(false);
+    radio.RadioPanel = panel.Object();
+    radio.RadioLogoImage = logo.Get<engine::ui::Image>();
+    radio.RadioNameText = name.Get<engine::ui::Text>();
+}
+
 }  // namespace
 
 void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
@@ -138,9 +183,7 @@ void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
     auto& stash = root.AddChild("StashManager").Add<Game::GlobalComponent::StashManager>();
     stash.rootCity = city;
     BuildPointSounds(root);
-    auto& radio = root.AddChild("RadioManager").Add<Game::RadioManager>();
-    for (const auto& station : Sounds::RadioStations())
-        radio.Stations.push_back({station.name, nullptr, station.clips});
+    BuildRadio(root, scene);
     auto& underwater = root.AddChild("UnderwaterEffect");
     underwater.Add<Game::UnderwaterEffect>();
     underwater.SetTag("Water");

@@ -22,6 +22,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/car_controller.h"
 #include "game/vehicles/drivable_car.h"
@@ -252,6 +253,7 @@ const engine::Template& CarControllerTemplate() {
         auto& engineSound = root.Add<engine::AudioSource>();
         engineSound.Loop = true;
         engineSound.SpatialBlend = 1;
+        root.Add<Game::BaseSoundController>().IsInGameSound = true;  // the setting's volume, silent in a pause
         c.EngineAudioSource = engineSound;
         c.VehicleType = Game::Vehicle::VehicleType::Car;
         c.standartFrictionMaterial = engine::PhysicsMaterial{};

@@ -17,6 +17,7 @@
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/ranged_weapon_kinds.h"
 #include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/helicopter.h"
 
@@ -307,6 +308,8 @@ void BuildHelicopter(SceneObject& root) {
     sound.SetClip(RotorLoop());
     sound.Loop = true;
     sound.SpatialBlend = 1;
+    auto& volume = sound.Owner().Add<Game::BaseSoundController>();
+    volume.IsInGameSound = true;  // follows the sound setting and falls silent in a pause
     auto& sensor = AddWaterSensor(root, Vec3(0, 0.6f, 0));
 
     auto& heli = root.Add<Game::Vehicle::DrivableHelicopter>();

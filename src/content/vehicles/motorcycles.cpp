@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
 #include "game/player/arm_ik.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/motorcycle_controller.h"
@@ -234,6 +235,7 @@ const engine::Template& ControllerTemplate() {
         auto& engineSound = root.Add<engine::AudioSource>();
         engineSound.Loop = true;
         engineSound.SpatialBlend = 1;
+        root.Add<Game::BaseSoundController>().IsInGameSound = true;  // the setting's volume, silent in a pause
         c.EngineAudioSource = engineSound;
         c.VehicleType = Game::Vehicle::VehicleType::Motorbike;
         c.ConfigName = "Bike";

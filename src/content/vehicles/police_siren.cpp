@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
+#include "game/core/point_sound_manager.h"
 #include "game/hud/mini_map.h"
 #include "game/vehicles/police_siren.h"
 
@@ -79,7 +80,9 @@ void AddPoliceSiren(SceneObject& root) {
     source.Loop = true;
     source.SpatialBlend = 1;
     source.MaxDistance = kSirenReach;
-    source.Volume = kSirenVolume;
+    auto& volume = holder.Add<Game::BaseSoundController>();
+    volume.VolumeEffect = kSirenVolume;
+    volume.IsInGameSound = true;  // follows the sound setting and falls silent in a pause
     auto& siren = root.Add<Game::Vehicle::PoliceSiren>();
     siren.SirenAudioSource = source;
     siren.SirenSound = SirenClip();

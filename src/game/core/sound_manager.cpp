@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/platform/platform.h"
 #include "game/core/base_profile.h"
 
 namespace Game::Managers {
@@ -33,8 +34,11 @@ State& Instance() {
             });
         }
         slot = std::make_unique<State>();
-        slot->soundValue = BaseProfile::SoundVolume();
-        slot->musicValue = BaseProfile::MusicVolume();
+        // Without a store (a scene run on its own, as in the tools) the volumes stay full.
+        if (engine::Platform::TryCurrent()) {
+            slot->soundValue = BaseProfile::SoundVolume();
+            slot->musicValue = BaseProfile::MusicVolume();
+        }
     }
     return *slot;
 }

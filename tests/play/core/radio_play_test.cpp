@@ -37,6 +37,9 @@ TEST(RadioPlay, TheRadioPlaysInACarAndItsControlChangesTheStationBothWays) {
     })) << p.Describe();
     p.Press(Key::E);
     ASSERT_TRUE(p.Until(3, [&] { return interactions->inVehicle && radio->IsPlaying(); })) << "the radio came on";
+    ASSERT_TRUE(radio->RadioPanel);
+    EXPECT_TRUE(radio->RadioPanel->ActiveInHierarchy()) << "the station's badge and name show";
+    p.Picture("radio_in_car");
 
     auto* music = Game::BackgroundMusic::Instance();
     ASSERT_NE(music, nullptr);
