@@ -41,6 +41,9 @@ constexpr float kKeptRespawnTime = 90;    ///< s before a kept pickup round the 
 constexpr float kFigureRadius = 0.5f;     ///< m kept free round a collectible
 constexpr float kFigureHeight = 1.9f;     ///< m
 constexpr float kRopeRoofMinTop = 14.0f;  ///< m: the rope set hides on roofs worth a swing
+constexpr float kSetSpacing = 32.0f;      ///< m between two of one set: never both in sight
+constexpr float kNearbyStep = 1.0f;       ///< m between the rings tried round a blocked kept spot
+constexpr float kNearbyReach = 6.0f;      ///< m: the farthest ring (half a pavement and its kerb)
 
 using ModelMaker = std::function<Kit::Model()>;
 
@@ -248,13 +251,44 @@ std::optional<Vec3> StandingSpot(const City::Layout& city, Vec2 at, float above)
     return feet + Vec3{0, 0.1f, 0};
 }
 
-/// Up to `count` spots from `candidates`, taken evenly through the list so the set spreads over the city.
+/// The standing spot at `at`, or the nearest one a few steps round it: a post or a step dressed onto the pavement
+/// moves a kept pickup aside instead of taking it away.
+std::optional<Vec3> FreeSpotNear(const City::Layout& city, Vec2 at, float above) {
+    if (auto spot = StandingSpot(city, at, above)) return spot;
+    constexpr int kDirections = 8;
+    for (float shift = kNearbyStep; shift <= kNearbyReach; shift += kNearbyStep) {
+        for (int d = 0; d < kDirections; ++d) {
+            const float a = 6.2831853f * d / kDirections;
+            if (auto spot = StandingSpot(city, at + shift * Vec2{std::cos(a), std::sin(a)}, above)) return spot;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Up to `count` spots from `candidates`, taken evenly through the list so the set spreads over the city; a spot
+/// within sight of one already taken gives way to the next in the list, so a crowded stretch of the list (a row of
+/// piers, one yard cut in two) never puts two of a set side by side.
 std::vector<Vec3> Spread(const std::vector<Vec3>& candidates, int count) {
     std::vector<Vec3> out;
     if (candidates.empty()) return out;
+    const auto farFromTaken = [&](const Vec3& at) {
+        return std::none_of(out.begin(), out.end(),
+                            [&](const Vec3& taken) { return glm::length(engine::Flat(at - taken)) < kSetSpacing; });
+    };
     const float step = std::max(1.0f, static_cast<float>(candidates.size()) / count);
-    for (float i = step * 0.5f; out.size() < static_cast<size_t>(count) && i < candidates.size(); i += step)
-        out.push_back(candidates[static_cast<size_t>(i)]);
+    for (float i = step * 0.5f; out.size() < static_cast<size_t>(count) && i < candidates.size(); i += step) {
+        const size_t first = static_cast<size_t>(i);
+        const size_t end = std::min(candidates.size(), static_cast<size_t>(i + step));
+        for (size_t k = first; k < end; ++k) {
+            if (!farFromTaken(candidates[k])) continue;
+            out.push_back(candidates[k]);
+            break;
+        }
+    }
+    for (const Vec3& at : candidates) {  // a stretch that gave none: the rest of the list fills the set
+        if (out.size() >= static_cast<size_t>(count)) break;
+        if (farFromTaken(at)) out.push_back(at);
+    }
     return out;
 }
 
@@ -356,7 +390,7 @@ void BuildStartPickups(engine::Scene& scene) {
     };
     engine::SceneObject& root = scene.CreateRoot("KeptPickups");
     for (const Kept& k : kept)
-        if (auto spot = StandingSpot(city, Vec2{start.x, start.z} + k.offset, City::SidewalkY + 1))
+        if (auto spot = FreeSpotNear(city, Vec2{start.x, start.z} + k.offset, City::SidewalkY + 1))
             Respawner(root, k.name, *spot, *k.prefab, kKeptRespawnTime);
 }
 
