@@ -537,9 +537,12 @@ bool Autopilot::RoutePointPassed(const Vec3& at, size_t index, const Vec3& targe
     const float away = Horizontal(at, point);
     if (away < RoutePointReached) return true;
     // A fresh route starts at the road point nearest the car, often just behind it: turning back for it would
-    // stop the car in the street. Beyond it on the way to the next one, it counts as passed.
+    // stop the car in the street. Beyond it on the way to the next one, and nearer that one than it is, it counts
+    // as passed: a car right of the centre line lies beyond a junction's point on the way out long before it
+    // reaches the junction, and without the second test it took the turn there at full speed.
     const Vec3 after = index + 1 < roadRoute.size() ? roadRoute[index + 1] : target;
-    return away < RoutePassedReach && glm::dot(engine::Flat(after - point), engine::Flat(at - point)) > 0;
+    return away < RoutePassedReach && glm::dot(engine::Flat(after - point), engine::Flat(at - point)) > 0 &&
+           Horizontal(at, after) < Horizontal(point, after);
 }
 
 Vec3 Autopilot::RoadHeading(const Vec3& target) {
