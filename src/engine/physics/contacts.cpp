@@ -177,7 +177,10 @@ void World::GatherAndDeliverContacts() {
             ColliderState* b = swap ? c0 : c1;
             const PairKey key{a->serial, b->serial};
             if (IsTriggerState(*a) || IsTriggerState(*b)) {
-                if (triggers.empty() || triggers.back() != key) triggers.push_back(key);
+                // A car's sensors ride on it: its own hull is never in their way. Dropped here, not in the broad
+                // phase, so that the pairs, and with them the whole simulation, stay as they were.
+                if ((triggers.empty() || triggers.back() != key) && !RidesOn(*a, *b) && !RidesOn(*b, *a))
+                    triggers.push_back(key);
                 continue;
             }
             // Points of one manifold and pair run together; another pair starts another entry.

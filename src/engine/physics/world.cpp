@@ -251,6 +251,15 @@ bool World::PairIgnored(const ColliderState& a, const ColliderState& b) const {
     return ignoredPairs.count({std::min(a.serial, b.serial), std::max(a.serial, b.serial)}) > 0;
 }
 
+bool World::RidesOn(const ColliderState& trigger, const ColliderState& part) const {
+    if (!part.body || !trigger.collider->IsTrigger()) return false;
+    // The nearest enabled body up the chain carries it, as for a plain collider; a trigger on a bone with a body
+    // of its own still senses the hips it hangs from.
+    for (const SceneObject* o = &trigger.collider->Owner(); o; o = o->Parent())
+        if (auto it = m_bodyOf.find(o); it != m_bodyOf.end()) return it->second == part.body;
+    return false;
+}
+
 bool World::ShapesMayTouch(const ColliderState* a, const ColliderState* b) const {
     if (!a || !b) return true;
     if (!LayersCollide(a->Layer(), b->Layer())) return false;

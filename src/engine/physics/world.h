@@ -150,6 +150,8 @@ public:
     bool LayersCollide(int a, int b) const { return (layerMatrix[a & 31] >> (b & 31)) & 1u; }
     bool PairIgnored(const ColliderState& a, const ColliderState& b) const;
     bool ShapesMayTouch(const ColliderState* a, const ColliderState* b) const;
+    /// A trigger riding on the body that `part` belongs to: parts of one body do not sense each other.
+    bool RidesOn(const ColliderState& trigger, const ColliderState& part) const;
     std::unordered_set<PairKey, PairKeyHash> ignoredPairs;  ///< asked for every pair that may touch: hashed
 
     btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }

@@ -181,5 +181,49 @@ TEST_F(Contacts, ATriggerOnAMovingBodyRidesWithItAndTheOtherSideHearsToo) {
     EXPECT_TRUE(Has(j, "Runner: enter Coin"));
 }
 
+TEST_F(Contacts, ATriggerDoesNotSenseTheBodyThatCarriesItButABoneSensesTheHips) {
+    std::vector<std::string> j;
+    auto body = [&](const char* name, const Vec3& at) -> SceneObject& {
+        auto& o = engine.CreateObject(name, at);
+        o.Add<Rigidbody>().SetUseGravity(false);
+        o.Add<BoxCollider>(Vec3{2, 1, 4});
+        return o;
+    };
+    auto sensor = [&](SceneObject& on, const char* name) -> SceneObject& {
+        auto& s = on.AddChild(name);
+        s.Add<BoxCollider>(Vec3{3, 3, 6}).SetTrigger(true);
+        s.Add<Listener>(&j);
+        return s;
+    };
+    auto& car = body("Car", {0, 0, 0});
+    sensor(car, "CarSensor");
+    body("Van", {0, 0, 3});  // overlaps the car's sensor
+    // A ragdoll: a bone with a body of its own, hanging from the hips, carries a trigger that overlaps the hips.
+    auto& hips = body("Hips", {20, 0, 0});
+    auto& thigh = hips.AddChild("Thigh");
+    thigh.Add<Rigidbody>().SetUseGravity(false);
+    thigh.Add<SphereCollider>(0.3f);
+    sensor(thigh, "ThighSensor");
+    // A loose trigger overlapping a body, mounted on it afterwards.
+    auto& truck = body("Truck", {-20, 0, 0});
+    auto& loose = engine.CreateObject("Loose", {-20, 0, 0});
+    loose.Add<BoxCollider>(Vec3{3, 3, 6}).SetTrigger(true);
+    loose.Add<Listener>(&j);
+    Steps(3);
+    EXPECT_TRUE(Has(j, "CarSensor: enter Van"));
+    EXPECT_FALSE(Has(j, "CarSensor: enter Car"));
+    EXPECT_TRUE(Has(j, "ThighSensor: enter Hips"));
+    EXPECT_FALSE(Has(j, "ThighSensor: enter Thigh"));
+    ASSERT_TRUE(Has(j, "Loose: enter Truck"));
+
+    loose.SetParent(&truck);
+    j.clear();
+    Steps(3);
+    EXPECT_TRUE(Has(j, "Loose: exit Truck"));
+    j.clear();
+    Steps(3);
+    EXPECT_FALSE(Has(j, "Loose: enter Truck"));
+}
+
 }  // namespace
 }  // namespace test
