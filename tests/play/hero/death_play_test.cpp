@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_query.h"
 #include "game/combat/factions.h"
@@ -26,8 +27,12 @@ using play::Play;
 
 namespace {
 
-constexpr float kWantedValue = -6;   ///< three stars
-constexpr float kClearRadius = 160;  ///< m around the body that the death screen empties
+constexpr float kWantedValue = -6;     ///< three stars
+constexpr float kClearRadius = 160;    ///< m around the body that the death screen empties
+constexpr float kAboveCarRoof = 2.2f;  ///< m over a car's origin, clear of its own body
+constexpr float kGlideReach = 16;      ///< m: a fall from high turns into a glide that carries him about 12 m on
+constexpr float kGlideStep = 2;        ///< m between the looks down along it
+constexpr float kSkyHeight = 90;       ///< m over the car that the fall starts below
 
 bool Visible(const char* control) { return engine::ui::LocateControl(control).visible; }
 
@@ -49,11 +54,26 @@ int PoliceCarsOnHisTrail(Play& p) {
     return count;
 }
 
+/// Open sky over the car and along the street ahead of it, as far as his glide carries him on the way down: no roof,
+/// awning or ledge that he would land on instead of the car.
+bool OpenSkyOver(const engine::SceneObject& car) {
+    for (float ahead = 0; ahead <= kGlideReach; ahead += kGlideStep) {
+        const engine::Vec3 at = car.Position() + car.Forward() * ahead;
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(at + engine::Vec3{0, kSkyHeight, 0}, {0, -1, 0}, hit, kSkyHeight,
+                                     engine::LayerMask::Everything(), engine::QueryTriggers::Ignore) &&
+            hit.point.y > car.Position().y + kAboveCarRoof)
+            return false;
+    }
+    return true;
+}
+
 Game::Vehicle::DrivableVehicle* NearestCar(Play& p, const engine::Vec3& to) {
     Game::Vehicle::DrivableVehicle* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (auto* v : p.Engine().FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
         if (v->GetVehicleType() != Game::Vehicle::VehicleType::Car || !v->IsAbleToEnter()) continue;
+        if (!OpenSkyOver(v->Owner())) continue;
         const float d = glm::distance(v->Owner().Position(), to);
         if (d < bestDistance) best = v, bestDistance = d;
     }
@@ -86,7 +106,8 @@ TEST(DeathPlay, DeadWhileWantedHeComesBackToAQuietStreet) {
     p.Picture("death_wanted_before");
 
     // A fall from the sky onto the car kills him.
-    hero.Teleport(car->Owner().Position() + engine::Vec3{0, 70, 0}, hero.Owner().Rotation());
+    // Facing along the street, his glide carries him down its open length onto the car's roof line.
+    hero.Teleport(car->Owner().Position() + engine::Vec3{0, 70, 0}, car->Owner().Rotation());
     ASSERT_TRUE(p.Until(8, [&] { return hero.Dead; }))
         << "health " << hero.Health.Current << " at " << glm::to_string(hero.Owner().Position()) << p.Describe();
     EXPECT_GE(WantedValue(), 0) << "the police forget him the moment he dies";
