@@ -306,11 +306,11 @@ inline DrivableVehicle* IntoTheRaceCar(Play& p) {
 
 constexpr double kViewComesBack = 1.0;  ///< s
 
-inline bool GetOut(Play& p) {
+inline bool GetOut(Play& p, double seconds = 3) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     p.Seconds(0.5);
     p.Press(Key::E);
-    const bool out = p.Until(3, [&] { return !interactions->inVehicle; });
+    const bool out = p.Until(seconds, [&] { return !interactions->inVehicle; });
     // The view swings back behind him on foot before the keys steer him by it.
     if (out) p.Seconds(kViewComesBack);
     return out;

@@ -63,7 +63,7 @@ public:
         auto over = [&] { return !held || held->IsDead() || (done && done()); };
         const double started = engine::Time::GameTime(), until = started + seconds;
         m_left = false;
-        int blockedLooks = 0, chases = 0;
+        int blockedLooks = 0, missedAims = 0, chases = 0;
         Arm();
         while (!over() && engine::Time::GameTime() < until) {
             const Vec3 at = held->Owner().Position();
@@ -87,8 +87,16 @@ public:
             if (over()) break;
             Face(Chest(*held));
             if (over()) break;
-            if (Armed() && !InSight(*held)) {
+            // A wall between them asks for a closer look; a sight that slid off him as he moved, another turn.
+            if (Armed() && !InView(*held)) {
                 if (++blockedLooks > kBlockedLooks) {
+                    m_left = true;
+                    break;
+                }
+                continue;
+            }
+            if (Armed() && !InSight(*held)) {
+                if (++missedAims > kMissedAims) {
                     m_left = true;
                     break;
                 }
@@ -98,11 +106,13 @@ public:
         }
         const bool down = !held || held->IsDead();
         const float off = down ? 0.0f : FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position());
-        std::fprintf(stderr, "Fight: %s after %.1f s, %.0f m off, %d chases, %d looks at a wall, %d rounds left\n",
-                     down     ? "down"
-                     : m_left ? "left"
-                              : "not down",
-                     engine::Time::GameTime() - started, off, chases, blockedLooks, Rounds());
+        std::fprintf(
+            stderr,
+            "Fight: %s after %.1f s, %.0f m off, %d chases, %d looks at a wall, %d aims slid off, %d rounds left\n",
+            down     ? "down"
+            : m_left ? "left"
+                     : "not down",
+            engine::Time::GameTime() - started, off, chases, blockedLooks, missedAims, Rounds());
         return down;
     }
     /// Whether the last target was left, for a wall between them or a lead he kept.
@@ -144,18 +154,18 @@ public:
                !body.GetInParent<Game::Vehicle::DrivableVehicle>() && !body.GetInParent<Game::Vehicle::DummyDriver>();
     }
 
-    /// Whether the sight's line meets the target before anything else a shot would meet.
+    /// Whether a shot fired now would meet the target: the crosshair on him, by the auto-aim's lock or the
+    /// sight's own line.
     static bool InSight(const HitEntity& target) {
         auto* targets = Game::Combat::TargetManager::Instance();
+        const bool locked = targets && targets->UseAutoAim && targets->AutoAimTarget.TryGet() == &target.Owner();
         const engine::Ray sight = SightLine();
-        engine::RaycastHit hit;
-        const float distance = glm::length(Chest(target) - sight.origin);
-        const engine::LayerMask solid = targets ? targets->ShootingLayerMask : engine::LayerMask::Everything();
-        if (!engine::Physics::Raycast(sight.origin, sight.direction, hit, distance + kBodyDepth, solid,
-                                      engine::QueryTriggers::Ignore))
-            return false;
-        const engine::SceneObject* object = hit.Object();
-        return object && object->GetInParent<HitEntity>() == &target;
+        return locked || FirstHit(sight.origin, sight.direction, glm::length(Chest(target) - sight.origin), target);
+    }
+    /// Whether nothing solid stands between the view and his chest.
+    static bool InView(const HitEntity& target) {
+        const Vec3 from = SightLine().origin, to = Chest(target);
+        return FirstHit(from, to - from, glm::length(to - from), target);
     }
 
     /// Where a shot at him is aimed: his body's shooting point, a little above the middle.
@@ -165,7 +175,20 @@ public:
     }
 
 private:
+    /// Whether a ray meets the target before anything solid, within `distance` and a body's depth.
+    static bool FirstHit(const Vec3& from, const Vec3& direction, float distance, const HitEntity& target) {
+        auto* targets = Game::Combat::TargetManager::Instance();
+        const engine::LayerMask solid = targets ? targets->ShootingLayerMask : engine::LayerMask::Everything();
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(from, engine::Normalized(direction), hit, distance + kBodyDepth, solid,
+                                      engine::QueryTriggers::Ignore))
+            return false;
+        const engine::SceneObject* object = hit.Object();
+        return object && object->GetInParent<HitEntity>() == &target;
+    }
+
     static constexpr float kChestHeight = 1.3f;
+    static constexpr int kMissedAims = 6;        ///< turns onto a target in view whose sight slid off him
     static constexpr float kCloseRange = 6.0f;   ///< m he closes in to when a wall hides the target
     static constexpr int kBlockedLooks = 3;      ///< looks at a hidden target before he leaves it
     static constexpr int kMostChases = 4;        ///< walks after a target before he leaves it
@@ -189,6 +212,8 @@ private:
     static constexpr double kTurnStep = 0.15;      ///< s of walking that turns him round
     static constexpr int kMostWeapons = 6;         ///< presses of the weapon key that go once round the set
     static constexpr float kOnTarget = 5.0f;       ///< degrees off the view's centre that still count as on it
+    static constexpr float kFinestAim = 1.0f;      ///< degrees, for a target far off
+    static constexpr float kBodyHalfWidth = 0.2f;  ///< m either side of a body's middle that a shot still hits
     static constexpr float kLongestDrag = 320.0f;  ///< px of one drag
     static constexpr double kDragSeconds = 0.15;
     static constexpr double kBurst = 0.8;  ///< s the fire key is held between looks
@@ -198,7 +223,8 @@ private:
     /// Degrees from the sight's line to a point: positive to the right and upwards.
     struct Off {
         float yaw, pitch;
-        bool OnTarget() const { return std::abs(yaw) < kOnTarget && std::abs(pitch) < kOnTarget; }
+        float within = kOnTarget;  ///< degrees: the body's half width seen from the sight, at most kOnTarget
+        bool OnTarget() const { return std::abs(yaw) < within && std::abs(pitch) < within; }
     };
     static Off OffSight(const Vec3& at) {
         const engine::Ray sight = SightLine();
@@ -209,7 +235,8 @@ private:
         const float yaw = glm::degrees(std::atan2(glm::dot(flat, right), glm::dot(flat, f)));
         const float pitch = glm::degrees(std::asin(std::clamp(to.y, -1.0f, 1.0f)) -
                                          std::asin(std::clamp(engine::Normalized(sight.direction).y, -1.0f, 1.0f)));
-        return {yaw, pitch};
+        const float across = glm::degrees(std::atan2(kBodyHalfWidth, glm::length(at - sight.origin)));
+        return {yaw, pitch, std::clamp(across, kFinestAim, kOnTarget)};
     }
     /// The line the crosshair's resting place looks along, the one the weapons' auto-aim tests.
     static engine::Ray SightLine() {

@@ -155,13 +155,13 @@ public:
         auto arrived = [&] { return (done && done()) || FlatDistance(HeroAt(), place) < near; };
         engine::NavPath path;
         // A long way is run, as far as his breath lasts.
-        const bool sprint = FlatDistance(from, place) > kSprintFrom;
-        if (sprint) m_play.KeyDown(Key::LeftShift);
+        m_sprint = FlatDistance(from, place) > kSprintFrom;
         if (engine::NavMesh::CalculatePath(from, place, engine::NavMesh::AllAreas, path))
             for (size_t i = 1; i < path.corners.size() && !arrived(); ++i)
                 if (!Step(path.corners[i], kCornerNear, arrived)) break;
         const bool ok = arrived() || Step(place, near, arrived);
-        if (sprint) m_play.KeyUp(Key::LeftShift);
+        m_sprint = false;
+        Sprint(false);
         Log("walked", from, started, ok);
         return ok;
     }
@@ -311,8 +311,10 @@ private:
     bool Step(const Vec3& to, float near, const std::function<bool()>& arrived = {}) {
         bool ok = false;
         for (int games = 0; games <= kMostArcadeGames; ++games) {
-            ok = m_walk.To(to, Limit(FlatDistance(HeroAt(), to), kWalkPace), near,
-                           [&] { return InAnArcadeGame() || (arrived && arrived()); });
+            ok = m_walk.To(to, Limit(FlatDistance(HeroAt(), to), kWalkPace), near, [&] {
+                Sprint(m_sprint && Facing(to));
+                return InAnArcadeGame() || (arrived && arrived());
+            });
             m_walk.Release();
             if (!InAnArcadeGame()) break;
             ok = false;
@@ -320,7 +322,22 @@ private:
         }
         return ok;
     }
-    static constexpr int kMostArcadeGames = 2;  ///< games left in one step before it gives up
+    static constexpr int kMostArcadeGames = 2;    ///< games left in one step before it gives up
+    static constexpr float kSprintFacing = 0.5f;  ///< cosine of the angle, 60 degrees, within which he may run
+
+    /// Runs only once he faces the way: a run starts straight ahead, and with the back key alone he would run
+    /// off the way he faced instead of turning round.
+    bool Facing(const Vec3& to) const {
+        const Vec3 way = engine::Flat(to - HeroAt());
+        if (glm::length(way) < 0.1f) return true;
+        return glm::dot(engine::Normalized(way), engine::Normalized(engine::Flat(Hero(m_play).Owner().Forward()))) >
+               kSprintFacing;
+    }
+    void Sprint(bool on) {
+        if (on == m_running) return;
+        on ? m_play.KeyDown(Key::LeftShift) : m_play.KeyUp(Key::LeftShift);
+        m_running = on;
+    }
 
 public:
     /// Whether a cabinet's game has taken the screen: its start panel and its way out are up.
@@ -351,6 +368,8 @@ private:
     play::Walker m_walk;
     Roofer m_roofs;
     float m_topKmh = kTopKmh;
+    bool m_sprint = false;   ///< the walk in play is long enough to run
+    bool m_running = false;  ///< the run key is held
 };
 
 }  // namespace quests

@@ -27,6 +27,7 @@
 #include "quest_arena.h"
 #include "quest_drive.h"
 #include "quest_fight.h"
+#include "quest_fly.h"
 #include "quest_jumps.h"
 #include "quest_play.h"
 #include "quest_route.h"
@@ -356,7 +357,11 @@ private:
 
     bool DriveTo(Q::Qwest& quest, Q::DriveToPointTask& task, const std::function<bool()>& moved) {
         DrivableVehicle* car = Seated();
-        if (!car || !Q::VehicleMatches(car, task.SpecificVehicleName, task.VehicleType) || Flies(*car)) return false;
+        if (!car || !Q::VehicleMatches(car, task.SpecificVehicleName, task.VehicleType)) return false;
+        if (Flies(*car)) {
+            if (!Pilot(m_play, *car).FlyTo(task.PointPosition, task.PointRadius, moved)) m_failed = "the flight failed";
+            return true;
+        }
         if (Springboards::InTheAir(task.PointPosition)) return m_jumps.Jump(quest, task, *car, moved);
         m_jumps.Landed();
         const float top = quest.IsTimeQwest() ? Route::kHurriedKmh : Route::kTopKmh;
@@ -367,7 +372,15 @@ private:
 
     bool Leave(Q::LeaveACarAtPointTask& task, const std::function<bool()>& moved) {
         DrivableVehicle* car = Seated();
-        if (!car || Flies(*car)) return false;
+        if (!car) return false;
+        if (Flies(*car)) {
+            // Down on the place first: out of a helicopter aloft he would fall with it.
+            Pilot(m_play, *car).FlyTo(task.PointPosition, task.PointRadius, moved);
+            CloseScreens(m_play);
+            GetOut(m_play, kClimbingOut);
+            m_play.Until(10, moved);
+            return true;
+        }
         m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), Route::kTopKmh, moved);
         Driver(m_play, *car).Stop(6);
         CloseScreens(m_play);
@@ -376,7 +389,7 @@ private:
         return true;
     }
 
-    /// The helicopter is flown, not driven: the play does not fly it yet.
+    /// The helicopter is flown, not driven.
     static bool Flies(const DrivableVehicle& car) { return car.GetVehicleType() == Game::Vehicle::VehicleType::Copter; }
 
     DrivableVehicle* NearestAnywhere(const CarFilter& fits) const {
@@ -447,6 +460,7 @@ private:
                      engine::Time::GameTime());
     }
 
+    static constexpr double kClimbingOut = 6;     ///< s of a helicopter's door opening and the climb down
     static constexpr double kTrafficBrings = 30;  ///< s to wait for the traffic to bring a model asked for
     static constexpr float kLastSeconds = 5;      ///< s on a timed quest's clock at which the last take gives up
     static constexpr double kHuntSeconds = 300;   ///< s of game time a hunt may take
