@@ -39,7 +39,11 @@ public:
     }
 
 private:
-    static constexpr float kCruiseY = 70.0f;         ///< m, over the tallest roofs
+    static constexpr float kCruiseY = 70.0f;     ///< m, over most roofs
+    static constexpr float kClimbOver = 30.0f;   ///< m more when a tower holds it up
+    static constexpr float kHighestY = 180.0f;   ///< m, under the helicopter's ceiling
+    static constexpr float kStalledKmh = 10.0f;  ///< under this with the stick pushed, it is held up
+    static constexpr double kStalledSeconds = 3;
     static constexpr float kHeightBand = 6.0f;       ///< m either side of the cruise height before he corrects it
     static constexpr float kBrakeFrom = 90.0f;       ///< m from the place where he starts braking
     static constexpr float kHoverKmh = 8.0f;         ///< the approach's speed at the place
@@ -82,13 +86,19 @@ private:
 
     /// Nose towards the place at the cruise height, until it is near enough to brake.
     bool Cross(const Vec3& place, const std::function<bool()>& done) {
-        double lookedAt = -1;
+        double lookedAt = -1, stalledSince = engine::Time::GameTime();
         const bool near = m_play.Until(kCrossSeconds, [&] {
             if (done()) return true;
             const float left = FlatDistance(At(), place);
             FlatKmh();
             if (left < kBrakeFrom) return true;
-            HoldHeight(kCruiseY);
+            // Nose on and no way made: a tower stands in the way, so over it.
+            if (!Pushed(Key::W) || FlatKmh() > kStalledKmh) stalledSince = engine::Time::GameTime();
+            if (engine::Time::GameTime() - stalledSince > kStalledSeconds && m_cruiseY < kHighestY) {
+                m_cruiseY += kClimbOver;
+                stalledSince = engine::Time::GameTime();
+            }
+            HoldHeight(m_cruiseY);
             // The stick stays pushed while the view turns: let go, the nose comes up and the speed is lost.
             if (engine::Time::GameTime() - lookedAt > kLookEvery) {
                 TurnTheView(place);
@@ -189,6 +199,11 @@ private:
                 down = want;
             }
     }
+    bool Pushed(engine::KeyCode key) const {
+        for (const auto& [k, down] : m_down)
+            if (k == key) return down;
+        return false;
+    }
     void Release() {
         for (auto& [key, down] : m_down)
             if (down) m_play.KeyUp(key), down = false;
@@ -198,6 +213,7 @@ private:
     DrivableVehicle& m_copter;
     float m_pixelsPerDegree = 4.0f;
     float m_topKmh = 0;
+    float m_cruiseY = kCruiseY;
     std::pair<engine::KeyCode, bool> m_down[6]{{Key::W, false}, {Key::S, false},     {Key::A, false},
                                                {Key::D, false}, {Key::Space, false}, {Key::C, false}};
 };
