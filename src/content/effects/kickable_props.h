@@ -1,12 +1,13 @@
 #pragma once
-// Loose props in the park: crates, a bin and oil drums that stand still until a kick or a crash
-// frees them.
+// Loose props: crates, bins and oil drums that stand still until a kick or a crash frees them. They are the
+// level's props: handlers under the city make them, the stash files them by sector, and those that stand from
+// the start show only near the hero.
 namespace engine {
-class Scene;
+class SceneObject;
 }
 
 namespace Content::Effects {
 
-void PlaceKickableProps(engine::Scene& scene);
+void PlaceKickableProps(engine::SceneObject& city, engine::SceneObject& hero);
 
 }  // namespace Content::Effects

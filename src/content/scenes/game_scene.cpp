@@ -79,7 +79,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject* devTools = Tools::PlaceDevPanel(scene);
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig, devTools});
     Arena::BuildArena(scene, *hud.Find("Canvas/Game"));
-    Effects::PlaceKickableProps(scene);
+    Effects::PlaceKickableProps(city, hero);
     City::PlaceHazards(scene);
     Services::BuildAdsObjects(scene);
     Services::BuildGameAds(scene, *hud.Find("Canvas/Game"));
