@@ -26,7 +26,7 @@ Plan MakePlan() {
         "HHOMMCMMNNNHHH",  // 197..125: homes, mafia villa, north harbour
         "OOOMMTTTCHHHHH",  // 125..60: old town, towers, garage and dealer
         "OCOMMTCTTHCHHH",  // 60..-5: metro square, arcade, hospital
-        "OCCCMTTCMMCXXX",  // -5..-70: landing square, mentor's house, metro, police, base
+        "OCCCMTTCMMCXXX",  // -5..-70: landing square, mentor's house, an empty caged court, metro, police, base
         "OOOBBTTTMMMXXX",  // -70..-135: Blacktown begins
         "HHMBBMPPBMMXXX",  // -135..-200: the park, the gang hangout east of it
         "HHMBCMPPMMMHHS",  // -200..-265: the eastern beach begins
@@ -34,14 +34,14 @@ Plan MakePlan() {
         "HHHMMHHHMDDDDS",  // -330..-395
     };
     p.Lots = {
-        {LotUse::MafiaDen, 5, 0},     {LotUse::HarbourQuay, 8, 0},    {LotUse::HarbourQuay, 9, 0},
-        {LotUse::HarbourQuay, 10, 0}, {LotUse::CarDealer, 8, 1},      {LotUse::MetroStation, 1, 2},
-        {LotUse::Arcade, 6, 2},       {LotUse::Hospital, 10, 2},      {LotUse::Square, 1, 3},
-        {LotUse::MentorHouse, 2, 3},  {LotUse::GangHangout, 8, 5},    {LotUse::MetroStation, 7, 3},
-        {LotUse::Pizzeria, 8, 3},     {LotUse::PoliceStation, 10, 3}, {LotUse::MilitaryBase, 11, 3},
-        {LotUse::Blacktown, 4, 6},    {LotUse::Arena, 10, 7},         {LotUse::DockYard, 11, 7},
-        {LotUse::DockYard, 12, 7},    {LotUse::MetroStation, 9, 8},   {LotUse::MetroStation, 11, 1},
-        {LotUse::Landmark, 6, 0},
+        {LotUse::MafiaDen, 5, 0},      {LotUse::HarbourQuay, 8, 0}, {LotUse::HarbourQuay, 9, 0},
+        {LotUse::HarbourQuay, 10, 0},  {LotUse::CarDealer, 8, 1},   {LotUse::MetroStation, 1, 2},
+        {LotUse::Arcade, 6, 2},        {LotUse::Hospital, 10, 2},   {LotUse::Square, 1, 3},
+        {LotUse::MentorHouse, 2, 3},   {LotUse::GangHangout, 3, 3}, {LotUse::GangHangout, 8, 5},
+        {LotUse::MetroStation, 7, 3},  {LotUse::Pizzeria, 8, 3},    {LotUse::PoliceStation, 10, 3},
+        {LotUse::MilitaryBase, 11, 3}, {LotUse::Blacktown, 4, 6},   {LotUse::Arena, 10, 7},
+        {LotUse::DockYard, 11, 7},     {LotUse::DockYard, 12, 7},   {LotUse::MetroStation, 9, 8},
+        {LotUse::MetroStation, 11, 1}, {LotUse::Landmark, 6, 0},
     };
     p.Gaps = {
         {false, 0, 1, 3},  // a dead end at the north cliff, between two bends

@@ -125,8 +125,15 @@ TEST(SuperKickPlay, APasserByWhoSurvivesTheKickTurnsOnTheHero) {
 TEST(SuperKickPlay, ALoosePropInTheParkFliesOff) {
     play::Play p(play::InGame());
     Game::Player& hero = ReadyToKick(p);
-    auto* prop = Nearest<Game::GlobalComponent::PseudoDynamicObject>(p, hero.Owner().Position());
+    // The park's props show only near the hero: he goes to the nearest and waits for it to appear.
+    Game::GlobalComponent::PseudoDynamicObject* prop = nullptr;
+    for (auto* t : p.Engine().FindObjectsOfType<Game::GlobalComponent::PseudoDynamicObject>(true))
+        if (!prop || glm::length(t->Owner().Position() - hero.Owner().Position()) <
+                         glm::length(prop->Owner().Position() - hero.Owner().Position()))
+            prop = t;
     ASSERT_NE(prop, nullptr) << "loose props stand in the city";
+    Face(p, hero, prop->Owner(), kPropStandOff);
+    ASSERT_TRUE(p.Until(5, [&] { return prop->Owner().ActiveInHierarchy(); })) << "it shows once he is near";
     EXPECT_FALSE(prop->AlreadyDynamic());
     bool shown = false;
     for (int i = 0; i < 20 && !shown; ++i) {
