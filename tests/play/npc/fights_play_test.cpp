@@ -118,9 +118,8 @@ TEST(FightsPlay, AStruckCowardFleesAndTheBlowIsACrime) {
     auto* factions = Game::FactionsManager::TryInstance();
     ASSERT_NE(factions, nullptr);
     const float police = factions->GetPlayerRelationsValue(Game::Faction::Police);
-    // Stood in front of her again before each blow: a walker may have turned at a corner meanwhile.
+    FaceTo(p, hero, *npc);
     ASSERT_TRUE(p.Until(4, [&] {
-        FaceTo(p, hero, *npc);
         Punch(p, 1);
         return npc->CurrentControllerType() == Type::Smart;
     })) << "a struck passer-by takes its combat brain";
