@@ -3,6 +3,7 @@
 #include "content/screens/game_hud.h"
 #include "content/screens/screen_kit.h"
 #include "content/services/ads_objects.h"
+#include "content/services/house_pictures.h"
 #include "content/services/menu_ads.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -201,6 +202,11 @@ void BuildMenuScene(engine::Scene& scene) {
     menu.loader = &scene.CreateRoot("SceneLoader").Add<Game::GlobalComponent::AsyncSceneLoader>();
     menu.canvas = &S::MakeCanvas(scene, "MenuCanvas");
     auto& backdrop = S::FullPanel(*menu.canvas, "Backdrop", S::Colors::Backdrop);
+    // The city at dusk behind the menu, dimmed so that the buttons stay the brightest things on the screen.
+    auto& skyline = S::FullPanel(backdrop, "Skyline", engine::Vec4{0.55f, 0.55f, 0.65f, 1});
+    auto& picture = *skyline.Get<engine::ui::Image>();
+    picture.Sprite = Services::MenuBackdropSprite();
+    picture.RaycastTarget = false;
     menu.panels = &menu.canvas->Add<Game::MenuPanelManager>();
     menu.canvas->Add<Game::MenuPreSetter>().MenuPanelManager = *menu.panels;
     menu.canvas->Add<Game::LocalSoundManager>();

@@ -115,4 +115,9 @@ std::shared_ptr<engine::ui::Sprite> BannerPortSprite() {
     return sprite;
 }
 
+std::shared_ptr<engine::ui::Sprite> MenuBackdropSprite() {
+    static auto sprite = Upload("menu backdrop", Dusk(960, 540));
+    return sprite;
+}
+
 }  // namespace Content::Services

@@ -13,5 +13,7 @@ std::shared_ptr<engine::ui::Sprite> PosterSprite();
 /// The banner strip in landscape and portrait proportions.
 std::shared_ptr<engine::ui::Sprite> BannerLandSprite();
 std::shared_ptr<engine::ui::Sprite> BannerPortSprite();
+/// The menu's backdrop: the same dusk skyline in the screen's proportions, with no figure.
+std::shared_ptr<engine::ui::Sprite> MenuBackdropSprite();
 
 }  // namespace Content::Services
