@@ -81,7 +81,9 @@ void BuildSmartController(SceneObject& root) {
     brain.NavMeshAgent = agent;
 
     auto& sight = root.AddChild("NPCSensor", {0, kSensorRaise, 0});
-    Trigger(sight, kSightRadius);
+    // It rides the fighter past every body lying within its reach: waking them would keep them all awake, with
+    // their pairs with the ground, while it senses them asleep just as well.
+    Trigger(sight, kSightRadius).SetWakesSleepers(false);
     sight.SetLayer(L::Sight);
     sight.Add<Game::NPCSensor>().SmartNpcController = brain;
 

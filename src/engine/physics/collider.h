@@ -37,6 +37,11 @@ public:
 
     bool IsTrigger() const { return m_isTrigger; }
     void SetTrigger(bool isTrigger);
+    /// Whether moving this collider wakes the sleeping bodies where it lands (on by default). A trigger that only
+    /// watches, such as a wide sight sphere, may leave them asleep: triggers never sleep, so they sense sleepers
+    /// all the same. A solid collider always wakes them, or it would pass through them unseen.
+    bool WakesSleepers() const { return m_wakesSleepers || !m_isTrigger; }
+    void SetWakesSleepers(bool wakes) { m_wakesSleepers = wakes; }
     const PhysicsMaterial& Material() const { return m_material; }
     void SetMaterial(const PhysicsMaterial& material);
     /// Offset of the shape in the object's frame, metres.
@@ -61,6 +66,7 @@ protected:
 private:
     friend class physics_detail::World;
     bool m_isTrigger = false;
+    bool m_wakesSleepers = true;
     PhysicsMaterial m_material;
     Vec3 m_center{0};
     physics_detail::ColliderState* m_state = nullptr;

@@ -739,7 +739,7 @@ void World::SyncCollider(ColliderState& cs) {
     if (cs.object) {
         PlaceOwnObject(cs);
         // Triggers too: a driven car's sensors ride on it, and without the wake the car rides high and crawls.
-        WakeBodiesNear(*cs.object);
+        if (c.WakesSleepers()) WakeBodiesNear(*cs.object);
     } else if (cs.body) {
         cs.body->compoundDirty = true;
         cs.poseVersion = o.PoseVersion();

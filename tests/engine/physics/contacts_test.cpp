@@ -225,5 +225,34 @@ TEST_F(Contacts, ATriggerDoesNotSenseTheBodyThatCarriesItButABoneSensesTheHips) 
     EXPECT_FALSE(Has(j, "Loose: enter Truck"));
 }
 
+TEST_F(Contacts, AWatchingTriggerSensesASleepingBodyWithoutWakingIt) {
+    // Moved over a body at rest each step, as a fighter's sight sphere rides him past bodies lying about.
+    std::vector<std::string> j;
+    Ground();
+    auto& lying = Box({0, 0.5f, 0});
+    Seconds(3);
+    ASSERT_TRUE(lying.Get<Rigidbody>()->IsSleeping());
+    auto sweep = [&](const char* name, bool wakes) {
+        auto& eye = engine.CreateObject(name, {-6, 0.5f, 0});
+        auto& sphere = eye.Add<SphereCollider>(2.0f);
+        sphere.SetTrigger(true);
+        sphere.SetWakesSleepers(wakes);
+        auto& ear = eye.Add<Listener>(&j);
+        for (int i = 0; i < 40; ++i) {
+            eye.Translate({0.1f, 0, 0}, true);
+            Steps(1);
+        }
+        return ear.triggerStays;
+    };
+    const int stays = sweep("Eye", false);
+    EXPECT_TRUE(Has(j, std::string("Eye: enter Box")));
+    EXPECT_GT(stays, 5) << "it senses the sleeper every step it overlaps it";
+    EXPECT_TRUE(lying.Get<Rigidbody>()->IsSleeping());
+    // The default, and any solid collider, still wakes what it lands on.
+    sweep("Hand", true);
+    EXPECT_TRUE(Has(j, std::string("Hand: enter Box")));
+    EXPECT_FALSE(lying.Get<Rigidbody>()->IsSleeping());
+}
+
 }  // namespace
 }  // namespace test
