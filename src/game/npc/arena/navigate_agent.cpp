@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/sector_manager.h"
 
 namespace Brekko::AI {
 
@@ -74,8 +75,17 @@ void NavigateAgent::SetDestination(const engine::Vec3& point) {
 bool NavigateAgent::SetPath(const engine::NavPath& path) {
     if (&path != &m_path) m_path = path;
     ReadCorners();
-    lastRecalculateTime = engine::Time::GameTime() + m_RecalculateTime;
+    lastRecalculateTime = engine::Time::GameTime() + (IsFarPlan() ? FarRecalculateTime : m_RecalculateTime);
     return true;
+}
+
+bool NavigateAgent::IsFarPlan() const {
+    return m_path.status != engine::NavPathStatus::Complete || RemainingDistance() > FarPlanDistance;
+}
+
+bool NavigateAgent::IsAsleep() const {
+    auto* sectors = Game::GlobalComponent::SectorManager::TryInstance();
+    return sectors && !sectors->IsInActiveSector(Owner().Position());
 }
 
 void NavigateAgent::ReadCorners() {
@@ -117,7 +127,7 @@ bool NavigateAgent::NextSteeringTarget() {
 }
 
 void NavigateAgent::PhysicsStep() {
-    if (m_hasDestination && engine::Time::GameTime() > lastRecalculateTime) RecalculatePath();
+    if (m_hasDestination && engine::Time::GameTime() > lastRecalculateTime && !IsAsleep()) RecalculatePath();
     if (m_cornersCount == 0) return;
     m_corners[0] = Owner().Position();
     if (SteeringDistance() < m_stoppingDistance && !NextSteeringTarget()) OnPathWillPass.Raise();
@@ -220,7 +230,9 @@ engine::Routine NavigateAgent::FollowRoutine() {
         _targetVelocity = target->Position() - remembered;
         remembered = target->Position();
         timer += engine::Time::FixedDeltaTime();
-        if (timer >= kFollowCheckPeriod) FollowCheck(timer);
+        // A far plan waits for its own time; a near one follows the target's every move.
+        const bool due = !IsFarPlan() || engine::Time::GameTime() > lastRecalculateTime;
+        if (timer >= kFollowCheckPeriod && due && !IsAsleep()) FollowCheck(timer);
     }
 }
 

@@ -29,6 +29,10 @@ public:
     static constexpr float ObstacleStoppingDistance = 0.3f;  ///< m
     static constexpr float minStopingDistance = 0.06f;       ///< m
     static constexpr float SampleRadius = 10;                ///< m searched round an off-mesh destination
+    /// A plan longer than this, or one that falls short of its goal, is renewed only every FarRecalculateTime:
+    /// far off the way changes little in a fraction of a second, and a goal out of reach searches the whole mesh.
+    static constexpr float FarPlanDistance = 30;    ///< m
+    static constexpr float FarRecalculateTime = 1;  ///< s
     static constexpr int FirstCornerCapacity = 10;
 
     int m_agentType = 0;
@@ -98,6 +102,11 @@ public:
     /// The followed target's position, else the destination point; the agent's own position without one.
     engine::Vec3 Destination() const;
     const CoroutineSetuper& CurrentCoroutine() const { return m_currentCoroutine; }
+
+    /// Outside the active sectors nothing round the agent runs: it plans nothing until its sector wakes.
+    bool IsAsleep() const;
+    /// The last plan was long or fell short of its goal, so the next one waits FarRecalculateTime.
+    bool IsFarPlan() const;
 
     /// Whether the direction is free of sensed obstacles; recomputes the free sectors once a step.
     bool IsDirectionFree(const engine::Vec3& direction);

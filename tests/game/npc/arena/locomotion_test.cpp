@@ -10,8 +10,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/core/sector_manager.h"
 #include "game/npc/arena/ground_sensor.h"
 #include "game/npc/arena/navigate_agent.h"
 #include "game/npc/arena/normal_random.h"
@@ -155,6 +157,73 @@ TEST_F(Locomotion, ABlockedAgentStepsAsideIntoTheFreeSide) {
     const Vec3 aside = agent.Path().corners.back() - agent.Owner().Position();
     EXPECT_LT(aside.x, 0.5f) << aside.x << ", " << aside.z;
     EXPECT_NEAR(glm::length(engine::Flat(aside)), 1, 0.1f);
+}
+
+TEST_F(Locomotion, AFarOrUnreachableGoalIsPlannedOnceASecondANearOneAtOnce) {
+    // A second floor with an island apart from it, off the first: a goal on the island is out of reach, and its
+    // plan falls short.
+    engine::MeshData apart;
+    apart.positions = {{200, 0, -10}, {200, 0, 10}, {220, 0, 10}, {220, 0, -10},
+                       {260, 0, -5},  {260, 0, 5},  {270, 0, 5},  {270, 0, -5}};
+    apart.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    engine::NavBakeSettings settings;
+    settings.tileSize = 32;
+    std::string error;
+    auto data = engine::NavMeshData::Bake({engine::NavBakeSource(apart)}, settings, &error);
+    ASSERT_TRUE(data) << error;
+    engine::NavMesh::AddData(data);
+
+    struct {
+        const char* name;
+        Vec3 from, to, moved;
+        bool far;
+    } cases[] = {{"near", {0, 0, 0}, {6, 0, 0}, {6, 0, 4}, false},
+                 {"far", {-18, 0, -18}, {18, 0, 18}, {18, 0, 10}, true},
+                 {"out of reach, then back in reach", {210, 0, 0}, {265, 0, 0}, {214, 0, 6}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& agent = Agent(c.from);
+        auto& target = engine->CreateObject("Target", c.to);
+        agent.FollowTarget(&target);
+        Steps(3);
+        ASSERT_TRUE(agent.HasPath());
+        EXPECT_EQ(agent.IsFarPlan(), c.far);
+        const Vec3 firstEnd = agent.Path().corners.back();
+        target.SetPosition(c.moved);
+        Steps(15);  // 0.3 s: past a near plan's 0.2 s, short of a far one's 1 s
+        const Vec3 soonEnd = agent.Path().corners.back();
+        if (c.far)
+            EXPECT_LT(glm::length(soonEnd - firstEnd), 0.01f) << "planned again within 0.3 s";
+        else
+            EXPECT_GT(glm::length(soonEnd - firstEnd), 2) << "a near target's move was not followed";
+        Steps(50);
+        EXPECT_GT(glm::length(agent.Path().corners.back() - firstEnd), 2) << "never planned again";
+        engine->DestroyImmediate(agent.Owner());
+        engine->DestroyImmediate(target);
+    }
+}
+
+TEST_F(Locomotion, AnAgentOutsideTheActiveSectorsPlansNothingTillItsSectorWakes) {
+    auto& viewer = engine->CreateObject("Main Camera", {450, 10, 450});
+    viewer.SetTag("MainCamera");
+    viewer.Add<engine::Camera>();
+    engine->CreateObject("SectorManager").Add<Game::GlobalComponent::SectorManager>();
+    Steps(2);
+    auto& agent = Agent();
+    ASSERT_TRUE(agent.IsAsleep());
+    auto& target = engine->CreateObject("Target", {8, 0, 3});
+    agent.FollowTarget(&target);
+    Steps(1);  // the follow routine's first look is the order itself, as before
+    agent.NextSteeringTarget();
+    ASSERT_FALSE(agent.HasPath());
+    Steps(60);
+    EXPECT_FALSE(agent.HasPath()) << "it planned while asleep";
+
+    viewer.SetPosition({10, 10, 10});
+    for (int i = 0; i < 200 && agent.IsAsleep(); ++i) Steps(1);
+    ASSERT_FALSE(agent.IsAsleep());
+    Steps(15);
+    EXPECT_TRUE(agent.HasPath());
 }
 
 TEST(NormalRandomDraw, BordersNoDrawCanMeetGiveZero) {
