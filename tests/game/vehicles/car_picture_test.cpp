@@ -123,7 +123,7 @@ TEST(CarPicture, EachKindOtherThanCarsCloseUp) {
 TEST(CarPicture, TheTwoMechsStandSideBySide) {
     const Game::Vehicle::VehicleList mechs[] = {Game::Vehicle::VehicleList::Bigfoot,
                                                 Game::Vehicle::VehicleList::Dazavo};
-    Lineup(mechs, 2, 6, {-10, 8, -12}, "mechs_lineup.png");
+    Lineup(mechs, 2, 6, {-6.5f, 4.5f, -8}, "mechs_lineup.png");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "content/vehicles/mech/mechs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "content/kit/shapes.h"
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
+#include "content/kit/stencil.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/wrecks.h"
 #include "engine/animation/animator.h"
@@ -187,6 +191,19 @@ const BigfootParts& BigfootShapes() {
     return parts;
 }
 
+// The dazavo is a crawler built for a fight: crimson plate over a graphite frame, cream trim, amber claws and lamps.
+const Kit::Paint kCrimson = Kit::Hex(0xc23b32, 0.45f), kFrame = Kit::Hex(0x39404f, 0.5f);
+const Kit::Paint kCream = Kit::Hex(0xf7efdf, 0.3f), kClaw = Kit::Hex(0xeb9a22, 0.4f);
+const Kit::Paint kVisor = Kit::Hex(0x16283a, 1.0f), kVisorShine = Kit::Hex(0x5a8fb8, 1.0f);
+const Kit::Paint kAmberLamp = Kit::Hex(0xffb02a, 0, 0.9f);
+
+// The legs' bones, as the rig lays them: thigh up and out to the knee, shin down to the foot at the ground.
+constexpr Vec3 kDazavoKnee{1.1f, 0.55f, 0};
+constexpr Vec3 kDazavoFoot{0.35f, -2.0f, 0};
+
+/// Degrees about z that stand a bar's +x (or +y, for shins) along the given direction in the xy plane.
+float SlopeDegrees(float dx, float dy) { return std::atan2(dy, dx) / engine::kDeg2Rad; }
+
 struct DazavoParts {
     Kit::Model body, upper, lower, top;
 };
@@ -194,26 +211,116 @@ const DazavoParts& DazavoShapes() {
     static const DazavoParts parts = [] {
         DazavoParts p;
         p.body = Build("DazavoBody", [](Kit::Mesh& m) {
-            Kit::BevelBox(m, {0, 0, 0}, {1.0f, 0.35f, 1.15f}, 0.15f, kDark);
-            Kit::BevelBox(m, {0, 0.3f, 0}, {0.8f, 0.1f, 0.9f}, 0.05f, kArmour);
+            // A low graphite pan, front at +z where it walks, under a crimson deck.
+            Kit::Hull(m,
+                      {{{0, -0.05f, -1.22f}, 0, 0, kFrame},
+                       {{0, -0.05f, -1.14f}, 0.7f, 0.2f, kFrame},
+                       {{0, 0.0f, -0.8f}, 0.95f, 0.3f, kFrame},
+                       {{0, 0.0f, 0.8f}, 0.95f, 0.3f, kFrame},
+                       {{0, -0.05f, 1.14f}, 0.7f, 0.2f, kFrame},
+                       {{0, -0.05f, 1.22f}, 0, 0, kFrame}},
+                      12, 0.35f, Kit::kHardCrease);
+            Kit::BevelBox(m, {0, 0.27f, 0}, {0.82f, 0.06f, 0.98f}, 0.04f, kCrimson);
+            Kit::BevelBox(m, {0, 0.27f, 1.0f}, {0.5f, 0.05f, 0.14f}, 0.03f, kCrimson, {},
+                          engine::Euler({-14, 0, 0}));  // the nose plate
+            for (float s : {-1.0f, 1.0f}) {
+                Kit::Block(m, {s * 0.955f, 0.06f, 0}, {0.012f, 0.035f, 0.55f}, kCream);  // trim along the flanks
+                for (int slat = 0; slat < 3; ++slat)
+                    Kit::Block(m, {s * 0.95f, -0.12f, -0.25f + 0.25f * slat}, {0.015f, 0.06f, 0.05f}, kBlack);
+                Kit::Block(m, {s * 0.42f, -0.02f, 1.165f}, {0.13f, 0.045f, 0.01f}, kAmberLamp);  // headlamps
+                Kit::Block(m, {s * 0.42f, -0.02f, -1.165f}, {0.1f, 0.035f, 0.01f}, kTailLamp);
+            }
+            // A socket at each corner: a graphite drum under a crimson cap, the leg's pivot.
+            for (float x : {-0.9f, 0.9f})
+                for (float z : {-0.9f, 0.9f}) {
+                    Kit::Rod(m, {x, -0.24f, z}, {x, 0.2f, z}, 0.25f, 0.22f, kFrame, 10, {}, true);
+                    Kit::Rod(m, {x, 0.2f, z}, {x, 0.3f, z}, 0.2f, 0.15f, kCrimson, 10, {}, true);
+                    Kit::Rod(m, {x, -0.3f, z}, {x, -0.24f, z}, 0.16f, 0.2f, kSteel, 10, {}, true);
+                }
         });
         p.upper = Build("DazavoUpper", [](Kit::Mesh& m) {
-            Kit::Rod(m, {0, 0, 0}, {1.1f, 0.55f, 0}, 0.16f, 0.12f, kArmour, 8, {}, true);
-            Kit::Rod(m, {1.1f, 0.55f, 0}, {1.1f, 0.55f, 0}, 0.18f, 0.18f, kAccentPaint, 8, {}, true);
+            const float slope = SlopeDegrees(kDazavoKnee.x, kDazavoKnee.y);
+            const Vec3 up = engine::Euler({0, 0, slope}) * Vec3(0, 1, 0);
+            Kit::Rod(m, {0, 0, 0}, kDazavoKnee, 0.1f, 0.08f, kFrame, 8, {}, true);
+            // The thigh's armour rides on its top; a ram works under it.
+            Kit::BevelBox(m, kDazavoKnee * 0.5f + up * 0.09f, {0.56f, 0.09f, 0.17f}, 0.05f, kCrimson, {},
+                          engine::Euler({0, 0, slope}));
+            Kit::Block(m, kDazavoKnee * 0.5f + up * 0.185f, {0.4f, 0.01f, 0.04f}, kCream, {}, {0, 0, slope});
+            Kit::Rod(m, kDazavoKnee * 0.12f - up * 0.12f, kDazavoKnee * 0.8f - up * 0.1f, 0.045f, 0.035f, kSteel, 6, {},
+                     true);
+            // The knee: a drum across the leg's plane with amber caps.
+            Kit::Rod(m, kDazavoKnee + Vec3(0, 0, -0.17f), kDazavoKnee + Vec3(0, 0, 0.17f), 0.15f, 0.15f, kFrame, 10, {},
+                     true);
+            for (float z : {-1.0f, 1.0f})
+                Kit::Rod(m, kDazavoKnee + Vec3(0, 0, z * 0.17f), kDazavoKnee + Vec3(0, 0, z * 0.2f), 0.09f, 0.07f,
+                         kClaw, 10, {}, true);
         });
         p.lower = Build("DazavoLower", [](Kit::Mesh& m) {
-            Kit::Rod(m, {0, 0, 0}, {0.35f, -2.0f, 0}, 0.12f, 0.06f, kTeal, 8, {}, true);
+            const Vec3 f = kDazavoFoot;
+            const float lean = SlopeDegrees(-f.y, f.x);  // the shin's +y leans back up towards the knee
+            const engine::Quat turn = engine::Euler({0, 0, lean});
+            const Vec3 out = turn * Vec3(1, 0, 0);
+            Kit::Rod(m, {0, 0, 0}, f * 0.9f, 0.09f, 0.06f, kFrame, 8, {}, true);
+            // A guard down its outer face, striped in cream, and a hock spur behind.
+            Kit::BevelBox(m, f * 0.42f + out * 0.07f, {0.1f, 0.7f, 0.16f}, 0.05f, kCrimson, {}, turn);
+            Kit::Block(m, f * 0.36f + out * 0.172f, {0.006f, 0.42f, 0.035f}, kCream, {}, {0, 0, lean});
+            Kit::BevelBox(m, f * 0.08f - out * 0.1f, {0.07f, 0.16f, 0.1f}, 0.03f, kFrame, {}, turn);
+            // The foot: an ankle drum, a pad flat on the ground and three amber claws reaching out.
+            Kit::Rod(m, f + Vec3(0, 0.16f, -0.12f), f + Vec3(0, 0.16f, 0.12f), 0.08f, 0.08f, kSteel, 8, {}, true);
+            Kit::BevelBox(m, f + Vec3(0.04f, 0.08f, 0), {0.28f, 0.08f, 0.25f}, 0.035f, kFrame);
+            for (float z : {-0.16f, 0.0f, 0.16f}) {
+                Kit::BevelBox(m, f + Vec3(0.36f, 0.06f, z * 1.2f), {0.12f, 0.055f, 0.06f}, 0.02f, kFrame, {},
+                              engine::Euler({0, -z * 160, 0}));
+                Kit::Block(m, f + Vec3(0.52f, 0.045f, z * 1.5f), {0.06f, 0.04f, 0.045f}, kClaw, {}, {0, -z * 160, -12},
+                           0.6f);
+            }
         });
         // The top faces its -z, where its guns point.
         p.top = Build("DazavoTop", [](Kit::Mesh& m) {
-            Kit::BevelBox(m, {0, 0.45f, 0.1f}, {0.75f, 0.4f, 0.8f}, 0.15f, kArmour);
-            Kit::BevelBox(m, {0, 0.55f, -0.72f}, {0.45f, 0.18f, 0.08f}, 0.04f, kGlass);
-            for (float x : {-0.85f, 0.85f}) {
-                Kit::Rod(m, {x, 0.4f, 0}, {x, 0.4f, -1.3f}, 0.1f, 0.07f, kDark, 8, {}, true);
-                Kit::Rod(m, {x, 0.4f, -1.25f}, {x, 0.4f, -1.35f}, 0.1f, 0.1f, kGlow, 8, {}, true);
+            Kit::Rod(m, {0, -0.02f, 0.1f}, {0, 0.14f, 0.1f}, 0.62f, 0.58f, kFrame, 16, {}, true);  // the turret ring
+            Kit::Mesh shell;
+            Kit::Hull(shell,
+                      {{{0, 0.4f, -1.0f}, 0, 0, kCrimson},
+                       {{0, 0.4f, -0.94f}, 0.34f, 0.16f, kCrimson},
+                       {{0, 0.45f, -0.62f}, 0.66f, 0.3f, kCrimson},
+                       {{0, 0.5f, 0.25f}, 0.74f, 0.36f, kCrimson},
+                       {{0, 0.48f, 0.78f}, 0.6f, 0.3f, kCrimson},
+                       {{0, 0.48f, 0.86f}, 0, 0, kCrimson}},
+                      14, 0.45f, Kit::kHardCrease);
+            // The visor wraps the nose; a cream band runs back along both flanks and the roof's spine.
+            Kit::Stencil print(shell);
+            print.Print(Kit::View::Back, {{-0.5f, 0.46f}, {0.5f, 0.46f}, {0.4f, 0.66f}, {-0.4f, 0.66f}}, kVisor, 0.05f);
+            print.Print(Kit::View::Back, {{-0.34f, 0.6f}, {-0.26f, 0.6f}, {-0.1f, 0.65f}, {-0.18f, 0.65f}}, kVisorShine,
+                        0.05f);
+            print.Pair(Kit::View::Right, Kit::Rect(-0.45f, 0.34f, 0.7f, 0.4f), kCream);
+            print.Print(Kit::View::Top, Kit::Rect(-0.06f, -0.5f, 0.06f, 0.7f), kCream);
+            print.Print(Kit::View::Back, Kit::Oval({0, 0.3f}, {0.07f, 0.05f}, 8), kGlow, 0.05f);  // the sensor eye
+            m.Append(shell);
+            for (float s : {-1.0f, 1.0f}) {
+                const float x = s * 0.85f;
+                // A laser on each flank: a yoke from the turret, a housing, the barrel with its shroud and a glowing
+                // emitter.
+                Kit::Block(m, {s * 0.7f, 0.4f, -0.1f}, {0.1f, 0.07f, 0.14f}, kFrame);
+                Kit::BevelBox(m, {x, 0.4f, -0.2f}, {0.15f, 0.14f, 0.42f}, 0.05f, kFrame);
+                Kit::Block(m, {x, 0.545f, -0.2f}, {0.1f, 0.008f, 0.3f}, kCrimson);
+                Kit::Rod(m, {x, 0.4f, -0.6f}, {x, 0.4f, -1.25f}, 0.065f, 0.055f, kSteel, 8, {}, true);
+                for (float z : {-0.82f, -1.08f})
+                    Kit::Rod(m, {x, 0.4f, z}, {x, 0.4f, z - 0.08f}, 0.09f, 0.09f, kFrame, 8, {}, true);
+                Kit::Rod(m, {x, 0.4f, -1.25f}, {x, 0.4f, -1.35f}, 0.085f, 0.085f, kGlow, 8, {}, true);
             }
-            Kit::BevelBox(m, {0, 0.98f, 0.2f}, {0.3f, 0.15f, 0.4f}, 0.05f, kTeal);  // the launcher's rack
-            Kit::Block(m, {0, 0.2f, -0.85f}, {0.6f, 0.05f, 0.02f}, kAccentPaint);
+            // The missile rack over the back: six tube mouths towards the front under a crimson lid.
+            Kit::BevelBox(m, {0, 0.98f, 0.0f}, {0.34f, 0.15f, 0.42f}, 0.05f, kFrame);
+            Kit::BevelBox(m, {0, 1.14f, 0.02f}, {0.3f, 0.02f, 0.36f}, 0.01f, kCrimson);
+            for (float x : {-0.2f, 0.0f, 0.2f})
+                for (float y : {0.91f, 1.05f}) {
+                    Kit::Rod(m, {x, y, -0.41f}, {x, y, -0.44f}, 0.055f, 0.055f, kBlack, 8, {}, true);
+                    Kit::Rod(m, {x, y, -0.42f}, {x, y, -0.425f}, 0.06f, 0.06f, kClaw, 8);
+                }
+            // A whip aerial and a lamp box at the back.
+            Kit::Rod(m, {0.45f, 0.82f, 0.55f}, {0.47f, 1.75f, 0.62f}, 0.015f, 0.008f, kBlack, 5);
+            Kit::Rod(m, {0.47f, 1.75f, 0.62f}, {0.47f, 1.8f, 0.62f}, 0.025f, 0.025f, kTailLamp, 6, {}, true);
+            Kit::BevelBox(m, {0, 0.6f, 0.85f}, {0.32f, 0.1f, 0.05f}, 0.02f, kFrame);
+            for (float x : {-0.18f, 0.18f}) Kit::Block(m, {x, 0.6f, 0.902f}, {0.09f, 0.04f, 0.01f}, kAmberLamp);
         });
         return p;
     }();
@@ -229,7 +336,36 @@ struct Legs {
     std::vector<std::string> leftKnees, rightKnees;
     engine::Vec3 swingAxis{1, 0, 0};  ///< degrees per unit of swing
     float swing = 25, knee = 30;
+    /// Legs that fold about their own z as the hips come down, keeping the feet where they stand: thigh and shin
+    /// degrees for a drop in metres.
+    std::vector<std::string> thighs, shins;
+    std::function<engine::Vec2(float drop)> fold;
 };
+
+/// Keys the folding legs for a drop of the hips at time t.
+void Fold(engine::Clip& clip, const Legs& legs, float t, float drop) {
+    if (!legs.fold) return;
+    const engine::Vec2 degrees = legs.fold(drop);
+    for (const auto& j : legs.thighs) clip.Rotate(j, t, Vec3(0, 0, degrees.x));
+    for (const auto& j : legs.shins) clip.Rotate(j, t, Vec3(0, 0, degrees.y));
+}
+
+/// The dazavo's thigh raise and shin bend that keep a foot on the ground with the hips `drop` lower: two bones in
+/// the leg's plane, solved by the law of cosines.
+engine::Vec2 DazavoFold(float drop) {
+    const engine::Vec2 knee{kDazavoKnee.x, kDazavoKnee.y}, shin{kDazavoFoot.x, kDazavoFoot.y};
+    const float a = glm::length(knee), b = glm::length(shin);
+    auto solve = [&](engine::Vec2 foot) {
+        const float d = glm::length(foot);
+        const float inner = std::acos(std::clamp((a * a + d * d - b * b) / (2 * a * d), -1.0f, 1.0f));
+        const float thigh = std::atan2(foot.y, foot.x) + inner;
+        const engine::Vec2 k = a * engine::Vec2(std::cos(thigh), std::sin(thigh));
+        const engine::Vec2 s = foot - k;
+        return engine::Vec2(thigh, std::atan2(s.y, s.x) - thigh);
+    };
+    const engine::Vec2 standing = solve(knee + shin), folded = solve(knee + shin + engine::Vec2(0, drop));
+    return (folded - standing) / engine::kDeg2Rad;
+}
 
 // Clip moves set the hips' local place, not an offset: every key is the standing height less the drop.
 ClipRef Pose(const std::string& name, const Legs& legs, float hipHeight, float hipDrop, float kneeBend, float length,
@@ -239,6 +375,8 @@ ClipRef Pose(const std::string& name, const Legs& legs, float hipHeight, float h
         for (const auto& knee : *set)
             clip->Rotate(knee, 0, legs.swingAxis * kneeBend).Rotate(knee, length, legs.swingAxis * kneeBend);
     clip->Move("Rig/Hips", 0, {0, hipHeight - hipDrop, 0}).Move("Rig/Hips", length, {0, hipHeight - hipDrop, 0});
+    Fold(*clip, legs, 0, hipDrop);
+    Fold(*clip, legs, length, hipDrop);
     return clip;
 }
 
@@ -255,6 +393,7 @@ ClipRef Walk(const std::string& name, const Legs& legs, float hipHeight, float s
         for (const auto& j : legs.leftKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 1 ? 1.0f : 0.2f)));
         for (const auto& j : legs.rightKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 3 ? 1.0f : 0.2f)));
         clip->Move("Rig/Hips", t, {0, hipHeight - 0.08f * lift, 0});
+        Fold(*clip, legs, t, 0.08f * lift);
         clip->RootMove(t, {0, 0, speed * t});
         clip->RootTurn(t, turnRate * t);
     }
@@ -269,6 +408,7 @@ ClipRef Turn(const std::string& name, const Legs& legs, float hipHeight, float d
         for (const auto& j : legs.left) clip->Rotate(j, t, legs.swingAxis * (legs.swing * 0.6f * phase));
         for (const auto& j : legs.right) clip->Rotate(j, t, legs.swingAxis * (-legs.swing * 0.6f * phase));
         clip->Move("Rig/Hips", t, {0, hipHeight, 0});
+        Fold(*clip, legs, t, 0);
         clip->RootTurn(t, degrees * k / 4);
         clip->RootMove(t, Vec3{0});
     }
@@ -283,6 +423,7 @@ ClipRef Rise(const std::string& name, const Legs& legs, float hipHeight, float f
         for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
             for (const auto& knee : *set) clip->Rotate(knee, t, legs.swingAxis * (drop * 60));
         clip->Move("Rig/Hips", t, {0, hipHeight - drop, 0});
+        Fold(*clip, legs, t, drop);
     }
     return clip;
 }
@@ -555,15 +696,21 @@ void BuildDazavo(SceneObject& root) {
                               {"LegBR", 0.9f, -0.9f, 45, true},
                               {"LegFR", 0.9f, 0.9f, -45, false},
                               {"LegBL", -0.9f, -0.9f, 135, false}};
+    legs.fold = DazavoFold;
     for (const Corner& c : corners) {
         SceneObject& hip = hips.AddChild(c.name, {c.x, 0, c.z});
         SceneObject& swing = hip.AddChild("Swing");
-        SceneObject& upper = Part(swing, "Upper", Vec3{0}, parts.upper);
+        SceneObject& upper = swing.AddChild("Upper");
         upper.SetLocalRotation(engine::Euler({0, c.yaw, 0}));
-        Part(upper, "Lower", {1.1f, 0.55f, 0}, parts.lower);
-        (c.left ? legs.left : legs.right).push_back(std::string("Rig/Hips/") + c.name + "/Swing");
+        SceneObject& thigh = Part(upper, "Thigh", Vec3{0}, parts.upper);
+        Part(thigh, "Lower", kDazavoKnee, parts.lower);
+        const std::string leg = std::string("Rig/Hips/") + c.name + "/Swing";
+        (c.left ? legs.left : legs.right).push_back(leg);
+        legs.thighs.push_back(leg + "/Upper/Thigh");
+        legs.shins.push_back(leg + "/Upper/Thigh/Lower");
     }
     SceneObject& top = Part(hips, "Top", {0, 0.3f, 0}, parts.top);
+    top.SetLocalRotation(engine::Euler({0, 180, 0}));  // parked, its guns look the way it walks
     mech.rotatedPart = top;
     for (float s : {-1.0f, 1.0f}) {
         SceneObject& muzzle = top.AddChild(s < 0 ? "LaserL" : "LaserR", {s * 0.85f, 0.4f, -1.4f});
