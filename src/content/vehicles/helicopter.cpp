@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "content/characters/rider.h"
+#include "content/kit/model.h"
 #include "content/kit/shapes.h"
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
+#include "content/kit/stencil.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/vehicle_table.h"
 #include "content/vehicles/wrecks.h"
@@ -32,7 +35,8 @@ namespace L = Game::GameLayers;
 constexpr float kMass = 1500;  ///< kg
 constexpr float kHealth = 1500;
 constexpr float kRotorRadius = 4.4f;  ///< m
-constexpr float kGlassAlpha = 0.5f;
+constexpr float kGlassAlpha = 0.58f;  ///< tinted enough to read as glass, clear enough to show the pilot
+constexpr float kHighlightAlpha = 0.8f;
 const Vec3 kRotorHub{0, 2.55f, 0.1f};
 const Vec3 kTailRotorHub{0.16f, 1.85f, -5.15f};
 const Vec3 kPilotSeat{-0.32f, 0.85f, 0.4f};  ///< the left seat, before its back
@@ -45,7 +49,8 @@ const Kit::Paint kStripe = Hex(Kit::Palette::White, 0.6f);
 const Kit::Paint kDark = Hex(Kit::Palette::Gunmetal, 0.5f);
 const Kit::Paint kBlack = Hex(Kit::Palette::Black);
 const Kit::Paint kSteel = Hex(Kit::Palette::Steel, 0.8f);
-const Kit::Paint kGlass = Hex(Kit::Palette::Glass, 1);
+const Kit::Paint kGlass = Hex(0x2468a0, 1);  ///< a sea-blue tint: the palette's darker glass read grey over sand
+const Kit::Paint kHighlight = Hex(0xe4f2ff, 1, 0.3f);  ///< the sky's streaks on the glass
 const Kit::Paint kLining = Hex(0x3a3f47);
 
 /// The cabin's shell, less its top under the canopy: what is kept goes to out, lined inside where the glass shows it.
@@ -110,7 +115,8 @@ Kit::Mesh Body() {
     return b;
 }
 
-/// The canopy, drawn see-through over the front of the cabin.
+/// The canopy, drawn see-through over the front of the cabin: tinted glass darker at the sill, streaks of sky on
+/// its flanks and nose, and an opaque frame post and spine in the body's paint.
 Kit::Mesh Canopy() {
     Kit::Mesh g;
     Kit::Hull(g,
@@ -121,6 +127,13 @@ Kit::Mesh Canopy() {
                {{0, 1.55f, kCanopyBack + 0.05f}, 0.79f, 0.62f, kGlass},
                {{0, 1.55f, kCanopyBack - 0.03f}, 0.0f, 0.0f, kGlass}},
               16, 0.9f);
+    for (auto& v : g.corners) v.paint.rgb *= glm::mix(0.5f, 1.1f, std::clamp((v.p.y - kSillY) / 0.8f, 0.0f, 1.0f));
+    Kit::Stencil print(g);
+    print.Pair(Kit::View::Right, {{1.32f, 1.62f}, {1.5f, 1.62f}, {1.08f, 2.16f}, {0.9f, 2.16f}}, kHighlight);
+    print.Pair(Kit::View::Right, {{1.6f, 1.62f}, {1.66f, 1.62f}, {1.3f, 2.1f}, {1.24f, 2.1f}}, kHighlight);
+    print.Print(Kit::View::Front, {{-0.42f, 1.62f}, {-0.3f, 1.62f}, {-0.1f, 1.98f}, {-0.22f, 1.98f}}, kHighlight);
+    print.Pair(Kit::View::Right, Kit::Rect(0.92f, 1.4f, 1.0f, 2.4f), kBody);
+    print.Print(Kit::View::Top, Kit::Rect(-0.035f, 0.0f, 0.035f, 1.98f), kBody);
     return g;
 }
 
@@ -160,9 +173,15 @@ const HelicopterParts& Parts() {
                           Kit::BuildModel(MainRotor(), "HelicopterRotor"),
                           Kit::BuildModel(TailRotor(), "HelicopterTailRotor"),
                           {}};
+        // The frame stays opaque; the glass and its streaks are the canopy's glossiest finishes.
         for (auto& m : p.canopy.materials) {
-            m = m->Clone("HelicopterGlass");
-            m->SetAlpha(kGlassAlpha);
+            const bool streak = m->HasVector(engine::MaterialSlot::Emission);
+            if (!streak && m->GetFloat(engine::MaterialSlot::Gloss) < kGlass.gloss * Kit::kGlossToMaterial) continue;
+            m = m->Clone(streak ? "HelicopterGlassStreak" : "HelicopterGlass");
+            m->SetAlpha(streak ? kHighlightAlpha : kGlassAlpha);
+            // The far pane tints what is seen through both, so the sky and the street behind do not wash the
+            // glass out; the pilot, inside, is behind one pane.
+            m->DoubleSided = !streak;
         }
         p.wreck.body = body;
         p.wreck.boxCentre = {0, 1.1f, 0.2f};
