@@ -244,11 +244,18 @@ void ShopRow(Parts& out, const Building& b, Vec3 foot, Vec3 along) {
     const float length = glm::length(along);
     out.Plain.Box(foot + dir * (length / 2) + up + outward * 0.12f, {length / 2 + 0.1f, 0.14f, 0.14f}, dir, trim);
     const int shops = std::max(1, int(length / ShopWidth));
+    constexpr int columns = 2, rows = Kit::kShopVariants / columns;
+    int previous = -1;
     for (int i = 0; i < shops; i++) {
         const float a = length * float(i) / float(shops), c = length * float(i + 1) / float(shops);
         const Vec3 colour = Lin(C::Pick(C::Accents, dice.Below(6)));
-        const int variant = dice.Below(Kit::kShopVariants);
-        const Vec2 cell0(float(variant % 2) * 0.5f, 0.5f - float(variant / 2) * 0.5f), cell1 = cell0 + 0.5f;
+        // Never the same shop twice side by side.
+        int variant = dice.Below(Kit::kShopVariants - (previous < 0 ? 0 : 1));
+        if (previous >= 0 && variant >= previous) ++variant;
+        previous = variant;
+        const Vec2 size(1.0f / columns, 1.0f / rows);
+        const Vec2 cell0(float(variant % columns) * size.x, 1 - float(variant / columns + 1) * size.y),
+            cell1 = cell0 + size;
         const Vec3 p0 = foot + dir * a, p1 = foot + dir * c;
         out.Shop().Quad(p0, p0 + up, p1 + up, p1, colour * 0.8f, {WallFootShade, 1, 1, WallFootShade},
                         {cell0, Vec2(cell0.x, cell1.y), cell1, Vec2(cell1.x, cell0.y)});

@@ -125,14 +125,17 @@ Image PaintStoreyBay(const FacadeStyle& style) {
 
 namespace {
 
-constexpr float kShopCell = kFacadeSize / 2.0f;  ///< texels a shop front's side
+constexpr int kShopColumns = 2, kShopRows = kShopVariants / kShopColumns;
+constexpr float kShopCell = kFacadeSize / float(kShopColumns);     ///< texels across a shop front
+constexpr float kShopCellHeight = kFacadeSize / float(kShopRows);  ///< texels up it
 /// What each shop front's board says.
-constexpr std::string_view kShopNames[kShopVariants] = {"BAKERY", "BOOKS", "CAFE", "FLOWERS"};
+constexpr std::string_view kShopNames[kShopVariants] = {"BAKERY", "BOOKS", "CAFE", "FLOWERS", "BARBER", "MUSIC"};
 constexpr int kMaxLetterPixels = 34;  ///< the lettering's size when the word fits the board at it
 
-/// A word in the game's bold face, centred in the box and as large as fits it, mixed in by the glyphs' coverage.
-/// Without the font file the board stays plain.
-void PaintWord(Image& img, std::string_view word, float x0, float y0, float x1, float y1, const Vec4& weight) {
+/// A word in the game's bold face, centred in the box and as large as fits it, mixed in by the glyphs' coverage;
+/// drawn yScale as high as it is wide (the front stretches it back). Without the font file the board stays plain.
+void PaintWord(Image& img, std::string_view word, float x0, float y0, float x1, float y1, const Vec4& weight,
+               float yScale) {
     auto font = engine::ui::Font::Get(engine::ui::FontStyle::Bold);
     if (!font) return;
     auto widthAt = [&](int px) {
@@ -154,40 +157,46 @@ void PaintWord(Image& img, std::string_view word, float x0, float y0, float x1, 
         const std::vector<uint8_t>& atlas = engine::ui::Font::AtlasPixels();
         const int size = engine::ui::Font::AtlasSize();
         const int ax = int(std::lround(g.uvMin.x * float(size))), ay = int(std::lround((1 - g.uvMax.y) * float(size)));
-        const float baseline = (y0 + y1) / 2 + capTop / 2;
-        const int left = int(std::lround(pen + g.bearing.x)), top = int(std::lround(baseline - g.bearing.y));
+        const float baseline = (y1 - y0) / yScale / 2 + capTop / 2;  // in the word's own unsquashed rows
+        const int left = int(std::lround(pen + g.bearing.x));
+        const float top = baseline - g.bearing.y;
         for (int row = 0; row < int(g.size.y); ++row)
             for (int col = 0; col < int(g.size.x); ++col) {
                 const float coverage = float(atlas[(size_t(ay + row) * size_t(size) + size_t(ax + col)) * 4 + 3]) / 255;
-                const int x = left + col, y = top + row;
+                const int x = left + col, y = int(std::floor(y0 + (top + float(row)) * yScale));
                 if (coverage > 0 && x >= 0 && y >= 0 && x < img.Width() && y < img.Height())
-                    img.Blend(x, y, weight, coverage);
+                    img.Blend(x, y, weight, coverage * std::min(1.0f, yScale * 1.2f));
             }
         pen += g.advance;
         if (i + 1 < word.size()) pen += font->Kerning(char32_t(word[i]), char32_t(word[i + 1]), px);
     }
 }
 
-// One shop front in the cell at (ox, oy): a texel is about 2.5 cm across and 1.7 cm up on a 6 m front.
+// One shop front in the cell at (ox, oy), drawn as if square and squashed to the cell's height: a texel is about
+// 2.5 cm across and 2.6 cm up on a 6 m front.
 void PaintShopFront(Image& img, float ox, float oy, int variant) {
-    const float s = kShopCell;
+    const float s = kShopCell, sy = kShopCellHeight / kShopCell;
     const bool doorLeft = variant % 2 != 0;
     const Vec4 lamplit{0, 0.04f, 0.3f, 0.62f}, shade = Shade(FacadeWeight::Wall, 0.6f);
     auto rect = [&](float x0, float y0, float x1, float y1, const Vec4& w, float r = 0) {
-        img.FillRoundRect(ox + x0, oy + y0, ox + x1, oy + y1, r, w);
+        img.FillRoundRect(ox + x0, oy + y0 * sy, ox + x1, oy + y1 * sy, r * sy, w);
+    };
+    auto ellipse = [&](float x, float y, float rx, float ry, const Vec4& w) {
+        img.FillEllipse(ox + x, oy + y * sy, rx, ry * sy, w);
     };
     // The sign board, its name in the frame's colour between two badges.
     rect(10, 10, s - 10, 52, FacadeWeight::Trim, 3);
     rect(10, 50, s - 10, 56, shade);
-    for (float x : {28.0f, s - 28}) img.FillEllipse(ox + x, oy + 31, 11, 11, FacadeWeight::Wall);
-    PaintWord(img, kShopNames[variant], ox + 46, oy + 14, ox + s - 46, oy + 48, Shade(FacadeWeight::Wall, 0.95f));
+    for (float x : {28.0f, s - 28}) ellipse(x, 31, 11, 11, FacadeWeight::Wall);
+    PaintWord(img, kShopNames[variant], ox + 46, oy + 14 * sy, ox + s - 46, oy + 48 * sy,
+              Shade(FacadeWeight::Wall, 0.95f), sy);
     // The display window: lamplight behind glass, two shelves of goods, lamps hanging from the ceiling.
     const float pane0 = doorLeft ? 70 : 16, pane1 = pane0 + 170, top = 68, sill = 212;
     rect(pane0 - 5, top - 5, pane1 + 5, sill + 5, FacadeWeight::Trim, 2);
     rect(pane0, top, pane1, sill, lamplit);
     for (float lamp = pane0 + 28; lamp < pane1 - 10; lamp += 56) {
         rect(lamp - 1, top, lamp + 1, top + 14, FacadeWeight::Trim);
-        img.FillEllipse(ox + lamp, oy + top + 18, 9, 6, FacadeWeight::Trim);
+        ellipse(lamp, top + 18, 9, 6, FacadeWeight::Trim);
     }
     const Vec4 goods[] = {FacadeWeight::Wall, FacadeWeight::Trim, Shade(FacadeWeight::Accent, 0.7f),
                           Vec4{0.5f, 0.5f, 0, 0}};
@@ -205,7 +214,7 @@ void PaintShopFront(Image& img, float ox, float oy, int variant) {
     // A streak of sky across the glass, and the glazing bar.
     for (float t = 0; t < 1; t += 0.02f) {
         const float gx = pane0 + 40 + 70 * t, gy = sill - 20 - 110 * t;
-        img.FillEllipse(ox + gx, oy + gy, 4, 4, Vec4{0, 0.2f, 0.6f, 0});
+        ellipse(gx, gy, 4, 4, Vec4{0, 0.2f, 0.6f, 0});
     }
     rect((pane0 + pane1) / 2 - 2, top, (pane0 + pane1) / 2 + 2, sill, FacadeWeight::Trim);
     // The riser under the window and the door beside it.
@@ -222,7 +231,8 @@ void PaintShopFront(Image& img, float ox, float oy, int variant) {
 
 Image PaintShopFronts() {
     Image img(kFacadeSize, kFacadeSize, FacadeWeight::Wall);
-    for (int v = 0; v < kShopVariants; v++) PaintShopFront(img, float(v % 2) * kShopCell, float(v / 2) * kShopCell, v);
+    for (int v = 0; v < kShopVariants; v++)
+        PaintShopFront(img, float(v % kShopColumns) * kShopCell, float(v / kShopColumns) * kShopCellHeight, v);
     return img;
 }
 

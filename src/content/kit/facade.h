@@ -42,11 +42,11 @@ const FacadeStyle& StyleOf(FacadeKind kind);
 
 /// One upper-storey bay.
 Image PaintStoreyBay(const FacadeStyle& style);
-/// Shop fronts, four to a layer in a 2 x 2 grid, each one whole shop of the ground floor: the painted frame in wall,
+/// Shop fronts, six to a layer in 2 columns of 3, each one whole shop of the ground floor: the painted frame in wall,
 /// a cream sign board with the shop's name, a lit display window with shelves of goods and a glazed door (left or
 /// right). The window's inside is accent, meant as lamplight, with glass over it: dark shop glass makes a street look
 /// closed.
-inline constexpr int kShopVariants = 4;
+inline constexpr int kShopVariants = 6;
 Image PaintShopFronts();
 
 }  // namespace Content::Kit
