@@ -416,14 +416,17 @@ void DockStrip(LayoutBuilder& b) {
         AddPaint(b, {x - 0.35f, northYard + 0.4f}, {x - 0.35f, northYard + 13.6f}, StreetY, 0.12f, C::LaneWhite);
     for (float z : {northYard + 0.4f, northYard + 13.6f})
         AddPaint(b, {strip.Min.x + 21, z}, {strip.Max.x - 14, z}, StreetY, 0.12f, C::LaneWhite);
-    for (float z : {southQuay - 7.5f, southQuay - 13.5f})
+    // Both crane rails lie on the quay, the sea rail inside its yellow edge line.
+    const float shoreRail = southQuay - 3.0f, seaRail = shoreRail - CraneGauge;
+    for (float z : {shoreRail, seaRail})
         AddPaint(b, {strip.Min.x + 2, z}, {strip.Max.x - 2, z}, StreetY, 0.22f, C::Iron);
     AddPaint(b, {strip.Min.x + 2, IslandMinZ + 0.8f}, {strip.Max.x - 2, IslandMinZ + 0.8f}, StreetY, 0.3f, C::Gold);
     for (float x : {150.0f, 310.0f, 450.0f}) {
         for (float dx : {-5.0f, 5.0f})
-            b.AddBlockSolid({{x + dx - 0.5f, southQuay - 8}, {x + dx + 0.5f, southQuay - 7}}, StreetY, StreetY + 22,
-                            L::ComplexStaticObject);
-        b.AddProp({PropKind::Crane, {x, StreetY, southQuay - 7.5f}, 180, {1, 1, 1}, uint32_t(x)});
+            for (float z : {shoreRail, seaRail})
+                b.AddBlockSolid({{x + dx - 0.5f, z - 0.5f}, {x + dx + 0.5f, z + 0.5f}}, StreetY, StreetY + 22,
+                                L::ComplexStaticObject);
+        b.AddProp({PropKind::Crane, {x, StreetY, shoreRail}, 180, {1, 1, 1}, uint32_t(x)});
     }
     // The ship lies along the quay between the middle and the east landings, her hull a wall against the sea.
     Rect hull{{274, IslandMinZ - 19}, {384, IslandMinZ - 3}};

@@ -76,6 +76,8 @@ struct Crown {
 /// A tower's crown, or none for ordinary buildings.
 std::optional<Crown> CrownOf(const Building& b);
 
+inline constexpr float CraneGauge = 6.0f;  ///< m between a quay crane's shore and sea rails
+
 enum class PropKind {
     Tree,
     Palm,

@@ -463,14 +463,14 @@ void Crane(MeshWriter& w, Vec3 at, Vec3 out, Vec3 right) {
     const Vec3 paint = Lin(C::Hex(0xf5a623)), dark = paint * 0.75f, iron = Lin(C::Iron);
     const Vec3 up(0, 1, 0);
     for (float s : {-5.0f, 5.0f}) {
-        const Vec3 shore = at + right * s, sea = shore + out * 6.0f;
+        const Vec3 shore = at + right * s, sea = shore + out * CraneGauge;
         w.Box(shore + up * 11.0f, {0.5f, 11, 0.5f}, right, paint);
         w.Box(sea + up * 11.0f, {0.45f, 11, 0.45f}, right, paint);
         w.Rod(shore + up * 1.5f, sea + up * 10.0f, 0.16f, 0.16f, dark, 4);  // the side's braces
         w.Rod(sea + up * 11.0f, shore + up * 20.0f, 0.16f, 0.16f, dark, 4);
         w.Box(shore + out * 3.0f + up * 0.5f, {0.7f, 0.5f, 3.8f}, right, iron);  // the bogie on the rail
     }
-    for (float o : {0.0f, 6.0f})
+    for (float o : {0.0f, CraneGauge})
         for (float y : {8.0f, 21.0f}) w.Box(at + out * o + up * y, {5.4f, 0.4f, 0.4f}, right, paint);  // portals
     // The boom: two girders from behind the legs out over the water, a walkway of cross bars between them.
     for (float s : {-4.2f, 4.2f}) w.Box(at + right * s + out * 10.0f + up * 22.5f, {0.45f, 0.8f, 22}, right, paint);
