@@ -226,14 +226,45 @@ void MetroStation(LayoutBuilder& b, std::string_view placeName) {
     b.AddProp({PropKind::MetroSign, {entrance.Point.x - 1.5f, SidewalkY, entrance.Point.z + 3}, 0, {1, 1, 1}});
 }
 
-/// The proving ground: hazard stripes round the square where robot cars are sent for, the press's sweep boxed and
-/// hatched, the live fence's keep-off strips, test lanes leading in from the yard, and stacks of tyres at
-/// the square's corners.
+/// Paint in a ring about c, dashed when `dash` is under 1 (the share of each step painted), from one angle to another.
+void AddPaintedArc(LayoutBuilder& b, Vec2 c, float radius, float from, float to, int steps, float y, float width,
+                   Vec3 colour, float dash = 1) {
+    for (int i = 0; i < steps; i++) {
+        const float a0 = glm::mix(from, to, float(i) / float(steps)) * engine::kDeg2Rad;
+        const float a1 = glm::mix(from, to, (float(i) + dash) / float(steps)) * engine::kDeg2Rad;
+        AddPaint(b, c + radius * Vec2(std::cos(a0), std::sin(a0)), c + radius * Vec2(std::cos(a1), std::sin(a1)), y,
+                 width, colour);
+    }
+}
+
+/// A band of black and white squares across a lane: a start line.
+void AddChequers(LayoutBuilder& b, Vec2 from, Vec2 to, float y, float square) {
+    const Vec2 d = to - from;
+    const float length = glm::length(d);
+    const Vec2 along = d / length, across(along.y, -along.x);
+    int n = 0;
+    for (float t = 0; t + square * 0.5f < length; t += square, ++n)
+        for (int row = 0; row < 2; row++) {
+            const Vec2 a = from + along * (t + square / 2) + across * (float(row) * square);
+            AddPaint(b, a - across * (square / 2), a + across * (square / 2), y, square,
+                     (n + row) % 2 ? C::Hazard : C::LaneWhite);
+        }
+}
+
+/// The proving ground: a dark test pad inside hazard stripes round the square where robot cars are sent for, a
+/// skid ring worn with tyre marks, the press's sweep boxed and hatched, the live fence's keep-off strips, asphalt
+/// test lanes leading in from the yard with start lines and kerbs at their ends, and stacks of tyres at the
+/// square's corners. Paint only: what stands here is solid and moves the traffic's runs.
 void ProvingGround(LayoutBuilder& b) {
     const Vec3 ground = Place("ProvingGround").Point;
     const Vec2 c(ground.x, ground.z);
     const float y = ground.y;
-    const Vec3 gold = C::Gold, white = C::LaneWhite, red = C::Red;
+    const Vec3 gold = C::Gold, white = C::LaneWhite, red = C::Red, worn = C::Asphalt * 0.55f;
+    constexpr float under = 0.006f;  // the pads lie under the marks painted on them
+    AddPaint(b, c - Vec2(13, 0), c + Vec2(13, 0), y - under, 26, C::Asphalt * 0.8f);
+    AddPaintedArc(b, c, 9.6f, 0, 360, 40, y, 0.18f, white, 0.55f);
+    for (float start : {20.0f, 150.0f, 250.0f})
+        for (float r : {8.4f, 8.9f}) AddPaintedArc(b, c, r, start, start + 70, 7, y, 0.22f, worn);
     AddPaintedFrame(b, Rect{c - 12.0f, c + 12.0f}, y, 0.6f, gold, 1.5f);
     AddPaintedFrame(b, Rect{c - 11.0f, c + 11.0f}, y, 0.12f, white);
     // The press slides out toward +x from two metres east and south of the middle.
@@ -242,11 +273,16 @@ void ProvingGround(LayoutBuilder& b) {
     for (float x = sweep.Min.x + 0.6f; x < sweep.Max.x - 0.9f; x += 0.9f)
         AddPaint(b, {x, sweep.Min.y + 0.3f}, {x + 0.8f, sweep.Max.y - 0.3f}, y, 0.18f, gold);
     for (float dx : {-7.0f, -5.0f}) AddPaint(b, c + Vec2(dx, -4), c + Vec2(dx, 4), y, 0.35f, red);
-    // Test lanes: dashed centre lines from the square's east side out across the yard.
+    // Test lanes: asphalt with dashed centre lines from the square's east side out across the yard, a start line
+    // near the square and red and white kerbs where they end.
     for (float dz : {-6.0f, 6.0f}) {
+        AddPaint(b, c + Vec2(12.3f, dz), c + Vec2(40, dz), y - under, 6, C::Asphalt * 0.8f);
+        AddChequers(b, c + Vec2(16, dz - 3), c + Vec2(16, dz + 3), y, 0.75f);
+        for (float z = -3; z < 3; z += 1)
+            AddPaint(b, c + Vec2(40, dz + z), c + Vec2(40, dz + z + 1), y, 0.8f, int(z + 3) % 2 ? white : red);
         AddPaint(b, c + Vec2(12, dz - 3), c + Vec2(40, dz - 3), y, 0.15f, white);
         AddPaint(b, c + Vec2(12, dz + 3), c + Vec2(40, dz + 3), y, 0.15f, white);
-        for (float x = 14; x < 40; x += 4) AddPaint(b, c + Vec2(x, dz), c + Vec2(x + 2, dz), y, 0.15f, gold);
+        for (float x = 18; x < 38; x += 4) AddPaint(b, c + Vec2(x, dz), c + Vec2(x + 2, dz), y, 0.15f, gold);
     }
     uint32_t stack = 50;
     for (Vec2 corner : {Vec2(-14, -14), Vec2(-14, 14), Vec2(14, -14), Vec2(14, 14)}) {
