@@ -1,7 +1,8 @@
 // Simulate/Drive/<kind>: the real game scene without drawing while the hero, seated by the get-in key, drives a
 // vehicle of that kind at full throttle down the start street; every few seconds it is set back at the street's
-// start. Counters: those of every simulation, and km_h, the mean speed shown while measured (a run that did not
-// drive reads near 0).
+// start. The helicopter waits for its rotor, climbs on the climb key over the roofs and then flies forward, set
+// back at that height. Counters: those of every simulation, and km_h, the mean speed shown while measured (a run
+// that did not drive reads near 0).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/helicopter.h"
 #include "headless_game.h"
 
 namespace {
@@ -24,6 +26,9 @@ using Game::Vehicle::VehicleList;
 constexpr double LapSeconds = 8;     ///< game seconds of driving before it is set back
 constexpr int BoardingFrames = 300;  ///< at most, for the hero to get in and the vehicle to start
 constexpr int StartFrames = 180;     ///< after boarding: a helicopter's rotor spins up, a mech stands
+constexpr int SpinUpFrames = 900;    ///< at most, for a helicopter's rotor to reach flying speed
+constexpr int ClimbFrames = 900;     ///< at most, for it to climb to its cruising height
+constexpr float CruiseHeight = 100;  ///< m over the street: clear of the towers' roofs
 const engine::Vec3 StreetStart{-150, Content::City::StreetY + 0.05f, -70};
 const engine::Quat FacingEast = engine::Euler({0, 90, 0});
 
@@ -42,8 +47,21 @@ bool Board(bench::HeadlessGame& game, Game::Vehicle::DrivableVehicle& vehicle) {
     return interactions->inVehicle && vehicle.Controller();
 }
 
-void SetBack(Game::Vehicle::DrivableVehicle& vehicle) {
-    vehicle.Owner().SetPose(StreetStart + engine::Vec3{0, 0.3f, 0}, FacingEast);
+/// A seated pilot waits for the rotor and climbs on the climb key to the cruising height; true once he is there.
+bool TakeOff(bench::HeadlessGame& game, Game::Vehicle::DrivableVehicle& vehicle) {
+    auto* pilot = dynamic_cast<Game::Vehicle::HelicopterController*>(vehicle.Controller());
+    if (!pilot) return false;
+    for (int frame = 0; frame < SpinUpFrames && !(pilot->InitializedGetter() && pilot->AvaibleToFly()); ++frame)
+        game.Step();
+    game.Key(engine::Key::Space, true);
+    for (int frame = 0; frame < ClimbFrames && vehicle.Owner().Position().y < StreetStart.y + CruiseHeight; ++frame)
+        game.Step();
+    game.Key(engine::Key::Space, false);
+    return vehicle.Owner().Position().y >= StreetStart.y + CruiseHeight;
+}
+
+void SetBack(Game::Vehicle::DrivableVehicle& vehicle, float height) {
+    vehicle.Owner().SetPose(StreetStart + engine::Vec3{0, 0.3f + height, 0}, FacingEast);
     if (auto* body = vehicle.MainRigidbody()) {
         body->SetVelocity(engine::Vec3{0});
         body->SetAngularVelocity(engine::Vec3{0});
@@ -62,6 +80,13 @@ void SimulateDrive(benchmark::State& state, VehicleList kind) {
         state.SkipWithError("the hero did not get in");
         return;
     }
+    const bool flies = kind == VehicleList::Helicopter;
+    if (flies && !TakeOff(*game, *vehicle)) {
+        state.SkipWithError("the helicopter did not climb to its cruising height");
+        return;
+    }
+    const float height = flies ? CruiseHeight : 0;
+    if (flies) SetBack(*vehicle, height);
     game->Key(engine::Key::W, true);
     double lap = 0, speeds = 0;
     int frames = 0;
@@ -72,7 +97,7 @@ void SimulateDrive(benchmark::State& state, VehicleList kind) {
         lap += bench::HeadlessGame::FrameSeconds;
         if (lap >= LapSeconds) {
             lap = 0;
-            SetBack(*vehicle);
+            SetBack(*vehicle, height);
         }
     }
     game->Key(engine::Key::W, false);
@@ -96,5 +121,9 @@ BENCHMARK_CAPTURE(SimulateDrive, Tank, VehicleList::HoneyBadger)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SimulateDrive, Mech, VehicleList::Bigfoot)
     ->Name("Simulate/Drive/Mech")
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SimulateDrive, Helicopter, VehicleList::Helicopter)
+    ->Name("Simulate/Drive/Helicopter")
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
