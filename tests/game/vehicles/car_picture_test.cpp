@@ -109,15 +109,23 @@ void Lineup(std::span<const Game::Vehicle::VehicleList> models, int perRow, floa
     std::filesystem::remove_all(dir, ignored);
 }
 
+/// The table's models and the two mechs, which walk out of their own spots.
+std::vector<Game::Vehicle::VehicleList> EveryModel() {
+    const auto table = Content::Vehicles::VehicleModels();
+    std::vector<Game::Vehicle::VehicleList> all(table.begin(), table.end());
+    all.insert(all.end(), {Game::Vehicle::VehicleList::Bigfoot, Game::Vehicle::VehicleList::Dazavo});
+    return all;
+}
+
 TEST(CarPicture, EveryModelOfTheTableIsItsOwnVehicleAndEveryCarHasWheelsAndDoors) {
-    Lineup(Content::Vehicles::VehicleModels(), 6, 5, {-20, 21, -25}, "vehicles_lineup.png");
+    Lineup(EveryModel(), 6, 5.5f, {-31, 36, -39}, "vehicles_lineup.png");
 }
 
 TEST(CarPicture, EachKindOtherThanCarsCloseUp) {
     std::vector<Game::Vehicle::VehicleList> others;
-    for (const auto name : Content::Vehicles::VehicleModels())
+    for (const auto name : EveryModel())
         if (!Content::Vehicles::IsCar(name)) others.push_back(name);
-    Lineup(others, 4, 4, {-9, 8, -11}, "kinds_lineup.png");
+    Lineup(others, 4, 6, {-15, 13, -19}, "kinds_lineup.png");
 }
 
 TEST(CarPicture, TheTwoMechsStandSideBySide) {
