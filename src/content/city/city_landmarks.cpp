@@ -367,6 +367,15 @@ void Harbour(LayoutBuilder& b, const Block& block) {
             b.AddBlockSolid({{x + s - 0.4f, z - 0.4f}, {x + s + 0.4f, z + 0.4f}}, SeaBedY, SidewalkY - 1.2f,
                             L::ComplexStaticObject);
     b.KeepClear.push_back(pier);
+    // Yachts moored along the pier, one each side: drawn only, so the navigation bake stays as it was.
+    const Vec3 sails[] = {C::Red, C::Hex(0x27548f), C::Hex(0x168c8c), C::Hex(0xeb9a22)};
+    for (float s : {-1.0f, 1.0f})
+        b.AddProp({PropKind::Sailboat,
+                   {x + s * 6.5f, SeaLevel, pier.Min.y + (s < 0 ? 12.0f : 22.0f)},
+                   s < 0 ? 0.0f : 180.0f,
+                   {1, 1, 1},
+                   0,
+                   sails[size_t(block.Col + (s < 0 ? 0 : 1)) % 4]});
 }
 
 void Docks(LayoutBuilder& b, const Block& block) {

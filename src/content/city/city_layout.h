@@ -108,6 +108,7 @@ enum class PropKind {
     WatchTower,  ///< a guard's tower on Size.x-square legs, Size.y to its roof
     Tyres,       ///< a stack of old tyres, Size.y high
     FuelTank,    ///< a fuel tank lying along its yaw on cradles, Size.x long
+    Sailboat,    ///< a yacht moored at a pier, bow along its yaw, at the water's level
 };
 
 struct Prop {

@@ -492,6 +492,35 @@ void Crane(MeshWriter& w, Vec3 at, Vec3 out, Vec3 right) {
     w.Box(trolley - up * 11.3f, {1.4f, 0.25f, 3.2f}, right, paint);
 }
 
+/// A yacht at her mooring: a white hull with a stripe in her colour, a teak deck, a cabin with its windows, a mast
+/// and two sails, bow towards `fwd`.
+void Sailboat(MeshWriter& w, Vec3 at, Vec3 fwd, Vec3 right, Vec3 stripe) {
+    const Vec3 white = Lin(C::Hex(0xf4f1ea)), teak = Lin(C::Wood), up(0, 1, 0);
+    auto on = [&](float x, float y, float z) { return at + right * x + up * y + fwd * z; };
+    // The deck's outline from the stern round the bow, half a side, mirrored.
+    const Vec2 half[] = {{1.0f, -3.2f}, {1.25f, -1.5f}, {1.25f, 1.2f}, {0.8f, 2.9f}, {0.0f, 3.9f}};
+    std::vector<Vec2> ring;
+    for (const Vec2& p : half) ring.push_back(p);
+    for (int i = 3; i >= 0; --i) ring.push_back({-half[i].x, half[i].y});
+    constexpr float deck = 0.9f, band = 0.55f, keel = -0.5f;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];
+        w.Quad(on(a.x, band, a.y), on(a.x, deck, a.y), on(b.x, deck, b.y), on(b.x, band, b.y), stripe);
+        w.Quad(on(a.x * 0.8f, keel, a.y * 0.95f), on(a.x, band, a.y), on(b.x, band, b.y),
+               on(b.x * 0.8f, keel, b.y * 0.95f), white);
+    }
+    for (size_t i = 1; i + 1 < ring.size(); ++i)
+        w.Triangle(on(ring[0].x, deck, ring[0].y), on(ring[i + 1].x, deck, ring[i + 1].y),
+                   on(ring[i].x, deck, ring[i].y), teak);
+    w.Box(on(0, deck + 0.4f, -0.9f), {0.75f, 0.4f, 1.1f}, right, white);
+    w.Box(on(0, deck + 0.5f, -0.9f), {0.77f, 0.12f, 0.8f}, right, Lin(C::Hex(0x2f5f86)));
+    const Vec3 foot = on(0, deck, 0.6f), top = on(0, deck + 8.6f, 0.6f);
+    w.Rod(foot, top, 0.07f, 0.05f, white, 4);
+    w.Rod(on(0, deck + 0.8f, 0.55f), on(0, deck + 0.8f, -2.8f), 0.05f, 0.05f, Lin(C::Iron), 3);  // the boom
+    w.TwoSided(on(0, deck + 0.9f, 0.5f), on(0, deck + 8.3f, 0.55f), on(0, deck + 0.9f, -2.7f), Lin(C::Cream));
+    w.TwoSided(on(0, deck + 7.6f, 0.7f), on(0, deck + 0.2f, 3.7f), on(0, deck + 0.3f, 0.75f), stripe);
+}
+
 /// The container ship alongside the quay, lying along x: a navy hull with a raked bow and red boot-topping, a
 /// cream stripe along the deck's edge, the bridge aft with its rows of windows and a funnel, and a deck of
 /// container stacks.
@@ -687,6 +716,10 @@ void PropMesh(MeshWriter& w, const Prop& p) {
         case PropKind::Ship:
             w.SetReach(MeshWriter::Reach::Both);
             Ship(w, at, p.Size, dice);
+            break;
+        case PropKind::Sailboat:
+            w.SetReach(MeshWriter::Reach::Both);  // the harbour's look from the promenade and the air
+            Sailboat(w, at, fwd, right, Lin(p.Colour));
             break;
         case PropKind::Parasol: {
             Vec3 top = at + Vec3(0, 2.6f, 0), cloth = Lin(p.Colour * 1.1f), cream = Lin(C::Cream);
