@@ -1,49 +1,42 @@
 #include "content/catalogue/shine.h"
 
-#include <cmath>
-
-#include "content/kit/image.h"
-#include "engine/render/texture.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/image.h"
 #include "game/hud/ui_color_shine.h"
 
 namespace Content::Catalogue {
 
 namespace {
 
-constexpr int kBandWidth = 64, kBandHeight = 128;  ///< px of the band's picture
-constexpr float kHalfWidth = 0.14f;                ///< of the button's width
+constexpr float kHalfWidth = 0.14f;  ///< of the button's width
 constexpr float kBrightness = 0.45f;
 constexpr float kDelay = 0.35f;   ///< s after the button appears
 constexpr float kSweep = 0.8f;    ///< s to cross it
 constexpr float kOutside = 0.3f;  ///< the band starts and ends this far beyond the edges
 
-/// White, brightest down its middle and fading out toward its sides, its top and its bottom: where a rounded
-/// button's corners would clip it, it has all but faded.
-std::shared_ptr<engine::ui::Sprite> BandSprite() {
-    static const std::shared_ptr<engine::ui::Sprite> sprite = [] {  // painted once, on first use
-        Kit::Image img(kBandWidth, kBandHeight);
-        for (int y = 0; y < kBandHeight; ++y)
-            for (int x = 0; x < kBandWidth; ++x) {
-                const float across = (float(x) + 0.5f) / kBandWidth * 2 - 1;
-                const float down = (float(y) + 0.5f) / kBandHeight * 2 - 1;
-                const float side = std::exp(-across * across * 4.5f);
-                const float ends = 1 - std::pow(std::abs(down), 6.0f);
-                img.Set(x, y, {1, 1, 1, side * ends});
-            }
-        auto texture = engine::Texture::FromPixels("shine band", kBandWidth, kBandHeight, img.Pixels(),
-                                                   {engine::TextureFilter::Linear, engine::TextureWrap::Clamp, 0});
-        return engine::ui::Sprite::Whole(texture, {float(kBandWidth), float(kBandHeight)});
-    }();
-    return sprite;
+/// The button as it looks, plus light along a band that leans a little, as a glint off glass does. It is
+/// brightest down its middle and fades out toward its sides; the button's own shape and alpha bound it, so
+/// round corners clip it.
+std::shared_ptr<engine::Shader> ShineShader() {
+    static const std::shared_ptr<engine::Shader> shader = engine::Shader::Register("UI/Shine", R"(
+uniform float _ShineLocation;
+uniform float _ShineWidth;
+uniform float _EmissionGain;
+void main() {
+    vec4 c = UiBase();
+    float along = v_rect.x + (v_rect.y - 0.5) * 0.1;
+    float d = (along - _ShineLocation) / max(_ShineWidth, 1e-4);
+    float band = exp(-4.5 * d * d);
+    o_color = vec4(min(c.rgb + band * _EmissionGain, vec3(1.0)), c.a);
+})");
+    return shader;
 }
 
 }  // namespace
 
 void AddShine(engine::SceneObject& button) {
     auto& shine = button.Add<Game::UIColorShine>();
-    shine.m_Shader = BandSprite();
+    shine.m_Shader = ShineShader();
     shine.shineWidth = kHalfWidth;
     shine.shineEmission = kBrightness;
     shine.shinePositon = -kOutside;

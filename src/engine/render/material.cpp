@@ -67,4 +67,14 @@ const std::shared_ptr<Texture>& Material::GetTexture(std::string_view slot) cons
     return it == m_textures.end() ? none : it->second;
 }
 
+void Material::EnableKeyword(std::string_view keyword) {
+    if (!IsKeywordEnabled(keyword)) m_keywords.emplace(keyword);
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+    if (auto it = m_keywords.find(keyword); it != m_keywords.end()) m_keywords.erase(it);
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const { return m_keywords.find(keyword) != m_keywords.end(); }
+
 }  // namespace engine

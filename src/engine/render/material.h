@@ -4,6 +4,7 @@
 // of the main colour below one makes its objects blend.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,9 @@ public:
     void SetFloat(std::string_view slot, float value);
     float GetFloat(std::string_view slot, float fallback = 0.0f) const;
     bool HasFloat(std::string_view slot) const;
+    /// By an id of `Shader::PropertyToID`.
+    void SetFloat(int id, float value) { SetFloat(Shader::PropertyName(id), value); }
+    float GetFloat(int id, float fallback = 0.0f) const { return GetFloat(Shader::PropertyName(id), fallback); }
     void SetVector(std::string_view slot, const Vec4& value);
     Vec4 GetVector(std::string_view slot, const Vec4& fallback = Vec4{0}) const;
     bool HasVector(std::string_view slot) const;
@@ -74,6 +78,10 @@ public:
     const std::shared_ptr<Texture>& GetTexture(std::string_view slot) const;  ///< null when the slot is empty
     const std::shared_ptr<Texture>& MainTexture() const { return GetTexture(MaterialSlot::MainTexture); }
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(MaterialSlot::MainTexture, std::move(texture)); }
+    /// Named switches that a custom program's author reads (pixel snapping of UI effects, say).
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
     /// Offset and scale of every texture lookup: uv * scale + offset.
     Vec2 TextureOffset{0};
     Vec2 TextureScale{1};
@@ -98,6 +106,7 @@ private:
     std::map<std::string, float, std::less<>> m_floats;
     std::map<std::string, Vec4, std::less<>> m_vectors;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_textures;
+    std::set<std::string, std::less<>> m_keywords;
 };
 
 }  // namespace engine

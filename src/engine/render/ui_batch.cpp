@@ -47,18 +47,20 @@ void UiBatch::Quad(const std::array<UiVertex, 4>& c, const std::shared_ptr<Textu
     Append(tris, 6, texture, shade);
 }
 
-void UiBatch::Triangles(const std::vector<UiVertex>& vertices, const std::shared_ptr<Texture>& texture, UiShade shade) {
-    Append(vertices.data(), vertices.size() - vertices.size() % 3, texture, shade);
+void UiBatch::Triangles(const std::vector<UiVertex>& vertices, const std::shared_ptr<Texture>& texture, UiShade shade,
+                        const std::shared_ptr<Material>& material) {
+    Append(vertices.data(), vertices.size() - vertices.size() % 3, texture, shade, material);
 }
 
-void UiBatch::Append(const UiVertex* vertices, size_t count, const std::shared_ptr<Texture>& texture, UiShade shade) {
+void UiBatch::Append(const UiVertex* vertices, size_t count, const std::shared_ptr<Texture>& texture, UiShade shade,
+                     const std::shared_ptr<Material>& material) {
     if (count == 0) return;
     const Vec4 clip = CurrentClip();
     if (clip.z <= 0 || clip.w <= 0) return;
     const std::shared_ptr<Texture>& tex = texture ? texture : Texture::White();
     if (m_batches.empty() || m_batches.back().texture != tex || m_batches.back().shade != shade ||
-        m_batches.back().clip != clip)
-        m_batches.push_back({tex, shade, clip, static_cast<uint32_t>(m_vertices.size()), 0});
+        m_batches.back().clip != clip || m_batches.back().material != material)
+        m_batches.push_back({tex, shade, clip, static_cast<uint32_t>(m_vertices.size()), 0, material});
     m_vertices.insert(m_vertices.end(), vertices, vertices + count);
     m_batches.back().vertexCount += static_cast<uint32_t>(count);
 }

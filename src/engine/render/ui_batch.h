@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Material;
+
 enum class UiShade {
     Image,          ///< texture times colour
     DistanceField,  ///< texture alpha is a distance field (0.5 on the edge): sharp shapes and text at any size
@@ -21,6 +23,7 @@ struct UiVertex {
     Vec2 position;  ///< window pixels, bottom-left origin
     Vec2 uv;        ///< (0, 0) is the texture's bottom left
     Vec4 color;     ///< straight (not premultiplied) alpha
+    Vec2 rect{0};   ///< where it lies across its graphic's rectangle, 0 to 1: for a material's own program
 };
 
 class UiBatch {
@@ -35,9 +38,10 @@ public:
     /// A quad of four corners: bottom left, bottom right, top right, top left (rotated or skewed images).
     void Quad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<Texture>& texture = nullptr,
               UiShade shade = UiShade::Image);
-    /// Triangles, three vertices each (radial fills, custom shapes).
+    /// Triangles, three vertices each (radial fills, custom shapes). A material with a custom program draws them
+    /// through it, with its parameters.
     void Triangles(const std::vector<UiVertex>& vertices, const std::shared_ptr<Texture>& texture = nullptr,
-                   UiShade shade = UiShade::Image);
+                   UiShade shade = UiShade::Image, const std::shared_ptr<Material>& material = nullptr);
 
     /// Clips what follows to a rectangle (x, y, width, height) within the current clip, until popped.
     void PushClip(const Vec4& rect);
@@ -54,13 +58,15 @@ public:
         UiShade shade;
         Vec4 clip;
         uint32_t firstVertex, vertexCount;
+        std::shared_ptr<Material> material;  ///< null: the default look
     };
     void Begin(Vec2i targetSize, const Vec4& pictureRect);
     const std::vector<UiVertex>& Vertices() const { return m_vertices; }
     const std::vector<Batch>& Batches() const { return m_batches; }
 
 private:
-    void Append(const UiVertex* vertices, size_t count, const std::shared_ptr<Texture>& texture, UiShade shade);
+    void Append(const UiVertex* vertices, size_t count, const std::shared_ptr<Texture>& texture, UiShade shade,
+                const std::shared_ptr<Material>& material = nullptr);
 
     Vec2i m_targetSize{0};
     Vec4 m_pictureRect{0};

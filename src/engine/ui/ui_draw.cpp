@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tree.h"
 
 namespace engine::ui {
@@ -66,9 +67,12 @@ void BuildUiDrawList(UiDrawList& out) {
         if (mesh.indices.empty()) continue;
 
         const Mat4& toScreen = g.Owner().LocalToWorld();
+        const Rect local = g.Rect().LocalRect();
+        const Vec2 perUnit = 1.0f / glm::max(local.size, Vec2{1e-6f});
         placed.clear();
         Vec2 lo{1e30f}, hi{-1e30f};
         for (UiVertex v : mesh.vertices) {
+            v.rect = (v.position - local.min) * perUnit;
             Vec4 p = toScreen * Vec4{v.position, 0, 1};
             v.position = Vec2{p.x, p.y};
             v.color *= tint;

@@ -18,6 +18,7 @@ struct UiVertex {
     Vec2 position{0};  ///< local units while a graphic fills it, screen pixels once placed
     Vec2 uv{0};
     Vec4 color{1};
+    Vec2 rect{0};  ///< across the graphic's rectangle, 0 to 1; set when the graphic is placed
 };
 
 /// A graphic's triangles in its own space.

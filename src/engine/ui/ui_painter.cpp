@@ -34,18 +34,21 @@ void UiPainterBridge::Paint(UiBatch& batch) {
     for (const UiDrawBatch& b : list.batches) {
         auto texture = b.glyphs ? m_atlas : b.texture;
         Vec4 tint{1};
+        // A material with a program of its own draws through it and applies its colour there.
+        const bool programmed = b.material && b.material->CustomShader;
         if (b.material) {
-            tint = b.material->Color();
+            if (!programmed) tint = b.material->Color();
             if (!texture) texture = b.material->MainTexture();
         }
         triangles.clear();
         triangles.reserve(b.indexCount);
         for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) {
             const ui::UiVertex& v = list.vertices[list.indices[i]];
-            triangles.push_back({v.position + origin, v.uv, v.color * tint});
+            triangles.push_back({v.position + origin, v.uv, v.color * tint, v.rect});
         }
         if (b.clipped) batch.PushClip(Vec4{b.clip.x + origin.x, b.clip.y + origin.y, b.clip.z, b.clip.w});
-        batch.Triangles(triangles, texture, b.distanceField ? UiShade::DistanceField : UiShade::Image);
+        batch.Triangles(triangles, texture, b.distanceField ? UiShade::DistanceField : UiShade::Image,
+                        programmed ? b.material : nullptr);
         if (b.clipped) batch.PopClip();
     }
 }

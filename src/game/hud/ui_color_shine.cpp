@@ -1,26 +1,17 @@
 #include "game/hud/ui_color_shine.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
-#include "engine/ui/mask.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Game {
 
 namespace {
-constexpr const char* kClipName = "EffectClip";
-
-engine::ui::RectTransform& FillParent(engine::SceneObject& object) {
-    engine::ui::RectTransform& rect = engine::ui::RectOf(object);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsets({0, 0}, {0, 0});
-    return rect;
-}
+constexpr const char* kPixelSnap = "PIXELSNAP_ON";
+constexpr const char* kDefaultMaterialName = "UI/Default";
 }  // namespace
 
 void UISpriteColorBase::OnEnable() {
@@ -34,46 +25,77 @@ void UISpriteColorBase::OnEnable() {
     Initialize();
 }
 
-// The overlay is made once and shown while the effect is enabled.
+// The graphic's colour, texture placement and pixel snapping carry over into the effect's material.
 bool UISpriteColorBase::MakeMaterial() {
+    const std::string name = EffectName();
     if (!m_Shader) {
-        engine::Log::Warning("Failed to load '{}', {} disabled.", "Shader", EffectName());
+        engine::Log::Warning("Failed to load '{}', {} disabled.", "Shader", name);
         SetEnabled(false);
         return false;
     }
-    if (!m_clip) {
-        engine::SceneObject& clip = Owner().AddChild(kClipName);
-        FillParent(clip);
-        clip.Add<engine::ui::Mask>().ShowMaskGraphic = false;
-        engine::SceneObject& band = clip.AddChild("Effect");
-        FillParent(band);
-        auto& image = band.Add<engine::ui::Image>();
-        image.RaycastTarget = false;  // taps go to the button under it
-        m_clip = clip;
-        m_overlay = image;
+    if (!m_Shader->IsSupported()) {
+        engine::Log::Warning("Shader '{}' not supported, {} disabled.", m_Shader->Name(), name);
+        SetEnabled(false);
+        return false;
     }
-    m_overlay->Sprite = m_Shader;
-    m_clip->SetActive(true);
+    engine::ui::Graphic& graphic = *uispriteRenderer;
+    const engine::Material* current = graphic.Material.get();
+    bool pixelSnap = false;
+    engine::Vec4 color{1};
+    engine::Vec2 offset{0}, scale{1};
+    if (current) {
+        pixelSnap = current->IsKeywordEnabled(kPixelSnap);
+        color = current->Color();
+        offset = current->TextureOffset;
+        scale = current->TextureScale;
+    }
+    auto material = engine::Material::Create("UISprite/" + name, engine::ShadingModel::Custom, color);
+    material->CustomShader = m_Shader;
+    material->TextureOffset = offset;
+    material->TextureScale = scale;
+    if (pixelSnap) {
+        material->SetFloat("PixelSnap", 1);
+        material->EnableKeyword(kPixelSnap);
+    }
+    m_before = graphic.Material;
+    m_made = material;
+    graphic.Material = std::move(material);
     return true;
 }
 
+// The graphic gets back what it drew with before (the default look, or a material of its own), unless something
+// else gave it another material meanwhile.
 void UISpriteColorBase::OnDisable() {
-    if (auto* clip = m_clip.TryGet()) clip->SetActive(false);
+    engine::ui::Graphic* graphic = uispriteRenderer.TryGet();
+    if (graphic && graphic->Material && graphic->Material->Name() != kDefaultMaterialName &&
+        graphic->Material == m_made.lock())
+        graphic->Material = m_before;
+    m_before.reset();
+    m_made.reset();
+}
+
+engine::Material* UISpriteColorBase::GraphicMaterial() const {
+    engine::ui::Graphic* graphic = uispriteRenderer.TryGet();
+    return graphic ? graphic->Material.get() : nullptr;
 }
 
 void UISpriteColorBase::LateFrameStep() {
     if (!uispriteRenderer) uispriteRenderer = Owner().Get<engine::ui::Graphic>();
-    if (uispriteRenderer && m_overlay) UpdateShader();
+    if (GraphicMaterial()) UpdateShader();
+}
+
+void UIColorShine::Initialize() {
+    m_locationId = engine::Shader::PropertyToID(m_LocationPropertyName);
+    m_widthId = engine::Shader::PropertyToID(m_ShineWidthPropertyName);
+    m_emissionId = engine::Shader::PropertyToID(m_EmissionPropertyName);
 }
 
 void UIColorShine::UpdateShader() {
-    engine::ui::Image* band = Overlay();
-    if (!band) return;
-    engine::ui::RectTransform& rect = band->Rect();
-    const float half = std::max(shineWidth, 0.0f);
-    rect.SetAnchors({shinePositon - half, 0}, {shinePositon + half, 1});
-    rect.SetOffsets({0, 0}, {0, 0});
-    band->Color = {1, 1, 1, std::clamp(shineEmission, 0.0f, 1.0f)};
+    engine::Material* material = GraphicMaterial();
+    if (!material || m_locationId < 0) return;
+    material->SetFloat(m_locationId, shinePositon);
+    material->SetFloat(m_widthId, shineWidth);
+    material->SetFloat(m_emissionId, shineEmission);
 }
 
 void ShineAnimation::OnEnable() {

@@ -9,7 +9,9 @@
 #include "engine/input/input_module.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/render_module.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/image.h"
@@ -112,6 +114,71 @@ TEST(UiPicture, ABuiltScreenDrawsWhereItsLayoutSays) {
 
         if (const char* dir = std::getenv("SKYWARDEN_PICTURES"); dir && *dir)
             opened.platform->WritePng((std::filesystem::path(dir) / "ui_menu.png").string());
+        engine.Shutdown();
+    }
+    opened.platform.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+}
+
+// A graphic whose material has a program of its own draws through it: a band that a named float places, added
+// over the default look; a program the device cannot build leaves the default look.
+TEST(UiPicture, AGraphicsOwnProgramDrawsItWithItsMaterialsNamedFloats) {
+    auto dataDir = std::filesystem::temp_directory_path() / ("skywarden-ui-band-" + std::to_string(::getpid()));
+    PlatformSettings settings;
+    settings.mode = DrawMode::Offscreen;
+    settings.size = {1280, 720};
+    settings.dataDir = dataDir.string();
+    auto opened = Platform::Open(settings);
+    ASSERT_TRUE(opened.platform) << opened.error;
+    {
+        Engine engine;
+        engine.AddModule<RenderModule>(*opened.platform);
+        engine.AddModule<UiModule>();
+        engine.RegisterScene("Band", [](Scene&) {
+            auto canvas = Ui::Canvas("Canvas");
+            canvas.Panel("Plate", Rgb(0x808080)).Place(Anchor::Center, {0, 0}, {1200, 300});
+        });
+        engine.LoadScene("Band");
+        auto& cam = engine.CreateObject("Camera").Add<Camera>();
+        cam.Clear = CameraClear::Color;
+        cam.BackgroundColor = Vec4{0, 0, 0, 1};
+
+        auto band = Shader::Register("Test/Band", R"(
+uniform float _Band;
+void main() {
+    vec4 c = UiBase();
+    float lit = 1.0 - step(0.1, abs(v_rect.x - _Band));
+    o_color = vec4(c.rgb + lit * 0.4, c.a);
+})");
+        auto material = Material::Create("Band", ShadingModel::Custom);
+        material->CustomShader = band;
+        const int bandId = Shader::PropertyToID("_Band");
+        EXPECT_EQ(bandId, Shader::PropertyToID("_Band"));
+        EXPECT_EQ(Shader::PropertyName(bandId), "_Band");
+        material->SetFloat(bandId, 0.25f);
+        auto& plate = Ui(*engine.ActiveScene().Roots().front()).Find("Plate").Get<Image>();
+        plate.Material = material;
+
+        auto brightness = [&](float across) {
+            engine.Frame(1.0 / 30);
+            Vec2i size;
+            auto pixels = opened.platform->ReadPicture(size);
+            const Rect r = plate.Rect().ScreenRect();
+            const int x = int(r.min.x + r.size.x * across), y = size.y - 1 - int(r.min.y + r.size.y * 0.5f);
+            return pixels[(size_t(y) * size.x + x) * 4] / 255.0f;
+        };
+        EXPECT_NEAR(brightness(0.25f), 0.9f, 0.03f) << "the band is lit";
+        EXPECT_NEAR(brightness(0.75f), 0.5f, 0.03f) << "the rest is the plate's own grey";
+        if (const char* dir = std::getenv("SKYWARDEN_PICTURES"); dir && *dir)
+            opened.platform->WritePng((std::filesystem::path(dir) / "ui_band.png").string());
+        material->SetFloat(bandId, 0.75f);
+        EXPECT_NEAR(brightness(0.25f), 0.5f, 0.03f) << "the float moves the band";
+        EXPECT_NEAR(brightness(0.75f), 0.9f, 0.03f);
+
+        material->CustomShader = Shader::Register("Test/Broken", "void main() { o_color = nothing; }");
+        EXPECT_NEAR(brightness(0.75f), 0.5f, 0.03f) << "a program that does not build draws the default look";
+        EXPECT_FALSE(material->CustomShader->IsSupported());
         engine.Shutdown();
     }
     opened.platform.reset();
