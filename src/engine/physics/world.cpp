@@ -15,6 +15,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/swept_world.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_data.h"
 #include "engine/scene/scene_object.h"
@@ -206,8 +207,7 @@ World::World() {
     m_pairs = std::make_unique<PartnerPairCache>();
     m_broadphase = std::make_unique<btDbvtBroadphase>(m_pairs.get());
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_dynamics = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
-                                                           m_config.get());
+    m_dynamics = MakeSweptWorld(m_dispatcher.get(), m_broadphase.get(), m_solver.get(), m_config.get(), *this);
     m_dynamics->setGravity(ToBt(gravity));
     m_dynamics->getSolverInfo().m_numIterations = kSolverIterations;
     gDeactivationTime = kSleepAfter;

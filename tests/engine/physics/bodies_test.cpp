@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "physics_fixture.h"
@@ -73,12 +74,17 @@ TEST_F(Bodies, NonFiniteInputIsRefusedWithAnErrorNamingTheObject) {
 
 TEST_F(Bodies, AFastBodyDoesNotPassThroughTheGround) {
     Ground();
-    auto& ball = engine.CreateObject("Ball", {0, 20, 0});
-    ball.Add<SphereCollider>(0.25f);
-    auto& rb = ball.Add<Rigidbody>();
-    rb.SetVelocity({0, -110, 0});
+    // At 110 m/s a ball moves 2.2 m a step, more than the ground is thick: dropped from heights a step's
+    // travel apart, some land between two steps exactly where the ground is and some would pass it.
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 11; ++i) {
+        auto& ball = engine.CreateObject("Ball", {float(i) * 2, 20 + float(i) * 0.2f, 0});
+        ball.Add<SphereCollider>(0.25f);
+        balls.push_back(&ball.Add<Rigidbody>());
+        balls.back()->SetVelocity({0, -110, 0});
+    }
     Seconds(1);
-    EXPECT_GT(ball.Position().y, 0.0f);
+    for (Rigidbody* rb : balls) EXPECT_GT(rb->Position().y, 0.0f) << rb->Owner().Position().x;
 }
 
 TEST_F(Bodies, KinematicBodiesPushAndStayWhereTheyAreMoved) {

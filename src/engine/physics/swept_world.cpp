@@ -1,0 +1,125 @@
+#include "engine/physics/swept_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/world.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+/// The closest surface ahead of a swept body that it would collide with and does not touch yet.
+class SweepAhead : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SweepAhead(const btRigidBody& body, const BodyState& state, const btVector3& from, const btVector3& to,
+               const World& world, btDispatcher& dispatcher, btOverlappingPairCache& pairs)
+        : ClosestConvexResultCallback(from, to),
+          m_body(body),
+          m_state(state),
+          m_world(world),
+          m_dispatcher(dispatcher),
+          m_pairs(pairs) {
+        m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
+        m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == &m_body || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        if (!other->hasContactResponse() || !m_dispatcher.needsCollision(&m_body, other)) return false;
+        // Already touching: the contact holds it, as it does for a slow body.
+        if (btBroadphasePair* pair = m_pairs.findPair(const_cast<btRigidBody&>(m_body).getBroadphaseHandle(), proxy);
+            pair && pair->m_algorithm) {
+            btManifoldArray manifolds;
+            pair->m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i)
+                if (manifolds[i]->getNumContacts() > 0) return false;
+        }
+        return true;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btCollisionObject* other = result.m_hitCollisionObject;
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        if (!MayTouch(m_world.StateOfHit(other, child))) return 1;
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : other->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if ((m_convexToWorld - m_convexFromWorld).dot(normal) >= 0) return 1;  // leaving that surface
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    /// Under the layer matrix, some solid part of the body meets what was hit.
+    bool MayTouch(const ColliderState* hit) const {
+        if (!hit) return true;
+        for (const ColliderState* part : m_state.colliders)
+            if (!part->collider->IsTrigger() && m_world.ShapesMayTouch(part, hit)) return true;
+        return false;
+    }
+
+    const btRigidBody& m_body;
+    const BodyState& m_state;
+    const World& m_world;
+    btDispatcher& m_dispatcher;
+    btOverlappingPairCache& m_pairs;
+};
+
+/// Bullet sweeps only bodies of a single convex shape, and every body here is a compound of its colliders. A body
+/// that would move farther in a step than its motion threshold sweeps a sphere inscribed in its bounds along the
+/// step instead and stops where that sphere first meets a surface; the next step's contact takes it from there.
+/// Every other body integrates exactly as Bullet does it.
+class SweptWorld : public btDiscreteDynamicsWorld {
+public:
+    SweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+               btCollisionConfiguration* config, const World& world)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), m_world(world) {}
+
+protected:
+    void integrateTransforms(btScalar dt) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (!Swept(*body, dt)) integrateTransformsInternal(&body, 1, dt);
+        }
+    }
+
+private:
+    bool Swept(btRigidBody& body, btScalar dt) {
+        if (!getDispatchInfo().m_useContinuous || !body.isActive() || body.isStaticOrKinematicObject()) return false;
+        const btCollisionShape* shape = body.getCollisionShape();
+        const btScalar threshold = body.getCcdSquareMotionThreshold();
+        if (shape->isConvex() || threshold <= 0 || body.getUserIndex() != kBodyUserIndex) return false;
+        btTransform predicted;
+        body.predictIntegratedTransform(dt, predicted);
+        if ((predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2() <= threshold) return false;
+
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 centre = (lo + hi) * 0.5f;
+        const btTransform from(btQuaternion::getIdentity(), body.getWorldTransform() * centre);
+        const btTransform to(btQuaternion::getIdentity(), predicted * centre);
+        btSphereShape sphere(body.getCcdSweptSphereRadius());
+        const auto& state = *static_cast<const BodyState*>(body.getUserPointer());
+        SweepAhead ahead(body, state, from.getOrigin(), to.getOrigin(), m_world, *getDispatcher(),
+                         *getBroadphase()->getOverlappingPairCache());
+        convexSweepTest(&sphere, from, to, ahead, getDispatchInfo().m_allowedCcdPenetration);
+        if (!ahead.hasHit() || ahead.m_closestHitFraction >= 1) return false;
+        body.setHitFraction(ahead.m_closestHitFraction);
+        body.predictIntegratedTransform(dt * ahead.m_closestHitFraction, predicted);
+        body.setHitFraction(0);
+        body.proceedToTransform(predicted);
+        return true;
+    }
+
+    static constexpr int kBodyUserIndex = 2;  ///< bodies made by the world carry their state
+    const World& m_world;
+};
+
+}  // namespace
+
+std::unique_ptr<btDiscreteDynamicsWorld> MakeSweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                                                        btConstraintSolver* solver, btCollisionConfiguration* config,
+                                                        const World& world) {
+    return std::make_unique<SweptWorld>(dispatcher, broadphase, solver, config, world);
+}
+
+}  // namespace engine::physics_detail
