@@ -84,8 +84,11 @@ void Rigidbody::ResetCenterOfMass() {
     if (m_state) m_state->compoundDirty = true;
 }
 Vec3 Rigidbody::WorldCenterOfMass() const {
-    if (m_state) return ToVec(m_state->body->getCenterOfMassPosition());
-    return Owner().TransformPoint(m_centerOfMass);
+    if (!m_state) return Owner().TransformPoint(m_centerOfMass);
+    // The solver's centre is as of the last step: a body made, moved or given a new centre since is not there yet.
+    if (m_state->compoundDirty || m_state->poseVersion != Owner().PoseVersion())
+        return Owner().Position() + Owner().Rotation() * (m_customCenter ? m_centerOfMass : m_state->com);
+    return ToVec(m_state->body->getCenterOfMassPosition());
 }
 Vec3 Rigidbody::InertiaTensor() const {
     if (m_customInertia || !m_state) return m_inertia;

@@ -141,6 +141,54 @@ TEST_F(Bodies, AngularSpeedIsCappedAndFreezesHoldAboutTheBodyAxes) {
     EXPECT_GT(std::abs(local.x), 1.0f);
 }
 
+// Per-body settings, each against a twin without it, in the same second of weightless flight, far apart.
+TEST_F(Bodies, GravityDragInertiaCentreOfMassAndSleepShapeEachBodysMotion) {
+    auto twins = [&](float x) {
+        std::pair<Rigidbody*, Rigidbody*> pair{Box({x, 10, 0}).Get<Rigidbody>(), Box({x, 10, 5}).Get<Rigidbody>()};
+        pair.first->SetUseGravity(false);
+        pair.second->SetUseGravity(false);
+        return pair;
+    };
+    auto [dragged, free] = twins(0);
+    dragged->SetDrag(1);
+    dragged->SetVelocity({10, 0, 0});
+    free->SetVelocity({10, 0, 0});
+    auto [heavy, light] = twins(100);
+    heavy->SetInertiaTensor({4, 4, 4});
+    light->SetInertiaTensor({1, 1, 1});
+    heavy->AddTorque({0, 2, 0}, ForceMode::Impulse);
+    light->AddTorque({0, 2, 0}, ForceMode::Impulse);
+    auto [offCentre, centred] = twins(200);
+    offCentre->SetCenterOfMass({1, 0, 0});
+    for (Rigidbody* rb : {offCentre, centred})
+        rb->AddForceAtPosition({0, 5, 0}, rb->Owner().Position(), ForceMode::Impulse);
+    auto& falling = *Box({300, 10, 0}).Get<Rigidbody>();
+    Seconds(1);
+
+    EXPECT_NEAR(free->Velocity().x, 10, 1e-3f);
+    EXPECT_NEAR(dragged->Velocity().x, 10 / std::pow(1.02f, 50.0f), 0.05f) << "drag slows by 1/(1 + drag dt) a step";
+    EXPECT_NEAR(free->Position().y, 10, 1e-3f) << "without gravity it keeps its height";
+    EXPECT_LT(falling.Position().y, 6) << "with it, it falls";
+    EXPECT_GT(light->AngularVelocity().y, 1.8f);
+    EXPECT_NEAR(heavy->AngularVelocity().y / light->AngularVelocity().y, 0.25f, 0.002f)
+        << "four times the inertia, a quarter of the spin";
+    EXPECT_GT(std::abs(offCentre->AngularVelocity().z), 1) << "pushed beside its centre of mass, it turns";
+    EXPECT_LT(Magnitude(centred->AngularVelocity()), 1e-4f);
+
+    free->Sleep();
+    EXPECT_TRUE(free->IsSleeping());
+    Steps(5);
+    EXPECT_NEAR(free->Owner().Position().x, free->Position().x, 1e-5f);
+    const Vec3 asleepAt = free->Position();
+    Steps(5);
+    EXPECT_EQ(free->Position(), asleepAt) << "asleep, it stays where it is";
+    free->WakeUp();
+    free->AddForce({5, 0, 0}, ForceMode::VelocityChange);
+    Steps(5);
+    EXPECT_FALSE(free->IsSleeping());
+    EXPECT_GT(free->Position().x, asleepAt.x + 0.3f) << "woken, it moves again";
+}
+
 TEST_F(Bodies, ChildCollidersFormOneCompoundAlsoWhenReparentedLater) {
     Ground();
     auto& body = engine.CreateObject("Body", {0, 3, 0});
