@@ -364,3 +364,50 @@ TEST_F(AnimationFixture, WritesToUnknownParametersAreIgnored) {
     EXPECT_FALSE(a.GetBool("Jump"));
     EXPECT_FLOAT_EQ(a.GetFloat("Nothing"), 0.0f);
 }
+
+namespace {
+/// Writes its bone in the late step, after the animator has posed it, as the hero's aim does.
+class LateBoneWriter : public Component {
+public:
+    SceneObject* bone = nullptr;
+
+protected:
+    void LateFrameStep() override {
+        if (bone) bone->SetLocalPosition({9, 0, 0});
+    }
+};
+}  // namespace
+
+TEST_F(AnimationFixture, BonesAreTheCodesWhileTheAnimatorIsOffOrLateAndRebindFindsTheFirstOfAName) {
+    auto g = std::make_shared<AnimatorGraph>("Poses");
+    auto base = g->Layer("Base");
+    base.State("Idle", ClipMotion(Hold("Idle", 2)));
+    base.State("Other", ClipMotion(Hold("Other", 3)));
+    auto& a = Body(g);
+    Seconds(0.1);
+    SceneObject& bone = Bone(a);
+    EXPECT_FLOAT_EQ(bone.LocalPosition().x, 2);
+
+    a.SetEnabled(false);
+    bone.SetLocalPosition({5, 0, 0});
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(bone.LocalPosition().x, 5) << "switched off, the animator leaves its bones to the code";
+    a.SetEnabled(true);
+    auto& late = a.Owner().Add<LateBoneWriter>();
+    late.bone = &bone;
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(bone.LocalPosition().x, 9) << "a late step has the last word on the pose";
+    late.bone = nullptr;
+
+    SceneObject& twin = a.Owner().Find("metarig")->AddChild("bone");
+    a.Play("Other");
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(bone.LocalPosition().x, 3);
+    EXPECT_FLOAT_EQ(twin.LocalPosition().x, 0) << "of two children of one name, the first is the bone";
+    bone.SetParent(&a.Owner());
+    a.Rebind();
+    Seconds(0.1);
+    EXPECT_TRUE(a.GetCurrentStateInfo(0).IsName("Idle")) << "rebinding starts the machines afresh";
+    EXPECT_FLOAT_EQ(twin.LocalPosition().x, 2) << "and binds the bone now first at that path";
+    EXPECT_FLOAT_EQ(bone.LocalPosition().x, 3) << "the bone that left is no longer posed";
+}
