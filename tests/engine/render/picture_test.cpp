@@ -59,6 +59,30 @@ TEST(Picture, TheBoxThrowsItsShadowAwayFromTheSun) {
     EXPECT_LT(Luma(s.world.Pixel(movedShade.x, movedShade.y)), Luma(s.world.Pixel(movedLit.x, movedLit.y)) * 0.8f);
 }
 
+// A moving caster's shadow comes from the small map drawn every frame: it leaves with the caster and comes back
+// with it, while the still world's cached map keeps the still box's shadow.
+TEST(Picture, AMovingBoxsShadowGoesWhereItGoes) {
+    StreetCorner s;
+    auto& mover = s.world.AddMesh("Crate", test_render::BoxData({2, 2, 2}),
+                                  Material::Create("crate", ShadingModel::Lit, Vec4{0.1f, 0.3f, 0.7f, 1}), {4, 1, 2});
+    s.world.Frame();
+    const Vec2i beside = s.world.PixelOf(*s.camera, {2.5f, 0, 2.8f});
+    const Vec2i stillShade = s.world.PixelOf(*s.camera, {-1.5f, 0, 0.8f});
+    const Vec2i lit = s.world.PixelOf(*s.camera, {2.5f, 0, -0.5f});
+    auto luma = [&](Vec2i at) { return Luma(s.world.Pixel(at.x, at.y)); };
+    EXPECT_LT(luma(beside), luma(lit) * 0.8f) << "the crate shades the ground beside it";
+
+    mover.Owner().SetPosition({40, 1, 2});
+    s.world.Frame();
+    EXPECT_GT(luma(beside), luma(lit) * 0.9f) << "moved away, its shadow went with it";
+    EXPECT_LT(luma(stillShade), luma(lit) * 0.8f) << "the still box's shadow stays";
+
+    mover.Owner().SetPosition({4, 1, 2});
+    s.world.Frame();
+    s.world.Keep("shadow_mover");
+    EXPECT_LT(luma(beside), luma(lit) * 0.8f);
+}
+
 TEST(Picture, FogHidesTheFarGroundInItsColour) {
     StreetCorner s;
     FogSettings& fog = RenderSettings::Fog();
