@@ -156,3 +156,55 @@ TEST(Batching, FarDetailLevelsDrawFewerTrianglesAndQualityMovesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quality presets, judged in the picture: the lowest throws no shadow 200 m ahead and leaves its edges
+// stepped, the highest throws it and smooths them.
+TEST(Quality, AHigherPresetThrowsShadowsFartherAndSmoothsEdges) {
+    World world(DrawMode::Offscreen, {640, 360});
+    Camera& camera = world.AddCamera({0, 30, -10}, {0, 0, 190});
+    camera.Clear = CameraClear::Color;
+    camera.BackgroundColor = Vec4{0, 0, 1, 1};
+    world.AddSun({40, -60, 0});
+    world
+        .AddMesh("Ground", test_render::PlaneData(1200),
+                 Material::Create("ground", ShadingModel::Lit, Vec4{0.5f, 0.5f, 0.5f, 1}), {0, 0, 0})
+        .IsStatic = true;
+    world
+        .AddMesh("Tower", test_render::BoxData({6, 40, 6}),
+                 Material::Create("tower", ShadingModel::Lit, Vec4{0.6f, 0.6f, 0.6f, 1}), {0, 20, 200})
+        .IsStatic = true;
+    // A tilted red card against the blue sky, close up: its edges cross the pixel grid on a slant.
+    auto& card = world.AddMesh("Card", test_render::BoxData({3, 3, 0.1f}),
+                               Material::Create("card", ShadingModel::Unlit, Vec4{1, 0, 0, 1}), {0, 33, -2});
+    card.Owner().SetEulerAngles({0, 0, 20});
+
+    // Along the sun's way from the tower's foot (the light travels toward -x and +z) and the other side of it.
+    const Vec3 along{-0.87f, 0, 0.5f};
+    const Vec3 shaded = Vec3{0, 0, 200} + along * 12.0f, lit = Vec3{0, 0, 200} - along * 12.0f;
+    struct Looks {
+        float shade;
+        int mixed;
+    };
+    auto look = [&](int level) {
+        RenderSettings::SetQualityLevel(level);
+        for (int i = 0; i < 3; ++i) world.Frame();
+        world.Keep("quality_" + std::to_string(level));
+        const Vec2i s = world.PixelOf(camera, shaded), l = world.PixelOf(camera, lit);
+        int mixed = 0;  // pixels part card, part sky
+        for (int y = 60; y < 300; ++y)
+            for (int x = 160; x < 480; ++x) {
+                const Vec3 p = world.Pixel(x, y);
+                mixed += p.x > 0.2f && p.z > 0.2f && p.y < 0.1f;
+            }
+        return Looks{test_render::Luma(world.Pixel(s.x, s.y)) / test_render::Luma(world.Pixel(l.x, l.y)), mixed};
+    };
+    const Looks low = look(6), high = look(9);
+    EXPECT_GT(low.shade, 0.9f) << "out of the lowest preset's shadow reach";
+    EXPECT_LT(high.shade, 0.8f) << "inside the highest's";
+    EXPECT_GT(high.mixed, low.mixed * 2 + 20) << "low " << low.mixed << ", high " << high.mixed;
+    RenderSettings::SetQualityLevel(6);
+}
+
+}  // namespace
