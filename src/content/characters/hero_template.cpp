@@ -61,6 +61,7 @@ namespace L = Game::GameLayers;
 namespace {
 
 constexpr float kMass = 70;                  ///< kg
+constexpr float kAimHeight = 1.3f;           ///< m: chest-high, where people's guns aim at him
 constexpr float kSensorRaise = 0.3f;         ///< m above the feet the ground ray starts
 constexpr float kSensorReach = 0.42f;        ///< m: ends just under the feet, so any hit means standing
 const Vec3 kVehicleReach{1.5f, 0.9f, 1.5f};  ///< m: half the proximity box for vehicles
@@ -330,6 +331,8 @@ Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& kind) {
 
     auto& player = root.Add<Game::Player>();
     player.Faction = Game::Faction::Player;  // whom the city's sides love or hate, and whose blows are crimes
+    // Aimed at his feet, people's shots struck the pavement under him.
+    player.SetNPCShootVectorOffset({0, kAimHeight, 0});
     player.IsTransformer = kind.transformer;
     player.stats.upgradeValues = kind.stats;
     player.Ragdoll = kind.ragdoll;

@@ -219,16 +219,19 @@ const CastResult& TargetManager::CastWithRay(engine::Ref<HitEntity> owner, const
     castResult.HitVector = ray.direction;
     castResult.RayLength = maxDistance;
     castResult.HitPosition = ray.At(maxDistance);
+    // The shooting mask leaves out the hero's own layer, so that his shots pass his body; anyone else's shots
+    // must meet it, or people's guns could never hurt him.
+    const HitEntity* shooter = owner.TryGet();
+    engine::LayerMask mask = ShootingLayerMask;
+    if (!shooter || shooter->Faction != Faction::Player) mask = mask | engine::LayerMask::Of(GameLayers::Player);
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, maxDistance, ShootingLayerMask,
-                                  engine::QueryTriggers::Ignore))
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, maxDistance, mask, engine::QueryTriggers::Ignore))
         return castResult;
     castResult.TargetObject = hit.Object();
     castResult.TargetType = TargetType::Default;
     castResult.HitPosition = hit.point;
     castResult.RayLength = glm::length(hit.point - ray.origin);
     HitEntity* entity = EntityOf(hit.Object());
-    const HitEntity* shooter = owner.TryGet();
     if (!entity || entity == shooter) return castResult;
     castResult.HitEntity = entity;
     if (entity->IsDead()) return castResult;

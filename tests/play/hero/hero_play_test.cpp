@@ -87,7 +87,9 @@ TEST(HeroPlay, HeWadesIntoTheSeaSwimsAndWalksOut) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
     Game::Player& hero = Hero(p);
-    hero.Teleport(Content::City::Place("SouthBeach").Point + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
+    // Down the beach, out of reach of the crew that keeps it.
+    const engine::Vec3 beach = Content::City::Place("SouthBeach").Point;
+    hero.Teleport({beach.x, beach.y + 0.1f, Content::City::IslandMinZ + 10}, hero.Owner().Rotation());
     p.Seconds(1);
     p.KeyDown(Key::S);  // away from the camera's view: down the beach into the sea
     ASSERT_TRUE(p.Until(20, [&] { return hero.IsSwiming; })) << p.Describe();

@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "content/city/city_plan.h"
 #include "content/people/people.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
+#include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/items/achievements.h"
 #include "game/items/pickups.h"
@@ -42,10 +47,12 @@ std::vector<BaseNPC*> People(Play& p, Game::Faction faction) {
     return out;
 }
 
-BaseNPC* Nearest(Play& p, Game::Faction faction, const engine::Vec3& to) {
+BaseNPC* Nearest(Play& p, Game::Faction faction, const engine::Vec3& to,
+                 const std::function<bool(const BaseNPC&)>& which = {}) {
     BaseNPC* best = nullptr;
     float range = 1e9f;
     for (auto* npc : People(p, faction)) {
+        if (which && !which(*npc)) continue;
         const float d = glm::length(npc->Owner().Position() - to);
         if (d < range) range = d, best = npc;
     }
@@ -59,7 +66,50 @@ void PutHeroAt(Play& p, Game::Player& hero, const engine::Vec3& at, const engine
 
 }  // namespace
 
-TEST(FightsPlay, AGangNoticesTheHeroChasesHimAndHurtsHim) {
+namespace {
+
+/// A spot on the mesh 10 to 22 m from `from` that a wall hides from it and whose way there on the mesh is 40 %
+/// longer than the straight line: a building stands between them.
+bool SpotRoundABuilding(const engine::Vec3& from, engine::Vec3& spot, float& way) {
+    namespace L = Game::GameLayers;
+    const auto walls = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
+                       engine::LayerMask::Of(L::SimpleStaticObject) | engine::LayerMask::Of(L::ComplexStaticObject);
+    for (int i = 0; i < 36 * 4; ++i) {
+        const float a = glm::radians(10.0f * float(i % 36));
+        const float r = 10.0f + 4.0f * float(i / 36);
+        const engine::Vec3 o{std::sin(a) * r, 0, std::cos(a) * r};
+        engine::NavHit hit;
+        if (!engine::NavMesh::SamplePosition(from + o, hit, 1, engine::NavMesh::AllAreas)) continue;
+        const engine::Vec3 eye{0, 1.4f, 0};
+        if (!engine::Physics::Linecast(from + eye, hit.position + eye, walls, engine::QueryTriggers::Ignore)) continue;
+        engine::NavPath path;
+        engine::NavMesh::CalculatePath(from, hit.position, engine::NavMesh::AllAreas, path);
+        if (path.status == engine::NavPathStatus::Complete && path.Length() > 1.4f * r && path.Length() < 50) {
+            spot = hit.position;
+            way = path.Length();
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What a gang member hurt the hero with: the kind of blow and his weapon set.
+struct Blow {
+    engine::Ref<Game::HitEntity> by;
+    Game::DamageType type;
+    std::string set;
+    engine::Vec3 from;
+};
+
+std::string Told(const std::vector<Blow>& blows) {
+    std::string out = std::to_string(blows.size()) + " blows:";
+    for (const auto& b : blows) out += " " + std::to_string(int(b.type)) + " from " + b.set + ";";
+    return out;
+}
+
+}  // namespace
+
+TEST(FightsPlay, AGangMemberNoticesTheHeroChasesHimRoundABuildingAndTheCrewHurtsHimWithGunAndFists) {
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     Game::Player& hero = Hero(p);
@@ -67,16 +117,59 @@ TEST(FightsPlay, AGangNoticesTheHeroChasesHimAndHurtsHim) {
     // Just inside the crew's sight, across the street from them.
     PutHeroAt(p, hero, hangout + engine::Vec3{-14, 0, 0}, {1, 0, 0});
     ASSERT_TRUE(p.Until(3, [&] { return People(p, Game::Faction::Gang).size() >= 3; })) << p.Describe();
-    const float before = hero.Health.Current;
-    BaseNPC* gang = Nearest(p, Game::Faction::Gang, hero.Owner().Position());
+    hero.Health.Setup(1e6f, 1e6f);  // he stands it out: the play is the crew's
+    std::vector<Blow> blows;
+    hero.OnHitEvent.Add(hero, std::function<void(engine::Ref<Game::HitEntity>)>([&](engine::Ref<Game::HitEntity> by) {
+                            auto* npc = by ? by->Owner().Get<BaseNPC>() : nullptr;
+                            if (!npc || !npc->SpecificNpcLinks) return;
+                            blows.push_back({by, hero.LastDamageType, npc->SpecificNpcLinks->UsingWeapons.Name(),
+                                             by->Owner().Position()});
+                        }));
+    BaseNPC* gang = Nearest(p, Game::Faction::Gang, hero.Owner().Position(), [](const BaseNPC& npc) {
+        return npc.SpecificNpcLinks && npc.SpecificNpcLinks->UsingWeapons.Name() != "FistsSet";
+    });
     ASSERT_NE(gang, nullptr);
     auto* brain = dynamic_cast<Game::SmartHumanoidController*>(gang->CurrentController());
     ASSERT_NE(brain, nullptr) << "a guard stands in its combat mode";
     ASSERT_TRUE(p.Until(5, [&] { return brain->EnemyTarget() == &hero; })) << p.Describe();
     p.Picture("npc_gang_notices");
-    ASSERT_TRUE(p.Until(15, [&] { return hero.Health.Current < before; })) << p.Describe();
-    p.Picture("npc_street_fight");
-    std::printf("hero health %.0f -> %.0f\n", before, hero.Health.Current);
+
+    // Out in the open the gunmen shoot him from across the street, and the crew's fist fighter runs up and lays
+    // into him with his fists.
+    auto hurtWith = [&](Game::DamageType type, bool fists) {
+        for (const auto& b : blows)
+            if (b.type == type && (b.set == "FistsSet") == fists) return true;
+        return false;
+    };
+    ASSERT_TRUE(p.Until(20, [&] { return hurtWith(Game::DamageType::Bullet, false); })) << Told(blows) << "\n"
+                                                                                        << p.Describe();
+    ASSERT_TRUE(p.Until(20, [&] { return hurtWith(Game::DamageType::MeleeHit, true); })) << Told(blows) << "\n"
+                                                                                         << p.Describe();
+    p.Picture("npc_gang_fists");
+    int shots = 0, punches = 0;
+    for (const auto& b : blows) (b.type == Game::DamageType::Bullet ? shots : punches) += 1;
+
+    // The hero slips round the corner of a building: the one who saw him has to come round it to get a shot.
+    const engine::Vec3 seen = gang->Owner().Position();
+    engine::Vec3 hideout;
+    float way = 0;
+    ASSERT_TRUE(SpotRoundABuilding(seen, hideout, way)) << "no building to slip behind near the hangout";
+    PutHeroAt(p, hero, hideout, hideout - seen);
+    blows.clear();
+    const Game::HitEntity* chaser = gang->StatusNpc.TryGet();
+    auto shotBy = [&](const Game::HitEntity* who) {
+        for (const auto& b : blows)
+            if (b.by.TryGet() == who && b.type == Game::DamageType::Bullet) return &b;
+        return static_cast<const Blow*>(nullptr);
+    };
+    ASSERT_TRUE(p.Until(30, [&] { return shotBy(chaser) != nullptr; }))
+        << "he stayed " << glm::length(gang->Owner().Position() - hero.Owner().Position()) << " m off on a " << way
+        << " m way round; " << Told(blows) << "\n"
+        << p.Describe();
+    const Blow& shot = *shotBy(chaser);
+    EXPECT_GT(glm::length(engine::Flat(shot.from - seen)), 3) << "he shot through the building";
+    p.Picture("npc_gang_comes_round");
+    std::printf("%d shots and %d blows in the open, then a %.0f m way round\n", shots, punches, way);
 }
 
 namespace {
@@ -205,7 +298,8 @@ TEST(FightsPlay, APasserByThrownIntoTheOpenSeaDrowns) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     Game::Player& hero = Hero(p);
     const engine::Vec3 beach = Content::City::Place("SouthBeach").Point;
-    PutHeroAt(p, hero, beach, {0, 0, -1});
+    // At the water's edge, out of reach of the crew that keeps the beach.
+    PutHeroAt(p, hero, {beach.x, beach.y, Content::City::IslandMinZ + 3}, {0, 0, -1});
     p.Seconds(1);
     // Out past the beach, where the bed lies far below the surface.
     const engine::Vec3 sea{beach.x, Content::City::SeaLevel + 2, Content::City::IslandMinZ - 15};
