@@ -127,7 +127,9 @@ TEST(TrafficPlay, NoCarStandsForLongAtABusyJunction) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
     Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
-    play::Hero(p).Teleport(kJunction + engine::Vec3{9, 0.2f, 9}, engine::kIdentity);
+    // On the corner's pavement: a step further stands him inside the corner building, whose guard then puts him
+    // back out at a random spot, on some draws in the lane of the cars he watches.
+    play::Hero(p).Teleport(kJunction + engine::Vec3{6, 0.2f, 6}, engine::kIdentity);
     std::map<TrafficDriver*, float> stillFor;
     float worst = 0;
     engine::Vec3 worstAt{0};
