@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/camera_manager.h"
 #include "game/combat/factions.h"
 #include "game/core/hazards.h"
 #include "game/core/pool_manager.h"
@@ -482,10 +483,38 @@ void TrafficManager::OnTakenNpcReturn(SceneObject& npc) { Forget(spawnedNpcs, np
 
 void TrafficManager::TakePedestrianSlot(BaseNPC* npc) {
     ++currentPedestrianCount;
-    if (!npc) return;
-    spawnedNpcs.emplace_back(npc);
-    if (auto* pool = PoolManager::TryInstance())
-        pool->AddBeforeReturnEvent(&npc->Owner(), *this, &TrafficManager::OnTakenNpcReturn);
+    if (npc) {
+        spawnedNpcs.emplace_back(npc);
+        if (auto* pool = PoolManager::TryInstance())
+            pool->AddBeforeReturnEvent(&npc->Owner(), *this, &TrafficManager::OnTakenNpcReturn);
+    }
+    // The cap stands for everyone on foot, not only for those the spawner brought: a driver who gets out over it
+    // sends a walker home.
+    if (currentPedestrianCount > MaxCountPedestrians) MakeRoomOnFoot(npc);
+}
+
+void TrafficManager::MakeRoomOnFoot(const BaseNPC* keep) {
+    auto* pool = PoolManager::TryInstance();
+    const auto* sectors = SectorManager::TryInstance();
+    if (!pool || !sectors) return;
+    const auto* camera = Character::CameraManager::Instance();
+    const Vec3 viewer = sectors->DynamicWorldCenter();
+    // Only a quiet walker may go, one nobody sees leave: out of the camera's view, or beyond the circle walkers
+    // come in from. Out of view goes first, then the farthest.
+    BaseNPC* leaving = nullptr;
+    bool leavingSeen = true;
+    float leavingFar = 0;
+    for (const auto& ref : spawnedNpcs) {
+        BaseNPC* npc = ref.TryGet();
+        if (!npc || npc == keep || npc->CurrentControllerType() != BaseNPC::NPCControllerType::Pedestrian) continue;
+        const Vec3 at = npc->Owner().Position();
+        const float far = glm::distance(at, viewer);
+        const bool seen = camera && camera->IsInCameraFrustrum(at);
+        if (seen && far <= sectors->DynamicSectorSize()) continue;
+        if (leaving && (seen > leavingSeen || (seen == leavingSeen && far <= leavingFar))) continue;
+        leaving = npc, leavingSeen = seen, leavingFar = far;
+    }
+    if (leaving) pool->ReturnToPool(*leaving);
 }
 
 void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) { vehicle.DestroyVehicle(); }

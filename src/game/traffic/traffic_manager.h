@@ -198,6 +198,8 @@ private:
     void OnVehicleReturn(engine::SceneObject& vehicle);
     void OnNpcReturn(engine::SceneObject& npc);
     void OnTakenNpcReturn(engine::SceneObject& npc);
+    /// Sends one walker out of sight back to its pool, never `keep`.
+    void MakeRoomOnFoot(const BaseNPC* keep);
     void ReleaseDriverOf(engine::SceneObject& vehicle);
     void OnCopAutopilotReturn(engine::SceneObject& autopilot);
     void OnRaceAutopilotReturn(engine::SceneObject& autopilot);

@@ -12,11 +12,14 @@
 #include "game/combat/factions.h"
 #include "game/core/game_layers.h"
 #include "game/core/quality_manager.h"
+#include "game/core/sector_manager.h"
+#include "game/npc/base_status_npc.h"
 #include "game/player/player.h"
 #include "game/traffic/autopilot.h"
 #include "game/traffic/traffic_driver.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/dummy_driver.h"
 #include "play/harness/play.h"
 
 using Game::Traffic::TrafficDriver;
@@ -155,4 +158,45 @@ TEST(TrafficPlay, NoCarStandsForLongAtABusyJunction) {
     }
     EXPECT_LT(worst, kLightCycle * 2) << "a car stood still for " << worst << " s at " << worstAt.x << ", " << worstAt.y
                                       << ", " << worstAt.z << (worstBlocked ? ", blocked by " + worstBy : ", clear");
+}
+
+TEST(TrafficPlay, DriversWhoGetOutKeepThePeopleOnFootWithinTheCap) {
+    // Drivers getting out once counted over the cap: 11 people on foot with room for 10.
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
+    auto& traffic = TrafficManager::Instance();
+    Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
+    Game::QualityManager::SetCountPedestrians(Game::QualityManager::MaxCountPedestrians);
+    const int cap = traffic.MaxCountPedestrians;
+    // Only cars in the active sectors: out of them the people on foot go home of themselves.
+    const auto& sectors = Game::GlobalComponent::SectorManager::Instance();
+    auto seatedDrivers = [&] {
+        std::vector<std::pair<TrafficDriver*, Game::Vehicle::DummyDriver*>> out;
+        for (auto* d : Drivers(p))
+            if (auto* seated = d->Vehicle()->Owner().GetInChildren<Game::Vehicle::DummyDriver>(true);
+                seated && seated->HaveDriver() && !seated->DriverDead &&
+                sectors.IsInActiveSector(d->Vehicle()->Owner().Position()))
+                out.emplace_back(d, seated);
+        return out;
+    };
+    ASSERT_TRUE(p.Until(60, [&] { return traffic.CurrentPedestrianCount() == cap && seatedDrivers().size() >= 2; }))
+        << traffic.CurrentPedestrianCount() << " people on foot, " << seatedDrivers().size() << " seated drivers";
+
+    std::vector<engine::Ref<Game::HumanoidStatusNPC>> gotOut;
+    for (auto [driver, seated] : seatedDrivers()) {
+        if (gotOut.size() == 3) break;
+        driver->DisableControll();  // he pulls up first, so the car is not driven off with him half out
+        seated->InitOutOfVehicle(false, nullptr, false);
+        gotOut.emplace_back(seated->InitedStatusNPC());
+        EXPECT_LE(traffic.CurrentPedestrianCount(), cap) << "as driver " << gotOut.size() << " got out";
+        p.Seconds(0.5);
+    }
+    p.Seconds(3);  // they are out of their cars and on their way
+    EXPECT_LE(traffic.CurrentPedestrianCount(), cap);
+    for (const auto& person : gotOut) {
+        ASSERT_TRUE(person) << "a driver found no one to get out as";
+        EXPECT_TRUE(person->Owner().ActiveInHierarchy() && person->Owner().Parent() == nullptr)
+            << "a driver who got out was sent home in his place";
+    }
 }
