@@ -445,6 +445,7 @@ std::unique_ptr<Layout> MakeLayout() {
     Detail::AddStreets(b);
     Detail::AddStructures(b);
     Detail::AddShoreAndFillers(b);
+    Detail::AddLayBys(b);
     Detail::FinishGround(b);
     Detail::DressStreets(b);
     Detail::DressBlocks(b);

@@ -128,6 +128,15 @@ struct SolidBox {
     int Layer = 0;
 };
 
+/// A parking bay as built: its ground and where its car stands.
+struct LayBySpot {
+    Rect Area;
+    Vec3 Park;        ///< the car's middle, on the bay's road surface
+    float Yaw = 0;    ///< degrees: facing with the traffic of the lane beside it
+    Vec2 Inward{0};   ///< unit, from the kerb into the sidewalk
+    size_t Wish = 0;  ///< its place in the plan's list
+};
+
 struct LayoutIndex;
 
 /// The derived city.
@@ -138,8 +147,9 @@ struct Layout {
     std::vector<Block> Blocks;
     std::vector<Building> Buildings;
     std::vector<Prop> Props;
-    std::vector<SolidBox> Solids;  ///< buildings, walls, props, pillars: everything but the ground
-    std::vector<Rect> Water;       ///< open water rectangles at sea level (sea and channel)
+    std::vector<SolidBox> Solids;   ///< buildings, walls, props, pillars: everything but the ground
+    std::vector<Rect> Water;        ///< open water rectangles at sea level (sea and channel)
+    std::vector<LayBySpot> LayBys;  ///< in the plan's order; a wish that fits no sidewalk is left out
 
     /// Height of the ground alone (no decks) at (x, z); -inf off the ground.
     float TerrainAt(Vec2 p) const;

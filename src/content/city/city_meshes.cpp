@@ -5,6 +5,7 @@
 
 #include "content/city/city_dice.h"
 #include "content/city/city_palette.h"
+#include "content/city/layout_builder.h"
 #include "content/city/mesh_writer.h"
 #include "content/kit/palette.h"
 
@@ -394,14 +395,42 @@ void FarLump(MeshWriter& w, Vec3 c, Vec3 r, Vec3 colour) {
     }
 }
 
-/// Terracotta paving along the kerb and a cream kerb stone, the sidewalk's two bands.
-void SidewalkBands(MeshWriter& w, const Block& block) {
+/// Terracotta paving along the kerb and a cream kerb stone, the sidewalk's two bands; round a parking bay the kerb
+/// stone follows the bay's edge.
+void SidewalkBands(MeshWriter& w, const Block& block, const std::vector<LayBySpot>& bays) {
     const Rect& k = block.Kerb;
     const Vec3 strip = Lin(C::Hex(0xd8a488)), kerb = Lin(C::Cream);
-    auto band = [&](Rect r, Vec3 colour, float lift) {
-        float y = SidewalkY + lift;
+    auto quad = [&](const Rect& r, Vec3 colour, float y) {
         w.Quad({r.Min.x, y, r.Max.y}, {r.Max.x, y, r.Max.y}, {r.Max.x, y, r.Min.y}, {r.Min.x, y, r.Min.y}, colour);
     };
+    auto band = [&](Rect r, Vec3 colour, float lift) {
+        std::vector<Rect> parts{r};
+        for (const LayBySpot& bay : bays) {
+            std::vector<Rect> left;
+            for (const Rect& part : parts)
+                for (const Rect& piece : Detail::Subtract(part, bay.Area)) left.push_back(piece);
+            parts.swap(left);
+        }
+        for (const Rect& part : parts) quad(part, colour, SidewalkY + lift);
+    };
+    for (const LayBySpot& bay : bays) {
+        if (!bay.Area.Grown(0.1f).Overlaps(k)) continue;
+        const Rect& a = bay.Area;
+        constexpr float stone = 0.3f;
+        const Vec2 in = bay.Inward;
+        // The back edge, then the two ends, each a stone's width into the sidewalk.
+        const Rect back = in.x > 0   ? Rect{{a.Max.x, a.Min.y - stone}, {a.Max.x + stone, a.Max.y + stone}}
+                          : in.x < 0 ? Rect{{a.Min.x - stone, a.Min.y - stone}, {a.Min.x, a.Max.y + stone}}
+                          : in.y > 0 ? Rect{{a.Min.x - stone, a.Max.y}, {a.Max.x + stone, a.Max.y + stone}}
+                                     : Rect{{a.Min.x - stone, a.Min.y - stone}, {a.Max.x + stone, a.Min.y}};
+        const bool alongZ = in.x != 0;
+        const Rect ends[2] = {alongZ ? Rect{{a.Min.x, a.Min.y - stone}, {a.Max.x, a.Min.y}}
+                                     : Rect{{a.Min.x - stone, a.Min.y}, {a.Min.x, a.Max.y}},
+                              alongZ ? Rect{{a.Min.x, a.Max.y}, {a.Max.x, a.Max.y + stone}}
+                                     : Rect{{a.Max.x, a.Min.y}, {a.Max.x + stone, a.Max.y}}};
+        quad(back, kerb, SidewalkY + 0.012f);
+        for (const Rect& end : ends) quad(end, kerb, SidewalkY + 0.012f);
+    }
     for (auto [bit, inner] :
          {std::pair{SouthSide, 0}, std::pair{EastSide, 1}, std::pair{NorthSide, 2}, std::pair{WestSide, 3}}) {
         if (!(block.StreetSides & bit)) continue;
@@ -862,7 +891,8 @@ std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
     for (const Building& b : layout.Buildings) BuildingShell(parts[size_t(SectorOf(b.Footprint.Centre()))], b);
     for (const Prop& p : layout.Props) PropMesh(parts[size_t(SectorOf({p.At.x, p.At.z}))].Detail(), p);
     for (const Block& b : layout.Blocks)
-        if (b.Kind != District::Docks) SidewalkBands(parts[size_t(SectorOf(b.Kerb.Centre()))].Detail(), b);
+        if (b.Kind != District::Docks)
+            SidewalkBands(parts[size_t(SectorOf(b.Kerb.Centre()))].Detail(), b, layout.LayBys);
     std::vector<SectorMeshes> out;
     for (int n = 0; n < count; n++) {
         Parts& p = parts[size_t(n)];

@@ -123,6 +123,16 @@ struct Springboard {
     float Rise = 1.8f;  ///< m the lip stands above the road
 };
 
+/// A bay at road level cut into the sidewalk at the kerb, where one car parks out of the lanes.
+struct LayBy {
+    bool OnXLine;  ///< true: beside a north-south street (x line); false: an east-west one (z line)
+    int Line;
+    float Along;  ///< m along the street to the bay's middle, as wished; the layout slides it to fit its block
+    float Side;   ///< -1 or +1 of the centre line
+};
+inline constexpr float LayByLength = 12.0f;
+inline constexpr float LayByDepth = 2.3f;
+
 /// The street lines: every x line is a north-south street, every z line an east-west one.
 struct Plan {
     std::vector<float> LinesX;
@@ -156,6 +166,7 @@ struct Plan {
         Vec2 Downhill;  ///< unit direction towards the sea
     };
     std::vector<Beach> Beaches;  ///< sand sloping from the promenade into the sea
+    std::vector<LayBy> LayBys;   ///< near the hero's start first, then by the places people go
 };
 
 /// The city's one plan, built once.

@@ -51,6 +51,8 @@ void AddStructures(LayoutBuilder& b);
 void DressBlocks(LayoutBuilder& b);
 void DressStreets(LayoutBuilder& b);
 void AddShoreAndFillers(LayoutBuilder& b);
+/// The parking bays: road-level ground cut into the sidewalks, kept clear of furniture.
+void AddLayBys(LayoutBuilder& b);
 /// Sorts the ground by rank and cuts it into disjoint pieces.
 void FinishGround(LayoutBuilder& b);
 

@@ -28,6 +28,53 @@ void Link(Graph& g, int a, int b, float spacer) {
     }
 }
 
+constexpr float LayByRamp = 3.0f;  ///< m of sidewalk over which the walking line steps in round a bay
+
+/// Links two corners of a block's sidewalk along its side; past each parking bay on the way the walking line steps
+/// in to the middle of the sidewalk that is left, so walkers pass the parked car instead of stepping into its bay.
+void LinkAroundLayBys(Graph& g, const Layout& layout, int from, int to, float inset) {
+    const Vec3 a = g.Nodes[size_t(from)].Point, b = g.Nodes[size_t(to)].Point;
+    const Vec3 along = b - a;
+    const float length = glm::length(along);
+    if (length < 1e-3f) return Link(g, from, to, SidewalkSpacer);
+    const Vec3 u = along / length;
+    struct Pass {
+        float From, To;  ///< m from `a` along the side
+        Vec3 In;         ///< the step into the sidewalk
+    };
+    std::vector<Pass> passes;
+    for (const LayBySpot& bay : layout.LayBys) {
+        const Vec2 mid = bay.Area.Centre();
+        const Vec3 offset = Vec3(mid.x, a.y, mid.y) - a;
+        const float across = glm::length(offset - u * glm::dot(offset, u));
+        // A bay of this side lies within the sidewalk's width of its walking line and faces it.
+        const Vec3 inward(bay.Inward.x, 0, bay.Inward.y);
+        if (std::abs(glm::dot(inward, u)) > 0.1f || across > inset + 0.5f) continue;
+        const float t = glm::dot(offset, u), half = LayByLength / 2;
+        if (t - half - LayByRamp < 0 || t + half + LayByRamp > length) continue;
+        const float walkLeft = SidewalkWidth - LayByDepth;
+        passes.push_back({t - half, t + half, inward * (LayByDepth + walkLeft / 2 - inset)});
+    }
+    std::sort(passes.begin(), passes.end(), [](const Pass& x, const Pass& y) { return x.From < y.From; });
+    // Bays too close for the line to step out between them are passed as one.
+    std::vector<Pass> merged;
+    for (const Pass& pass : passes)
+        if (!merged.empty() && pass.From - LayByRamp < merged.back().To + LayByRamp)
+            merged.back().To = std::max(merged.back().To, pass.To);
+        else
+            merged.push_back(pass);
+    int last = from;
+    for (const Pass& pass : merged) {
+        const int chain[4] = {NodeAt(g, a + u * (pass.From - LayByRamp)), NodeAt(g, a + u * pass.From + pass.In),
+                              NodeAt(g, a + u * pass.To + pass.In), NodeAt(g, a + u * (pass.To + LayByRamp))};
+        for (int n : chain) {
+            Link(g, last, n, SidewalkSpacer);
+            last = n;
+        }
+    }
+    Link(g, last, to, SidewalkSpacer);
+}
+
 }  // namespace
 
 int Graph::Find(Vec3 p) const {
@@ -105,7 +152,7 @@ Graph BuildSidewalkGraph(const Layout& layout) {
             if (used) corners.push_back(node[c]);
         }
         for (int s = 0; s < 4; s++)
-            if (block.StreetSides & sideBits[s]) Link(g, node[s], node[(s + 1) % 4], SidewalkSpacer);
+            if (block.StreetSides & sideBits[s]) LinkAroundLayBys(g, layout, node[s], node[(s + 1) % 4], inset);
     }
     // Crossings: facing corners across one street, with only road between them.
     for (size_t i = 0; i < corners.size(); i++)

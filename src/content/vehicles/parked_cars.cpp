@@ -24,20 +24,19 @@ namespace {
 using Game::Vehicle::VehicleList;
 
 constexpr const char* kGetInButtonPath = "Canvas/Game/Controls/Character/OnGroundControls/GetInButton";
-// The streets have no room beside their lanes, so a car parks off the carriageway and the sidewalks' walking lines,
-// on level ground clear of every solid, as near as that allows to where it was wished.
-constexpr float kCarRadius = 1.35f;        ///< m: each of the three circles a car's footprint is tested as
+// Cars park in the bays the city cuts into its sidewalks. Two-wheelers stand off the carriageway and the sidewalks'
+// walking lines, on level ground clear of every solid, as near as that allows to where they were wished.
+constexpr float kCarRadius = 1.35f;        ///< m: each of the three circles a vehicle's footprint is tested as
 constexpr float kCarHalfLength = 1.9f;     ///< m from the middle to the front and rear circles
 constexpr float kCarHeight = 2.9f;         ///< m of clear air the circles test
-constexpr float kDoorRoom = 1.2f;          ///< m kept clear of solids round a car, so the driver can get out
-constexpr float kWalkersClearance = 1.2f;  ///< m from a sidewalk's walking line to the car's side
-constexpr float kRoadClearance = 0.6f;     ///< m from the road's edge to the car's side
-constexpr float kLevelTolerance = 0.06f;   ///< m the ground may differ under a car
-constexpr float kCarsApart = 7.0f;         ///< m between two parked cars' middles
+constexpr float kWalkersClearance = 1.2f;  ///< m from a sidewalk's walking line to the vehicle's side
+constexpr float kRoadClearance = 0.6f;     ///< m from the road's edge to the vehicle's side
+constexpr float kLevelTolerance = 0.06f;   ///< m the ground may differ under a vehicle
+constexpr float kCarsApart = 7.0f;         ///< m between two parked vehicles' middles
 constexpr float kSearchRadius = 90.0f;     ///< m round the wished spot
 constexpr float kSearchStep = 1.0f;        ///< m
 
-/// A car at the kerb of a street line, `along` metres down it, on the given side, facing with the traffic there.
+/// A two-wheeler at the kerb of a street line, `along` metres down it, on the given side.
 struct ParkingSpot {
     VehicleList Model;
     bool OnXLine;  ///< true: a north-south street (x line); false: an east-west one (z line)
@@ -46,23 +45,21 @@ struct ParkingSpot {
     float Side;  ///< -1 or +1 of the centre line
 };
 
-// Near the hero's start first, then by the places people go; every model of the table stands somewhere.
-constexpr std::array kSpots{
-    ParkingSpot{VehicleList::Cervo, true, 3, -60, 1},          ParkingSpot{VehicleList::Taxi, false, 4, -350, 1},
-    ParkingSpot{VehicleList::SteelSnake, true, 7, 38, -1},     ParkingSpot{VehicleList::Van, false, 3, 215, -1},
-    ParkingSpot{VehicleList::Police, true, 10, -48, 1},        ParkingSpot{VehicleList::Jeep, false, 3, -262, -1},
-    ParkingSpot{VehicleList::Cervo, true, 9, 88, -1},          ParkingSpot{VehicleList::Taxi, true, 9, -56, -1},
-    ParkingSpot{VehicleList::Arancione, false, 4, -322, -1},   ParkingSpot{VehicleList::Pregunta, false, 4, -280, 1},
-    ParkingSpot{VehicleList::ZBird, false, 4, -250, -1},       ParkingSpot{VehicleList::Hammster, false, 4, -205, 1},
-    ParkingSpot{VehicleList::Ambulance, true, 2, -50, 1},      ParkingSpot{VehicleList::Avalanche, true, 2, -25, -1},
-    ParkingSpot{VehicleList::Longcarr, true, 2, -110, -1},     ParkingSpot{VehicleList::MisterSmall, true, 3, -35, -1},
-    ParkingSpot{VehicleList::NimbusOver9K, true, 3, -112, 1},  ParkingSpot{VehicleList::Alpine, true, 4, -40, 1},
-    ParkingSpot{VehicleList::Skull, true, 4, -100, -1},        ParkingSpot{VehicleList::Universal, false, 3, -340, 1},
-    ParkingSpot{VehicleList::SkyRay, false, 3, -265, -1},      ParkingSpot{VehicleList::F80Guard, false, 5, -335, 1},
-    ParkingSpot{VehicleList::MamasCar, false, 5, -262, -1},    ParkingSpot{VehicleList::RateSpacer, true, 5, -40, 1},
-    ParkingSpot{VehicleList::Steam, true, 5, -100, -1},        ParkingSpot{VehicleList::Ombrix, false, 3, -190, 1},
-    ParkingSpot{VehicleList::MotoCrosser, false, 4, -362, -1}, ParkingSpot{VehicleList::ShadowFighter, true, 2, -85, 1},
+constexpr std::array kTwoWheelers{
+    ParkingSpot{VehicleList::MotoCrosser, false, 4, -362, -1},
+    ParkingSpot{VehicleList::ShadowFighter, true, 2, -85, 1},
     ParkingSpot{VehicleList::Bike, true, 3, -88, -1},
+};
+
+// One car for each of the city's bays, in the plan's order; every model of the table stands somewhere.
+constexpr std::array kBayCars{
+    VehicleList::Cervo,        VehicleList::Taxi,      VehicleList::SteelSnake, VehicleList::Van,
+    VehicleList::Police,       VehicleList::Jeep,      VehicleList::Cervo,      VehicleList::Taxi,
+    VehicleList::Arancione,    VehicleList::Pregunta,  VehicleList::ZBird,      VehicleList::Hammster,
+    VehicleList::Ambulance,    VehicleList::Avalanche, VehicleList::Longcarr,   VehicleList::MisterSmall,
+    VehicleList::NimbusOver9K, VehicleList::Alpine,    VehicleList::Skull,      VehicleList::Universal,
+    VehicleList::SkyRay,       VehicleList::F80Guard,  VehicleList::MamasCar,   VehicleList::RateSpacer,
+    VehicleList::Steam,        VehicleList::Ombrix,
 };
 
 /// Vehicles that need room of their own stand at the plan's places.
@@ -179,20 +176,23 @@ engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObj
     engine::SceneObject& holder = root.AddChild("ParkedCars");
     std::vector<engine::Vec3> taken;
     for (const PlacedVehicle& placed : kPlaced) taken.push_back(City::Place(placed.Place).Point);
-    for (const ParkingSpot& spot : kSpots) {
+    auto park = [&](VehicleList model, const engine::Vec3& at, float yaw) {
+        taken.push_back(at);
+        engine::SceneObject& place = holder.AddChild(std::string(Game::Vehicle::VehicleListName(model)) + "Spot");
+        place.SetPose(at, engine::Euler({0, yaw, 0}));
+        place.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = VehicleTemplate(model);
+    };
+    for (const City::LayBySpot& bay : City::CityLayout().LayBys)
+        if (bay.Wish < kBayCars.size()) park(kBayCars[bay.Wish], bay.Park, bay.Yaw);
+    for (const ParkingSpot& spot : kTwoWheelers) {
         float yaw = 0;
         const engine::Vec3 wish = WishedPosition(spot, yaw);
-        const bool twoWheels = spot.Model == VehicleList::Bike || spot.Model == VehicleList::MotoCrosser ||
-                               spot.Model == VehicleList::ShadowFighter;
-        const auto at = ClearPlaceNear(wish, yaw, taken, twoWheels ? 0.0f : kDoorRoom);
+        const auto at = ClearPlaceNear(wish, yaw, taken, 0.0f);
         if (!at) {
             engine::Log::Warning("No room to park a {} near its spot", Game::Vehicle::VehicleListName(spot.Model));
             continue;
         }
-        taken.push_back(*at);
-        engine::SceneObject& place = holder.AddChild(std::string(Game::Vehicle::VehicleListName(spot.Model)) + "Spot");
-        place.SetPose(*at, engine::Euler({0, yaw, 0}));
-        place.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = VehicleTemplate(spot.Model);
+        park(spot.Model, *at, yaw);
     }
     for (const PlacedVehicle& placed : kPlaced) {
         engine::SceneObject& place = holder.AddChild(std::string(placed.Place) + "Vehicle");

@@ -261,6 +261,32 @@ TEST(CityStreets, SidewalksCrossTheStreetsAtJunctions) {
     EXPECT_GT(crossings, 100);
 }
 
+TEST(CityStreets, ParkingBaysAreRoadAtTheKerbWithTheWalkersPassingBehind) {
+    constexpr float kWalkersClear = 0.9f;  ///< m from a bay's back edge to the nearest walking line
+    const Layout& city = CityLayout();
+    ASSERT_EQ(city.LayBys.size(), CityPlan().LayBys.size()) << "a bay found no sidewalk";
+    const Graph& walks = CitySidewalks();
+    for (const LayBySpot& bay : city.LayBys) {
+        const Vec2 in = bay.Inward, c = bay.Area.Centre();
+        const Vec2 back = c + in * (LayByDepth / 2 + 0.3f), front = c - in * (LayByDepth / 2 + 0.5f);
+        EXPECT_NEAR(city.TerrainAt(c), StreetY, 1e-4f) << c.x << ", " << c.y;
+        EXPECT_NEAR(city.TerrainAt(back), SidewalkY, 1e-4f) << "a kerb behind the bay at " << c.x << ", " << c.y;
+        EXPECT_NEAR(city.TerrainAt(front), StreetY, 1e-4f) << "the road beside the bay at " << c.x << ", " << c.y;
+        EXPECT_FALSE(city.Obstructed(bay.Park, 1.0f, 2.0f)) << c.x << ", " << c.y;
+        // No walking line runs through the bay or along its edge.
+        for (const GraphNode& node : walks.Nodes)
+            for (const GraphLink& l : node.Links) {
+                const Vec3 a = node.Point, b = walks.Nodes[size_t(l.To)].Point;
+                for (float t = 0; t <= 1; t += 0.05f) {
+                    const Vec3 p = a + (b - a) * t;
+                    const Vec2 q{std::clamp(p.x, bay.Area.Min.x, bay.Area.Max.x),
+                                 std::clamp(p.z, bay.Area.Min.y, bay.Area.Max.y)};
+                    ASSERT_GT(glm::length(Vec2{p.x, p.z} - q), kWalkersClear) << "by the bay at " << c.x << ", " << c.y;
+                }
+            }
+    }
+}
+
 TEST(CityBounds, TheCityStaysInsideItsWorld) {
     const Layout& city = CityLayout();
     for (const Surface& s : city.Ground) {
