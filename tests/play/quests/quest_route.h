@@ -310,18 +310,71 @@ private:
     /// pavement that a walk brushes starts its game: he leaves it by its exit button and walks on.
     bool Step(const Vec3& to, float near, const std::function<bool()>& arrived = {}) {
         bool ok = false;
-        for (int games = 0; games <= kMostArcadeGames; ++games) {
-            ok = m_walk.To(to, Limit(FlatDistance(HeroAt(), to), kWalkPace), near, [&] {
+        int games = 0, sidesteps = 0;
+        double until = engine::Time::GameTime() + Limit(FlatDistance(HeroAt(), to), kWalkPace);
+        for (;;) {
+            Stall stalled(*this, to);
+            ok = m_walk.To(to, until - engine::Time::GameTime(), near, [&] {
                 Sprint(m_sprint && Facing(to));
-                return InAnArcadeGame() || (arrived && arrived());
+                return InAnArcadeGame() || (arrived && arrived()) || stalled();
             });
             m_walk.Release();
-            if (!InAnArcadeGame()) break;
+            if (InAnArcadeGame()) {
+                ok = false;
+                if (++games > kMostArcadeGames) break;
+                LeaveTheArcadeGame();
+                until = engine::Time::GameTime() + Limit(FlatDistance(HeroAt(), to), kWalkPace);
+                continue;
+            }
+            if (!stalled.Stalled()) break;
+            // Something the walking mesh does not know (a bin, a parked car) stands in the way: a step aside,
+            // one way and then the other, as a player walks round it.
             ok = false;
-            LeaveTheArcadeGame();
+            if (++sidesteps > kMostSidesteps || engine::Time::GameTime() >= until) break;
+            SideStep(to, sidesteps);
         }
         return ok;
     }
+
+    /// Whether a straight walk has stopped closing in on its place.
+    class Stall {
+    public:
+        Stall(const Route& route, const Vec3& to)
+            : m_route(route), m_to(to), m_since(engine::Time::GameTime()), m_left(route.FlatTo(to)) {}
+        bool operator()() {
+            if (engine::Time::GameTime() - m_since < kWindow) return false;
+            const float left = m_route.FlatTo(m_to);
+            m_stalled = m_left - left < kProgress;
+            m_since = engine::Time::GameTime();
+            m_left = left;
+            return m_stalled;
+        }
+        bool Stalled() const { return m_stalled; }
+
+    private:
+        static constexpr double kWindow = 1.5;    ///< s over which a walk must get on
+        static constexpr float kProgress = 0.3f;  ///< m it must get on by
+        const Route& m_route;
+        Vec3 m_to;
+        double m_since;
+        float m_left;
+        bool m_stalled = false;
+    };
+    float FlatTo(const Vec3& to) const { return FlatDistance(HeroAt(), to); }
+
+    void SideStep(const Vec3& to, int n) {
+        const Vec3 way = engine::Flat(to - HeroAt());
+        const Vec3 ahead = glm::length(way) > 0.1f ? engine::Normalized(way) : Vec3{0, 0, 1};
+        const Vec3 right{ahead.z, 0, -ahead.x};
+        // Right, then as far left of where he stood, then further each way.
+        const float side = (n % 2 ? 1.0f : -1.0f) * kSideStep * float(n);
+        m_walk.To(HeroAt() + right * side - ahead * kStepBack, kSideStepSeconds, 0.4f);
+        m_walk.Release();
+    }
+    static constexpr int kMostSidesteps = 4;
+    static constexpr float kSideStep = 1.5f;  ///< m aside of the first step
+    static constexpr float kStepBack = 0.5f;  ///< m back off what holds him
+    static constexpr double kSideStepSeconds = 2;
     static constexpr int kMostArcadeGames = 2;    ///< games left in one step before it gives up
     static constexpr float kSprintFacing = 0.5f;  ///< cosine of the angle, 60 degrees, within which he may run
 
