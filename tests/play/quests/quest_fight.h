@@ -10,10 +10,15 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
+#include "game/items/item_kinds.h"
+#include "game/npc/driver_status.h"
+#include "game/npc/ragdoll_status.h"
 #include "game/player/hit_entity.h"
+#include "game/shop/ammo_counter.h"
 #include "game/vehicles/dummy_driver.h"
 #include "game/vehicles/vehicle_status.h"
 #include "quest_play.h"
@@ -40,7 +45,9 @@ public:
         float nearest = within;
         for (auto* entity : m_play.Engine().FindObjectsOfType<HitEntity>()) {
             if (entity->IsDead() || !entity->Owner().ActiveInHierarchy() || !fits(*entity)) continue;
-            if (entity->Faction == Game::Faction::Player || !OnFoot(*entity)) continue;
+            // A hazard or a prop takes hits too, but stands for no side.
+            if (entity->Faction == Game::Faction::Player || entity->Faction == Game::Faction::NoneFaction) continue;
+            if (!OnFoot(*entity) || !WholeBody(*entity)) continue;
             const float d = FlatDistance(entity->Owner().Position(), at);
             if (d < nearest) best = entity, nearest = d;
         }
@@ -60,10 +67,11 @@ public:
     /// stays behind a wall after he has closed in, or keeps running, is left: false, and `Left()` says so.
     bool Kill(HitEntity& target, double seconds, const std::function<bool()>& done = {}) {
         engine::Ref<HitEntity> held = target;
-        auto over = [&] { return !held || held->IsDead() || (done && done()); };
+        // One who falls goes back to his pool a while later, where he stands alive again, waiting.
+        auto over = [&] { return !held || held->IsDead() || !held->Owner().ActiveInHierarchy() || (done && done()); };
         const double started = engine::Time::GameTime(), until = started + seconds;
         m_left = false;
-        int blockedLooks = 0, missedAims = 0, chases = 0;
+        int blockedLooks = 0, missedAims = 0, chases = 0, backOffs = 0;
         Arm();
         while (!over() && engine::Time::GameTime() < until) {
             const Vec3 at = held->Owner().Position();
@@ -85,7 +93,7 @@ public:
             // Turning and looking take frames, in which the target may fall and go back to its pool.
             TurnTowards(at);
             if (over()) break;
-            Face(Chest(*held));
+            if (!Armed() || !InSight(*held)) Face(Chest(*held), [&] { return Armed() && InSight(*held); });
             if (over()) break;
             // A wall between them asks for a closer look; a sight that slid off him as he moved, another turn.
             if (Armed() && !InView(*held)) {
@@ -96,6 +104,14 @@ public:
                 continue;
             }
             if (Armed() && !InSight(*held)) {
+                // The view looks down over his shoulder and cannot tip far enough for one at his elbow: a step
+                // back.
+                if (FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position()) < kTooClose &&
+                    backOffs < kMostBackOffs) {
+                    ++backOffs;
+                    BackOff(*held, over);
+                    continue;
+                }
                 if (++missedAims > kMissedAims) {
                     m_left = true;
                     break;
@@ -104,26 +120,69 @@ public:
             }
             m_play.HoldUntil(Key::F, kBurst, over);
         }
-        const bool down = !held || held->IsDead();
-        const float off = down ? 0.0f : FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position());
+        const bool dead = !held || held->IsDead(), gone = !dead && !held->Owner().ActiveInHierarchy();
+        const float off = dead || gone ? 0.0f : FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position());
         std::fprintf(
             stderr,
             "Fight: %s after %.1f s, %.0f m off, %d chases, %d looks at a wall, %d aims slid off, %d rounds left\n",
-            down     ? "down"
+            dead     ? "down"
+            : gone   ? "gone"
             : m_left ? "left"
                      : "not down",
             engine::Time::GameTime() - started, off, chases, blockedLooks, missedAims, Rounds());
-        return down;
+        return dead;
     }
     /// Whether the last target was left, for a wall between them or a lead he kept.
     bool Left() const { return m_left; }
 
+    /// Rounds for the gun he carries, bought at the counter by the start as a player tops up before a fight: up
+    /// to `wanted`, as far as the money goes. False when he has no gun or could not buy.
+    bool Restock(int wanted) {
+        auto* counter = m_play.Engine().FindObjectOfType<Game::Shop::AmmoCounter>(true);
+        if (!counter || !Arm()) return false;
+        const int before = Rounds();
+        const int kind = static_cast<int>(Gun()->AmmoType);
+        auto here = [&] { return counter->HeroHere(); };
+        const Vec3 zone = counter->Owner().Position();
+        m_route.To(zone, kAtTheCounter, here);
+        m_route.Feet().To(zone, kCounterSteps, kAtTheCounter, here);
+        m_route.Feet().Release();
+        if (!here() || !m_play.Until(3, [] { return Showing("CounterButton"); })) return false;
+        m_play.Tap("CounterButton");
+        m_play.Seconds(kCounterTurns);
+        auto onShow = [&] { return counter->RoundsOnShow() && counter->RoundsOnShow()->AmmoType == kind; };
+        for (int guns = 0; guns < kMostGunsOnShow && !onShow(); ++guns) {
+            m_play.Tap("CounterNext");
+            m_play.Seconds(kCounterTurns);
+        }
+        for (int packs = 0; packs < kMostPacks && onShow() && Rounds() < wanted; ++packs) {
+            if (!counter->BuyButton || !counter->BuyButton->Interactable()) break;
+            m_play.Tap("CounterBuy");
+            m_play.Frames(2);
+        }
+        m_play.Tap("CounterLeave");
+        m_play.Seconds(1);
+        std::fprintf(stderr, "Fight: rounds bought at the counter, %d to %d\n", before, Rounds());
+        return Rounds() > before;
+    }
+    /// The gun in his hand, if it is one.
+    Game::RangedWeapon* Gun() const {
+        auto* weapons = Hero(m_play).Owner().Get<Game::WeaponController>();
+        return weapons ? dynamic_cast<Game::RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
+    }
+    bool Armed() const { return Gun() != nullptr; }
+    /// Rounds of the gun in his hand, in it and carried.
+    int Rounds() const {
+        const Game::RangedWeapon* gun = Gun();
+        return gun ? gun->AmmoCount() : 0;
+    }
+
     /// Turns the view by dragging the look pad until the sight looks at `at` within a few degrees, both across
     /// and up or down.
-    bool Face(const Vec3& at) {
+    bool Face(const Vec3& at, const std::function<bool()>& enough = {}) {
         for (int drags = 0; drags < kMostDrags; ++drags) {
             const Off off = OffSight(at);
-            if (off.OnTarget()) return true;
+            if (off.OnTarget() || (enough && enough())) return true;
             const float dx = std::clamp(off.yaw * m_pixelsPerDegree.x, -kLongestDrag, kLongestDrag);
             const float dy = std::clamp(off.pitch * m_pixelsPerDegree.y, -kLongestDrag, kLongestDrag);
             m_play.Drag(kLookPad, kLookPad + engine::Vec2{dx, dy}, kDragSeconds, kLookFinger);
@@ -134,6 +193,16 @@ public:
             Learn(m_pixelsPerDegree.y, dy, off.pitch - now.pitch);
         }
         return OffSight(at).OnTarget();
+    }
+
+    /// Walks straight away from the target to a few metres off it, for a while.
+    void BackOff(const HitEntity& target, const std::function<bool()>& over) {
+        const Vec3 from = target.Owner().Position(), at = Hero(m_play).Owner().Position();
+        Vec3 away = engine::Flat(at - from);
+        away = glm::length(away) > 0.1f ? engine::Normalized(away)
+                                        : -engine::Normalized(engine::Flat(Hero(m_play).Owner().Forward()));
+        m_route.Feet().To(from + away * kStandOff, kBackOffSeconds, 0.8f, over);
+        m_route.Feet().Release();
     }
 
     /// Turns his body to the target with a short step at it: the camera swings back behind him a second after
@@ -148,19 +217,36 @@ public:
         m_play.KeyUp(Key::W);
     }
 
+    /// A person, not one of the hit zones that hand their hits on to him: a head's sphere rides a bone, so his
+    /// chest would be looked for above his head.
+    static bool WholeBody(const HitEntity& entity) {
+        return !dynamic_cast<const Game::BodyPartDamageReciever*>(&entity) &&
+               !dynamic_cast<const Game::RagdollDamageReciever*>(&entity);
+    }
+
     static bool OnFoot(const HitEntity& entity) {
         const engine::SceneObject& body = entity.Owner();
         return !dynamic_cast<const Game::Vehicle::VehicleStatus*>(&entity) &&
                !body.GetInParent<Game::Vehicle::DrivableVehicle>() && !body.GetInParent<Game::Vehicle::DummyDriver>();
     }
 
-    /// Whether a shot fired now would meet the target: the crosshair on him, by the auto-aim's lock or the
-    /// sight's own line.
-    static bool InSight(const HitEntity& target) {
+    /// Whether a shot fired now would meet the target: the auto-aim's lock on him, or the shot's own path, from
+    /// the gun in his hand to what the sight looks at. Close up the sight passes over the target's head to the
+    /// ground behind him, and the shot down to it goes through his chest.
+    bool InSight(const HitEntity& target) const {
         auto* targets = Game::Combat::TargetManager::Instance();
-        const bool locked = targets && targets->UseAutoAim && targets->AutoAimTarget.TryGet() == &target.Owner();
+        if (targets && targets->UseAutoAim && targets->AutoAimTarget.TryGet() == &target.Owner()) return true;
         const engine::Ray sight = SightLine();
-        return locked || FirstHit(sight.origin, sight.direction, glm::length(Chest(target) - sight.origin), target);
+        const engine::LayerMask solid = targets ? targets->ShootingLayerMask : engine::LayerMask::Everything();
+        Vec3 aim = sight.origin + engine::Normalized(sight.direction) * kFarSight;
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(sight.origin, engine::Normalized(sight.direction), hit, kFarSight, solid,
+                                     engine::QueryTriggers::Ignore)) {
+            if (hit.Object() && hit.Object()->GetInParent<HitEntity>() == &target) return true;
+            aim = hit.point;
+        }
+        const Vec3 from = ShotOrigin();
+        return FirstHit(from, aim - from, glm::length(aim - from), target);
     }
     /// Whether nothing solid stands between the view and his chest.
     static bool InView(const HitEntity& target) {
@@ -187,25 +273,37 @@ private:
         return object && object->GetInParent<HitEntity>() == &target;
     }
 
-    static constexpr float kChestHeight = 1.3f;
+    static constexpr float kChestHeight = 1.3f;  ///< m above the feet, when the body names no shooting point
     static constexpr int kMissedAims = 6;        ///< turns onto a target in view whose sight slid off him
     static constexpr float kCloseRange = 6.0f;   ///< m he closes in to when a wall hides the target
     static constexpr int kBlockedLooks = 3;      ///< looks at a hidden target before he leaves it
     static constexpr int kMostChases = 4;        ///< walks after a target before he leaves it
     static constexpr double kChaseSeconds = 10;  ///< s of one walk after a target
-    static constexpr float kBodyDepth = 1.0f;  ///< m past the chest the sight may meet the body  ///< m above the feet,
-                                               ///< when the body names no shooting point
-    static constexpr float kArmsLength = 1.6f;  ///< m
+    static constexpr float kBodyDepth = 1.0f;    ///< m past the chest the sight may meet the body
+    static constexpr float kArmsLength = 1.6f;   ///< m
+    static constexpr float kTooClose = 3.5f;     ///< m from the target within which the view cannot look at him
+    static constexpr float kStandOff = 6.0f;     ///< m off the target he steps back to
+    static constexpr double kBackOffSeconds = 2.5;
+    static constexpr int kMostBackOffs = 6;  ///< steps back from one target; then he fires as he stands
 
-    int Rounds() const {
-        auto* weapons = Hero(m_play).Owner().Get<Game::WeaponController>();
-        auto* gun = weapons ? dynamic_cast<Game::RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
-        return gun ? gun->AmmoCount() : 0;
+    static constexpr float kFarSight = 500.0f;  ///< m the sight is followed for what it looks at
+
+    /// Where his shots start: beside him at the height a gun is held, on the side of the gun in his hand.
+    Vec3 ShotOrigin() const {
+        const engine::SceneObject& body = Hero(m_play).Owner();
+        auto* targets = Game::Combat::TargetManager::Instance();
+        const float height = targets ? targets->HumanoidWeaponHoldPosition.y : kChestHeight;
+        const Game::RangedWeapon* gun = Gun();
+        const engine::SceneObject* muzzle = gun ? gun->Muzzle.TryGet() : nullptr;
+        const float side = muzzle ? glm::dot(muzzle->Position() - body.Position(), body.Right()) : 0.0f;
+        return body.Position() + body.Right() * side + Vec3{0, height, 0};
     }
-    bool Armed() const {
-        auto* weapons = Hero(m_play).Owner().Get<Game::WeaponController>();
-        return weapons && dynamic_cast<Game::RangedWeapon*>(weapons->CurrentWeapon());
-    }
+
+    static constexpr float kAtTheCounter = 0.5f;  ///< m from the middle of the place before the counter
+    static constexpr double kCounterSteps = 10;   ///< s of the last steps up to it
+    static constexpr double kCounterTurns = 1.5;  ///< s the counter's camera takes to show the next gun
+    static constexpr int kMostGunsOnShow = 8;
+    static constexpr int kMostPacks = 12;
 
     static constexpr int kMostDrags = 8;
     static constexpr float kFacing = 0.94f;        ///< cosine of the angle, 20 degrees, within which he faces a target

@@ -105,6 +105,7 @@ public:
                 return false;
             }
             m_lastTake = take == kQuestTries;
+            if (HuntsWithHisOwnGun(*quest)) TopUp();
             if (Take(*quest)) PlayTasks(*quest);
             if (!CloseScreens(m_play, true))
                 std::fprintf(stderr, "Campaign: \"%s\": a screen stays up\n", name.c_str());
@@ -146,6 +147,18 @@ private:
             return found != nullptr;
         });
         return found;
+    }
+
+    /// Whether the quest sends him after people with the gun he owns: a massacre lends one that never runs dry.
+    static bool HuntsWithHisOwnGun(const Q::Qwest& quest) {
+        for (const auto& task : quest.TasksList)
+            if (dynamic_cast<const Q::CollectItemsTask*>(task.get())) return true;
+        return false;
+    }
+    /// Rounds enough for a fight, bought before he takes the job rather than halfway through it.
+    void TopUp() {
+        Gunner gunner(m_play, m_route);
+        if (gunner.Arm() && gunner.Rounds() < kFewRounds) gunner.Restock(kRoundsForAFight);
     }
 
     /// To its beacon and into it.
@@ -293,8 +306,15 @@ private:
             GetOut(m_play);
         }
         Gunner gunner(m_play, m_route);
+        // A massacre lends a gun that never runs dry; his own may, and he goes for more rounds.
+        const bool own = !Q::GameEventManager::Instance().MassacreTaskActive;
+        const Vec3 ground = Hero(m_play).Owner().Position();  // where the job is, to go back to
+        int restocks = 0;
         int targets = 0, kills = 0;
         std::vector<const HitEntity*> left;  // behind walls, or running faster than he walks
+        const TargetFilter wanted = [&](const HitEntity& e) {
+            return fits(e) && std::find(left.begin(), left.end(), &e) == left.end();
+        };
         const double until = engine::Time::GameTime() + kHuntSeconds;
         while (!moved() && engine::Time::GameTime() < until) {
             CloseScreens(m_play);
@@ -305,11 +325,28 @@ private:
                              [&] { return moved() || !held || !held->Owner().ActiveInHierarchy(); });
                 continue;
             }
-            HitEntity* target = gunner.Nearest(at, Gunner::kSearchRange, [&](const HitEntity& e) {
-                return fits(e) && std::find(left.begin(), left.end(), &e) == left.end();
-            });
+            if (own && gunner.Armed() && gunner.Rounds() == 0 && restocks < kMostRestocks) {
+                ++restocks;
+                gunner.Restock(kRoundsForAFight);
+                continue;
+            }
+            HitEntity* target = gunner.Nearest(at, Gunner::kSearchRange, wanted);
             if (!target) {
-                m_play.Until(kLookAgain, moved);
+                // None about: after the nearest the marks show, wherever he is (back from the hospital, say).
+                if (HitEntity* far = gunner.Nearest(at, kAnywhere, wanted)) {
+                    const Vec3 to = far->Owner().Position();
+                    auto near = [&] {
+                        return moved() || gunner.Nearest(Hero(m_play).Owner().Position(), Gunner::kFiringRange, wanted);
+                    };
+                    Q::GameEventManager::Instance().MassacreTaskActive ? m_route.Walk(to, Gunner::kFiringRange, near)
+                                                                       : m_route.To(to, Gunner::kFiringRange, near);
+                    continue;
+                }
+                // Nobody about, anywhere: back to where the job was, where they show again.
+                if (FlatDistance(at, ground) > Gunner::kFiringRange)
+                    m_route.To(ground, Gunner::kFiringRange * 0.5f, moved);
+                else
+                    m_play.Until(kLookAgain, moved);
                 continue;
             }
             ++targets;
@@ -465,8 +502,12 @@ private:
     static constexpr float kLastSeconds = 5;      ///< s on a timed quest's clock at which the last take gives up
     static constexpr double kHuntSeconds = 300;   ///< s of game time a hunt may take
     static constexpr double kOneKillSeconds = 40;
-    static constexpr double kLookAgain = 3;     ///< s to wait for people to come by when none is in sight
-    static constexpr float kItemReach = 40.0f;  ///< m round him where dropped quest items are fetched
+    static constexpr double kLookAgain = 3;       ///< s to wait for people to come by when none is in sight
+    static constexpr float kAnywhere = 2000.0f;   ///< m, the whole city
+    static constexpr int kFewRounds = 80;         ///< rounds below which he tops up before a hunt
+    static constexpr int kRoundsForAFight = 160;  ///< a boss takes a magazine or two, and shots go wide
+    static constexpr int kMostRestocks = 2;       ///< trips to the counter in one hunt
+    static constexpr float kItemReach = 40.0f;    ///< m round him where dropped quest items are fetched
 
     Play& m_play;
     Route m_route;
