@@ -337,16 +337,19 @@ struct Legs {
     engine::Vec3 swingAxis{1, 0, 0};  ///< degrees per unit of swing
     float swing = 25, knee = 30;
     /// Legs that fold about their own z as the hips come down, keeping the feet where they stand: thigh and shin
-    /// degrees for a drop in metres.
-    std::vector<std::string> thighs, shins;
+    /// degrees for a drop in metres. Walking, the thighs of each pair lift their feet `lift` degrees as they swing
+    /// forward: the first pair at the cycle's start, the second at its middle.
+    std::vector<std::string> thighs[2], shins;
     std::function<engine::Vec2(float drop)> fold;
+    float lift = 0;
 };
 
-/// Keys the folding legs for a drop of the hips at time t.
-void Fold(engine::Clip& clip, const Legs& legs, float t, float drop) {
+/// Keys the folding legs for a drop of the hips at time t, each pair's thighs raised by its share of the lift.
+void Fold(engine::Clip& clip, const Legs& legs, float t, float drop, engine::Vec2 lifted = engine::Vec2{0}) {
     if (!legs.fold) return;
     const engine::Vec2 degrees = legs.fold(drop);
-    for (const auto& j : legs.thighs) clip.Rotate(j, t, Vec3(0, 0, degrees.x));
+    for (int pair = 0; pair < 2; ++pair)
+        for (const auto& j : legs.thighs[pair]) clip.Rotate(j, t, Vec3(0, 0, degrees.x + legs.lift * lifted[pair]));
     for (const auto& j : legs.shins) clip.Rotate(j, t, Vec3(0, 0, degrees.y));
 }
 
@@ -393,7 +396,9 @@ ClipRef Walk(const std::string& name, const Legs& legs, float hipHeight, float s
         for (const auto& j : legs.leftKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 1 ? 1.0f : 0.2f)));
         for (const auto& j : legs.rightKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 3 ? 1.0f : 0.2f)));
         clip->Move("Rig/Hips", t, {0, hipHeight - 0.08f * lift, 0});
-        Fold(*clip, legs, t, 0.08f * lift);
+        // A pair is off the ground while it swings the way the body goes; walking back, the other half of the cycle.
+        const float swingForward = std::cos(k * 3.14159265f / 2) * sign;
+        Fold(*clip, legs, t, 0.08f * lift, {std::max(0.0f, swingForward), std::max(0.0f, -swingForward)});
         clip->RootMove(t, {0, 0, speed * t});
         clip->RootTurn(t, turnRate * t);
     }
@@ -686,17 +691,21 @@ void BuildDazavo(SceneObject& root) {
     legs.swingAxis = {0, 1, 0};
     legs.swing = 18;
     legs.knee = 0;
-    // Four legs splayed out at the corners; diagonal pairs swing together.
+    // Four legs splayed out at the corners, trotting: each diagonal pair steps together, lifted as it swings
+    // forward. A leg swings about the upright through its hip, so the front legs turn one way to carry their feet
+    // forward and the back legs the other.
     struct Corner {
         const char* name;
         float x, z, yaw;
-        bool left;
+        bool front;
+        int pair;
     };
-    const Corner corners[] = {{"LegFL", -0.9f, 0.9f, -135, true},
-                              {"LegBR", 0.9f, -0.9f, 45, true},
-                              {"LegFR", 0.9f, 0.9f, -45, false},
-                              {"LegBL", -0.9f, -0.9f, 135, false}};
+    const Corner corners[] = {{"LegFL", -0.9f, 0.9f, -135, true, 0},
+                              {"LegBR", 0.9f, -0.9f, 45, false, 0},
+                              {"LegFR", 0.9f, 0.9f, -45, true, 1},
+                              {"LegBL", -0.9f, -0.9f, 135, false, 1}};
     legs.fold = DazavoFold;
+    legs.lift = 16;
     for (const Corner& c : corners) {
         SceneObject& hip = hips.AddChild(c.name, {c.x, 0, c.z});
         SceneObject& swing = hip.AddChild("Swing");
@@ -705,8 +714,8 @@ void BuildDazavo(SceneObject& root) {
         SceneObject& thigh = Part(upper, "Thigh", Vec3{0}, parts.upper);
         Part(thigh, "Lower", kDazavoKnee, parts.lower);
         const std::string leg = std::string("Rig/Hips/") + c.name + "/Swing";
-        (c.left ? legs.left : legs.right).push_back(leg);
-        legs.thighs.push_back(leg + "/Upper/Thigh");
+        (c.front ? legs.left : legs.right).push_back(leg);
+        legs.thighs[c.pair].push_back(leg + "/Upper/Thigh");
         legs.shins.push_back(leg + "/Upper/Thigh/Lower");
     }
     SceneObject& top = Part(hips, "Top", {0, 0.3f, 0}, parts.top);
