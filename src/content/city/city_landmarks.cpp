@@ -472,6 +472,11 @@ void DockStrip(LayoutBuilder& b) {
                 b.AddBlockSolid({{x + dx - 0.5f, z - 0.5f}, {x + dx + 0.5f, z + 0.5f}}, StreetY, StreetY + 22,
                                 L::ComplexStaticObject);
         b.AddProp({PropKind::Crane, {x, StreetY, shoreRail}, 180, {1, 1, 1}, uint32_t(x)});
+        // The crane's working bay between its legs: boxed and hatched in yellow, kept clear of cargo.
+        const Rect bay{{x - 5.2f, seaRail + 0.6f}, {x + 5.2f, shoreRail - 0.6f}};
+        AddPaintedFrame(b, bay, StreetY, 0.2f, C::Gold);
+        for (float hx = bay.Min.x + 0.8f; hx + 1.6f < bay.Max.x; hx += 1.2f)
+            AddPaint(b, {hx, bay.Min.y + 0.3f}, {hx + 1.6f, bay.Max.y - 0.3f}, StreetY, 0.16f, C::Gold);
     }
     // The ship lies along the quay between the middle and the east landings, her hull a wall against the sea.
     Rect hull{{274, IslandMinZ - 19}, {384, IslandMinZ - 3}};
