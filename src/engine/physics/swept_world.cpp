@@ -2,11 +2,18 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/world.h"
 
 namespace engine::physics_detail {
 
 namespace {
+
+constexpr int kBodyUserIndex = 2;  ///< bodies made by the world carry their state
+
+const BodyState* BodyOf(const btCollisionObject& o) {
+    return o.getUserIndex() == kBodyUserIndex ? static_cast<const BodyState*>(o.getUserPointer()) : nullptr;
+}
 
 /// The closest surface ahead of a swept body that it would collide with and does not touch yet.
 class SweepAhead : public btCollisionWorld::ClosestConvexResultCallback {
@@ -27,6 +34,8 @@ public:
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (other == &m_body || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
         if (!other->hasContactResponse() || !m_dispatcher.needsCollision(&m_body, other)) return false;
+        // A body that detects no collisions (a ragdoll's bones while the animation holds them) is not there.
+        if (const BodyState* body = BodyOf(*other); body && !body->rb->DetectCollisions()) return false;
         // Already touching: the contact holds it, as it does for a slow body.
         if (btBroadphasePair* pair = m_pairs.findPair(const_cast<btRigidBody&>(m_body).getBroadphaseHandle(), proxy);
             pair && pair->m_algorithm) {
@@ -45,6 +54,8 @@ public:
         const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                                     : other->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         if ((m_convexToWorld - m_convexFromWorld).dot(normal) >= 0) return 1;  // leaving that surface
+        // Touching from the start: the solver's contact holds it, as for a slow body.
+        if (result.m_hitFraction <= 0) return 1;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }
 
@@ -87,7 +98,8 @@ private:
         if (!getDispatchInfo().m_useContinuous || !body.isActive() || body.isStaticOrKinematicObject()) return false;
         const btCollisionShape* shape = body.getCollisionShape();
         const btScalar threshold = body.getCcdSquareMotionThreshold();
-        if (shape->isConvex() || threshold <= 0 || body.getUserIndex() != kBodyUserIndex) return false;
+        const BodyState* state = BodyOf(body);
+        if (shape->isConvex() || threshold <= 0 || !state || !state->rb->DetectCollisions()) return false;
         btTransform predicted;
         body.predictIntegratedTransform(dt, predicted);
         if ((predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2() <= threshold) return false;
@@ -98,8 +110,7 @@ private:
         const btTransform from(btQuaternion::getIdentity(), body.getWorldTransform() * centre);
         const btTransform to(btQuaternion::getIdentity(), predicted * centre);
         btSphereShape sphere(body.getCcdSweptSphereRadius());
-        const auto& state = *static_cast<const BodyState*>(body.getUserPointer());
-        SweepAhead ahead(body, state, from.getOrigin(), to.getOrigin(), m_world, *getDispatcher(),
+        SweepAhead ahead(body, *state, from.getOrigin(), to.getOrigin(), m_world, *getDispatcher(),
                          *getBroadphase()->getOverlappingPairCache());
         convexSweepTest(&sphere, from, to, ahead, getDispatchInfo().m_allowedCcdPenetration);
         if (!ahead.hasHit() || ahead.m_closestHitFraction >= 1) return false;
@@ -110,7 +121,6 @@ private:
         return true;
     }
 
-    static constexpr int kBodyUserIndex = 2;  ///< bodies made by the world carry their state
     const World& m_world;
 };
 

@@ -75,7 +75,13 @@ TEST_F(Bodies, NonFiniteInputIsRefusedWithAnErrorNamingTheObject) {
 TEST_F(Bodies, AFastBodyDoesNotPassThroughTheGround) {
     Ground();
     // At 110 m/s a ball moves 2.2 m a step, more than the ground is thick: dropped from heights a step's
-    // travel apart, some land between two steps exactly where the ground is and some would pass it.
+    // travel apart, some land between two steps exactly where the ground is and some would pass it. On the way
+    // they cross a slab that detects no collisions, as a ragdoll's bones do while animated: it holds none.
+    auto& ghost = engine.CreateObject("Ghost", {10, 10, 0});
+    ghost.Add<BoxCollider>(Vec3{30, 0.3f, 2});
+    auto& ghostBody = ghost.Add<Rigidbody>();
+    ghostBody.SetKinematic(true);
+    ghostBody.SetDetectCollisions(false);
     std::vector<Rigidbody*> balls;
     for (int i = 0; i < 11; ++i) {
         auto& ball = engine.CreateObject("Ball", {float(i) * 2, 20 + float(i) * 0.2f, 0});
@@ -84,7 +90,10 @@ TEST_F(Bodies, AFastBodyDoesNotPassThroughTheGround) {
         balls.back()->SetVelocity({0, -110, 0});
     }
     Seconds(1);
-    for (Rigidbody* rb : balls) EXPECT_GT(rb->Position().y, 0.0f) << rb->Owner().Position().x;
+    for (Rigidbody* rb : balls) {
+        EXPECT_GT(rb->Position().y, 0.0f) << rb->Owner().Position().x;
+        EXPECT_LT(rb->Position().y, 1.0f) << rb->Owner().Position().x;
+    }
 }
 
 TEST_F(Bodies, KinematicBodiesPushAndStayWhereTheyAreMoved) {
