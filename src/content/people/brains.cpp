@@ -193,4 +193,12 @@ const engine::Template& PistolAndBatSetTemplate() {
     return t;
 }
 
+const engine::Template& BatSetTemplate() {
+    static const engine::Template t("BatSet", [](SceneObject& root) {
+        auto& set = root.Add<Game::WeaponForSmartHumanoidNPC>();
+        AddBat(RightHand(root, set));
+    });
+    return t;
+}
+
 }  // namespace Content::People

@@ -18,6 +18,8 @@ const engine::Template& FistsSetTemplate();
 const engine::Template& PistolSetTemplate();
 /// A pistol with a finite reserve and a bat for close work.
 const engine::Template& PistolAndBatSetTemplate();
+/// A bat alone.
+const engine::Template& BatSetTemplate();
 
 /// What stands in the way of a walking body and what it walks on.
 engine::LayerMask GroundLayers();

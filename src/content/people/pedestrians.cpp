@@ -93,27 +93,80 @@ void PlacePedestrians(engine::Scene& scene, SceneObject& viewer, int count) {
     placement.Count = count;
 }
 
-void PlaceGangs(engine::Scene& scene) {
-    struct Post {
+namespace {
+
+enum class Duty { Stand, Guard, Maniac };
+
+/// One respawner's spot: offset from a named place (or from the origin without one), the way he faces (degrees of
+/// yaw) and his duty.
+struct Post {
+    const char* name;
+    const char* place;
+    Vec3 offset;
+    float yaw;
+    Duty duty;
+    int look = 0;  ///< the stander's look, or the guard's variant
+};
+
+constexpr float kGuardSpread = 2.5f;  ///< m between guards of one post and the post's middle
+
+/// Two crews: one at the hangout by the park, one in the yards of Blacktown.
+std::vector<Post> GuardPosts() {
+    struct Crew {
         const char* place;
         int guards;
     };
-    // Two crews: one at the hangout by the park, one in the yards of Blacktown.
-    constexpr Post posts[] = {{"GangHangout", 4}, {"Blacktown", 3}};
-    constexpr float kSpread = 2.5f;  ///< m between guards of one post
-    auto& root = scene.CreateRoot("GangPosts");
+    constexpr Crew crews[] = {{"GangHangout", 4}, {"Blacktown", 3}};
+    std::vector<Post> out;
     int variant = 0;
-    for (const Post& post : posts) {
-        const Vec3 centre = City::Place(post.place).Point;
-        for (int i = 0; i < post.guards; ++i, ++variant) {
-            const float angle = 6.2831853f * float(i) / float(post.guards);
-            const Vec3 at = centre + Vec3{std::cos(angle), 0, std::sin(angle)} * kSpread + Vec3{0, kDrop, 0};
-            auto& spot = root.AddChild(std::string(post.place) + "Guard" + std::to_string(i), at);
-            spot.SetRotation(engine::LookRotation(glm::normalize(Vec3{std::cos(angle), 0, std::sin(angle)})));
-            auto& respawner = spot.Add<Game::GlobalComponent::ObjectRespawner>();
-            respawner.ObjectPrefab = GangTemplate(variant);
-            respawner.SpawnGuardNpc = true;
+    for (const Crew& crew : crews)
+        for (int i = 0; i < crew.guards; ++i, ++variant) {
+            const float angle = 360.0f * float(i) / float(crew.guards);
+            const float rad = glm::radians(angle);
+            // Each looks outward, away from the middle: together they watch every side.
+            out.push_back({"Guard", crew.place, Vec3{std::cos(rad), 0, std::sin(rad)} * kGuardSpread, 90 - angle,
+                           Duty::Guard, variant});
         }
+    return out;
+}
+
+/// People who keep their spot: a doorman at the arcade, a regular outside the pizzeria, someone waiting at the
+/// metro's stair, and the madman of an old-town back street, far from the shops and the crews.
+std::vector<Post> Posts() {
+    std::vector<Post> out = GuardPosts();
+    out.push_back({"Stander", "Arcade", {-6.0f, 0, 6.0f}, 90, Duty::Stand, 4});
+    out.push_back({"Stander", "Pizzeria", {-9.0f, 0, 2.0f}, 180, Duty::Stand, 9});
+    out.push_back({"Stander", "MetroTowers", {-1.0f, 0, -3.5f}, 270, Duty::Stand, 6});
+    // At the mouth of an alley between two houses, looking out at the street.
+    out.push_back({"Maniac", nullptr, {-459.5f, City::SidewalkY, 116.2f}, 0, Duty::Maniac});
+    return out;
+}
+
+const engine::Template& PostTemplate(const Post& post) {
+    switch (post.duty) {
+        case Duty::Guard:
+            return GangTemplate(post.look);
+        case Duty::Maniac:
+            return ManiacTemplate();
+        case Duty::Stand:
+            break;
+    }
+    return StanderTemplate(post.look);
+}
+
+}  // namespace
+
+void PlacePosts(engine::Scene& scene) {
+    auto& root = scene.CreateRoot("Posts");
+    int index = 0;
+    for (const Post& post : Posts()) {
+        const Vec3 at = (post.place ? City::Place(post.place).Point : Vec3{0}) + post.offset + Vec3{0, kDrop, 0};
+        auto& spot = root.AddChild(std::string(post.place ? post.place : "") + post.name + std::to_string(index++), at);
+        spot.SetRotation(engine::Euler({0, post.yaw, 0}));
+        auto& respawner = spot.Add<Game::GlobalComponent::ObjectRespawner>();
+        respawner.ObjectPrefab = PostTemplate(post);
+        respawner.SpawnGuardNpc = post.duty == Duty::Guard;
+        respawner.SpawnManiacNpc = post.duty == Duty::Maniac;
     }
 }
 

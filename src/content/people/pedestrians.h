@@ -16,7 +16,8 @@ const engine::Template& PedestrianTemplate(int index);
 /// Once the scene runs, hands out `count` passers-by on the sidewalks the viewer
 /// (the hero) looks at. Call after the core objects, whose pools it uses.
 void PlacePedestrians(engine::Scene& scene, engine::SceneObject& viewer, int count);
-/// Guards of the gangs at their hangouts, kept by respawners that the stash manager wakes with their sectors.
-void PlaceGangs(engine::Scene& scene);
+/// The people who keep a spot, each kept by a respawner that the stash manager wakes with its sector: the gangs'
+/// guards at their hangouts, a few standers at the shops and the metro, and an alley's madman.
+void PlacePosts(engine::Scene& scene);
 
 }  // namespace Content::People

@@ -47,12 +47,15 @@ constexpr float kHeadRadius = 0.13f;     ///< m
 constexpr float kHeadShot = 2;           ///< a shot to the head
 constexpr float kRagdollKeep = 20;       ///< s a dead body lies in the street
 constexpr float kWaterSensorRadius = 0.2f;
+constexpr float kGreetingReach = 1.2f;  ///< m round the voice at which the hero walking up is greeted
 constexpr uint32_t kFirstCitizenSeed = 41;
 constexpr float kPoliceHealth = 90;
 constexpr float kGangHealth = 80;
 constexpr float kPoliceExperience = 60;
 constexpr float kGangExperience = 120;
 constexpr float kCivilianExperience = 40;
+constexpr float kManiacHealth = 100;
+constexpr uint32_t kManiacSeed = 977;  ///< a plain face: nothing marks him out until he swings
 
 const Kit::Model& ModelOf(const std::string& name, const Kit::Figure& figure) {
     static std::map<std::string, std::unique_ptr<Kit::Model>> models;
@@ -154,6 +157,10 @@ void BuildPerson(SceneObject& root, const std::string& name, const Kit::Figure& 
     mouth.MaxDistance = 40;
     auto& phrases = voice.Add<Game::TalkingObject>();
     phrases.Phrases = VoicePhrases(role.HighVoice);
+    // What the hero's proximity sensor meets to be greeted.
+    auto& reach = voice.AddChild(Game::TalkingObject::kSourceName, {0, -0.6f, 0});
+    reach.SetLayer(L::Voice);
+    reach.Add<engine::SphereCollider>(kGreetingReach).SetTrigger(true);
 
     auto& water = root.AddChild("WaterSensor", {0, 1.0f, 0});
     water.SetLayer(L::CollisionSensor);
@@ -163,7 +170,7 @@ void BuildPerson(SceneObject& root, const std::string& name, const Kit::Figure& 
 
     auto& npc = root.Add<Game::HumanoidNPC>();
     npc.QuietControllerType = role.Quiet;
-    npc.Controllers = {{Type::Simple, SimpleControllerTemplate()},
+    npc.Controllers = {{Type::Simple, role.Restless ? SmartControllerTemplate() : SimpleControllerTemplate()},
                        {Type::Smart, SmartControllerTemplate()},
                        {Type::Pedestrian, PedestrianControllerTemplate()}};
     npc.NPCRigidbody = rigidbody;
@@ -227,6 +234,25 @@ const engine::Template& GangTemplate(int variant) {
     const bool armed = variant % 3 != 2;
     return PersonTemplate(armed ? "GangArmed" : "GangFists", Characters::Figure(Characters::CastMember::Gang), role,
                           armed ? PistolAndBatSetTemplate() : FistsSetTemplate());
+}
+
+const engine::Template& StanderTemplate(int look) {
+    look = ((look % kCivilianLooks) + kCivilianLooks) % kCivilianLooks;
+    PersonRole role;
+    role.Quiet = Type::Simple;
+    role.HighVoice = look % 2 == 1;
+    // A pool of their own: a stander's quiet type must not leak into a walker of the same look.
+    return PersonTemplate("Stander" + std::to_string(look), CivilianFigure(look), role, FistsSetTemplate());
+}
+
+const engine::Template& ManiacTemplate() {
+    static const Kit::Figure figure = Characters::Citizen(kManiacSeed);
+    PersonRole role{.Faction = Game::Faction::Rednecks,
+                    .Action = Game::ActionType::Agressive,
+                    .Quiet = Type::Simple,
+                    .Health = kManiacHealth,
+                    .Restless = true};
+    return PersonTemplate("AlleyManiac", figure, role, BatSetTemplate());
 }
 
 }  // namespace Content::People

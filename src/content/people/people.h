@@ -20,6 +20,8 @@ struct PersonRole {
     Game::BaseNPC::NPCControllerType Quiet = Game::BaseNPC::NPCControllerType::Pedestrian;
     float Health = 60;
     bool HighVoice = false;
+    /// His quiet brain is the combat brain: he never calms down, and a respawner makes him a maniac.
+    bool Restless = false;
 };
 
 /// The template of a person of that figure in that role; built once per name.
@@ -34,5 +36,9 @@ const engine::Template& CivilianTemplate(int look);
 const engine::Template& PoliceTemplate();
 /// A gang member: a pistol and a bat, or bare fists for the odd one.
 const engine::Template& GangTemplate(int variant);
+/// A passer-by who stands at his spot: a civilian of that look whose quiet brain only stands.
+const engine::Template& StanderTemplate(int look);
+/// The alley's madman: an ordinary-looking man with a bat who is always in his combat brain.
+const engine::Template& ManiacTemplate();
 
 }  // namespace Content::People

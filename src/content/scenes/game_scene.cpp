@@ -75,7 +75,7 @@ void BuildGameScene(engine::Scene& scene) {
     Traffic::BuildTraffic(scene);
     People::PlacePedestrians(scene, hero, kPedestriansAtStart);
     Arena::Enemies::PlaceArenaEnemies(scene, hero);
-    People::PlaceGangs(scene);
+    People::PlacePosts(scene);
     engine::SceneObject* devTools = Tools::PlaceDevPanel(scene);
     Arcade::PlaceArcadeMachines(scene, {&city, &hud, &hero, &rig, devTools});
     Arena::BuildArena(scene, *hud.Find("Canvas/Game"));

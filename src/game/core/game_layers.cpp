@@ -30,6 +30,7 @@ void DefineLayers() {
     Define(TrafficSensor, "TrafficSensor");
     Define(ChaseSensor, "ChaseSensor");
     Define(Sight, "Sight");
+    Define(Voice, "Voice");
     for (int layer : {Player, Projectile, CollisionSensor, AmbiantSound, IgnoreRaycast})
         engine::Physics::IgnoreLayerCollision(Projectile, layer);
     // Ambient zones are big trigger volumes over the city: they sense the player and nothing else.
@@ -56,6 +57,8 @@ void DefineLayers() {
     for (int layer : {Terrain, SimpleStaticObject, ComplexStaticObject, Roof, Water, UI, MiniMap, AmbiantSound,
                       CollisionSensor, Sight, Projectile, TrafficSensor, ChaseSensor, TrafficPseudoObstacles})
         engine::Physics::IgnoreLayerCollision(Sight, layer);
+    // A voice's reach rides every person; asked for by a query, it has no pair of its own to work out.
+    for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(Voice, layer);
 }
 
 }  // namespace Game::GameLayers

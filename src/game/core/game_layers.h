@@ -25,6 +25,7 @@ inline constexpr int Projectile = 22;     ///< rockets and grenades; they pass t
 inline constexpr int TrafficSensor = 23;  ///< the drivers' look-ahead boxes: they feel only what blocks a road
 inline constexpr int ChaseSensor = 24;    ///< a chasing car's sensor boxes: what blocks a road, and walls and posts
 inline constexpr int Sight = 25;          ///< a combat brain's sight sphere: it feels only what may be a target
+inline constexpr int Voice = 26;          ///< a person's greeting reach: found by the hero's proximity query alone
 
 /// Names every layer above in the engine's table and sets which layers sense each other.
 void DefineLayers();

@@ -115,6 +115,8 @@ void SmartHumanoidController::DeInit() {
     personalTargets.clear();
     enemyTarget = {};
     attackEnemy = false;
+    // A guard's madness is his respawner's word for him, not for a passer-by who takes this brain next.
+    IsManiac = false;
     moveToDestination = false;
     currentActionState = ActionState::None;
     if (auto* animation = AnimationController.TryGet()) animation->DeInit();

@@ -1,7 +1,8 @@
 #pragma once
 // The player's proximity sensor: vehicles within its box become get-in candidates, or obstacles to walk round
-// while he walks to a door. It asks the world each physics step rather than carrying a trigger, so that quest
-// points and pickups, which take any collider under the player for the player, do not meet it early.
+// while he walks to a door, and a standing person whose voice it meets says hello. It asks the world each physics step
+// rather than carrying a trigger, so that quest points and pickups, which take any collider under the player for the
+// player, do not meet it early.
 #include <vector>
 
 #include "engine/math/math.h"
@@ -14,6 +15,7 @@ class Collider;
 namespace Game {
 
 class Player;
+class TalkingObject;
 
 class CharacterSensor : public engine::Component {
 public:
@@ -27,7 +29,11 @@ protected:
     void PhysicsStep() override;
 
 private:
+    /// Greets once per meeting: only a voice that was not in the box the step before.
+    void GreetNewcomers();
+
     std::vector<engine::Collider*> m_touching;  ///< reused every step
+    std::vector<engine::Ref<TalkingObject>> m_voices, m_voicesBefore;
 };
 
 /// Marks a collider that stands for a character to the points and sensors that look for one.

@@ -156,12 +156,13 @@ TEST_F(BrainFixture, ANeutralFightsWhileHealthyAndFleesAtThreeTenthsOfItsHealth)
     EXPECT_GT(coward.MoveSpeed(), coward.RunSpeed) << "it sprints away first";
 }
 
-TEST_F(BrainFixture, AnArmedBrainSearchesThenHandsBackAndItsTargetsDoNotPassToTheNextNpc) {
+TEST_F(BrainFixture, AnArmedBrainSearchesThenHandsBackAndNeitherItsTargetsNorItsMadnessPassToTheNextNpc) {
     auto& brain = Fighter(Faction::Civilian, ActionType::Coward);
     BaseNPC& npc = *brain.CurrentControlledNpc();
     auto& thug = Someone(Faction::Gang, {3, 0, 0});
     brain.AddPersonalTarget(thug);
     brain.InitBackToDummyLogic();
+    brain.IsManiac = true;
     thug.Owner().SetActive(false);  // gone from the street
     Run(3.0);
     EXPECT_EQ(npc.CurrentControllerType(), Type::Smart) << "the countdown and the search take more than 3 s";
@@ -176,6 +177,7 @@ TEST_F(BrainFixture, AnArmedBrainSearchesThenHandsBackAndItsTargetsDoNotPassToTh
     EXPECT_EQ(&next, &brain) << "the pool hands out the same brain";
     EXPECT_TRUE(next.PersonalTargets().empty());
     EXPECT_EQ(next.EnemyTarget(), nullptr);
+    EXPECT_FALSE(next.IsManiac) << "a guard's madness stays with the guard";
 }
 
 TEST_F(BrainFixture, AHitMakesTheHitterAPersonalTarget) {

@@ -211,8 +211,9 @@ TEST(FightsPlay, AStruckCowardFleesAndTheBlowIsACrime) {
     auto* factions = Game::FactionsManager::TryInstance();
     ASSERT_NE(factions, nullptr);
     const float police = factions->GetPlayerRelationsValue(Game::Faction::Police);
-    FaceTo(p, hero, *npc);
+    // Stood in front of her again before each blow: a walker may have turned at a corner meanwhile.
     ASSERT_TRUE(p.Until(4, [&] {
+        FaceTo(p, hero, *npc);
         Punch(p, 1);
         return npc->CurrentControllerType() == Type::Smart;
     })) << "a struck passer-by takes its combat brain";
