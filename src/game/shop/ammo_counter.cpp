@@ -11,6 +11,7 @@
 #include "game/core/game_layers.h"
 #include "game/items/item_kinds.h"
 #include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
 #include "game/player/player_manager.h"
 #include "game/shop/shop_manager.h"
 
@@ -24,6 +25,17 @@ void Write(engine::Ref<engine::ui::Text>& text, const std::string& value) {
     if (auto* t = text.TryGet()) t->SetText(value);
 }
 bool IsHero(const engine::Collider& other) { return other.Owner().CompareTag(Tags::Player); }
+
+/// The counter's key is the vehicles' key too: it is offered only to a hero on foot with no vehicle offered, else one
+/// press at a car's door seated him and put his controls away, the get-out button with them.
+bool HeroFreeToShop() {
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (!interactions) return true;
+    if (interactions->inVehicle || interactions->MovePlayerToVehicle) return false;
+    if (auto* getIn = interactions->GetInVehicleButton.TryGet(); getIn && getIn->ActiveSelf()) return false;
+    const Player* hero = interactions->Player.TryGet();
+    return !(hero && hero->MoveToCar);
+}
 
 /// The catalogue's entry for a weapon of the rack, for its name and the rounds it takes.
 Items::GameItemWeapon* CatalogueWeapon(WeaponNameList name) {
@@ -54,7 +66,7 @@ Items::GameItemAmmo* AmmoCounter::RoundsOnShow() const {
 
 void AmmoCounter::Open() {
     AmmoShop* shop = Shop.TryGet();
-    if (m_open || !shop || shop->Weapons.empty()) return;
+    if (m_open || !shop || shop->Weapons.empty() || !HeroFreeToShop()) return;
     m_open = true;
     SetShown(OfferButton, false);
     SetShown(GameControls, false);
@@ -131,7 +143,12 @@ void AmmoCounter::BuyRounds() {
     Refresh();
 }
 
-void AmmoCounter::ShowOffer() { SetShown(OfferButton, HeroHere() && !m_open); }
+void AmmoCounter::ShowOffer() { SetShown(OfferButton, HeroHere() && !m_open && HeroFreeToShop()); }
+
+// A vehicle is offered or taken while he stands in the volume: no trigger tells of it.
+void AmmoCounter::FrameStep() {
+    if (HeroHere()) ShowOffer();
+}
 
 // Counted: the hero's body may bring more than one collider into the volume.
 void AmmoCounter::OnTriggerEnter(engine::Collider& other) {

@@ -46,6 +46,7 @@ public:
     Items::GameItemAmmo* RoundsOnShow() const;
 
 protected:
+    void FrameStep() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnDisable() override;

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/camera/camera_manager.h"
+#include "game/core/pool_manager.h"
 #include "game/items/item_kinds.h"
+#include "game/player/player.h"
 #include "game/player/player_info_manager.h"
+#include "game/player/player_interactions_manager.h"
 #include "game/shop/ammo_counter.h"
 #include "game/shop/shop_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "play/harness/walker.h"
 #include "shop_play.h"
 
@@ -78,4 +84,51 @@ TEST(AmmoCounter, WithoutTheMoneyTheBuyButtonCannotBePressedAndNothingIsLost) {
     Counter(p).BuyRounds();  // a key held through the disabled button changes nothing either
     EXPECT_EQ(Game::PlayerInfoManager::Money(), 10);
     EXPECT_EQ(Game::ShopManager::GetBIValue(rounds->ID, false), carried);
+}
+
+// The counter's key gets him into a car and out of it as well: at a door in front of the counter, one press once
+// seated him and opened the counter, which put his controls away, the get-out button with them, and the next press
+// closed the counter while he stayed in.
+TEST(AmmoCounter, ACarParkedAtTheCounterTakesItsKeyAndTheHeroGetsInAndOut) {
+    using Game::Vehicle::DrivableVehicle;
+    Play p(With(5000));
+    IntoCity(p);
+    auto& interactions = *Game::PlayerInteractionsManager::Instance.TryGet();
+    const engine::Vec3 zone = Counter(p).Owner().Position();
+    const engine::Vec3 kiosk = Counter(p).Owner().Parent()->Position();
+    const engine::Vec3 out = engine::Normalized(engine::Flat(zone - kiosk));
+    // Parked along the counter's front with its driver's door in the zone.
+    auto& body = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+        Content::Vehicles::VehicleTemplate(Game::Vehicle::VehicleList::Cervo), zone + out * 5.0f, engine::kIdentity);
+    auto& car = *body.Get<DrivableVehicle>();
+    const engine::Vec3 door = engine::Flat(car.GetExitPosition(true) - body.Position());
+    const float yaw = glm::degrees(std::atan2(-out.x, -out.z) - std::atan2(door.x, door.z));
+    body.SetRotation(engine::Euler({0, yaw, 0}));
+    body.SetPosition(engine::Vec3{zone.x, kiosk.y + 0.1f, zone.z} -
+                     engine::Flat(car.GetExitPosition(true) - body.Position()));
+    p.Seconds(1);
+
+    const auto offered = [&] {
+        return Visible("GetInButton") && interactions.LastDrivableVehicle == &car && Counter(p).HeroHere();
+    };
+    // Up the counter's front to the door, between the two.
+    const engine::Vec3 along = glm::cross(out, engine::Vec3{0, 1, 0});
+    play::Hero(p).Teleport(car.GetExitPosition(true) + along * 2.5f + engine::Vec3{0, 0.3f, 0},
+                           engine::LookRotation(-along));
+    p.Seconds(1);
+    play::Walker walk(p);
+    ASSERT_TRUE(walk.To(car.GetExitPosition(true), 10, 0.6f, offered)) << walk.Where();
+    walk.Release();
+    ASSERT_TRUE(p.Until(Game::PlayerInteractionsManager::waitingTimeForVehicleButtons + 1, offered)) << p.Describe();
+    EXPECT_FALSE(Visible("CounterButton")) << "two offers on one key";
+
+    p.Press(engine::Key::E);
+    ASSERT_TRUE(p.Until(12, [&] { return interactions.inVehicle; })) << p.Describe();
+    EXPECT_FALSE(Counter(p).IsOpen()) << "the press that seated him opened the counter";
+    ASSERT_TRUE(p.Until(3, [&] { return interactions.IsPossibleGetOut(); })) << "never seated";
+    EXPECT_TRUE(Visible("GetOutButton"));
+    EXPECT_FALSE(Visible("CounterButton")) << "offered to a hero at the wheel";
+    p.Press(engine::Key::E);
+    EXPECT_TRUE(p.Until(8, [&] { return !interactions.inVehicle; })) << "he cannot get out";
+    EXPECT_FALSE(Counter(p).IsOpen());
 }
