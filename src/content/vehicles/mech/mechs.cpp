@@ -107,7 +107,7 @@ SceneObject& Part(SceneObject& parent, const char* name, Vec3 at, const Kit::Mod
 // ------------------------------------------------------------------ shapes
 
 struct BigfootParts {
-    Kit::Model torso, thigh, shin, arm, pod;
+    Kit::Model torso, thigh, shin, foot, arm, pod;
     Kit::Model pilot, upperArm, forearm, hand, stick;
 };
 const BigfootParts& BigfootShapes() {
@@ -147,11 +147,13 @@ const BigfootParts& BigfootShapes() {
         p.shin = Build("BigfootShin", [](Kit::Mesh& m) {
             Kit::BevelBox(m, {0, -0.45f, 0.05f}, {0.26f, 0.55f, 0.3f}, 0.08f, kWorkPaint);
             Kit::BevelBox(m, {0, 0.0f, 0.25f}, {0.3f, 0.16f, 0.12f}, 0.05f, kDark);  // knee cap
-            Kit::BevelBox(m, {0, -1.0f, 0.12f}, {0.4f, 0.1f, 0.5f}, 0.05f, kDark);   // the big foot
-            for (float x : {-0.26f, 0.0f, 0.26f})                                    // and its toes
-                Kit::BevelBox(m, {x, -1.02f, 0.72f}, {0.12f, 0.08f, 0.16f}, 0.04f, kDark);
-            Kit::BevelBox(m, {0, -1.0f, -0.42f}, {0.22f, 0.08f, 0.1f}, 0.03f, kDark);  // heel
             Kit::Block(m, {0, -0.3f, 0.36f}, {0.2f, 0.04f, 0.02f}, kAccentPaint);
+        });
+        p.foot = Build("BigfootFoot", [](Kit::Mesh& m) {  // from the ankle
+            Kit::BevelBox(m, {0, 0, 0.12f}, {0.4f, 0.1f, 0.5f}, 0.05f, kDark);
+            for (float x : {-0.26f, 0.0f, 0.26f})  // its toes
+                Kit::BevelBox(m, {x, -0.02f, 0.72f}, {0.12f, 0.08f, 0.16f}, 0.04f, kDark);
+            Kit::BevelBox(m, {0, 0, -0.42f}, {0.22f, 0.08f, 0.1f}, 0.03f, kDark);  // heel
         });
         p.arm = Build("BigfootArm", [](Kit::Mesh& m) {
             Kit::BevelBox(m, {0, 0, 0}, {0.28f, 0.3f, 0.5f}, 0.08f, kWorkPaint);
@@ -342,7 +344,42 @@ struct Legs {
     std::vector<std::string> thighs[2], shins;
     std::function<engine::Vec2(float drop)> fold;
     float lift = 0;
+    /// Legs that crouch on thigh, knee and ankle about the swing axis instead, the feet kept flat under the hips:
+    /// degrees of each for a drop in metres. The walk keys the feet straight.
+    std::vector<std::string> feet;
+    std::function<Vec3(float drop)> crouch;
 };
+
+/// Keys thighs, knees and feet crouched for a drop of the hips at time t.
+void Crouch(engine::Clip& clip, const Legs& legs, float t, float drop) {
+    const Vec3 degrees = legs.crouch(drop);
+    for (const auto* set : {&legs.left, &legs.right})
+        for (const auto& j : *set) clip.Rotate(j, t, legs.swingAxis * degrees.x);
+    for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
+        for (const auto& j : *set) clip.Rotate(j, t, legs.swingAxis * degrees.y);
+    for (const auto& j : legs.feet) clip.Rotate(j, t, legs.swingAxis * degrees.z);
+}
+
+void StraightFeet(engine::Clip& clip, const Legs& legs, float t) {
+    for (const auto& j : legs.feet) clip.Rotate(j, t, Vec3{0});
+}
+
+// The bigfoot's leg: thigh and shin to the ankle, m.
+constexpr float kBigfootThigh = 1.1f, kBigfootShin = 1.0f;
+
+/// The bigfoot's crouch: the thigh forward and the shin back by the angles that keep the ankle under the hip with
+/// the hips `drop` lower, and the foot turned back flat.
+Vec3 BigfootCrouch(float drop) {
+    const float reach = kBigfootThigh + kBigfootShin - drop;
+    float lo = 0, hi = 1.5f;  // the thigh's angle from the upright, radians
+    for (int i = 0; i < 40; ++i) {
+        const float mid = (lo + hi) / 2;
+        const float shin = std::asin(std::min(1.0f, kBigfootThigh * std::sin(mid) / kBigfootShin));
+        (kBigfootThigh * std::cos(mid) + kBigfootShin * std::cos(shin) > reach ? lo : hi) = mid;
+    }
+    const float thigh = lo, shin = std::asin(std::min(1.0f, kBigfootThigh * std::sin(thigh) / kBigfootShin));
+    return Vec3(-thigh, thigh + shin, -shin) / engine::kDeg2Rad;
+}
 
 /// Keys the folding legs for a drop of the hips at time t, each pair's thighs raised by its share of the lift.
 void Fold(engine::Clip& clip, const Legs& legs, float t, float drop, engine::Vec2 lifted = engine::Vec2{0}) {
@@ -374,9 +411,14 @@ engine::Vec2 DazavoFold(float drop) {
 ClipRef Pose(const std::string& name, const Legs& legs, float hipHeight, float hipDrop, float kneeBend, float length,
              bool loop) {
     auto clip = std::make_shared<engine::Clip>(name, length, loop);
-    for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
-        for (const auto& knee : *set)
-            clip->Rotate(knee, 0, legs.swingAxis * kneeBend).Rotate(knee, length, legs.swingAxis * kneeBend);
+    if (legs.crouch) {
+        Crouch(*clip, legs, 0, hipDrop);
+        Crouch(*clip, legs, length, hipDrop);
+    } else {
+        for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
+            for (const auto& knee : *set)
+                clip->Rotate(knee, 0, legs.swingAxis * kneeBend).Rotate(knee, length, legs.swingAxis * kneeBend);
+    }
     clip->Move("Rig/Hips", 0, {0, hipHeight - hipDrop, 0}).Move("Rig/Hips", length, {0, hipHeight - hipDrop, 0});
     Fold(*clip, legs, 0, hipDrop);
     Fold(*clip, legs, length, hipDrop);
@@ -396,6 +438,7 @@ ClipRef Walk(const std::string& name, const Legs& legs, float hipHeight, float s
         for (const auto& j : legs.leftKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 1 ? 1.0f : 0.2f)));
         for (const auto& j : legs.rightKnees) clip->Rotate(j, t, legs.swingAxis * (legs.knee * (k == 3 ? 1.0f : 0.2f)));
         clip->Move("Rig/Hips", t, {0, hipHeight - 0.08f * lift, 0});
+        StraightFeet(*clip, legs, t);
         // A pair is off the ground while it swings the way the body goes; walking back, the other half of the cycle.
         const float swingForward = std::cos(k * 3.14159265f / 2) * sign;
         Fold(*clip, legs, t, 0.08f * lift, {std::max(0.0f, swingForward), std::max(0.0f, -swingForward)});
@@ -414,6 +457,7 @@ ClipRef Turn(const std::string& name, const Legs& legs, float hipHeight, float d
         for (const auto& j : legs.right) clip->Rotate(j, t, legs.swingAxis * (-legs.swing * 0.6f * phase));
         clip->Move("Rig/Hips", t, {0, hipHeight, 0});
         Fold(*clip, legs, t, 0);
+        StraightFeet(*clip, legs, t);
         clip->RootTurn(t, degrees * k / 4);
         clip->RootMove(t, Vec3{0});
     }
@@ -425,8 +469,12 @@ ClipRef Rise(const std::string& name, const Legs& legs, float hipHeight, float f
     for (int k = 0; k <= 2; k++) {
         const float t = length * k / 2, share = k / 2.0f;
         const float drop = from + (to - from) * share;
-        for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
-            for (const auto& knee : *set) clip->Rotate(knee, t, legs.swingAxis * (drop * 60));
+        if (legs.crouch) {
+            Crouch(*clip, legs, t, drop);
+        } else {
+            for (const auto* set : {&legs.leftKnees, &legs.rightKnees})
+                for (const auto& knee : *set) clip->Rotate(knee, t, legs.swingAxis * (drop * 60));
+        }
         clip->Move("Rig/Hips", t, {0, hipHeight - drop, 0});
         Fold(*clip, legs, t, drop);
     }
@@ -664,14 +712,17 @@ void BuildBigfoot(SceneObject& root) {
     for (float s : {-1.0f, 1.0f}) {
         const std::string side = s < 0 ? "L" : "R";
         SceneObject& thigh = Part(hips, ("Thigh" + side).c_str(), {s * 0.65f, 0.1f, 0}, parts.thigh);
-        Part(thigh, ("Shin" + side).c_str(), {0, -1.1f, 0}, parts.shin);
+        SceneObject& shin = Part(thigh, ("Shin" + side).c_str(), {0, -kBigfootThigh, 0}, parts.shin);
+        Part(shin, ("Foot" + side).c_str(), {0, -kBigfootShin, 0}, parts.foot);
         (s < 0 ? legs.left : legs.right).push_back("Rig/Hips/Thigh" + side);
         (s < 0 ? legs.leftKnees : legs.rightKnees).push_back("Rig/Hips/Thigh" + side + "/Shin" + side);
+        legs.feet.push_back("Rig/Hips/Thigh" + side + "/Shin" + side + "/Foot" + side);
         SceneObject& arm = Part(hips, ("Arm" + side).c_str(), {s * 1.38f, 0.85f, 0.1f}, parts.arm);
         SceneObject& muzzle = arm.AddChild("Muzzle", {0, 0, 1.35f});
         (s < 0 ? mech.LasergunPoint1 : mech.LasergunPoint2) = muzzle;
     }
     legs.knee = -35;
+    legs.crouch = BigfootCrouch;
     SceneObject& pod = Part(hips, "Pod", {0.55f, 1.75f, -0.1f}, parts.pod);
     mech.LauncherPoint1 = pod.AddChild("LauncherPoint", {0, 0, 0.5f});
     auto& animator = root.Add<engine::Animator>();
