@@ -23,6 +23,13 @@ namespace quests {
 
 using Game::Vehicle::DrivableVehicle;
 
+/// m right of a street's centre line: the lane a leg of a way keeps to, and the one it overtakes in. A street has
+/// one lane each way, so a car passes on the far side; an avenue has two each way and a median in the middle.
+struct Lanes {
+    float keep = 1.6f;
+    float pass = -1.6f;
+};
+
 /// Drives by W, S, A and D alone: steers at a point, holds a speed, brakes to a stop there.
 class Driver {
 public:
@@ -57,9 +64,13 @@ public:
         Release();
         return finished;
     }
-    /// Drives an open way until `done` holds, and lets go of the keys.
-    bool Along(const std::vector<Vec3>& corners, float topKmh, double seconds, const std::function<bool()>& done) {
+    /// Drives an open way until `done` holds, and lets go of the keys. `lanes` holds, for each corner, the lanes
+    /// of the leg that ends there; a street's when it is short.
+    bool Along(const std::vector<Vec3>& corners, float topKmh, double seconds, const std::function<bool()>& done,
+               std::vector<Lanes> lanes = {}) {
+        m_lanes = std::move(lanes);
         const bool held = corners.size() >= 2 && Legs(corners, false, topKmh, seconds, done);
+        m_lanes.clear();
         Release();
         return held;
     }
@@ -116,12 +127,17 @@ private:
                 return false;
             }
             const float speed = m_car.Speed();
-            const Ahead inLane = ChooseLane(now, along), nose = GapAhead();
+            const Lanes lanes = LanesOf(leg);
+            const Ahead inLane = ChooseLane(now, along, lanes), nose = GapAhead();
             const Ahead& blocked = nose.gap < inLane.gap ? nose : inLane;
             const float ahead = kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs;
-            Vec3 aim = now.Point(along + ahead, m_lane);
+            float lane = m_passing ? lanes.pass : lanes.keep;
+            // Onto the centre line for the end of an open way, where its place is: from a lane beside it the
+            // last metres would circle round the place.
+            if (last) lane *= std::clamp((now.length - along - kOntoTheLine) / kOntoTheLine, 0.0f, 1.0f);
+            Vec3 aim = now.Point(along + ahead, lane);
             if (!last && along + ahead > now.length)
-                aim = LegOf(corners, leg + 1).Point(along + ahead - now.length, m_lane);
+                aim = LegOf(corners, leg + 1).Point(along + ahead - now.length, LanesOf(leg + 1).keep);
             const float aside = Steer(aim);
             if (BackingOut(speed, aside)) return false;
             // The speed from which the car still brakes to the corner's pace in the distance left; to a stop at
@@ -142,8 +158,9 @@ private:
         return over && (!pastTheEnd || done());
     }
 
-    static constexpr float kCreepKmh = 8.0f;        ///< the pace of the last metres to the end of a way
-    static constexpr float kLaneOffset = 1.6f;      ///< m right of a street's centre line
+    static constexpr float kCreepKmh = 8.0f;      ///< the pace of the last metres to the end of a way
+    static constexpr float kOntoTheLine = 12.0f;  ///< m before the end of a way where he leaves his lane
+    static constexpr float kLaneOffset = Lanes{}.keep;
     static constexpr float kLookAhead = 5.0f;       ///< m ahead of the car along its leg, at a standstill
     static constexpr float kLookAheadPerMs = 0.5f;  ///< m more per m/s
     static constexpr float kCornerKmh = 30.0f;      ///< the pace through a right-angled corner
@@ -201,15 +218,19 @@ private:
         }
         return nearest;
     }
-    /// Keeps right, overtakes on the left when a car holds up the right lane, and comes back once past it.
-    /// Returns the nearest car ahead in the chosen lane.
-    Ahead ChooseLane(const Leg& leg, float along) {
-        const Ahead right = GapInLane(leg, along, kLaneOffset), left = GapInLane(leg, along, -kLaneOffset);
-        if (right.gap >= kClearAhead)
-            m_lane = kLaneOffset;
-        else if (left.gap >= kClearAhead)
-            m_lane = -kLaneOffset;
-        return m_lane > 0 ? right : left;
+    /// Keeps to his lane, overtakes in the other when a car holds it up, and comes back once past it. Returns the
+    /// nearest car ahead in the chosen lane.
+    Ahead ChooseLane(const Leg& leg, float along, const Lanes& lanes) {
+        const Ahead keep = GapInLane(leg, along, lanes.keep), pass = GapInLane(leg, along, lanes.pass);
+        if (keep.gap >= kClearAhead)
+            m_passing = false;
+        else if (pass.gap >= kClearAhead)
+            m_passing = true;
+        return m_passing ? pass : keep;
+    }
+    Lanes LanesOf(size_t leg) const {
+        if (m_lanes.empty()) return {};
+        return m_lanes[leg % m_lanes.size()];
     }
     static Leg LegOf(const std::vector<Vec3>& corners, size_t i) {
         const Vec3 to = engine::Flat(corners[i % corners.size()]);
@@ -224,7 +245,9 @@ private:
         const float distance = std::max(glm::length(way), 0.01f);
         const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
         const Vec3 right{forward.z, 0, -forward.x};
-        const float aside = glm::dot(way, right) / distance;
+        float aside = glm::dot(way, right) / distance;
+        // Behind him: full lock round to it, not straight on away from it.
+        if (glm::dot(way, forward) < 0) aside = aside < 0 ? -1.0f : 1.0f;
         constexpr float kStraight = 0.06f;  // about 3.5 degrees either side
         Set(Key::D, aside > kStraight);
         Set(Key::A, aside < -kStraight);
@@ -263,7 +286,8 @@ private:
     Play& m_play;
     DrivableVehicle& m_car;
     double m_movingAt = 0, m_backUntil = 0;
-    float m_lane = kLaneOffset;
+    bool m_passing = false;      ///< in the overtaking lane
+    std::vector<Lanes> m_lanes;  ///< of the way in play, per corner
     std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};
 };
 
@@ -320,13 +344,30 @@ inline bool GetOut(Play& p, double seconds = 3) {
 
 namespace quests {
 
-/// The street corners of the road route between two places: the junctions where it turns, straight runs merged.
-inline std::vector<Vec3> RoadCorners(const Vec3& from, const Vec3& to) {
+/// A way along the roads: its corners, and the lanes of the leg that ends at each.
+struct RoadWay {
+    std::vector<Vec3> corners;
+    std::vector<Lanes> lanes;
+};
+
+/// The lanes of the road from one point of the road graph to the next, from its lane count and median.
+inline Lanes LanesBetween(const Game::Traffic::RoadPoint& from, const Game::Traffic::RoadPoint& to, float width) {
+    const float spacer = from.GetSpaceLineWidthToNode(&to);
+    if (from.LineCount < 2) {
+        const float keep = std::max(Lanes{}.keep, spacer + width / 2);
+        return {keep, -keep};
+    }
+    // Two lanes or more his way: the outer one, clear of the median's trees, and the inner one to pass in.
+    return {spacer + width * (float(from.LineCount) - 0.5f), spacer + width / 2};
+}
+
+/// The road route between two places: the junctions where it turns, straight runs merged.
+inline RoadWay RoadWayBetween(const Vec3& from, const Vec3& to) {
     const auto* traffic = Game::Traffic::TrafficManager::TryInstance();
     if (!traffic) return {};
     const auto route = traffic->RoadRoute(from, to);
     constexpr float kStraight = 0.995f;  // cosine of the bend below which a point is a corner
-    std::vector<Vec3> out;
+    RoadWay way;
     for (size_t i = 0; i < route.size(); ++i) {
         const Vec3 at = route[i]->Point;
         if (i > 0 && i + 1 < route.size()) {
@@ -334,10 +375,14 @@ inline std::vector<Vec3> RoadCorners(const Vec3& from, const Vec3& to) {
             const Vec3 on = engine::Normalized(engine::Flat(route[i + 1]->Point - at));
             if (glm::dot(in, on) > kStraight) continue;
         }
-        out.push_back(at);
+        way.corners.push_back(at);
+        way.lanes.push_back(i > 0 ? LanesBetween(*route[i - 1], *route[i], traffic->RoadLineSize) : Lanes{});
     }
-    return out;
+    return way;
 }
+
+/// The corners alone.
+inline std::vector<Vec3> RoadCorners(const Vec3& from, const Vec3& to) { return RoadWayBetween(from, to).corners; }
 
 /// The nearest car within reach that anyone may take: standing, empty, no driver of the traffic in it, no race's.
 inline DrivableVehicle* FreeCarNear(Play& p, float within) {

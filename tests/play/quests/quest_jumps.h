@@ -34,6 +34,11 @@ public:
         }
         for (int run = 0; run < kMostRuns && !moved(); ++run) {
             if (run > 0 || !m_jump->charging) RunBack(car, moved);
+            // Stuck fast on the way back: out of it, and the quest wants a car again.
+            if (!moved() && m_route.Shunned(car)) {
+                GetOut(m_play);
+                return true;
+            }
             if (!moved()) Charge(car, task.PointPosition, moved);
             if (!Seated()) return true;
         }
@@ -61,7 +66,11 @@ private:
             back.y = Content::City::StreetY;
             roadBack = RoadPointNear(back);
         }
-        return Run{roadBack, lip};
+        // The run goes down the street in line with the lip: the lip of an avenue's springboard stands in its
+        // lanes, and the line from the centre would run along the median's trees.
+        const Vec3 street = engine::Normalized(engine::Flat(start - roadBack));
+        const Vec3 right{street.z, 0, -street.x};
+        return Run{roadBack + right * glm::dot(engine::Flat(lip - roadBack), right), lip};
     }
     /// By the roads to the start of the run.
     void RunBack(DrivableVehicle& car, const std::function<bool()>& moved) {

@@ -4,8 +4,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_query.h"
@@ -30,7 +30,7 @@ using play::Play;
 using play::Walker;
 
 /// A player past the privacy terms and the first-run benchmark, with these quests done.
-inline play::PlayOptions Player(std::initializer_list<const char*> done = {}) {
+inline play::PlayOptions Player(const std::vector<const char*>& done = {}) {
     play::PlayOptions o = play::NewPlayer();
     Game::Dictionary<std::string, bool> status;
     for (const char* name : done) status.Set(name, true);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/city/city_plan.h"
@@ -44,15 +45,21 @@ inline DrivableVehicle* Seated() {
 
 inline float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(engine::Flat(a - b)); }
 
+/// A police car: taking one sets the police on him.
+inline bool Police(const DrivableVehicle& car) {
+    const auto* model = car.SpecificPrefab();
+    return model && model->Name == Game::Vehicle::VehicleList::Police;
+}
+
 /// The nearest vehicle within `within` that `fits`, standing still: a parked one, or one of the traffic held at a
-/// light, whose driver he pulls out as a player would.
+/// light, whose driver he pulls out as a player would; never the police's.
 inline DrivableVehicle* StandingCarNear(Play& p, const Vec3& at, float within, const CarFilter& fits) {
     constexpr float kStandingKmh = 3;
     DrivableVehicle* best = nullptr;
     float nearest = within;
     for (auto* car : p.Engine().FindObjectsOfType<DrivableVehicle>()) {
         const engine::SceneObject& body = car->Owner();
-        if (!body.ActiveInHierarchy() || car->Controller() || !body.CompareTag("Untagged")) continue;
+        if (!body.ActiveInHierarchy() || car->Controller() || !body.CompareTag("Untagged") || Police(*car)) continue;
         if (std::abs(car->Speed()) > kStandingKmh || !fits(*car)) continue;
         const float d = FlatDistance(body.Position(), at);
         if (d < nearest) best = car, nearest = d;
@@ -126,26 +133,36 @@ public:
         return Street(place, near, arrived);
     }
 
-    /// On the streets to `place`: the car he sits in is driven on, a long way fetches one.
+    /// On the streets to `place`: the car he sits in is driven on, a long way fetches one. A car that sticks fast
+    /// is left for another.
     bool Street(const Vec3& place, float near, const std::function<bool()>& arrived) {
         if (arrived()) return true;
-        if (DrivableVehicle* car = Seated()) {
-            if (FlatDistance(car->Owner().Position(), place) > kRideOn && car->GetVehicleType() == CarType()) {
-                Drive(*car, place, kCarStop, m_topKmh, arrived, false);
-                if (arrived()) return true;
-            }
+        DrivableVehicle* car = Seated();
+        if (car && (FlatDistance(car->Owner().Position(), place) <= kRideOn || car->GetVehicleType() != CarType())) {
             Driver(m_play, *car).Stop(6);
             GetOut(m_play);
+            car = nullptr;
         }
-        if (FlatDistance(HeroAt(), place) > kWalkReach) {
-            if (DrivableVehicle* car = TakeACar(kCarSearch, [](const DrivableVehicle& c) { return IsCar(c); })) {
-                Drive(*car, place, kCarStop, m_topKmh, arrived, false);
-                if (arrived()) return true;
-                Driver(m_play, *car).Stop(6);
-                GetOut(m_play);
-            }
+        for (int cars = 0; cars < kMostCars; ++cars) {
+            if (!car && FlatDistance(HeroAt(), place) > kWalkReach)
+                car = TakeACar(kCarSearch, [](const DrivableVehicle& c) { return IsCar(c); });
+            if (!car) break;
+            Drive(*car, place, kCarStop, m_topKmh, arrived, false);
+            if (arrived()) return true;
+            const bool stuck = Shunned(*car);
+            Driver(m_play, *car).Stop(6);
+            GetOut(m_play);
+            car = nullptr;
+            if (!stuck) break;
         }
         return Walk(place, near, arrived);
+    }
+
+    /// Whether he gave up that car where it stands: stuck fast, it is not taken again there.
+    bool Shunned(const DrivableVehicle& car) const {
+        for (const auto& [shunned, at] : m_shunned)
+            if (shunned == &car && FlatDistance(car.Owner().Position(), at) < kShunnedReach) return true;
+        return false;
     }
 
     /// On foot, along the city's walking mesh, and straight at the place for the last metres.
@@ -167,16 +184,24 @@ public:
     }
 
     /// Drives `car` along the roads to the road point nearest `place`, then straight at it to within `within`;
-    /// he stays in. A car that took to rocking on its springs is left to settle and taken again.
+    /// he stays in. A car that took to rocking on its springs is left to settle and taken again. Where any car
+    /// will do, one that sticks fast is given up: the drive ends, and `Shunned` tells it.
     bool Drive(DrivableVehicle& car, const Vec3& place, float within, float topKmh,
-               const std::function<bool()>& done = {}, bool keepTheCar = true) {
+               const std::function<bool()>& done = {}, bool keepTheCar = true, bool anyCarWillDo = true) {
         const Vec3 from = car.Owner().Position();
         const double started = engine::Time::GameTime();
         auto there = [&] { return (done && done()) || FlatDistance(car.Owner().Position(), place) < within; };
         engine::Ref<DrivableVehicle> held = car;
         for (int settles = 0; settles <= kMostSettles && held && !there(); ++settles) {
             RockingWatch rocking(car);
-            DriveOnce(car, place, within, topKmh, [&] { return there() || rocking(); });
+            StuckWatch stuck(car, place);
+            DriveOnce(car, place, within, topKmh, [&] { return there() || rocking() || (anyCarWillDo && stuck()); });
+            if (held && stuck.Stuck()) {
+                std::fprintf(stderr, "Ride: the car sticks fast at (%.0f, %.0f); it is left there\n",
+                             car.Owner().Position().x, car.Owner().Position().z);
+                m_shunned.emplace_back(&car, car.Owner().Position());
+                break;
+            }
             if (there() || !held || !rocking.Rocked()) break;
             if (!keepTheCar) {
                 std::fprintf(stderr, "Ride: the car rocks on its springs at (%.0f, %.0f); on foot from here\n",
@@ -196,11 +221,12 @@ public:
         return ok;
     }
 
-    /// Into the nearest standing vehicle that `fits` within `within` of him; null when none is there or he could
-    /// not get in.
+    /// Into the nearest standing vehicle that `fits` within `within` of him, but one he gave up; null when none
+    /// is there or he could not get in.
     DrivableVehicle* TakeACar(float within, const CarFilter& fits) {
+        const CarFilter usable = [&](const DrivableVehicle& c) { return fits(c) && !Shunned(c); };
         for (int tries = 0; tries < 3; ++tries) {
-            DrivableVehicle* car = StandingCarNear(m_play, HeroAt(), within, fits);
+            DrivableVehicle* car = StandingCarNear(m_play, HeroAt(), within, usable);
             if (!car) return nullptr;
             engine::Ref<DrivableVehicle> held = *car;
             // Up to it first: the way round to its door is for the last metres.
@@ -222,6 +248,32 @@ public:
 
 private:
     static constexpr int kMostSettles = 6;
+    static constexpr int kMostCars = 3;            ///< cars tried on one way across town
+    static constexpr float kShunnedReach = 10.0f;  ///< m from where a car was given up that it still counts so
+
+    /// Watches a car for sticking fast: in a yard, against a wall, a post or a kerb it cannot climb, it has got
+    /// no nearer the place for a while, however it was backed out and steered.
+    class StuckWatch {
+    public:
+        StuckWatch(DrivableVehicle& car, const Vec3& place) : m_car(car), m_place(place) {}
+        bool operator()() {
+            const double now = engine::Time::GameTime();
+            const float left = FlatDistance(m_car.Owner().Position(), m_place);
+            if (m_since < 0 || left < m_nearest - kNearer) m_nearest = left, m_since = now;
+            m_stuck = now - m_since > kSeconds;
+            return m_stuck;
+        }
+        bool Stuck() const { return m_stuck; }
+
+    private:
+        static constexpr float kNearer = 3.0f;  ///< m nearer that count as getting somewhere
+        static constexpr double kSeconds = 40;  ///< s without that; a way round a block takes less
+        DrivableVehicle& m_car;
+        Vec3 m_place;
+        float m_nearest = 0;
+        double m_since = -1;
+        bool m_stuck = false;
+    };
     static constexpr double kSettleSeconds = 1.5;  ///< s out of the car for its springs to come to rest
 
     /// Watches a car for rocking from side to side, some wheels off the road and some on, for a good part of the
@@ -255,16 +307,53 @@ private:
                    const std::function<bool()>& stop) {
         Driver driver(m_play, car);
         const Vec3 from = car.Owner().Position();
-        std::vector<Vec3> corners = RoadCorners(from, place);
+        RoadWay way = RoadWayBetween(from, place);
+        TrimTheEnds(way, from, place);
         float road = 0;
-        for (size_t i = 1; i < corners.size(); ++i) road += FlatDistance(corners[i - 1], corners[i]);
-        if (corners.size() >= 2 && road > FlatDistance(from, place) * 0.5f) {
-            corners.insert(corners.begin(), from);
-            driver.Along(corners, topKmh, Limit(road, kDrivePace), stop);
+        for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
+        if (way.corners.size() >= 2 && road > FlatDistance(from, place) * 0.5f) {
+            way.corners.insert(way.corners.begin(), from);
+            way.lanes.insert(way.lanes.begin(), Lanes{});
+            driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes);
         }
         if (!stop())
             driver.To(place, std::min(topKmh, kLastStretchKmh), within,
                       Limit(FlatDistance(car.Owner().Position(), place), kDrivePace), stop);
+    }
+
+    static constexpr float kTurnInto = 10.0f;  ///< m before the place's foot on the road where he turns for it
+    static constexpr float kOnTheLeg = 5.0f;   ///< m aside of a leg that are still on its street
+
+    /// The road graph's points nearest the car and the place may lie behind them: a way that starts back at a
+    /// point he has passed turns him round in the street, and one that ends past the place brings him back to it
+    /// against his lane. The way starts where the car is on its first leg and ends a little before the place's
+    /// foot on its last.
+    static void TrimTheEnds(RoadWay& way, const Vec3& from, const Vec3& place) {
+        auto& c = way.corners;
+        // Passed: down the first leg from its start, and more along it than aside; a car beside a junction in
+        // the cross street has still to turn there.
+        auto passed = [&] {
+            const Vec3 leg = engine::Normalized(engine::Flat(c[1] - c[0])), car = engine::Flat(from - c[0]);
+            const float along = glm::dot(car, leg), aside = std::abs(glm::dot(car, Vec3{leg.z, 0, -leg.x}));
+            return along > 0 && aside < std::min(along, kOnTheLeg);
+        };
+        while (c.size() >= 2 && passed()) {
+            c.erase(c.begin());
+            way.lanes.erase(way.lanes.begin());
+        }
+        while (c.size() >= 2) {
+            const Vec3 start = c[c.size() - 2];
+            const Vec3 leg = engine::Flat(c.back() - start);
+            const float length = glm::length(leg);
+            const float foot = length > 0 ? glm::dot(engine::Flat(place - start), leg) / length : 0;
+            if (foot <= 0) {
+                c.pop_back();
+                way.lanes.pop_back();
+                continue;
+            }
+            if (foot < length) c.back() = start + leg / length * std::max(foot - kTurnInto, foot * 0.5f);
+            break;
+        }
     }
 
     /// Across to a roof by rope or a leap, from the roof he stands on or from one that has a stair; false when no
@@ -420,6 +509,7 @@ private:
     Play& m_play;
     play::Walker m_walk;
     Roofer m_roofs;
+    std::vector<std::pair<const DrivableVehicle*, Vec3>> m_shunned;  ///< cars given up, and where
     float m_topKmh = kTopKmh;
     bool m_sprint = false;   ///< the walk in play is long enough to run
     bool m_running = false;  ///< the run key is held

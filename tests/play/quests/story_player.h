@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
+#include "game/core/pool_manager.h"
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/items/pickups.h"
 #include "game/missions/hunt_tasks.h"
@@ -106,7 +108,12 @@ public:
             }
             m_lastTake = take == kQuestTries;
             if (HuntsWithHisOwnGun(*quest)) TopUp();
-            if (Take(*quest)) PlayTasks(*quest);
+            m_clock = {};
+            if (Take(*quest)) {
+                const double taken = engine::Time::GameTime();
+                PlayTasks(*quest);
+                m_clock = {engine::Time::GameTime() - taken, GivenSeconds(*quest)};
+            }
             if (!CloseScreens(m_play, true))
                 std::fprintf(stderr, "Campaign: \"%s\": a screen stays up\n", name.c_str());
             if (Done(name)) {
@@ -131,7 +138,22 @@ public:
         return Done(name);
     }
 
+    /// The game time the last take of a quest took from its beacon to its end, and what its clock gave.
+    struct Clock {
+        double took = 0, given = 0;
+    };
+    const Clock& LastClock() const { return m_clock; }
+    /// A timed quest's whole time: its countdown and every task's extra seconds; 0 without a clock.
+    static double GivenSeconds(const Q::Qwest& quest) {
+        if (!quest.IsTimeQwest()) return 0;
+        double given = quest.TimerValue;
+        for (const auto& task : quest.TasksList) given += std::max(0.0f, task->AdditionalTimer);
+        return given;
+    }
+
     int ByPlay() const { return m_byPlay; }
+    /// Whether the last quest was done with no shortcut.
+    bool LastByPlay() const { return m_shortcut.empty(); }
     int Shortcuts() const { return m_shortcuts; }
     Route& Ways() { return m_route; }
 
@@ -402,7 +424,10 @@ private:
         if (Springboards::InTheAir(task.PointPosition)) return m_jumps.Jump(quest, task, *car, moved);
         m_jumps.Landed();
         const float top = quest.IsTimeQwest() ? Route::kHurriedKmh : Route::kTopKmh;
-        m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), top, moved);
+        m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), top, moved, true,
+                      AnyCarWillDo(task.SpecificVehicleName, task.VehicleType));
+        // Stuck fast: out of it, and the quest wants a car again, which is another one.
+        if (!moved() && m_route.Shunned(*car)) GetOut(m_play);
         m_play.Until(3, moved);
         return true;
     }
@@ -418,7 +443,8 @@ private:
             m_play.Until(10, moved);
             return true;
         }
-        m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), Route::kTopKmh, moved);
+        m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), Route::kTopKmh, moved, true,
+                      AnyCarWillDo(task.SpecificVehicleName, task.VehicleType));
         Driver(m_play, *car).Stop(6);
         CloseScreens(m_play);
         GetOut(m_play);
@@ -426,20 +452,32 @@ private:
         return true;
     }
 
+    /// Whether a task takes any car off the street, so that one stuck fast may be left for another.
+    static bool AnyCarWillDo(Game::Vehicle::VehicleList model, Game::Vehicle::VehicleType type) {
+        return model == Game::Vehicle::VehicleList::None && type == Game::Vehicle::VehicleType::Car;
+    }
+
     /// The helicopter is flown, not driven.
     static bool Flies(const DrivableVehicle& car) { return car.GetVehicleType() == Game::Vehicle::VehicleType::Copter; }
 
+    /// The nearest vehicle that fits, as the task's marks find them: every one the pools have out, also those
+    /// parked in a quarter asleep far away.
     DrivableVehicle* NearestAnywhere(const CarFilter& fits) const {
+        auto* pools = Game::GlobalComponent::PoolManager::TryInstance();
+        if (!pools) return nullptr;
+        std::vector<DrivableVehicle*> found(kMostVehicles);
+        found.resize(size_t(pools->GetItemInUse(std::span<DrivableVehicle*>(found))));
         const Vec3 at = Hero(m_play).Owner().Position();
         DrivableVehicle* best = nullptr;
         float nearest = 1e9f;
-        for (auto* car : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
-            if (!car->Owner().ActiveInHierarchy() || !car->Owner().CompareTag("Untagged") || !fits(*car)) continue;
+        for (auto* car : found) {
+            if (!car->Owner().CompareTag("Untagged") || !fits(*car) || m_route.Shunned(*car)) continue;
             const float d = FlatDistance(car->Owner().Position(), at);
             if (d < nearest) best = car, nearest = d;
         }
         return best;
     }
+    static constexpr size_t kMostVehicles = 400;
 
     /// Takes the club's offer and drives the race round by keys, then closes its table.
     bool DriveTheRace() {
@@ -516,6 +554,7 @@ private:
     std::unique_ptr<ArenaVisit> m_arena;        ///< the visit in play, from its door to the wheel
     std::string m_shortcut;
     int m_byPlay = 0, m_shortcuts = 0;
+    Clock m_clock;
     bool m_lastTake = false;
     std::string m_failed;  ///< why the task in play failed, empty while it goes well
 };
