@@ -1,10 +1,10 @@
-// The long play's walks across town: a cabinet on the pavement that a walk brushes starts its game, and the
-// walker leaves it by its exit and goes on, as a player would.
+// The long play's ways across town: a cabinet on the pavement that a walk brushes starts its game, and the
+// walker leaves it by its exit and goes on, as a player would; and the timed drives fit their clocks.
 #include <gtest/gtest.h>
 
 #include "content/city/city_plan.h"
 #include "game/player/player_interactions_manager.h"
-#include "quest_route.h"
+#include "story_player.h"
 
 using namespace quests;
 
@@ -22,4 +22,31 @@ TEST(RoutePlay, AWalkAlongThePavementThroughTheArcadeCabinetsLeavesTheirGamesAnd
     EXPECT_FALSE(Route::InAnArcadeGame());
     EXPECT_TRUE(Hero(p).Owner().ActiveInHierarchy());
     EXPECT_LT(FlatDistance(Hero(p).Owner().Position(), to), 1.5f);
+}
+
+/// The timed drives by play, each from a start of its own: on its clock from the giver's beacon to its end, in seven
+/// tenths of its time, which leaves a player room for a wrong turn or a car that stalls.
+TEST(RoutePlay, EachTimedDriveIsDoneInSevenTenthsOfItsTime) {
+    const std::vector<const char*> clubman{"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"};
+    struct Drive {
+        const char* quest;
+        std::vector<const char*> done;
+    };
+    const Drive drives[] = {
+        {"Race 2", {"Start", "Jumping testing", "Streetracing"}},
+        {"Race 5", clubman},
+        {"Jumping", clubman},
+    };
+    for (const Drive& drive : drives) {
+        SCOPED_TRACE(drive.quest);
+        Play p(Player(drive.done));
+        ASSERT_TRUE(EnterCity(p)) << p.Describe();
+        StoryPlayer player(p);
+        ASSERT_TRUE(player.Quest(drive.quest)) << p.Describe();
+        const StoryPlayer::Clock& clock = player.LastClock();
+        std::fprintf(stderr, "Route: \"%s\" took %.0f s of %.0f\n", drive.quest, clock.took, clock.given);
+        EXPECT_TRUE(player.LastByPlay());
+        EXPECT_GT(clock.given, 0);
+        EXPECT_LE(clock.took, 0.7 * clock.given);
+    }
 }

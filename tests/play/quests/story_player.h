@@ -400,9 +400,17 @@ private:
             GetOut(m_play);
         }
         for (int tries = 0; tries < 3 && !moved(); ++tries) {
-            // One of the traffic's models may take a while to come by.
+            // One standing within reach is taken; a far one is gone to. Near him the traffic's cars go by, and one
+            // of them, or of the models the task asks for, may take a while to stop or come by.
             DrivableVehicle* nearest = nullptr;
-            m_play.Until(kTrafficBrings, [&] { return (nearest = NearestAnywhere(fits)) != nullptr; });
+            m_play.Until(kTrafficBrings, [&] {
+                const Vec3 at = Hero(m_play).Owner().Position();
+                nearest = StandingCarNear(m_play, at, Route::kCarSearch,
+                                          [&](const DrivableVehicle& c) { return fits(c) && !m_route.Shunned(c); });
+                if (DrivableVehicle* far = nearest ? nullptr : NearestAnywhere(fits))
+                    if (FlatDistance(far->Owner().Position(), at) > Route::kCarSearch) nearest = far;
+                return nearest != nullptr;
+            });
             if (!nearest) return false;
             const Vec3 at = nearest->Owner().Position();
             if (FlatDistance(Hero(m_play).Owner().Position(), at) > Route::kCarSearch)
