@@ -26,6 +26,7 @@
 #include "game/missions/race/race_task.h"
 #include "game/missions/tasks.h"
 #include "game/missions/training/training_manager.h"
+#include "game/vehicles/vehicle_respawner.h"
 #include "quest_arena.h"
 #include "quest_drive.h"
 #include "quest_fight.h"
@@ -411,7 +412,15 @@ private:
                     if (FlatDistance(far->Owner().Position(), at) > Route::kCarSearch) nearest = far;
                 return nearest != nullptr;
             });
-            if (!nearest) return false;
+            if (!nearest) {
+                // None about: a model asked for by name is parked somewhere in town, as he knows from his drives,
+                // and it stands there once he comes near.
+                const engine::SceneObject* spot = ParkingSpotOf(task.SpecificVehicleName);
+                if (!spot || FlatDistance(Hero(m_play).Owner().Position(), spot->Position()) < Route::kCarSearch)
+                    return false;
+                m_route.To(spot->Position(), Route::kCarSearch * 0.5f, moved);
+                continue;
+            }
             const Vec3 at = nearest->Owner().Position();
             if (FlatDistance(Hero(m_play).Owner().Position(), at) > Route::kCarSearch)
                 m_route.To(at, Route::kCarSearch * 0.5f, moved);
@@ -486,6 +495,19 @@ private:
         return best;
     }
     static constexpr size_t kMostVehicles = 400;
+
+    /// The nearest spot where a car of that model is parked; null for none, or for any model.
+    const engine::SceneObject* ParkingSpotOf(Game::Vehicle::VehicleList model) const {
+        if (model == Game::Vehicle::VehicleList::None) return nullptr;
+        const std::string name = std::string(Game::Vehicle::VehicleListName(model)) + "Spot";
+        const Vec3 at = Hero(m_play).Owner().Position();
+        const engine::SceneObject* best = nullptr;
+        for (auto* spot : m_play.Engine().FindObjectsOfType<Game::Vehicle::VehicleRespawner>(true))
+            if (spot->Owner().Name() == name &&
+                (!best || FlatDistance(spot->Owner().Position(), at) < FlatDistance(best->Position(), at)))
+                best = &spot->Owner();
+        return best;
+    }
 
     /// Takes the club's offer and drives the race round by keys, then closes its table.
     bool DriveTheRace() {
