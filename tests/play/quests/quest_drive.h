@@ -246,8 +246,8 @@ private:
         const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
         const Vec3 right{forward.z, 0, -forward.x};
         float aside = glm::dot(way, right) / distance;
-        // Behind him: full lock round to it, not straight on away from it.
-        if (glm::dot(way, forward) < 0) aside = aside < 0 ? -1.0f : 1.0f;
+        // Behind him: full lock round to it, not straight on away from it; more than 1 tells it is behind.
+        if (glm::dot(way, forward) < 0) aside = aside < 0 ? -kBehind : kBehind;
         constexpr float kStraight = 0.06f;  // about 3.5 degrees either side
         Set(Key::D, aside > kStraight);
         Set(Key::A, aside < -kStraight);
@@ -256,12 +256,18 @@ private:
 
     static constexpr double kStuckAfter = 2.0;  ///< s without moving
     static constexpr double kBackFor = 1.2;     ///< s in reverse, wheel turned away
+    static constexpr double kForwardFor = 1.5;  ///< s forward on full lock between two backs of a turn round
+    static constexpr float kTurnRoundKmh = 12;  ///< below which a way behind him is turned round to
+    static constexpr float kBehind = 2;         ///< what Steer gives for a point behind him
 
-    /// Caught on a kerb or a car: back off with the wheel turned the other way, then try again.
+    /// Caught on a kerb or a car: back off with the wheel turned the other way, then try again. Slow with the
+    /// way behind him, he turns round as a driver does in a narrow street: back with the wheel turned away from
+    /// it, then forward on full lock, until it lies ahead.
     bool BackingOut(float speed, float aside) {
         const double now = engine::Time::GameTime();
         if (std::abs(speed) > 4) m_movingAt = now;
-        if (now - m_movingAt > kStuckAfter) {
+        const bool turningRound = std::abs(aside) > 1 && std::abs(speed) < kTurnRoundKmh;
+        if (now - m_movingAt > kStuckAfter || (turningRound && now > m_backUntil + kForwardFor)) {
             m_backUntil = now + kBackFor;
             m_movingAt = m_backUntil;
         }

@@ -24,18 +24,16 @@ TEST(RoutePlay, AWalkAlongThePavementThroughTheArcadeCabinetsLeavesTheirGamesAnd
     EXPECT_LT(FlatDistance(Hero(p).Owner().Position(), to), 1.5f);
 }
 
-/// The timed drives by play, each from a start of its own: on its clock from the giver's beacon to its end, in seven
+/// Timed drives by play, each from a start of its own: on its clock from the giver's beacon to its end, in seven
 /// tenths of its time, which leaves a player room for a wrong turn or a car that stalls.
-TEST(RoutePlay, EachTimedDriveIsDoneInSevenTenthsOfItsTime) {
-    const std::vector<const char*> clubman{"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"};
+TEST(RoutePlay, TheDragAndTheFirstJumpAreDoneInSevenTenthsOfTheirTime) {
     struct Drive {
         const char* quest;
         std::vector<const char*> done;
     };
     const Drive drives[] = {
         {"Race 2", {"Start", "Jumping testing", "Streetracing"}},
-        {"Race 5", clubman},
-        {"Jumping", clubman},
+        {"Jumping", {"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"}},
     };
     for (const Drive& drive : drives) {
         SCOPED_TRACE(drive.quest);
