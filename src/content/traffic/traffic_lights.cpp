@@ -64,7 +64,8 @@ std::shared_ptr<engine::Mesh> LensMesh(uint32_t hex) {
 void AddLens(SceneObject& parent, Color color, const Vec3& at, const Vec3& face) {
     static const std::shared_ptr<engine::Mesh> meshes[3] = {LensMesh(0xff3b2f), LensMesh(0xffc21a), LensMesh(0x2ee67a)};
     static const auto material = engine::Material::Create("TrafficLens", engine::ShadingModel::Unlit);
-    auto& lens = parent.AddChild("Lens", at);
+    auto& lens = parent.AddChild("Lens");
+    lens.SetPosition(at);
     lens.SetRotation(engine::LookRotation(face));
     lens.Add<engine::MeshRenderer>(meshes[int(color)], material).CastShadows = false;
 }
@@ -79,7 +80,8 @@ void AddStopBox(SceneObject& parent, const T::RoadPoint& from, const T::RoadPoin
     const Vec3 along = engine::Flat(junction.Point - from.Point);
     if (glm::length(along) < 1e-3f) return;
     const Vec3 u = glm::normalize(along);
-    auto& box = parent.AddChild("StopBox", mid + u * (kStopBoxDepth / 2) + Vec3{0, kStopBoxHeight / 2 - 1, 0});
+    auto& box = parent.AddChild("StopBox");
+    box.SetPosition(mid + u * (kStopBoxDepth / 2) + Vec3{0, kStopBoxHeight / 2 - 1, 0});
     box.SetRotation(engine::LookRotation(u));
     box.SetLayer(Game::GameLayers::TrafficPseudoObstacles);
     const float width = (float(count) + kSideShare) * City::LaneWidth;
@@ -131,8 +133,9 @@ std::vector<const City::Prop*> PolesAt(const Vec3& at) {
 }
 
 /// A pack fits itself to the junction it is placed on: a light for each axis, lamps on the poles standing round
-/// it and a stop box across every lane that enters it. A junction without poles stops nobody: a driver would
-/// see nothing there to stop for.
+/// it and a stop box across every lane that enters it. The lanes and poles are known in the world, and the pack
+/// stands at its junction, so its parts are placed by their world positions. A junction without poles stops nobody: a
+/// driver would see nothing there to stop for.
 void BuildPack(SceneObject& pack) {
     const Vec3 at = pack.Position();
     const T::RoadPoint* junction = JunctionAt(at);
