@@ -203,7 +203,7 @@ std::vector<Game::StatsMas> HeroStats() {
     using S = Game::StatsList;
     return {
         Stat("Health", S::Health, {100, 120, 140, 165, 190, 220}),
-        Stat("Health regeneration", S::HealthRegeneration, {0.5f, 0.8f, 1.1f, 1.5f, 2, 2.5f}),
+        Stat("Health regeneration", S::HealthRegeneration, {1, 1.3f, 1.6f, 2, 2.5f, 3}),
         Stat("Stamina", S::Stamina, {100, 115, 130, 150, 170, 200}),
         Stat("Stamina regeneration", S::StaminaRegeneration, {1, 1.2f, 1.4f, 1.6f, 1.8f, 2}),
         Stat("Top speed", S::DrivingMaxSpeed, {1, 1.04f, 1.08f, 1.12f, 1.16f, 1.2f}),

@@ -24,20 +24,25 @@ namespace L = Game::GameLayers;
 
 namespace {
 
-constexpr float kFeelerAhead = 0.75f;    ///< m in front of the feet
-constexpr float kFeelerHeight = 1.0f;    ///< m: clear of the kerbs and the ground
-constexpr float kFeelerRadius = 0.34f;   ///< m: a little wider than the body, so a pole at its shoulder stops it
-constexpr float kSightRadius = 22;       ///< m the combat brain sees round itself
-constexpr float kBlockerRadius = 0.3f;   ///< m
-constexpr float kBlockerAhead = 0.7f;    ///< m
-constexpr float kBlockerSide = 0.55f;    ///< m
-constexpr float kAimRadius = 0.6f;       ///< m of the auto-aim volume round the chest
-constexpr float kChest = 1.3f;           ///< m
-constexpr float kNpcPistolDamage = 7;    ///< a thug's shot: the hero takes a dozen
-constexpr float kNpcPistolDelay = 0.6f;  ///< s
+constexpr float kFeelerAhead = 0.75f;   ///< m in front of the feet
+constexpr float kFeelerHeight = 1.0f;   ///< m: clear of the kerbs and the ground
+constexpr float kFeelerRadius = 0.34f;  ///< m: a little wider than the body, so a pole at its shoulder stops it
+constexpr float kSightRadius = 22;      ///< m the combat brain sees round itself
+constexpr float kBlockerRadius = 0.3f;  ///< m
+constexpr float kBlockerAhead = 0.7f;   ///< m
+constexpr float kBlockerSide = 0.55f;   ///< m
+constexpr float kAimRadius = 0.6f;      ///< m of the auto-aim volume round the chest
+constexpr float kChest = 1.3f;          ///< m
+// A crew met in the open wears a new hero down within half a minute; one taken a man at a time costs him health
+// but not his life.
+constexpr float kNpcPistolDamage = 4;    ///< a thug's shot: a new hero takes twenty-five
+constexpr float kNpcPistolDelay = 1.0f;  ///< s: a thug aims between shots
+constexpr float kNpcPistolSpread = 6;    ///< degrees: hits close up, often misses across a street
 constexpr int kNpcPistolReserve = 36;
 constexpr float kNpcFistDamage = 6;
+constexpr float kNpcFistDelay = 1.0f;  ///< s: a thug swings slower than the hero, whose fists are the same kit
 constexpr float kNpcBatDamage = 12;
+constexpr float kNpcBatDelay = 1.3f;  ///< s
 constexpr float kFireDistance = 18;   ///< m from which an armed NPC shoots
 constexpr float kSensorRaise = 1.0f;  ///< m
 
@@ -123,6 +128,7 @@ void AddFists(SceneObject& hand) {
     Weapons::FistsTemplate().Build(fists);
     auto& w = *fists.Get<Game::MeleeWeapon>();
     w.SetDamage(kNpcFistDamage);
+    w.AttackDelay = kNpcFistDelay;
 }
 
 void AddPistol(SceneObject& hand) {
@@ -134,14 +140,16 @@ void AddPistol(SceneObject& hand) {
     gun.AmmoOutOfCartridgeCount = kNpcPistolReserve;
     gun.IsFiniteAmmo = true;
     gun.RangedFireDistanceNPC = kFireDistance;
-    gun.ScatterAngle = 3;
+    gun.ScatterAngle = kNpcPistolSpread;
     gun.FireKickPower = 0;
 }
 
 void AddBat(SceneObject& hand) {
     auto& bat = hand.AddChild("Bat");
     Weapons::BatTemplate().Build(bat);
-    bat.Get<Game::MeleeWeapon>()->SetDamage(kNpcBatDamage);
+    auto& w = *bat.Get<Game::MeleeWeapon>();
+    w.SetDamage(kNpcBatDamage);
+    w.AttackDelay = kNpcBatDelay;
 }
 
 }  // namespace

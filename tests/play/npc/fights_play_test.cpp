@@ -10,6 +10,7 @@
 #include "content/city/city_plan.h"
 #include "content/people/people.h"
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -170,6 +171,32 @@ TEST(FightsPlay, AGangMemberNoticesTheHeroChasesHimRoundABuildingAndTheCrewHurts
     EXPECT_GT(glm::length(engine::Flat(shot.from - seen)), 3) << "he shot through the building";
     p.Picture("npc_gang_comes_round");
     std::printf("%d shots and %d blows in the open, then a %.0f m way round\n", shots, punches, way);
+}
+
+// The crew is a real threat: a new hero who stands in the open across the street from them falls, though not in
+// the first seconds, so one who takes them a man at a time has the time to do it.
+TEST(FightsPlay, ANewHeroStandingInTheOpenBeforeTheCrewFalls) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    Game::Player& hero = Hero(p);
+    const engine::Vec3 hangout = Content::City::Place("GangHangout").Point;
+    PutHeroAt(p, hero, hangout + engine::Vec3{-14, 0, 0}, {1, 0, 0});
+    ASSERT_TRUE(p.Until(3, [&] { return People(p, Game::Faction::Gang).size() >= 3; })) << p.Describe();
+    hero.Health.Setup();
+    const double started = engine::Time::GameTime();
+    double firstHit = -1;
+    float shot = 0, struck = 0;
+    hero.OnHitEvent.Add(hero, std::function<void(engine::Ref<Game::HitEntity>)>([&](engine::Ref<Game::HitEntity>) {
+                            if (firstHit < 0) firstHit = engine::Time::GameTime();
+                            (hero.LastDamageType == Game::DamageType::Bullet ? shot : struck) += hero.LastDamage;
+                        }));
+    ASSERT_TRUE(p.Until(90, [&] { return hero.IsDead(); }))
+        << "still standing at " << hero.Health.Current << " of " << hero.Health.Max << "\n"
+        << p.Describe();
+    const double lasted = engine::Time::GameTime() - firstHit;
+    std::printf("fell %.1f s after the first hit, %.1f s after he stood there; %.0f health to shots, %.0f to blows\n",
+                lasted, engine::Time::GameTime() - started, shot, struck);
+    EXPECT_GT(lasted, 15) << "a new hero should live through the first volleys and blows";
 }
 
 namespace {
