@@ -35,9 +35,9 @@ constexpr float kAimRadius = 0.6f;      ///< m of the auto-aim volume round the 
 constexpr float kChest = 1.3f;          ///< m
 // A crew met in the open wears a new hero down within half a minute; one taken a man at a time costs him health
 // but not his life.
-constexpr float kNpcPistolDamage = 4;    ///< a thug's shot: a new hero takes twenty-five
+constexpr float kNpcPistolDamage = 3;    ///< a thug's shot: a new hero takes some thirty
 constexpr float kNpcPistolDelay = 1.0f;  ///< s: a thug aims between shots
-constexpr float kNpcPistolSpread = 6;    ///< degrees: hits close up, often misses across a street
+constexpr float kNpcPistolSpread = 5;    ///< degrees: hits close up, often misses across a street
 constexpr int kNpcPistolReserve = 36;
 constexpr float kNpcFistDamage = 6;
 constexpr float kNpcFistDelay = 1.0f;  ///< s: a thug swings slower than the hero, whose fists are the same kit
