@@ -708,6 +708,10 @@ void World::SyncColliders() {
     m_moved.clear();
     std::sort(moved.begin(), moved.end(), [](ColliderState* a, ColliderState* b) { return a->serial < b->serial; });
     for (ColliderState* cs : moved) cs->queued = false;
+    // The wake of a moved collider only concerns bodies asleep, a few at most; the broadphase also holds the city.
+    m_sleepers.clear();
+    for (auto& [serial, bs] : m_bodies)
+        if (bs->inWorld && bs->body->getActivationState() == ISLAND_SLEEPING) m_sleepers.push_back(bs->body);
     for (ColliderState* cs : moved) SyncCollider(*cs);
 }
 
@@ -748,16 +752,15 @@ void World::SyncCollider(ColliderState& cs) {
 
 void World::WakeBodiesNear(btCollisionObject& moved) {
     // A collider moved by its transform would otherwise pass unseen through bodies asleep where it lands.
-    struct Waker : btBroadphaseAabbCallback {
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (o->getUserIndex() == kBodyObject && o->getActivationState() == ISLAND_SLEEPING) o->activate(true);
-            return true;
-        }
-    } waker;
+    if (m_sleepers.empty()) return;
     btVector3 mn, mx;
     moved.getCollisionShape()->getAabb(moved.getWorldTransform(), mn, mx);
-    m_broadphase->aabbTest(mn, mx, waker);
+    for (btRigidBody* body : m_sleepers) {
+        const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
+        if (proxy && body->getActivationState() == ISLAND_SLEEPING &&
+            TestAabbAgainstAabb2(mn, mx, proxy->m_aabbMin, proxy->m_aabbMax))
+            body->activate(true);
+    }
 }
 
 void World::SyncBodies() {

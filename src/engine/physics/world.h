@@ -199,7 +199,8 @@ private:
     // Kept in serial order, so every walk is in creation order.
     std::map<uint64_t, std::unique_ptr<BodyState>> m_bodies;
     std::unordered_map<const SceneObject*, BodyState*> m_bodyOf;
-    bool m_anyMoved = false;  ///< some body moved in the last step
+    bool m_anyMoved = false;               ///< some body moved in the last step
+    std::vector<btRigidBody*> m_sleepers;  ///< bodies asleep as the moved colliders are synced
     std::map<uint64_t, std::unique_ptr<ColliderState>> m_colliders;
     std::vector<ColliderState*> m_colliderList;  ///< the same, in serial order, for quick walks
     std::unordered_map<const SceneObject*, std::vector<ColliderState*>> m_collidersOf;
