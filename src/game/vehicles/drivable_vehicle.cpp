@@ -216,13 +216,16 @@ void DrivableVehicle::GetOut() {
                              (interactions && interactions->inVehicle && interactions->LastDrivableVehicle == this);
     CurrentDriver = nullptr;
     if (controller) {
+        // A car's doors finish this later, when he may be driving it again with a newer controller: the clean-up
+        // belongs to this drive's controller alone, and leaves the wheels to whoever drives now.
+        engine::Ref<VehicleController> leaving = controller;
         oldController = controller;
         controller = nullptr;
-        oldController->DeInit([this, playerDrove] {
-            ChangeSubstrate(true);
-            if (oldController)
-                if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(*oldController);
-            oldController = nullptr;
+        leaving->DeInit([this, leaving, playerDrove] {
+            if (!controller) ChangeSubstrate(true);
+            if (auto* done = leaving.TryGet())
+                if (auto* pool = GlobalComponent::PoolManager::TryInstance()) pool->ReturnToPool(*done);
+            if (oldController == leaving) oldController = nullptr;
             // Quests hear it once the controller is back in its pool.
             if (playerDrove)
                 if (auto* quests = GlobalComponent::Qwest::GameEventManager::TryInstance())

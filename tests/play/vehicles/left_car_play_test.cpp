@@ -13,6 +13,8 @@
 #include "game/traffic/traffic_driver.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_controller.h"
+#include "game/vehicles/vehicle_specific.h"
 #include "play/harness/play.h"
 #include "start_street.h"
 
@@ -111,4 +113,52 @@ TEST(LeftCarPlay, NoCleanUpTakesTheCarFromUnderTheHero) {
     EXPECT_TRUE(hero.ActiveInHierarchy());
     EXPECT_FALSE(interactions->inVehicle);
     EXPECT_LT(glm::distance(hero.Position(), stood), kNearTheCar) << "m from the car's last place";
+}
+
+namespace {
+
+/// After the doors' time he still drives the car: its controller and the seat he hangs in are out of their pools,
+/// the wheels are on, and his body stays in the car as it drives off.
+void ExpectHeDrivesOn(Play& p, DrivableVehicle& car) {
+    constexpr double kPastTheDoors = 4;  ///< s: longer than a car's get-out
+    constexpr float kHipsInTheCar = 3;   ///< m from the car's middle
+    constexpr float kDrivesOff = 5;      ///< m in three seconds on the throttle
+    p.Seconds(kPastTheDoors);
+    ASSERT_TRUE(Game::PlayerInteractionsManager::Instance.TryGet()->inVehicle);
+    auto* controller = car.Controller();
+    ASSERT_NE(controller, nullptr) << "the car lost the controller he drives with";
+    EXPECT_TRUE(controller->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(controller->VehicleSpecific && controller->VehicleSpecific->Owner().ActiveInHierarchy())
+        << "his seat went back to its pool";
+    EXPECT_TRUE(car.Wheels && car.Wheels->ActiveSelf()) << "the car stands on its block";
+    auto* hips = Hero(p).GetHips();
+    ASSERT_NE(hips, nullptr);
+    EXPECT_TRUE(hips->ActiveInHierarchy());
+    EXPECT_LT(glm::distance(hips->Position(), car.Owner().Position()), kHipsInTheCar) << "m: his body left the car";
+    const engine::Vec3 from = car.Owner().Position();
+    p.Hold(Key::W, 3);
+    EXPECT_GT(glm::distance(car.Owner().Position(), from), kDrivesOff) << "m he drove";
+    EXPECT_LT(glm::distance(hips->Position(), car.Owner().Position()), kHipsInTheCar) << "m: he stayed behind";
+}
+
+}  // namespace
+
+// A car's get-out ends when its doors shut, after he may have driven off again. Out and straight back in, twice:
+// each exit's late clean-up must put away its own drive's controller; taking the newest sent the one he drove with
+// back to its pool early, free to be handed out with a get-out of its own still to run, and switched the wheels
+// off under him.
+TEST(LeftCarPlay, BackInBeforeTheDoorsShutHeDrivesOn) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    auto* car = play::SetDownOnTheStartStreet(p, Game::Vehicle::VehicleList::Cervo).Get<DrivableVehicle>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(play::SeatTheHero(p, *car), nullptr) << p.Describe();
+    for (int round = 0; round < 2; ++round) {
+        interactions->InstantExitVehicle();
+        p.Frames(3);
+        interactions->InstantEnterVehicle(*car, false);
+        p.Frames(3);
+    }
+    ExpectHeDrivesOn(p, *car);
 }
