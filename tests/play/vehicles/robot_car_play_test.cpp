@@ -124,8 +124,9 @@ TEST(RobotCarPlay, TheCarFormDrivenIntoTheSeaSinksAndDrownsTheRobotInside) {
     EXPECT_EQ(robot.Owner().Parent(), &car->Owner()) << "the robot left its car form under water";
     const float health = robot.Health.Current;
     p.Seconds(1);
-    EXPECT_LT(robot.Health.Current, health - Game::Vehicle::DrivableCarForTransformer::DamagePerDrow * 0.9f)
-        << "the deep water does not hurt the robot inside";
+    // He heals as ever meanwhile; the water must take clearly more than that gives back.
+    const float drowning = Game::Vehicle::DrivableCarForTransformer::DamagePerDrow - robot.Health.RegenPerSecond;
+    EXPECT_LT(robot.Health.Current, health - drowning * 0.9f) << "the deep water does not hurt the robot inside";
     p.Picture("robot_car_under_water");
     ASSERT_TRUE(p.Until(30, [&] { return robot.Dead; })) << "health " << robot.Health.Current;
     p.Seconds(1);
