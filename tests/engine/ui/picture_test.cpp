@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/input/input_module.h"
@@ -23,6 +24,25 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
+
+/// An off-screen 1280x720 platform with a data folder of its own, both gone when the test ends.
+struct OffscreenScreen {
+    explicit OffscreenScreen(const std::string& tag)
+        : dataDir(std::filesystem::temp_directory_path() / ("skywarden-" + tag + "-" + std::to_string(::getpid()))) {
+        PlatformSettings settings;
+        settings.mode = DrawMode::Offscreen;
+        settings.size = {1280, 720};
+        settings.dataDir = dataDir.string();
+        opened = Platform::Open(settings);
+    }
+    ~OffscreenScreen() {
+        opened.platform.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    std::filesystem::path dataDir;
+    Platform::OpenResult opened;
+};
 void SampleScreen() {
     auto menu = Ui::Canvas("Menu");
     auto panel = menu.Panel("Main", Rgb(0x101820, 0.85f)).Place(Anchor::Center, {0, 0}, {1100, 800});
@@ -50,12 +70,8 @@ void SampleScreen() {
 }  // namespace
 
 TEST(UiPicture, ABuiltScreenDrawsWhereItsLayoutSays) {
-    auto dataDir = std::filesystem::temp_directory_path() / ("skywarden-ui-" + std::to_string(::getpid()));
-    PlatformSettings settings;
-    settings.mode = DrawMode::Offscreen;
-    settings.size = {1280, 720};
-    settings.dataDir = dataDir.string();
-    auto opened = Platform::Open(settings);
+    OffscreenScreen screen("ui");
+    auto& opened = screen.opened;
     ASSERT_TRUE(opened.platform) << opened.error;
     {
         Engine engine;
@@ -116,20 +132,13 @@ TEST(UiPicture, ABuiltScreenDrawsWhereItsLayoutSays) {
             opened.platform->WritePng((std::filesystem::path(dir) / "ui_menu.png").string());
         engine.Shutdown();
     }
-    opened.platform.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
 }
 
 // A graphic whose material has a program of its own draws through it: a band that a named float places, added
 // over the default look; a program the device cannot build leaves the default look.
 TEST(UiPicture, AGraphicsOwnProgramDrawsItWithItsMaterialsNamedFloats) {
-    auto dataDir = std::filesystem::temp_directory_path() / ("skywarden-ui-band-" + std::to_string(::getpid()));
-    PlatformSettings settings;
-    settings.mode = DrawMode::Offscreen;
-    settings.size = {1280, 720};
-    settings.dataDir = dataDir.string();
-    auto opened = Platform::Open(settings);
+    OffscreenScreen screen("ui-band");
+    auto& opened = screen.opened;
     ASSERT_TRUE(opened.platform) << opened.error;
     {
         Engine engine;
@@ -181,7 +190,4 @@ void main() {
         EXPECT_FALSE(material->CustomShader->IsSupported());
         engine.Shutdown();
     }
-    opened.platform.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
 }
