@@ -85,10 +85,13 @@ void Flyer(Image& img, engine::Vec2 at, float size) {
     img.FillDistance(at, Vec2{1.6f, 0.8f} * size, Hex(0x0c0e1f), 1.2f, figure);
 }
 
-Image Dusk(int w, int h) {
+constexpr float kMoonAcross = 0.78f;        ///< of the picture's width
+constexpr float kBannerMoonAcross = 0.94f;  ///< past the banner's centred line, which covers nearly all its width
+
+Image Dusk(int w, int h, float moonAcross = kMoonAcross) {
     Image img(w, h);
     img.VerticalGradient(0, 0, w, h, Hex(0x1b2a5c), Hex(0xf08a4b));
-    img.FillEllipse(w * 0.78f, h * 0.42f, h * 0.12f, h * 0.12f, Hex(0xffe2a8, 0.95f));
+    img.FillEllipse(w * moonAcross, h * 0.42f, h * 0.12f, h * 0.12f, Hex(0xffe2a8, 0.95f));
     Skyline(img, h);
     img.Grain(0.03f, 2, kSeed);
     return img;
@@ -106,12 +109,12 @@ std::shared_ptr<engine::ui::Sprite> PosterSprite() {
 }
 
 std::shared_ptr<engine::ui::Sprite> BannerLandSprite() {
-    static auto sprite = Upload("house banner land", Dusk(640, 100));
+    static auto sprite = Upload("house banner land", Dusk(640, 100, kBannerMoonAcross));
     return sprite;
 }
 
 std::shared_ptr<engine::ui::Sprite> BannerPortSprite() {
-    static auto sprite = Upload("house banner port", Dusk(320, 100));
+    static auto sprite = Upload("house banner port", Dusk(320, 100, kBannerMoonAcross));
     return sprite;
 }
 
