@@ -186,6 +186,8 @@ public:
     void SetGetInTrigger(Vehicle::DrivableVehicle& vehicle);
     void ExitAnimStart();
     void ExitAnimEnd();
+    /// An entry ends whatever get-out was still running: its scheduled end must not act on the new seat.
+    void CancelGetOut();
     void StartInCar(int vehicleType, bool force, bool driverDead);
     bool IsGettingInOrOut() const { return isGetinOutState; }
     /// The seat posing may run; raised by the get-in clips, lowered by the posing's end.
@@ -268,6 +270,7 @@ private:
 
     // vehicles
     void ExitAnimEndDelay(float delay);
+    void CancelExitAnimEndCall();
     /// Seconds of the first clip layer 0 plays now; the step time when it plays none.
     float FirstClipLength() const;
 
@@ -298,7 +301,8 @@ private:
     bool isPlayer = false;
     bool m_initialised = false;
     bool m_loggedNoCapsule = false;
-    bool isGetinOutState = false;  ///< a get-in or get-out is running
+    bool isGetinOutState = false;        ///< a get-in or get-out is running
+    engine::CallId exitAnimEndCall = 0;  ///< the get-out's scheduled end, while one is due
     bool tweakStart = false;
 
     // animator ids

@@ -1,5 +1,7 @@
 // The animation controller's side of entering and leaving vehicles: the animator learns the vehicle kind and the
 // manner of the move; a get-out holds a flag that keeps root motion and the player's step off until it ends.
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/physics/collider.h"
@@ -50,6 +52,7 @@ void AnimationController::ExitAnimStart() {
 void AnimationController::ExitAnimEnd() {
     auto* p = player.TryGet();
     if (!isGetinOutState || !p) return;
+    CancelExitAnimEndCall();
     p->SetEnabled(true);
     if (auto* c = coll.TryGet()) c->SetEnabled(true);
     if (auto* weapons = Owner().Get<WeaponController>()) weapons->ShowWeapon();
@@ -59,7 +62,22 @@ void AnimationController::ExitAnimEnd() {
 }
 
 void AnimationController::ExitAnimEndDelay(float delay) {
-    Invoke([this] { ExitAnimEnd(); }, delay);
+    CancelExitAnimEndCall();
+    exitAnimEndCall = Invoke(
+        [this] {
+            exitAnimEndCall = 0;
+            ExitAnimEnd();
+        },
+        delay);
+}
+
+void AnimationController::CancelExitAnimEndCall() {
+    if (exitAnimEndCall) CancelInvoke(std::exchange(exitAnimEndCall, 0));
+}
+
+void AnimationController::CancelGetOut() {
+    CancelExitAnimEndCall();
+    isGetinOutState = false;
 }
 
 void AnimationController::StartInCar(int vehicleType, bool force, bool driverDead) {

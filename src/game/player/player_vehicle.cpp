@@ -105,6 +105,8 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle,
         if (PlayerGetInOutVehicleEvent) PlayerGetInOutVehicleEvent(isInOut);
     };
     if (isInOut) {
+        // Back in before an earlier get-out ended (an instant exit and entry): that end would let go of the seat.
+        if (auto* controller = animController.TryGet()) controller->CancelGetOut();
         SetEnabled(false);
         if (weapons) weapons->HideWeapon();
     } else {

@@ -131,6 +131,10 @@ void ExpectHeDrivesOn(Play& p, DrivableVehicle& car) {
     EXPECT_TRUE(controller->VehicleSpecific && controller->VehicleSpecific->Owner().ActiveInHierarchy())
         << "his seat went back to its pool";
     EXPECT_TRUE(car.Wheels && car.Wheels->ActiveSelf()) << "the car stands on its block";
+    // A get-out's end that was still to come must not take him out of the seat he took again.
+    const Game::Player& hero = Hero(p);
+    EXPECT_TRUE(hero.Owner().IsChildOf(car.Owner())) << "his body was let go of the car he drives";
+    EXPECT_FALSE(hero.Enabled()) << "he walks while seated";
     auto* hips = Hero(p).GetHips();
     ASSERT_NE(hips, nullptr);
     EXPECT_TRUE(hips->ActiveInHierarchy());
@@ -146,7 +150,7 @@ void ExpectHeDrivesOn(Play& p, DrivableVehicle& car) {
 // A car's get-out ends when its doors shut, after he may have driven off again. Out and straight back in, twice:
 // each exit's late clean-up must put away its own drive's controller; taking the newest sent the one he drove with
 // back to its pool early, free to be handed out with a get-out of its own still to run, and switched the wheels
-// off under him.
+// off under him. The exit's animated end, due a moment later, found him seated again and let go of his body.
 TEST(LeftCarPlay, BackInBeforeTheDoorsShutHeDrivesOn) {
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
