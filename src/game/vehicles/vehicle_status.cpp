@@ -254,11 +254,16 @@ void VehicleStatus::Detonate() {
 }
 
 // Whoever is still under the body when it goes back to its pool is thrown out dead: he must not ride a pooled
-// object.
+// object. He goes before the controller does, as his hips hang in the seat it holds.
 void VehicleStatus::EjectPlayer() {
     if (!rootObject) return;
     Player* player = rootObject->GetInChildren<Player>(true);
     if (!player) return;
+    auto* manager = PlayerInteractionsManager::Instance.TryGet();
+    // Still seated (no death took him out: the shield): he leaves as from any vehicle, body and controls restored.
+    if (manager && PlayerSitsHere()) manager->InstantExitVehicle();
+    if (manager) manager->ResetCharacterHipsParent();
+    if (player->rootModel) player->rootModel->SetActive(true);  // a tank or mech hides him while he drives
     engine::SceneObject& body = player->Owner();
     const engine::Vec3 left = -rootObject->Right();
     body.SetParent(nullptr, true);
@@ -268,12 +273,13 @@ void VehicleStatus::EjectPlayer() {
         if (auto* ragdoll = player->CurrentRagdoll())
             for (auto* part : ragdoll->GetAllInChildren<engine::Rigidbody>())
                 part->AddForce(left * CorpseVelocityPower);
-    if (auto* manager = PlayerInteractionsManager::Instance.TryGet()) manager->ResetGetInOutButtons();
+    if (manager) manager->ResetGetInOutButtons();
 }
 
 void VehicleStatus::DeInitOnExplosion() {
     DrivableVehicle* vehicle = rootDrivableVehicle.TryGet();
     if (!vehicle) return;
+    EjectPlayer();
     vehicle->GetOut();
     vehicle->DeInit();
     auto* pool = Pool();
@@ -281,7 +287,6 @@ void VehicleStatus::DeInitOnExplosion() {
         if (auto* interior = rootObject->GetInChildren<CarSpecific>(true)) pool->ReturnToPool(*interior);
     ReturnSmoke();
     currentSmokeState = SmokeState::None;
-    EjectPlayer();
     vehicle->DestroyVehicle();
 }
 

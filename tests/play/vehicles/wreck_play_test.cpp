@@ -13,6 +13,7 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_status.h"
 #include "play/harness/play.h"
+#include "play/vehicles/start_street.h"
 
 using Game::Vehicle::VehicleList;
 using State = Game::Vehicle::VehicleStatus::SmokeState;
@@ -96,4 +97,38 @@ TEST(WreckPlay, ADriverInsideIsThrownOutDead) {
     EXPECT_TRUE(hero.IsDead());
     EXPECT_FALSE(hero.Owner().IsChildOf(car.Owner())) << "dies strapped to the pooled car";
     EXPECT_FALSE(car.Owner().ActiveInHierarchy());
+}
+
+// The shield keeps him alive through the blast: the body goes back to its pool, and he is put out beside it with his
+// skeleton his own again and walks off. Pooled first, the seat took his hips with it and left him stuck where he was.
+TEST(WreckPlay, AShieldedDriverIsPutOutWholeAndWalksOff) {
+    constexpr float kHipsInHisBody = 1.5f;  ///< m from his body's origin
+    constexpr float kWalks = 1;             ///< m in a second on the stick
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* tank = play::SetDownOnTheStartStreet(p, VehicleList::HoneyBadger).Get<Game::Vehicle::DrivableVehicle>();
+    ASSERT_NE(tank, nullptr);
+    p.Seconds(1);
+    ASSERT_NE(play::SeatTheHero(p, *tank), nullptr) << p.Describe();
+    hero.Immortal = true;
+    auto& status = *tank->GetVehicleStatus();
+    Hit(status, status.Health.Max * 2);
+    p.Frames(2);
+    hero.Immortal = false;
+    EXPECT_FALSE(tank->Owner().ActiveInHierarchy());
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_FALSE(hero.IsDead());
+    EXPECT_FALSE(hero.Owner().IsChildOf(tank->Owner()));
+    auto* hips = hero.GetHips();
+    ASSERT_NE(hips, nullptr);
+    EXPECT_TRUE(hips->IsChildOf(hero.Owner())) << "his hips stayed in the pooled seat";
+    EXPECT_TRUE(hips->ActiveInHierarchy());
+    EXPECT_LT(glm::distance(hips->Position(), hero.Owner().Position()), kHipsInHisBody);
+    p.Seconds(1);
+    const engine::Vec3 from = hero.Owner().Position();
+    p.Hold(engine::Key::W, 1);
+    EXPECT_GT(glm::distance(hero.Owner().Position(), from), kWalks) << "m he walked; " << p.Describe();
 }
