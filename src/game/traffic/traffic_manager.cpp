@@ -526,11 +526,8 @@ void TrafficManager::ChangeTrafficDensity(float value) {
 
 // ---------------------------------------------------------------------------------------------------- control
 
-bool TrafficManager::PlayerSitsIn(const DrivableVehicle& vehicle) const {
-    const auto* interactions = PlayerInteractionsManager::Instance.TryGet();
-    const HitEntity* player = interactions ? interactions->Player.TryGet() : nullptr;
-    return player && vehicle.DrivingPlayer() == player;
-}
+// Getting out, he has let go of the wheel but is still in the car: the vehicle's own check knows every such way.
+bool TrafficManager::PlayerSitsIn(const DrivableVehicle& vehicle) const { return vehicle.CarriesPlayer(); }
 
 void TrafficManager::AllowSpawnTraffic(bool allow) {
     isAllowedSpawnTraffic = allow;

@@ -138,7 +138,18 @@ void DrivableVehicle::DestroyVehicle() {
     engine::Engine::Current().Destroy(Owner());
 }
 
-bool DrivableVehicle::CarriesPlayer() const { return Owner().GetInChildren<Player>(true) != nullptr; }
+// Every way the hero can be in a vehicle, so that no clean-up takes it from under him: his body under it (seated,
+// or getting in or out), his hit box at its wheel, or the interactions' seat, and his hips in its seat, should his
+// body have been let go of.
+bool DrivableVehicle::CarriesPlayer() const {
+    if (Owner().GetInChildren<Player>(true) || DrivingPlayer()) return true;
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (!interactions) return false;
+    if (interactions->inVehicle && interactions->LastDrivableVehicle.TryGet() == this) return true;
+    auto* player = interactions->Player.TryGet();
+    auto* hips = player ? player->GetHips() : nullptr;
+    return hips && hips->IsChildOf(Owner());
+}
 
 // Whatever sends the body back to its pool, the hero must not ride it there: he is left where it stood.
 void DrivableVehicle::PutOutPlayer() {

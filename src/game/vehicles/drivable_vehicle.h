@@ -137,7 +137,7 @@ public:
     std::shared_ptr<engine::Material> GetBodyMaterial();
     /// Back to its pool, unless the hero rides it: clean-ups never take a vehicle from under him.
     void DestroyVehicle();
-    /// The hero is under this body: seated, or still getting in or out.
+    /// The hero is in this vehicle: seated, at the wheel, or still getting in or out.
     bool CarriesPlayer() const;
     /// The contact handling; child colliders forward theirs here.
     virtual void HandleContact(const engine::Contact& collision);

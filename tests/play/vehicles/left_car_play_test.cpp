@@ -5,8 +5,10 @@
 #include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/factions.h"
 #include "game/core/pool_manager.h"
 #include "game/core/quality_manager.h"
+#include "game/player/damage_types.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/traffic/autopilot.h"
@@ -165,4 +167,50 @@ TEST(LeftCarPlay, BackInBeforeTheDoorsShutHeDrivesOn) {
         p.Frames(3);
     }
     ExpectHeDrivesOn(p, *car);
+}
+
+// A police car whose officer got out keeps its autopilot, idle, and calming the police (his death, the massacre) sends
+// every car with one back to its pool. Taken by the hero, it stays while he is in it: getting out, his body hangs in
+// it till the doors shut, though he no longer holds the wheel.
+TEST(LeftCarPlay, CalmingThePoliceLeavesThePoliceCarHeIsGettingOutOf) {
+    constexpr double kMidExit = 0.3;  ///< s after the press: out of the seat, not yet let go of
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
+    auto& traffic = TrafficManager::Instance();
+    auto& factions = Game::FactionsManager::Instance();
+    traffic.ClearTraffic();
+    Game::Traffic::Autopilot* police = nullptr;
+    ASSERT_TRUE(p.Until(30, [&] {
+        // One star, held: the police calm down when left alone.
+        factions.ChangePlayerRelations(Game::Faction::Police,
+                                       -2.0f - factions.GetPlayerRelationsValue(Game::Faction::Police));
+        for (auto* a : p.Engine().FindObjectsOfType<Game::Traffic::Autopilot>())
+            if (a->IsWorking()) police = a;
+        return police != nullptr;
+    })) << "no police car came";
+    DrivableVehicle* car = police->Vehicle();
+    ASSERT_NE(car, nullptr);
+    police->DropPassangers();
+    if (auto* officer = police->Officer())
+        officer->OnHit(Game::DamageType::Instant, nullptr, 100000, officer->Owner().Position(), {0, 0, 1});
+    factions.ChangePlayerRelations(Game::Faction::Police, -factions.GetPlayerRelationsValue(Game::Faction::Police));
+    p.Seconds(4);
+    ASSERT_NE(play::SeatTheHero(p, *car), nullptr) << p.Describe();
+    ASSERT_NE(car->Owner().GetInChildren<Game::Traffic::Autopilot>(true), nullptr) << "no idle autopilot to test";
+
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    // The get-out button shows a few seconds after the entry.
+    for (int press = 0; press < 40 && interactions->inVehicle; ++press) {
+        p.Press(Key::E);
+        p.Frames(4);
+    }
+    ASSERT_FALSE(interactions->inVehicle);
+    p.Seconds(kMidExit);
+    ASSERT_TRUE(Hero(p).Owner().IsChildOf(car->Owner())) << "out already: nothing to test";
+    traffic.CalmDownCops();
+    p.Frames(1);
+    EXPECT_TRUE(car->Owner().ActiveInHierarchy()) << "the car went back to its pool as he got out of it";
+    ASSERT_TRUE(p.Until(5, [&] { return !Hero(p).Owner().IsChildOf(car->Owner()); }));
+    EXPECT_TRUE(Hero(p).Enabled()) << "he stands in the street unable to move";
 }

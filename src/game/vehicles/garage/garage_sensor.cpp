@@ -23,6 +23,7 @@ engine::SceneObject* PlayerObject() {
 }
 
 bool PlayerInside(const engine::SceneObject& root) {
+    if (const auto* vehicle = root.Get<DrivableVehicle>()) return vehicle->CarriesPlayer();
     engine::SceneObject* player = PlayerObject();
     return player && (player == &root || player->IsChildOf(root));
 }
