@@ -7,6 +7,8 @@
 #include "content/city/city_plan.h"
 #include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "game/combat/projectile.h"
@@ -18,6 +20,7 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/mech/drivable_mech.h"
 #include "game/vehicles/mech/mech_gun_controller.h"
+#include "game/vehicles/vehicle_status.h"
 #include "play/harness/play.h"
 #include "play/vehicles/start_street.h"
 
@@ -111,6 +114,50 @@ TEST_P(MechPlay, HeroClimbsInWalksTurnsFiresBothWeaponsAndClimbsOut) {
     p.Seconds(3.5);
     EXPECT_EQ(mech->Controller(), nullptr);
     EXPECT_EQ(mech->GunController(), nullptr);
+}
+
+namespace {
+/// The world box round every mesh drawn under an object, the parts flown off left out.
+engine::Bounds DrawnBounds(const engine::SceneObject& object) {
+    engine::Bounds all;
+    for (auto* r : object.GetAllInChildren<engine::MeshRenderer>()) all.Encapsulate(r->WorldBounds());
+    return all;
+}
+}  // namespace
+
+// Blown up, a mech leaves a burnt hulk of its own parts, about as big as it, with a pair of limbs thrown clear; the
+// old wreck was two pale boxes half its size.
+TEST_P(MechPlay, BlowsUpIntoABurntHulkOfItsOwnParts) {
+    constexpr float kAsWide = 0.7f;  ///< of the parked mech's width, at least
+    constexpr float kThrown = 1.0f;  ///< m a limb flies from where it hung
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    engine::SceneObject& copy = play::SetDownOnTheStartStreet(p, GetParam());
+    auto* mech = copy.Get<Game::Vehicle::DrivableMech>();
+    ASSERT_NE(mech, nullptr);
+    p.Seconds(2);
+    const std::string name(Game::Vehicle::VehicleListName(GetParam()));
+    const engine::Bounds parked = DrawnBounds(copy);
+    auto& status = *mech->GetVehicleStatus();
+    status.OnHit(Game::DamageType::Instant, nullptr, status.Health.Max * 2, copy.Position(), engine::Vec3{0, 0, 1});
+    ASSERT_FALSE(copy.ActiveInHierarchy()) << name << " still stands";
+    engine::SceneObject* wreck = status.DestroyedObject();
+    ASSERT_NE(wreck, nullptr);
+    auto* limbs = wreck->Get<Game::Vehicle::DestroyedCar>();
+    ASSERT_NE(limbs, nullptr);
+    std::vector<engine::Vec3> hung;
+    for (const auto* side : {&limbs->LeftWheels, &limbs->RightWheels})
+        for (const auto& limb : *side) hung.push_back(limb->Owner().Position());
+    EXPECT_EQ(hung.size(), 2u) << name << ": a pair of limbs to throw";
+    p.Seconds(4);  // landed, a second before it goes back to its pool
+    const engine::Bounds hulk = DrawnBounds(*wreck);
+    EXPECT_GT(std::max(hulk.Size().x, hulk.Size().z), std::max(parked.Size().x, parked.Size().z) * kAsWide) << name;
+    size_t i = 0;
+    for (const auto* side : {&limbs->LeftWheels, &limbs->RightWheels})
+        for (const auto& limb : *side)
+            EXPECT_GT(glm::distance(limb->Owner().Position(), hung[i++]), kThrown) << name << ": a limb stayed on";
+    play::PictureFromTheLeft(p, *wreck, "mech_" + name + "_wreck", 9, 3, 1.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MechPlay, ::testing::Values(VehicleList::Bigfoot, VehicleList::Dazavo),

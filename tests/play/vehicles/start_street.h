@@ -51,13 +51,15 @@ inline Game::Vehicle::DrivableVehicle* SeatTheHero(Play& p, Game::Vehicle::Driva
     return &vehicle;
 }
 
-/// A picture of the vehicle from beside its driver's door, the view camera held there for the picture alone.
-inline void PictureFromTheDriversSide(Play& p, const engine::SceneObject& body, const std::string& name) {
-    constexpr float kOut = 4.5f, kAhead = 3, kUp = 1.8f, kAim = 0.8f;  ///< m
+/// A picture of the vehicle from its left, `out` metres aside, `ahead` forward and `up` high, the view camera held
+/// there for the picture alone.
+inline void PictureFromTheLeft(Play& p, const engine::SceneObject& body, const std::string& name, float out,
+                               float ahead, float up) {
+    constexpr float kAim = 0.8f;  ///< m over the body's origin
     auto* cameras = Game::Character::CameraManager::Instance();
     if (!cameras || !cameras->ViewCamera) return;
     engine::SceneObject& view = cameras->ViewCamera->Owner();
-    const engine::Vec3 eye = body.Position() - body.Right() * kOut + body.Forward() * kAhead + engine::Vec3{0, kUp, 0};
+    const engine::Vec3 eye = body.Position() - body.Right() * out + body.Forward() * ahead + engine::Vec3{0, up, 0};
     cameras->SetEnabled(false);
     view.SetPosition(eye);
     view.SetRotation(engine::LookRotation(body.Position() + engine::Vec3{0, kAim, 0} - eye));
@@ -65,6 +67,11 @@ inline void PictureFromTheDriversSide(Play& p, const engine::SceneObject& body, 
     p.Picture(name);
     cameras->SetEnabled(true);
     p.Frames(1);
+}
+
+/// A picture of the vehicle from beside its driver's door.
+inline void PictureFromTheDriversSide(Play& p, const engine::SceneObject& body, const std::string& name) {
+    PictureFromTheLeft(p, body, name, 4.5f, 3, 1.8f);
 }
 
 }  // namespace play

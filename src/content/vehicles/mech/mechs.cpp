@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
 #include "content/kit/stencil.h"
+#include "content/vehicles/mech/mech_rig.h"
 #include "content/vehicles/vehicle_parts.h"
 #include "content/vehicles/wrecks.h"
 #include "engine/animation/animator.h"
@@ -41,6 +43,7 @@ namespace Content::Vehicles {
 using engine::SceneObject;
 using engine::Vec3;
 namespace L = Game::GameLayers;
+using namespace MechRig;
 
 namespace {
 
@@ -65,8 +68,8 @@ struct Design {
     float turnRate;   ///< degrees a second
     bool bigfoot;
 };
-constexpr Design kBigfoot{"Bigfoot", 2.2f, 3.5f, 1.8f, 50, true};
-constexpr Design kDazavo{"Dazavo", 1.5f, 4.5f, 2.5f, 70, false};
+constexpr Design kBigfoot{"Bigfoot", kBigfootHipHeight, 3.5f, 1.8f, 50, true};
+constexpr Design kDazavo{"Dazavo", kDazavoHipHeight, 4.5f, 2.5f, 70, false};
 
 const Kit::Paint kArmour = Kit::Hex(0xe8e4da, 0.3f), kDark = Kit::Hex(0x2b313a, 0.4f);
 const Kit::Paint kAccentPaint = Kit::Hex(0xffa81e, 0.3f), kGlass = Kit::Hex(0x5fc4e8, 0.8f, 0.3f);
@@ -92,9 +95,16 @@ void HazardBand(Kit::Mesh& m, float y, float z) {
         Kit::Block(m, {x, y, z + 0.012f}, {0.05f, halfHeight * 0.8f, 0.01f}, kAccentPaint, {}, {0, 0, 35});
 }
 
+/// Each part's mesh as designed, kept for the wreck that burns it.
+std::map<std::string, Kit::Mesh>& Designs() {
+    static std::map<std::string, Kit::Mesh> meshes;
+    return meshes;
+}
+
 Kit::Model Build(const char* name, const std::function<void(Kit::Mesh&)>& shape) {
     Kit::Mesh m;
     shape(m);
+    Designs()[name] = m;
     return Kit::BuildModel(m, name);
 }
 
@@ -198,10 +208,6 @@ const Kit::Paint kCrimson = Kit::Hex(0xc23b32, 0.45f), kFrame = Kit::Hex(0x39404
 const Kit::Paint kCream = Kit::Hex(0xf7efdf, 0.3f), kClaw = Kit::Hex(0xeb9a22, 0.4f);
 const Kit::Paint kVisor = Kit::Hex(0x16283a, 1.0f), kVisorShine = Kit::Hex(0x5a8fb8, 1.0f);
 const Kit::Paint kAmberLamp = Kit::Hex(0xffb02a, 0, 0.9f);
-
-// The legs' bones, as the rig lays them: thigh up and out to the knee, shin down to the foot at the ground.
-constexpr Vec3 kDazavoKnee{1.1f, 0.55f, 0};
-constexpr Vec3 kDazavoFoot{0.35f, -2.0f, 0};
 
 /// Degrees about z that stand a bar's +x (or +y, for shins) along the given direction in the xy plane.
 float SlopeDegrees(float dx, float dy) { return std::atan2(dy, dx) / engine::kDeg2Rad; }
@@ -364,12 +370,10 @@ void StraightFeet(engine::Clip& clip, const Legs& legs, float t) {
     for (const auto& j : legs.feet) clip.Rotate(j, t, Vec3{0});
 }
 
-// The bigfoot's leg: thigh and shin to the ankle, m.
-constexpr float kBigfootThigh = 1.1f, kBigfootShin = 1.0f;
+}  // namespace
 
-/// The bigfoot's crouch: the thigh forward and the shin back by the angles that keep the ankle under the hip with
-/// the hips `drop` lower, and the foot turned back flat.
-Vec3 BigfootCrouch(float drop) {
+// The thigh forward and the shin back, and the foot turned back flat.
+Vec3 MechRig::BigfootCrouch(float drop) {
     const float reach = kBigfootThigh + kBigfootShin - drop;
     float lo = 0, hi = 1.5f;  // the thigh's angle from the upright, radians
     for (int i = 0; i < 40; ++i) {
@@ -381,18 +385,8 @@ Vec3 BigfootCrouch(float drop) {
     return Vec3(-thigh, thigh + shin, -shin) / engine::kDeg2Rad;
 }
 
-/// Keys the folding legs for a drop of the hips at time t, each pair's thighs raised by its share of the lift.
-void Fold(engine::Clip& clip, const Legs& legs, float t, float drop, engine::Vec2 lifted = engine::Vec2{0}) {
-    if (!legs.fold) return;
-    const engine::Vec2 degrees = legs.fold(drop);
-    for (int pair = 0; pair < 2; ++pair)
-        for (const auto& j : legs.thighs[pair]) clip.Rotate(j, t, Vec3(0, 0, degrees.x + legs.lift * lifted[pair]));
-    for (const auto& j : legs.shins) clip.Rotate(j, t, Vec3(0, 0, degrees.y));
-}
-
-/// The dazavo's thigh raise and shin bend that keep a foot on the ground with the hips `drop` lower: two bones in
-/// the leg's plane, solved by the law of cosines.
-engine::Vec2 DazavoFold(float drop) {
+// Two bones in the leg's plane, solved by the law of cosines.
+engine::Vec2 MechRig::DazavoFold(float drop) {
     const engine::Vec2 knee{kDazavoKnee.x, kDazavoKnee.y}, shin{kDazavoFoot.x, kDazavoFoot.y};
     const float a = glm::length(knee), b = glm::length(shin);
     auto solve = [&](engine::Vec2 foot) {
@@ -405,6 +399,25 @@ engine::Vec2 DazavoFold(float drop) {
     };
     const engine::Vec2 standing = solve(knee + shin), folded = solve(knee + shin + engine::Vec2(0, drop));
     return (folded - standing) / engine::kDeg2Rad;
+}
+
+const Kit::Mesh& MechRig::DesignedMesh(const std::string& name) {
+    BigfootShapes();
+    DazavoShapes();
+    static const Kit::Mesh kNone;
+    const auto it = Designs().find(name);
+    return it == Designs().end() ? kNone : it->second;
+}
+
+namespace {
+
+/// Keys the folding legs for a drop of the hips at time t, each pair's thighs raised by its share of the lift.
+void Fold(engine::Clip& clip, const Legs& legs, float t, float drop, engine::Vec2 lifted = engine::Vec2{0}) {
+    if (!legs.fold) return;
+    const engine::Vec2 degrees = legs.fold(drop);
+    for (int pair = 0; pair < 2; ++pair)
+        for (const auto& j : legs.thighs[pair]) clip.Rotate(j, t, Vec3(0, 0, degrees.x + legs.lift * lifted[pair]));
+    for (const auto& j : legs.shins) clip.Rotate(j, t, Vec3(0, 0, degrees.y));
 }
 
 // Clip moves set the hips' local place, not an offset: every key is the standing height less the drop.
@@ -640,19 +653,8 @@ const engine::Template& ControllerTemplate(const char* name, const char* cameraS
 
 // ------------------------------------------------------------------ bodies
 
-/// A collapsed hulk: the body slumped on its folded legs.
-engine::Template MechWreck(const Design& d, float height) {
-    WreckShape shape;
-    Kit::BevelBox(shape.body, {0, height * 0.2f, 0}, {1.1f, height * 0.2f, 1.0f}, 0.15f, kArmour);
-    Kit::BevelBox(shape.body, {0.3f, height * 0.45f, -0.2f}, {0.8f, height * 0.12f, 0.7f}, 0.12f, kDark);
-    shape.boxCentre = {0, height * 0.25f, 0};
-    shape.boxSize = {2.2f, height * 0.5f, 2.0f};
-    shape.smoulder = {0, height * 0.5f, 0};
-    shape.mass = 2000;
-    return WreckTemplate(std::string(d.name), shape);
-}
-
-void Body(SceneObject& root, const Design& d, Game::Vehicle::DrivableMech& mech, float height) {
+void Body(SceneObject& root, const Design& d, Game::Vehicle::DrivableMech& mech, float height,
+          const engine::Template& wreck) {
     root.SetLayer(L::BigDynamic);
     auto& body = root.Add<engine::Rigidbody>();
     body.SetMass(kMass);
@@ -662,7 +664,7 @@ void Body(SceneObject& root, const Design& d, Game::Vehicle::DrivableMech& mech,
                    .health = kHealth,
                    .armored = true,
                    .smokePoint = Vec3(0, height, 0),
-                   .wreck = MechWreck(d, height)});
+                   .wreck = wreck});
     AddSource(root, Vec3(2.6f, height, 2.6f), Vec3(0, height / 2, 0));
     // The legs stand on a capsule the clips carry about.
     SceneObject& feet = root.AddChild("Feet");
@@ -704,26 +706,26 @@ SceneObject& BuildPilot(SceneObject& torso, const BigfootParts& parts) {
 void BuildBigfoot(SceneObject& root) {
     const BigfootParts& parts = BigfootShapes();
     auto& mech = root.Add<Game::Vehicle::DrivableMech>();
-    Body(root, kBigfoot, mech, 4.2f);
+    Body(root, kBigfoot, mech, 4.2f, BigfootWreck());
     SceneObject& rig = root.AddChild("Rig");
     SceneObject& hips = Part(rig, "Hips", {0, kBigfoot.hipHeight, 0}, parts.torso);
     mech.Pilot = BuildPilot(hips, parts);
     Legs legs;
     for (float s : {-1.0f, 1.0f}) {
         const std::string side = s < 0 ? "L" : "R";
-        SceneObject& thigh = Part(hips, ("Thigh" + side).c_str(), {s * 0.65f, 0.1f, 0}, parts.thigh);
+        SceneObject& thigh = Part(hips, ("Thigh" + side).c_str(), kBigfootHip * Vec3(s, 1, 1), parts.thigh);
         SceneObject& shin = Part(thigh, ("Shin" + side).c_str(), {0, -kBigfootThigh, 0}, parts.shin);
         Part(shin, ("Foot" + side).c_str(), {0, -kBigfootShin, 0}, parts.foot);
         (s < 0 ? legs.left : legs.right).push_back("Rig/Hips/Thigh" + side);
         (s < 0 ? legs.leftKnees : legs.rightKnees).push_back("Rig/Hips/Thigh" + side + "/Shin" + side);
         legs.feet.push_back("Rig/Hips/Thigh" + side + "/Shin" + side + "/Foot" + side);
-        SceneObject& arm = Part(hips, ("Arm" + side).c_str(), {s * 1.38f, 0.85f, 0.1f}, parts.arm);
+        SceneObject& arm = Part(hips, ("Arm" + side).c_str(), kBigfootArm * Vec3(s, 1, 1), parts.arm);
         SceneObject& muzzle = arm.AddChild("Muzzle", {0, 0, 1.35f});
         (s < 0 ? mech.LasergunPoint1 : mech.LasergunPoint2) = muzzle;
     }
     legs.knee = -35;
     legs.crouch = BigfootCrouch;
-    SceneObject& pod = Part(hips, "Pod", {0.55f, 1.75f, -0.1f}, parts.pod);
+    SceneObject& pod = Part(hips, "Pod", kBigfootPod, parts.pod);
     mech.LauncherPoint1 = pod.AddChild("LauncherPoint", {0, 0, 0.5f});
     auto& animator = root.Add<engine::Animator>();
     animator.SetGraph(MechGraph(kBigfoot, legs));
@@ -735,7 +737,7 @@ void BuildBigfoot(SceneObject& root) {
 void BuildDazavo(SceneObject& root) {
     const DazavoParts& parts = DazavoShapes();
     auto& mech = root.Add<Game::Vehicle::DrivableMech>();
-    Body(root, kDazavo, mech, 3.0f);
+    Body(root, kDazavo, mech, 3.0f, DazavoWreck());
     SceneObject& rig = root.AddChild("Rig");
     SceneObject& hips = Part(rig, "Hips", {0, kDazavo.hipHeight, 0}, parts.body);
     Legs legs;
@@ -745,19 +747,9 @@ void BuildDazavo(SceneObject& root) {
     // Four legs splayed out at the corners, trotting: each diagonal pair steps together, lifted as it swings
     // forward. A leg swings about the upright through its hip, so the front legs turn one way to carry their feet
     // forward and the back legs the other.
-    struct Corner {
-        const char* name;
-        float x, z, yaw;
-        bool front;
-        int pair;
-    };
-    const Corner corners[] = {{"LegFL", -0.9f, 0.9f, -135, true, 0},
-                              {"LegBR", 0.9f, -0.9f, 45, false, 0},
-                              {"LegFR", 0.9f, 0.9f, -45, true, 1},
-                              {"LegBL", -0.9f, -0.9f, 135, false, 1}};
     legs.fold = DazavoFold;
     legs.lift = 16;
-    for (const Corner& c : corners) {
+    for (const DazavoCorner& c : kDazavoCorners) {
         SceneObject& hip = hips.AddChild(c.name, {c.x, 0, c.z});
         SceneObject& swing = hip.AddChild("Swing");
         SceneObject& upper = swing.AddChild("Upper");
@@ -769,7 +761,7 @@ void BuildDazavo(SceneObject& root) {
         legs.thighs[c.pair].push_back(leg + "/Upper/Thigh");
         legs.shins.push_back(leg + "/Upper/Thigh/Lower");
     }
-    SceneObject& top = Part(hips, "Top", {0, 0.3f, 0}, parts.top);
+    SceneObject& top = Part(hips, "Top", kDazavoTop, parts.top);
     top.SetLocalRotation(engine::Euler({0, 180, 0}));  // parked, its guns look the way it walks
     mech.rotatedPart = top;
     for (float s : {-1.0f, 1.0f}) {
