@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <span>
@@ -13,6 +14,7 @@
 #include "content/kit/model.h"
 #include "content/kit/shapes.h"
 #include "content/vehicles/car_table.h"
+#include "content/vehicles/mech/mech_rig.h"
 #include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -27,6 +29,7 @@
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/vehicles/drivable_car.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace test {
 namespace {
@@ -39,9 +42,10 @@ const char* PictureDir() {
     return dir && *dir ? dir : nullptr;
 }
 
-/// Parks each model in rows of `perRow`, turned three-quarters to the camera, and draws them when asked.
-void Lineup(std::span<const Game::Vehicle::VehicleList> models, int perRow, float spacing, const Vec3& eye,
-            const char* file) {
+/// Sets each template down in rows of `perRow`, turned three-quarters to the camera, checks each copy, and draws
+/// them when asked.
+void Lineup(std::span<const engine::Template> templates, int perRow, float spacing, const Vec3& eye, const char* file,
+            const std::function<void(engine::SceneObject&)>& check) {
     const auto dir = std::filesystem::temp_directory_path() / ("skywarden-cars-" + std::to_string(::getpid()));
     engine::PlatformSettings settings;
     settings.mode = PictureDir() ? engine::DrawMode::Offscreen : engine::DrawMode::None;
@@ -61,7 +65,7 @@ void Lineup(std::span<const Game::Vehicle::VehicleList> models, int perRow, floa
     auto& ground = engine->CreateObject("Ground", {0, -0.5f, 0});
     ground.SetLayer(Game::GameLayers::Terrain);
     ground.Add<engine::BoxCollider>(Vec3{200, 1, 200});
-    const int rows = (static_cast<int>(models.size()) + perRow - 1) / perRow;
+    const int rows = (static_cast<int>(templates.size()) + perRow - 1) / perRow;
     Kit::Model paving;
     if (PictureDir()) {
         engine::RenderSettings::Fog().enabled = false;
@@ -82,23 +86,14 @@ void Lineup(std::span<const Game::Vehicle::VehicleList> models, int perRow, floa
         cam.LookAt({0.5f, 0.6f, 0.5f});
     }
 
-    std::set<Game::Vehicle::VehicleList> names;
     auto& pool = Game::GlobalComponent::PoolManager::Instance();
     int i = 0;
-    for (const auto name : models) {
-        names.insert(name);
+    for (const auto& t : templates) {
         const Vec3 at{(i % perRow - (perRow - 1) / 2.0f) * spacing + (i / perRow) * 1.5f, 0.02f,
                       (i / perRow - (rows - 1) / 2.0f) * spacing * 1.2f};
-        auto& copy = pool.GetFromPool(Content::Vehicles::VehicleTemplate(name), at, engine::Euler({0, -125, 0}));
-        ASSERT_NE(copy.Get<Game::Vehicle::DrivableVehicle>(), nullptr);
-        if (copy.Get<Game::Vehicle::DrivableCar>()) {
-            EXPECT_EQ(copy.GetAllInChildren<engine::WheelCollider>(true).size(), 4u);
-            EXPECT_NE(copy.FindDeep("DoorLeft"), nullptr);
-            EXPECT_NE(copy.FindDeep("Glass"), nullptr);
-        }
+        check(pool.GetFromPool(t, at, engine::Euler({0, -125, 0})));
         ++i;
     }
-    EXPECT_EQ(names.size(), models.size()) << "two entries of one model";
     for (int f = 0; f < 20; f++) engine->Frame(1.0 / 30);
     if (const char* out = PictureDir()) opened.platform->WritePng((std::filesystem::path(out) / file).string());
     engine->Shutdown();
@@ -107,6 +102,22 @@ void Lineup(std::span<const Game::Vehicle::VehicleList> models, int perRow, floa
     opened.platform.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
+}
+
+/// The models' vehicles, each of them one, and each car on four wheels with doors and glass.
+void Lineup(std::span<const Game::Vehicle::VehicleList> models, int perRow, float spacing, const Vec3& eye,
+            const char* file) {
+    const std::set<Game::Vehicle::VehicleList> names(models.begin(), models.end());
+    EXPECT_EQ(names.size(), models.size()) << "two entries of one model";
+    std::vector<engine::Template> templates;
+    for (const auto name : models) templates.push_back(Content::Vehicles::VehicleTemplate(name));
+    Lineup(templates, perRow, spacing, eye, file, [](engine::SceneObject& copy) {
+        ASSERT_NE(copy.Get<Game::Vehicle::DrivableVehicle>(), nullptr);
+        if (!copy.Get<Game::Vehicle::DrivableCar>()) return;
+        EXPECT_EQ(copy.GetAllInChildren<engine::WheelCollider>(true).size(), 4u);
+        EXPECT_NE(copy.FindDeep("DoorLeft"), nullptr);
+        EXPECT_NE(copy.FindDeep("Glass"), nullptr);
+    });
 }
 
 /// The table's models and the two mechs, which walk out of their own spots.
@@ -132,6 +143,17 @@ TEST(CarPicture, TheTwoMechsStandSideBySide) {
     const Game::Vehicle::VehicleList mechs[] = {Game::Vehicle::VehicleList::Bigfoot,
                                                 Game::Vehicle::VehicleList::Dazavo};
     Lineup(mechs, 2, 6, {-6.5f, 4.5f, -8}, "mechs_lineup.png");
+}
+
+// At rest, before the blast throws them: each mech's own parts, burnt, with the limbs it sheds still in place.
+TEST(CarPicture, TheTwoMechWrecksSideBySide) {
+    const engine::Template wrecks[] = {Content::Vehicles::MechRig::BigfootWreck(),
+                                       Content::Vehicles::MechRig::DazavoWreck()};
+    Lineup(wrecks, 2, 6, {-6.5f, 4.5f, -8}, "mech_wrecks_lineup.png", [](engine::SceneObject& copy) {
+        auto* limbs = copy.Get<Game::Vehicle::DestroyedCar>();
+        ASSERT_NE(limbs, nullptr);
+        EXPECT_EQ(limbs->LeftWheels.size() + limbs->RightWheels.size(), 2u);
+    });
 }
 
 }  // namespace
