@@ -13,6 +13,7 @@
 #include "game/vehicles/vehicle_specific.h"
 #include "play/harness/play.h"
 #include "play/harness/walker.h"
+#include "play/vehicles/start_street.h"
 
 namespace City = Content::City;
 using Game::Vehicle::GarageSensor;
@@ -91,4 +92,40 @@ TEST(GaragePlay, TheGarageSeesParkedCarsClearsThemForTheChoiceAndWaitsForAWalker
     ASSERT_NE(jeep, nullptr);
     EXPECT_NE(jeep, taxi);
     EXPECT_GT(glm::distance(hero.Owner().Position(), garagePlace), 8.0f);
+}
+
+// A choice made while the hero sits in the garage's car waits, with the car he is in left where it is; once he has
+// got out and gone, the garage clears it and puts the chosen model in its place.
+TEST(GaragePlay, AChoiceMadeInTheGaragesCarWaitsTillHeHasLeftIt) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    GarageSensor* garage = GarageSensor::Instance.TryGet();
+    ASSERT_NE(garage, nullptr);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    const engine::Vec3 garagePlace = City::Place("Garage").Point;
+    interactions->TeleportPlayerToPosition(garagePlace + engine::Vec3{14, 0.2f, 0}, engine::Euler({0, -90, 0}));
+    Game::Vehicle::DrivableVehicle* car = nullptr;
+    ASSERT_TRUE(p.Until(10, [&] { return (car = GarageVehicle(*garage)) && Sees(*garage, car->Owner()); }));
+    ASSERT_NE(play::SeatTheHero(p, *car), nullptr) << p.Describe();
+
+    garage->SpawnNewVehicle(Content::Vehicles::VehicleTemplate(VehicleList::Jeep));
+    p.Seconds(3);
+    EXPECT_TRUE(garage->SpawnRequested());
+    EXPECT_EQ(GarageVehicle(*garage), car) << "the car he sits in was taken";
+    EXPECT_TRUE(car->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(interactions->inVehicle);
+
+    for (int press = 0; press < 40 && interactions->inVehicle; ++press) {
+        p.Press(engine::Key::E);
+        p.Frames(4);
+    }
+    ASSERT_FALSE(interactions->inVehicle);
+    p.Seconds(4);
+    play::Walker walk(p);
+    ASSERT_TRUE(walk.To(garagePlace + engine::Vec3{14, 0, 2.6f}, 15, 1.0f)) << walk.Where();
+    walk.Release();
+    ASSERT_TRUE(p.Until(3, [&] { return !garage->SpawnRequested(); })) << "still waiting once he had gone";
+    auto* jeep = GarageVehicle(*garage);
+    ASSERT_NE(jeep, nullptr);
+    EXPECT_NE(jeep->Owner().Name().find("Jeep"), std::string::npos) << jeep->Owner().Name();
 }
