@@ -7,6 +7,30 @@
 
 namespace Content::City::Detail {
 
+void AddPaint(LayoutBuilder& b, Vec2 a, Vec2 c, float y, float width, Vec3 colour) {
+    const Vec2 d = c - a, mid = (a + c) * 0.5f;
+    if (glm::length(d) < 0.05f) return;
+    b.AddProp({PropKind::Paint,
+               {mid.x, y, mid.y},
+               std::atan2(d.x, d.y) * engine::kRad2Deg,
+               {glm::length(d), 0, width},
+               0,
+               colour});
+}
+
+BaseGrounds BaseGroundsOf(const LayoutBuilder& b) {
+    // The base spans every 'X' block; its wall follows their outline with a gate on the avenue.
+    Rect area{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Block& block : b.Out.Blocks)
+        if (block.Kind == District::Military)
+            area.Min = glm::min(area.Min, block.Lot.Min), area.Max = glm::max(area.Max, block.Lot.Max);
+    BaseGrounds out;
+    out.Area = area;
+    out.Yard = area.Grown(-0.5f);
+    out.GateX = out.Yard.Centre().x;
+    return out;
+}
+
 namespace {
 
 namespace L = Game::GameLayers;
@@ -57,18 +81,6 @@ void AddWall(LayoutBuilder& b, Vec2 a, Vec2 c, float base, float height, Vec3 co
     int layer = kind == PropKind::HighWall ? L::ComplexStaticObject : L::SimpleStaticObject;
     b.AddSolid({mid.x, base + height / 2, mid.y}, {WallThickness / 2, height / 2, length / 2}, layer, yaw);
     b.AddProp({kind, {mid.x, base, mid.y}, yaw, {length, height, WallThickness}, 0, colour});
-}
-
-/// A line painted on the ground from a to c at height y.
-void AddPaint(LayoutBuilder& b, Vec2 a, Vec2 c, float y, float width, Vec3 colour) {
-    const Vec2 d = c - a, mid = (a + c) * 0.5f;
-    if (glm::length(d) < 0.05f) return;
-    b.AddProp({PropKind::Paint,
-               {mid.x, y, mid.y},
-               std::atan2(d.x, d.y) * engine::kRad2Deg,
-               {glm::length(d), 0, width},
-               0,
-               colour});
 }
 
 /// The outline of a rectangle in paint; dashed in two colours (hazard stripes) when `stripe` is over 0.
@@ -294,10 +306,11 @@ void ProvingGround(LayoutBuilder& b) {
 
 /// Asphalt lanes across the base's yard: from the gate down to the sheds, across to the helipad and the proving
 /// ground, each with a dashed centre line.
-void BaseRoads(LayoutBuilder& b, const Rect& yard) {
-    const float y = SidewalkY, width = 8;
+void BaseRoads(LayoutBuilder& b, const BaseGrounds& base) {
+    const Rect& yard = base.Yard;
+    const float y = SidewalkY, width = base.LaneWidth;
     const Vec3 asphalt = C::Asphalt, white = C::LaneWhite;
-    const float gateX = yard.Centre().x, crossZ = -88;
+    const float gateX = base.GateX, crossZ = base.CrossZ;
     const Vec2 lanes[][2] = {
         {{gateX, yard.Max.y - 1}, {gateX, crossZ - width / 2}},
         {{yard.Min.x + 24, crossZ}, {yard.Max.x - 10, crossZ}},
@@ -314,14 +327,10 @@ void BaseRoads(LayoutBuilder& b, const Rect& yard) {
 }
 
 void MilitaryBase(LayoutBuilder& b) {
-    // The base spans every 'X' block; its wall follows their outline with a gate on the avenue.
-    Rect area{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    for (const Block& block : b.Out.Blocks)
-        if (block.Kind == District::Military)
-            area.Min = glm::min(area.Min, block.Lot.Min), area.Max = glm::max(area.Max, block.Lot.Max);
-    Rect yard = area.Grown(-0.5f);
+    const BaseGrounds base = BaseGroundsOf(b);
+    const Rect& yard = base.Yard;
     b.AddGround(GroundRank::Special, {yard, SidewalkY, 0, 1, false, 8, SurfaceKind::Yard});
-    AddWalledYard(b, yard, 3.2f, NorthSide, 14.0f, C::Khaki);
+    AddWalledYard(b, yard, 3.2f, NorthSide, base.GateWidth, C::Khaki);
     const Vec3 khaki = C::Khaki, olive = C::Hex(0x6b7046);
     for (int n = 0; n < 3; n++) {
         float x0 = yard.Min.x + 40 + n * 34;
@@ -339,7 +348,7 @@ void MilitaryBase(LayoutBuilder& b) {
         b.AddBlockSolid(tower, SidewalkY, SidewalkY + 8, L::ComplexStaticObject);
         b.AddProp({PropKind::WatchTower, {tower.Centre().x, SidewalkY, tower.Centre().y}, 0, {3, 8, 3}, 0, khaki});
     }
-    BaseRoads(b, yard);
+    BaseRoads(b, base);
     ProvingGround(b);
     const Vec3 tanks = Place("TankPark").Point;
     AddPaintedFrame(b, Rect{{tanks.x - 6, tanks.z - 8}, {tanks.x + 6, tanks.z + 8}}, SidewalkY, 0.3f, C::Cream);
@@ -350,7 +359,7 @@ void MilitaryBase(LayoutBuilder& b) {
                         L::ComplexStaticObject);
         b.AddProp({PropKind::FuelTank, {at.x, SidewalkY, at.y}, 90, {11, 3.4f, 3.2f}, uint32_t(n)});
     }
-    b.KeepClear.push_back(area);
+    b.KeepClear.push_back(base.Area);
 }
 
 void Harbour(LayoutBuilder& b, const Block& block) {

@@ -449,6 +449,7 @@ std::unique_ptr<Layout> MakeLayout() {
     Detail::FinishGround(b);
     Detail::DressStreets(b);
     Detail::DressBlocks(b);
+    Detail::DressYards(b);
     layout->BuildIndex();
     return layout;
 }

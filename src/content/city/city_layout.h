@@ -109,6 +109,21 @@ enum class PropKind {
     Tyres,       ///< a stack of old tyres, Size.y high
     FuelTank,    ///< a fuel tank lying along its yaw on cradles, Size.x long
     Sailboat,    ///< a yacht moored at a pier, bow along its yaw, at the water's level
+    // Yard dressing at the docks and the base; see DressYards for which of them are solid.
+    Floodlight,   ///< a yard's lamp mast, Size.y to its lamps, facing along its yaw
+    Pallets,      ///< wooden pallets stacked Size.y high
+    Crates,       ///< two or three wooden crates, one on the others
+    Drums,        ///< a group of oil drums
+    Forklift,     ///< forks along its yaw
+    GuardBooth,   ///< a sentry's hut, its window wall facing along its yaw
+    BoomBarrier,  ///< a striped arm raised over a gateway, Size.x long, pivoting on its post
+    Sandbags,     ///< a wall of bags Size.x long and Size.y high
+    ArmyTruck,    ///< a covered lorry, cab along its yaw
+    Jeep,         ///< an open utility car, bonnet along its yaw
+    Tent,         ///< a ridge tent, ridge along its yaw, Size as its length, height, width
+    FlagPole,     ///< Size.y tall, its flag in the prop's colour
+    Windsock,     ///< by a helipad, the sock blowing along its yaw
+    MooringLine,  ///< a rope from At to At + Size, sagging between
 };
 
 struct Prop {

@@ -5,6 +5,7 @@
 
 #include "content/city/city_dice.h"
 #include "content/city/city_palette.h"
+#include "content/city/city_yard_meshes.h"
 #include "content/city/layout_builder.h"
 #include "content/city/mesh_writer.h"
 #include "content/kit/palette.h"
@@ -26,7 +27,7 @@ constexpr float ContainerRibSpacing = 1.25f;  ///< m between the ribs pressed in
 constexpr float WallPierSpacing = 6.0f;       ///< m between the piers of a high wall
 constexpr float BowRake = 8.0f;               ///< m the ship's stem stands out ahead of her straight hull
 
-Vec3 Lin(Vec3 srgb) { return glm::pow(srgb, Vec3(2.2f)); }
+using C::Lin;
 
 Vec3 GroundColour(SurfaceKind kind) {
     switch (kind) {
@@ -862,6 +863,7 @@ void PropMesh(MeshWriter& w, const Prop& p) {
             w.Box(at + Vec3(0, 3.4f, 0), {0.45f, 0.45f, 0.08f}, right, Lin(C::Hex(0x27548f)));
             break;
         default:
+            YardPropMesh(w, p);
             break;
     }
 }

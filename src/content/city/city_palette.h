@@ -42,6 +42,9 @@ inline const engine::Vec3 YardConcrete = Hex(0xa4a7a6);  ///< worked yards: dock
 inline const engine::Vec3 Hazard = Hex(0x2b2d31);        ///< the dark of yellow-and-black hazard stripes
 inline const engine::Vec3 Khaki = Hex(0x8a8f5a);
 
+/// A palette colour as the vertex colours take it: display space to linear.
+inline engine::Vec3 Lin(engine::Vec3 srgb) { return glm::pow(srgb, engine::Vec3(2.2f)); }
+
 template <size_t N>
 engine::Vec3 Pick(const std::array<uint32_t, N>& from, int index) {
     return Hex(from[size_t(index) % N]);

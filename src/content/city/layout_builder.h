@@ -44,6 +44,20 @@ bool IsRaceOnly(const Plan& p, bool alongX, int line, int from, int to);
 float RoadHalfX(const Plan& p, int i, int bandZ);
 float RoadHalfZ(const Plan& p, int j, int bandX);
 
+/// The military base: its lots, the yard inside its wall, and where its gate and lanes are.
+struct BaseGrounds {
+    Rect Area;                ///< every base lot together
+    Rect Yard;                ///< inside the wall
+    float GateX = 0;          ///< the gate in the north wall, and the lane down from it, are centred here
+    float GateWidth = 14.0f;  ///< m
+    float CrossZ = -88.0f;    ///< the lane across the yard to the helipad and the proving ground
+    float LaneWidth = 8.0f;   ///< m of asphalt painted on the yard
+};
+BaseGrounds BaseGroundsOf(const LayoutBuilder& b);
+
+/// A line painted on the ground from a to c at height y.
+void AddPaint(LayoutBuilder& b, Vec2 a, Vec2 c, float y, float width, Vec3 colour);
+
 void AddStreets(LayoutBuilder& b);
 void AddBlocks(LayoutBuilder& b);
 void AddLandmarks(LayoutBuilder& b);
@@ -55,5 +69,8 @@ void AddShoreAndFillers(LayoutBuilder& b);
 void AddLayBys(LayoutBuilder& b);
 /// Sorts the ground by rank and cuts it into disjoint pieces.
 void FinishGround(LayoutBuilder& b);
+/// What a harbour street and a base yard have lying about. Its solids come last in the list, so the older
+/// colliders keep their order.
+void DressYards(LayoutBuilder& b);
 
 }  // namespace Content::City::Detail
