@@ -58,6 +58,13 @@ void Wheel(MeshWriter& w, const Frame& f, float across, float along, float radiu
     Cap(w, centre + out * (width / 2 + 0.01f), out, radius * 0.5f, 6, Lin(C::Hex(0x6b7046)));
 }
 
+/// What stays of a vehicle past the middle distance: one box in its main colour.
+void FarForm(MeshWriter& w, Vec3 centre, Vec3 half, Vec3 xAxis, Vec3 colour) {
+    w.SetReach(MeshWriter::Reach::FarOnly);
+    w.Box(centre, half, xAxis, colour);
+    w.SetReach(MeshWriter::Reach::NearOnly);
+}
+
 void Bollard(MeshWriter& w, const Prop& p) {
     const Vec3 iron = Lin(C::Hex(0x2c3338));
     w.Rod(p.At, p.At + Up * 0.55f, 0.2f, 0.17f, iron, 6);
@@ -198,6 +205,7 @@ void Sandbags(MeshWriter& w, const Prop& p, Dice& dice) {
 void ArmyTruck(MeshWriter& w, const Prop& p) {
     const Frame f = FrameOf(p);
     const Vec3 olive = Lin(C::Hex(0x5d6b3a)), canvas = Lin(C::Hex(0x7d8450)), dark = Lin(C::Hex(0x2b2d31));
+    FarForm(w, f.At(0, 1.65f, 0), {1.25f, 1.15f, 3.7f}, f.Right, canvas);
     w.Box(f.At(0, 0.95f, 0), {1.05f, 0.2f, 3.6f}, f.Right, dark);  // the chassis
     w.Box(f.At(0, 1.8f, 2.55f), {1.2f, 0.75f, 0.95f}, f.Right, olive);
     w.Box(f.At(0, 1.3f, 3.55f), {1.15f, 0.35f, 0.2f}, f.Right, olive * 0.85f);  // the bonnet's nose
@@ -220,6 +228,7 @@ void ArmyTruck(MeshWriter& w, const Prop& p) {
 void Jeep(MeshWriter& w, const Prop& p) {
     const Frame f = FrameOf(p);
     const Vec3 olive = Lin(C::Hex(0x66733f)), dark = Lin(C::Hex(0x2b2d31));
+    FarForm(w, f.At(0, 0.95f, 0), {0.9f, 0.55f, 2.05f}, f.Right, olive);
     w.Box(f.At(0, 0.95f, 0), {0.9f, 0.4f, 2.0f}, f.Right, olive);
     w.Box(f.At(0, 1.4f, 1.3f), {0.85f, 0.06f, 0.7f}, f.Right, olive * 0.9f);    // the bonnet
     w.Box(f.At(0, 1.05f, 2.02f), {0.45f, 0.2f, 0.02f}, f.Right, olive * 0.6f);  // the grille

@@ -147,18 +147,31 @@ void BaseGate(LayoutBuilder& b, const BaseGrounds& base) {
                      {thick / 2, high / 2, (inside - front - 0.6f) / 2});
 }
 
-/// Trucks in painted bays off the cross lane, facing it, and two jeeps by the headquarters' door. Drawn only:
-/// the base's guards walk between them.
+/// A row of trucks in painted bays, from `first` along +x, their cabs towards `facing` (+1 north, -1 south).
+void TruckRow(LayoutBuilder& b, Vec2 first, int count, float facing) {
+    constexpr float bay = 8.0f, reach = 4.5f;  // m: a bay's width, and from its middle to either end
+    for (int n = 0; n < count; n++)
+        b.AddProp({PropKind::ArmyTruck,
+                   {first.x + bay * float(n), SidewalkY, first.y},
+                   facing > 0 ? 0.0f : 180.0f,
+                   {1, 1, 1},
+                   uint32_t(n)});
+    for (int n = 0; n <= count; n++) {
+        const float x = first.x + bay * (float(n) - 0.5f);
+        AddPaint(b, {x, first.y - reach}, {x, first.y + reach}, SidewalkY, 0.15f, C::LaneWhite);
+    }
+    const float back = first.y - facing * reach;
+    AddPaint(b, {first.x - bay / 2, back}, {first.x + bay * (float(count) - 0.5f), back}, SidewalkY, 0.15f,
+             C::LaneWhite);
+}
+
+/// Trucks in bays each side of the cross lane, facing it, and two jeeps by the headquarters' door. Drawn only: the
+/// base's guards walk between them.
 void MotorPool(LayoutBuilder& b, const BaseGrounds& base) {
     const Rect& yard = base.Yard;
-    const float z = base.CrossZ - base.LaneWidth / 2 - 30.0f, bay = 8.0f, x0 = yard.Min.x + 27;
-    for (int n = 0; n < 5; n++)
-        b.AddProp({PropKind::ArmyTruck, {x0 + bay * float(n), SidewalkY, z}, 0, {1, 1, 1}, uint32_t(n)});
-    for (int n = 0; n <= 5; n++) {
-        const float x = x0 + bay * (float(n) - 0.5f);
-        AddPaint(b, {x, z - 4.5f}, {x, z + 4.5f}, SidewalkY, 0.15f, C::LaneWhite);
-    }
-    AddPaint(b, {x0 - bay / 2, z - 4.5f}, {x0 + bay * 4.5f, z - 4.5f}, SidewalkY, 0.15f, C::LaneWhite);
+    const float lane = base.LaneWidth / 2;
+    TruckRow(b, {yard.Min.x + 27, base.CrossZ - lane - 30}, 5, 1);
+    TruckRow(b, {base.GateX + 22, base.CrossZ + lane + 8}, 4, -1);
     for (float dz : {-28.0f, -22.0f})
         b.AddProp({PropKind::Jeep, {yard.Min.x + 25, SidewalkY, base.CrossZ - dz}, 90, {1, 1, 1}});
 }
