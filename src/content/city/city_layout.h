@@ -124,6 +124,7 @@ enum class PropKind {
     FlagPole,     ///< Size.y tall, its flag in the prop's colour
     Windsock,     ///< by a helipad, the sock blowing along its yaw
     MooringLine,  ///< a rope from At to At + Size, sagging between
+    RollerDoor,   ///< a warehouse's loading door on its wall, facing along its yaw, Size.x wide and Size.y high
 };
 
 struct Prop {

@@ -295,6 +295,30 @@ void Windsock(MeshWriter& w, const Prop& p) {
     }
 }
 
+/// A ribbed steel door on the wall face with its roll box over it, a lamp above and yellow guard posts each side.
+void RollerDoor(MeshWriter& w, const Prop& p) {
+    const Frame f = FrameOf(p);
+    const float half = p.Size.x / 2, h = p.Size.y;
+    const Vec3 steel = Lin(p.Colour), rib = steel * 0.72f, yellow = Lin(C::Gold);
+    w.Box(f.At(0, h / 2, 0.04f), {half, h / 2, 0.04f}, f.Right, steel);
+    for (float y = 0.4f; y < h - 0.2f; y += 0.42f) {
+        const Vec3 a = f.At(-half, y, 0.085f), b = f.At(half, y, 0.085f), up = Up * 0.07f;
+        w.QuadFacing(a, a + up, b + up, b, f.Fwd, rib);
+    }
+    w.Box(f.At(0, h + 0.3f, 0.2f), {half + 0.25f, 0.3f, 0.2f}, f.Right, Lin(C::Iron));  // the roll's box
+    for (float s : {-1.0f, 1.0f}) {
+        w.Box(f.At(s * (half + 0.1f), h / 2, 0.1f), {0.1f, h / 2, 0.1f}, f.Right, Lin(C::Iron));
+        const Vec3 post = f.At(s * (half + 0.45f), 0, 0.55f);
+        w.Rod(post, post + Up * 1.1f, 0.12f, 0.12f, yellow, 6);
+        Disc(w, post + Up * 1.1f, 0.12f, 6, Lin(C::Hazard));
+    }
+    const Vec3 lamp = f.At(0, h + 1.1f, 0.25f);
+    w.Box(lamp, {0.35f, 0.1f, 0.25f}, f.Right, Lin(C::Iron));
+    w.QuadFacing(lamp + f.Fwd * 0.26f - f.Right * 0.3f - Up * 0.08f, lamp + f.Fwd * 0.26f - f.Right * 0.3f + Up * 0.05f,
+                 lamp + f.Fwd * 0.26f + f.Right * 0.3f + Up * 0.05f, lamp + f.Fwd * 0.26f + f.Right * 0.3f - Up * 0.08f,
+                 f.Fwd, Lin(C::Hex(0xfff2c0)));
+}
+
 }  // namespace
 
 bool YardPropMesh(MeshWriter& w, const Prop& p) {
@@ -344,6 +368,9 @@ bool YardPropMesh(MeshWriter& w, const Prop& p) {
             return true;
         case PropKind::Windsock:
             Windsock(w, p);
+            return true;
+        case PropKind::RollerDoor:
+            RollerDoor(w, p);
             return true;
         default:
             return false;

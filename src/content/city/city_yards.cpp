@@ -111,10 +111,58 @@ void QuayCargo(LayoutBuilder& b) {
     }
 }
 
+/// True on yard ground at the given height: off the road, which lies level with the docks' yards.
+bool OnYard(const Layout& city, Vec2 p, float height) {
+    const Surface* ground = city.GroundAt(p);
+    return ground && ground->Kind != SurfaceKind::Road && std::abs(ground->HeightAt(p) - height) < 0.05f;
+}
+
+/// The dock district's warehouses get loading doors on their street sides, each with its bay painted on the yard
+/// in front. Wall and paint only: the avenue past them is the jumps' way to the channel.
+void WarehouseFronts(LayoutBuilder& b) {
+    constexpr float doorWidth = 4.2f, doorHeight = 4.6f, doorSpacing = 12.0f, bayLength = 7.0f;
+    const Vec3 paints[] = {C::Hex(0x8d99a6), C::Hex(0x1f8f8f), C::Hex(0xd8d4cc), C::Hex(0x2a6496)};
+    int shed = 0;
+    for (const Building& house : b.Out.Buildings) {
+        if (house.Kind != District::Docks || house.Style != Facade::Shed) continue;
+        const Rect& r = house.Footprint;
+        const Vec3 paint = paints[size_t(shed++) % 4];
+        struct Face {
+            uint8_t side;
+            Vec2 from, to, out;
+        };
+        const Face faces[] = {{SouthSide, r.Min, {r.Max.x, r.Min.y}, {0, -1}},
+                              {EastSide, {r.Max.x, r.Min.y}, r.Max, {1, 0}},
+                              {NorthSide, r.Max, {r.Min.x, r.Max.y}, {0, 1}},
+                              {WestSide, {r.Min.x, r.Max.y}, r.Min, {-1, 0}}};
+        for (const Face& face : faces) {
+            if (!(house.StreetSides & face.side)) continue;
+            const float length = glm::length(face.to - face.from);
+            const int doors = std::max(1, int((length - 4) / doorSpacing));
+            const Vec2 along = (face.to - face.from) / length;
+            const float yaw = std::atan2(face.out.x, face.out.y) * engine::kRad2Deg;
+            for (int n = 0; n < doors; n++) {
+                const Vec2 at = face.from + along * (length * (float(n) + 0.5f) / float(doors));
+                b.AddProp({PropKind::RollerDoor, {at.x, house.Base, at.y}, yaw, {doorWidth, doorHeight, 1}, 0, paint});
+                // The bay runs out to the road's edge or its own length, whichever is nearer.
+                float reach = 0.6f;
+                while (reach < bayLength && OnYard(b.Out, at + face.out * (reach + 0.5f), house.Base)) reach += 0.5f;
+                for (float s : {-0.5f, 0.5f}) {
+                    const Vec2 edge = at + along * (s * (doorWidth + 1.6f));
+                    AddPaint(b, edge + face.out * 0.3f, edge + face.out * reach, house.Base, 0.15f, C::LaneWhite);
+                }
+                AddPaint(b, at - along * (doorWidth / 2) + face.out * 1.2f,
+                         at + along * (doorWidth / 2) + face.out * 1.2f, house.Base, 0.2f, C::Gold);
+            }
+        }
+    }
+}
+
 void DockStreet(LayoutBuilder& b) {
     QuayBollards(b);
     YardMasts(b);
     QuayCargo(b);
+    WarehouseFronts(b);
 }
 
 /// A booth beside the gate and a barrier raised over its lane, sandbags on the other side.
