@@ -20,8 +20,14 @@ class Springboards {
 public:
     Springboards(Play& p, Route& route) : m_play(p), m_route(route) {}
 
-    /// A point over the road: a springboard's lip, or the air beyond it.
-    static bool InTheAir(const Vec3& point) { return point.y > Game::Catalogue::Places::RoadY + kOverTheRoad; }
+    /// A point over the road by a springboard: its lip, or the air beyond it. The skyway's deck is high over
+    /// the road too, but it is driven like any street.
+    static bool InTheAir(const Vec3& point) {
+        if (point.y <= Game::Catalogue::Places::RoadY + kOverTheRoad) return false;
+        for (const auto& board : Content::City::CityPlan().Springboards)
+            if (FlatDistance(point, board.Lip) < kFlightReach) return true;
+        return false;
+    }
 
     /// Drives a task whose point is in the air: the lip, then the points over the water, on down the run's line
     /// with the foot kept down. A run that missed its point is driven again from the start, as a player tries
@@ -119,6 +125,7 @@ private:
     }
 
     static constexpr float kOverTheRoad = 1.0f;    ///< m above the road from which a point is in the air
+    static constexpr float kFlightReach = 40.0f;   ///< m from a lip within which a point over the road is a jump's
     static constexpr float kRunUpMetres = 130.0f;  ///< m of run before the run-up's point
     static constexpr float kRunUpReached = 12.0f;  ///< m from the run's start that count as there
     static constexpr float kOnTheLine = 5.0f;      ///< m off the run's line a road point may stand
