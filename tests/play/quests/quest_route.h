@@ -309,13 +309,14 @@ private:
         const Vec3 from = car.Owner().Position();
         RoadWay way = RoadWayBetween(from, place);
         TrimTheEnds(way, from, place);
+        // From where the car stands, also when the way is one street on: straight at the place it would keep
+        // no lane, and a car turned round on a narrow street ran along the pavement into the lamp posts.
+        way.corners.insert(way.corners.begin(), from);
+        way.lanes.insert(way.lanes.begin(), Lanes{});
         float road = 0;
         for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
-        if (way.corners.size() >= 2 && road > FlatDistance(from, place) * 0.5f) {
-            way.corners.insert(way.corners.begin(), from);
-            way.lanes.insert(way.lanes.begin(), Lanes{});
+        if (way.corners.size() >= 2 && road > FlatDistance(from, place) * 0.5f)
             driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes);
-        }
         if (!stop())
             driver.To(place, std::min(topKmh, kLastStretchKmh), within,
                       Limit(FlatDistance(car.Owner().Position(), place), kDrivePace), stop);
