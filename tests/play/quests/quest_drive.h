@@ -143,7 +143,7 @@ private:
             // The speed from which the car still brakes to the corner's pace in the distance left; to a stop at
             // the end of the way.
             const float left = std::max(0.0f, now.length - along);
-            const float cornerMs = last ? 0.0f : kCornerKmh / 3.6f;
+            const float cornerMs = last ? 0.0f : CornerKmh() / 3.6f;
             float want = std::min(topKmh, std::sqrt(cornerMs * cornerMs + 2 * kBraking * left) * 3.6f);
             if (last) want = std::max(want, kCreepKmh);
             // Well off the line: slow down until the nose points along the street again.
@@ -164,6 +164,7 @@ private:
     static constexpr float kLookAhead = 5.0f;       ///< m ahead of the car along its leg, at a standstill
     static constexpr float kLookAheadPerMs = 0.5f;  ///< m more per m/s
     static constexpr float kCornerKmh = 30.0f;      ///< the pace through a right-angled corner
+    static constexpr float kTankCornerKmh = 8.0f;   ///< a tank turns on the spot, and swings wide at a car's pace
     static constexpr float kOffLineKmh = 16.0f;     ///< the pace while turning back to the line from well off it
     static constexpr float kOffLine = 0.5f;         ///< sine of the angle to the aim point, 30 degrees
     static constexpr float kBraking = 3.5f;         ///< m/s2 the plan counts on, well inside what the brakes do
@@ -173,6 +174,10 @@ private:
     static constexpr float kCarHalfWidth = 2.0f;   ///< m either side of a lane line that a car fills
     static constexpr float kFollowKmhPerM = 1.2f;  ///< km/h over the pace of the car ahead per m beyond the gap
     static constexpr float kFollowGap = 8.0f;      ///< m kept behind a car when boxed in
+
+    float CornerKmh() const {
+        return m_car.GetVehicleType() == Game::Vehicle::VehicleType::Tank ? kTankCornerKmh : kCornerKmh;
+    }
 
     /// One leg of a circuit, from the corner before it to its own.
     struct Leg {

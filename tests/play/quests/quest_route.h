@@ -88,6 +88,23 @@ inline const std::vector<Stair>& Stairs() {
     return stairs;
 }
 
+/// A walled yard a driver knows the way out of: from anywhere in `area` he drives `out` through its gate onto
+/// the street, as the road graph does not go in there and the way to its nearest junction runs into the wall.
+struct YardGate {
+    Content::City::Rect area;
+    std::vector<Vec3> out;
+};
+
+/// The military base: along the lane by the tank park to the cross lane, and up the gate lane out of the north
+/// gate onto the avenue.
+inline const std::vector<YardGate>& YardGates() {
+    constexpr float y = Content::City::SidewalkY;
+    static const std::vector<YardGate> gates{
+        {{{273, -187}, {466, -18}}, {{373.5f, y, -112}, {369.5f, y, -88}, {369.5f, y, -30}, {369.5f, y, -5}}},
+    };
+    return gates;
+}
+
 class Route {
 public:
     explicit Route(Play& p) : m_play(p), m_walk(p), m_roofs(p, m_walk) {}
@@ -282,6 +299,8 @@ private:
     public:
         explicit RockingWatch(DrivableVehicle& car) : m_car(car) {}
         bool operator()() {
+            // A tank's tracks carry it over a kerb with some of its road wheels in the air.
+            if (m_car.GetVehicleType() == Game::Vehicle::VehicleType::Tank) return false;
             int off = 0, wheels = 0;
             for (auto* wheel : m_car.Owner().GetAllInChildren<engine::WheelCollider>()) {
                 ++wheels;
@@ -306,20 +325,52 @@ private:
     void DriveOnce(DrivableVehicle& car, const Vec3& place, float within, float topKmh,
                    const std::function<bool()>& stop) {
         Driver driver(m_play, car);
+        const YardGate* in = YardOf(place);
+        if (const YardGate* out = YardOf(car.Owner().Position()); out && out != in)
+            ThroughTheGate(driver, car, *out, false, stop);
+        if (stop()) return;
+        if (in == YardOf(car.Owner().Position())) in = nullptr;
+        // Into a yard by the street before its gate.
+        const Vec3 street = in ? in->out.back() : place;
         const Vec3 from = car.Owner().Position();
-        RoadWay way = RoadWayBetween(from, place);
-        TrimTheEnds(way, from, place);
+        RoadWay way = RoadWayBetween(from, street);
+        TrimTheEnds(way, from, street);
         // From where the car stands, also when the way is one street on: straight at the place it would keep
         // no lane, and a car turned round on a narrow street ran along the pavement into the lamp posts.
         way.corners.insert(way.corners.begin(), from);
         way.lanes.insert(way.lanes.begin(), Lanes{});
         float road = 0;
         for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
-        if (way.corners.size() >= 2 && road > FlatDistance(from, place) * 0.5f)
+        if (way.corners.size() >= 2 && road > FlatDistance(from, street) * 0.5f)
             driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes);
+        if (in && !stop()) ThroughTheGate(driver, car, *in, true, stop);
         if (!stop())
             driver.To(place, std::min(topKmh, kLastStretchKmh), within,
                       Limit(FlatDistance(car.Owner().Position(), place), kDrivePace), stop);
+    }
+
+    static constexpr float kYardPassing = 4.5f;  ///< m left of a yard's way where he passes a car in it
+
+    static const YardGate* YardOf(const Vec3& at) {
+        for (const YardGate& yard : YardGates())
+            if (yard.area.Contains({at.x, at.z})) return &yard;
+        return nullptr;
+    }
+    /// Along a yard's way between its gate and the street, out of it or into it.
+    void ThroughTheGate(Driver& driver, DrivableVehicle& car, const YardGate& yard, bool inwards,
+                        const std::function<bool()>& stop) {
+        std::vector<Vec3> way{car.Owner().Position()};
+        auto add = [&](const Vec3& point) {
+            if (FlatDistance(point, way.back()) > kOnTheLeg) way.push_back(point);
+        };
+        if (inwards)
+            std::for_each(yard.out.rbegin(), yard.out.rend(), add);
+        else
+            std::for_each(yard.out.begin(), yard.out.end(), add);
+        float length = 0;
+        for (size_t i = 1; i < way.size(); ++i) length += FlatDistance(way[i - 1], way[i]);
+        // Down the middle of its lanes, round a car left standing in them on the left.
+        driver.Along(way, kLastStretchKmh, Limit(length, kDrivePace), stop, {Lanes{0, -kYardPassing}});
     }
 
     static constexpr float kTurnInto = 10.0f;  ///< m before the place's foot on the road where he turns for it
