@@ -40,7 +40,8 @@ public:
         }
         for (int run = 0; run < kMostRuns && !moved(); ++run) {
             if (run > 0 || !m_jump->charging) RunBack(car, moved);
-            // Stuck fast on the way back: out of it, and the quest wants a car again.
+            // Stuck fast on the way back, or smoking hard from the last landings: out of it, and the quest wants a
+            // car again.
             if (!moved() && m_route.Shunned(car)) {
                 GetOut(m_play);
                 return true;
@@ -49,7 +50,10 @@ public:
             if (!Seated()) return true;
         }
         const auto* next = dynamic_cast<const Q::DriveToPointTask*>(task.NextTask);
-        if (moved() && !(next && InTheAir(next->PointPosition))) Land(car);
+        if (moved() && !(next && InTheAir(next->PointPosition)))
+            Land(car, [&] {
+                return !next || quest.GetCurrentTask() != next || !Q::GameEventManager::Instance().IsActive(quest);
+            });
         return true;
     }
     /// Back on the ground: the next drive is an ordinary one.
@@ -73,10 +77,13 @@ private:
             roadBack = RoadPointNear(back);
         }
         // The run goes down the street in line with the lip: the lip of an avenue's springboard stands in its
-        // lanes, and the line from the centre would run along the median's trees.
+        // lanes, and the line from the centre would run along the median's trees. A lip on the centre line is
+        // taken in his own lane, not head on at the cars coming up the other.
         const Vec3 street = engine::Normalized(engine::Flat(start - roadBack));
         const Vec3 right{street.z, 0, -street.x};
-        return Run{roadBack + right * glm::dot(engine::Flat(lip - roadBack), right), lip};
+        const float aside = glm::dot(engine::Flat(lip - roadBack), right);
+        const float shift = std::max(0.0f, kInLane - aside);
+        return Run{roadBack + right * (aside + shift), lip + right * shift};
     }
     /// By the roads to the start of the run.
     void RunBack(DrivableVehicle& car, const std::function<bool()>& moved) {
@@ -98,12 +105,16 @@ private:
         if (!moved()) m_play.Until(kComingDown, [&] { return moved() || std::abs(car.Speed()) < 5; });
     }
     /// Down from a jump far too fast to stop before the sea beyond the docks: the brakes held, and out of the
-    /// car as soon as it is over the quay, as a player bails out of a car he cannot stop.
-    void Land(DrivableVehicle& car) {
+    /// car once it is over the quay and its landing has counted, as a player bails out of a car he cannot stop.
+    /// Out in the air before the landing counts, the quest wants a car again.
+    void Land(DrivableVehicle& car, const std::function<bool()>& landed) {
         const float quay = Content::City::CityPlan().Channel.Min.y - kOverTheQuay;
         Driver driver(m_play, car);
         m_play.KeyDown(Key::S);
-        m_play.Until(kComingDown, [&] { return car.Owner().Position().z < quay || std::abs(car.Speed()) < 5; });
+        m_play.Until(kComingDown, [&] {
+            const float z = car.Owner().Position().z;
+            return (z < quay && landed()) || z < quay - kLastBail || std::abs(car.Speed()) < 5;
+        });
         m_play.KeyUp(Key::S);
         if (std::abs(car.Speed()) > kStopsInTime) {
             m_play.Press(Key::E);
@@ -129,12 +140,14 @@ private:
     static constexpr float kRunUpMetres = 130.0f;  ///< m of run before the run-up's point
     static constexpr float kRunUpReached = 12.0f;  ///< m from the run's start that count as there
     static constexpr float kOnTheLine = 5.0f;      ///< m off the run's line a road point may stand
+    static constexpr float kInLane = 1.5f;         ///< m right of a street's centre a run keeps, still on the lip
     static constexpr double kJumpSeconds = 40;     ///< s of one run, flight and landing
     static constexpr float kPastThePoint = 12.0f;  ///< m beyond a missed point where a run is given up
     static constexpr double kComingDown = 8;       ///< s for a car to land and roll to a stop
     static constexpr int kMostRuns = 2;
     static constexpr float kOverTheQuay = 4.0f;   ///< m past the channel's edge where the car is over the docks
     static constexpr float kStopsInTime = 40.0f;  ///< km/h from which a car still stops on the docks
+    static constexpr float kLastBail = 20.0f;     ///< m past the quay's edge where he bails out all the same
 
     Play& m_play;
     Route& m_route;

@@ -24,6 +24,7 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
+#include "game/vehicles/vehicle_status.h"
 #include "quest_drive.h"
 #include "quest_play.h"
 #include "quest_roofs.h"
@@ -51,8 +52,16 @@ inline bool Police(const DrivableVehicle& car) {
     return model && model->Name == Game::Vehicle::VehicleList::Police;
 }
 
+using Smoke = Game::Vehicle::VehicleStatus::SmokeState;
+/// Whether a vehicle smokes as thick as `from` or worse: from half its health gone a hard knock may blow it up,
+/// and at the last grade it burns out with him inside.
+inline bool Smokes(DrivableVehicle& car, Smoke from) {
+    const auto* status = car.GetVehicleStatus();
+    return status && status->CurrentSmokeState() >= from;
+}
+
 /// The nearest vehicle within `within` that `fits`, standing still: a parked one, or one of the traffic held at a
-/// light, whose driver he pulls out as a player would; never the police's.
+/// light, whose driver he pulls out as a player would; never the police's, nor one smoking hard.
 inline DrivableVehicle* StandingCarNear(Play& p, const Vec3& at, float within, const CarFilter& fits) {
     constexpr float kStandingKmh = 3;
     DrivableVehicle* best = nullptr;
@@ -60,6 +69,7 @@ inline DrivableVehicle* StandingCarNear(Play& p, const Vec3& at, float within, c
     for (auto* car : p.Engine().FindObjectsOfType<DrivableVehicle>()) {
         const engine::SceneObject& body = car->Owner();
         if (!body.ActiveInHierarchy() || car->Controller() || !body.CompareTag("Untagged") || Police(*car)) continue;
+        if (Smokes(*car, Smoke::Medium)) continue;
         if (std::abs(car->Speed()) > kStandingKmh || !fits(*car)) continue;
         const float d = FlatDistance(body.Position(), at);
         if (d < nearest) best = car, nearest = d;
@@ -212,10 +222,16 @@ public:
         for (int settles = 0; settles <= kMostSettles && held && !there(); ++settles) {
             RockingWatch rocking(car);
             StuckWatch stuck(car, place);
-            DriveOnce(car, place, within, topKmh, [&] { return there() || rocking() || (anyCarWillDo && stuck()); });
-            if (held && stuck.Stuck()) {
-                std::fprintf(stderr, "Ride: the car sticks fast at (%.0f, %.0f); it is left there\n",
-                             car.Owner().Position().x, car.Owner().Position().z);
+            // A car at its last grade of smoke is near its end: where any will do, it is left before it burns
+            // out with him.
+            auto wreck = [&] { return anyCarWillDo && Smokes(car, Smoke::Critical); };
+            if (!wreck())
+                DriveOnce(car, place, within, topKmh,
+                          [&] { return there() || rocking() || (anyCarWillDo && stuck()) || wreck(); });
+            if (held && (stuck.Stuck() || wreck())) {
+                std::fprintf(stderr, "Ride: the car %s at (%.0f, %.0f); it is left there\n",
+                             stuck.Stuck() ? "sticks fast" : "smokes hard", car.Owner().Position().x,
+                             car.Owner().Position().z);
                 m_shunned.emplace_back(&car, car.Owner().Position());
                 break;
             }

@@ -488,7 +488,9 @@ private:
         DrivableVehicle* best = nullptr;
         float nearest = 1e9f;
         for (auto* car : found) {
-            if (!car->Owner().CompareTag("Untagged") || !fits(*car) || m_route.Shunned(*car)) continue;
+            if (!car->Owner().CompareTag("Untagged") || !fits(*car) || m_route.Shunned(*car) ||
+                Smokes(*car, Smoke::Medium))
+                continue;
             const float d = FlatDistance(car->Owner().Position(), at);
             if (d < nearest) best = car, nearest = d;
         }
