@@ -10,13 +10,20 @@
 namespace engine {
 namespace {
 
-std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
+/// A disabled renderer leaves a hole that the next look at the list closes up, in order: a junction's lamps go
+/// out all at once, and closing each gap at once moved the whole list once for every lamp.
+struct RendererList {
+    std::vector<Renderer*> renderers;
+    size_t holes = 0;
+};
+
+RendererList& Registry() {
+    static RendererList list;
+    return list;
 }
 
 const bool g_resetRegistered = [] {
-    Engine::RegisterStaticReset([] { Registry().clear(); });
+    Engine::RegisterStaticReset([] { Registry() = {}; });
     return true;
 }();
 
@@ -41,13 +48,28 @@ Material* Renderer::MaterialFor(int submesh) const {
     return m_materials[std::min<size_t>(std::max(submesh, 0), m_materials.size() - 1)].get();
 }
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+    RendererList& list = Registry();
+    if (list.holes > 0) {
+        std::erase(list.renderers, nullptr);
+        for (size_t i = 0; i < list.renderers.size(); ++i) list.renderers[i]->m_registered = i;
+        list.holes = 0;
+    }
+    return list.renderers;
+}
 
-void Renderer::OnEnable() { Registry().push_back(this); }
+void Renderer::OnEnable() {
+    RendererList& list = Registry();
+    m_registered = list.renderers.size();
+    list.renderers.push_back(this);
+}
 
 void Renderer::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    RendererList& list = Registry();
+    if (m_registered < list.renderers.size() && list.renderers[m_registered] == this) {
+        list.renderers[m_registered] = nullptr;
+        ++list.holes;
+    }
 }
 
 // ---------------------------------------------------------------- mesh renderer

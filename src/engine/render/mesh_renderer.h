@@ -51,6 +51,9 @@ protected:
 
     std::vector<std::shared_ptr<Material>> m_materials;
     int64_t m_lastDrawn = -1;
+
+private:
+    size_t m_registered = 0;  ///< its place in the list of all, while enabled
 };
 
 class MeshRenderer : public Renderer {
