@@ -75,7 +75,7 @@ constexpr float kTouchDistance = 0.005f;  ///< metres; closer points count as to
 
 using Kind = ComponentCalls::Kind;
 
-bool IsTriggerState(const ColliderState& cs) { return cs.collider->IsTrigger(); }
+bool IsTriggerState(const ColliderState& cs) { return cs.trigger; }
 
 /// The receivers of a collider's events: its body's object, and its own object when that differs.
 void Receivers(ColliderState& cs, SceneObject*& first, SceneObject*& second) {

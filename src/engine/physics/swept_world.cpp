@@ -64,7 +64,7 @@ private:
     bool MayTouch(const ColliderState* hit) const {
         if (!hit) return true;
         for (const ColliderState* part : m_state.colliders)
-            if (!part->collider->IsTrigger() && m_world.ShapesMayTouch(part, hit)) return true;
+            if (!part->trigger && m_world.ShapesMayTouch(part, hit)) return true;
         return false;
     }
 

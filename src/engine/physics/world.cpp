@@ -40,6 +40,10 @@ void OnPoseWritten(SceneObject& o) {
     if (g_world) g_world->NotePoseWritten(o);
 }
 
+void OnLayerChanged(SceneObject& o) {
+    if (g_world) g_world->NoteLayerChanged(o);
+}
+
 bool DrawnMoveOfWorld(const SceneObject& o, DrawnMove& move) { return g_world && g_world->DrawnMove(o, move); }
 
 float Combine(float a, float b, MaterialCombine mode) {
@@ -196,8 +200,6 @@ struct MeshShapes {
     std::unique_ptr<btBvhTriangleMeshShape> bvh;
 };
 
-int ColliderState::Layer() const { return collider->Owner().Layer(); }
-
 // ---------------------------------------------------------------- life
 
 World::World() {
@@ -220,6 +222,7 @@ World::World() {
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
     gContactAddedCallback = &MixMaterials;
     SceneObject::SetPoseObserver(&OnPoseWritten);
+    SceneObject::SetLayerObserver(&OnLayerChanged);
     SetDrawnMoveSource(&DrawnMoveOfWorld);
 }
 
@@ -243,6 +246,7 @@ World::~World() {
         gCompoundCompoundChildShapePairCallback = nullptr;
         gContactAddedCallback = nullptr;
         SceneObject::SetPoseObserver(nullptr);
+        SceneObject::SetLayerObserver(nullptr);
         SetDrawnMoveSource(nullptr);
     }
 }
@@ -253,7 +257,7 @@ bool World::PairIgnored(const ColliderState& a, const ColliderState& b) const {
 }
 
 bool World::RidesOn(const ColliderState& trigger, const ColliderState& part) const {
-    if (!part.body || !trigger.collider->IsTrigger()) return false;
+    if (!part.body || !trigger.trigger) return false;
     // The nearest enabled body up the chain carries it, as for a plain collider; a trigger on a bone with a body
     // of its own still senses the hips it hangs from.
     for (const SceneObject* o = &trigger.collider->Owner(); o; o = o->Parent())
@@ -475,6 +479,8 @@ void World::AddCollider(Collider& c) {
     auto cs = std::make_unique<ColliderState>();
     cs->collider = &c;
     cs->serial = m_nextSerial++;
+    cs->layer = c.Owner().Layer();
+    cs->trigger = c.IsTrigger();
     c.m_state = cs.get();
     ColliderState& ref = *cs;
     m_colliderList.push_back(cs.get());
@@ -515,6 +521,7 @@ void World::RemoveCollider(Collider& c) {
 
 void World::MarkShapeDirty(Collider& c) {
     if (!c.m_state) return;
+    c.m_state->trigger = c.IsTrigger();
     c.m_state->shapeDirty = true;
     Queue(*c.m_state);
 }
@@ -523,6 +530,12 @@ void World::Queue(ColliderState& cs) {
     if (cs.queued) return;
     cs.queued = true;
     m_moved.push_back(&cs);
+}
+
+void World::NoteLayerChanged(const SceneObject& o) {
+    auto it = m_collidersOf.find(&o);
+    if (it == m_collidersOf.end()) return;
+    for (ColliderState* cs : it->second) cs->layer = o.Layer();
 }
 
 void World::NotePoseWritten(const SceneObject& o) {

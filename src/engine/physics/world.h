@@ -50,7 +50,9 @@ struct ColliderState {
     bool inWorld = false;
     bool queued = false;        ///< waiting in the moved list for the next sync
     uint64_t placedAtStep = 0;  ///< the world's step count when its own object was last placed
-    int Layer() const;
+    int layer = 0;              ///< its object's, kept here: every pair and query asks, and the object is far away
+    bool trigger = false;       ///< the collider's, kept here for the same reason
+    int Layer() const { return layer; }
 };
 
 struct BodyState {
@@ -131,6 +133,8 @@ public:
     void Step(float dt);
     /// Heard from the scene: this object's pose (or an ancestor's) was written.
     void NotePoseWritten(const SceneObject& o);
+    /// Heard from the scene: this object's layer changed.
+    void NoteLayerChanged(const SceneObject& o);
     /// Brings the world up to date with transform writes and shape changes.
     void Sync();
 

@@ -148,7 +148,7 @@ SceneObject* SceneObject::FindDeep(std::string_view name, bool includeInactive) 
 std::string SceneObject::Path() const { return m_parent ? m_parent->Path() + "/" + Name() : Name(); }
 
 void SceneObject::SetLayerRecursively(int layer) {
-    m_layer = layer;
+    SetLayer(layer);
     for (auto& c : m_children) c->SetLayerRecursively(layer);
 }
 
@@ -189,9 +189,17 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
 
 namespace {
 void (*g_poseObserver)(SceneObject&) = nullptr;
-}
+void (*g_layerObserver)(SceneObject&) = nullptr;
+}  // namespace
 
 void SceneObject::SetPoseObserver(void (*observer)(SceneObject&)) { g_poseObserver = observer; }
+void SceneObject::SetLayerObserver(void (*observer)(SceneObject&)) { g_layerObserver = observer; }
+
+void SceneObject::SetLayer(int layer) {
+    if (layer == m_layer) return;
+    m_layer = layer;
+    if (m_poseObserved && g_layerObserver) g_layerObserver(*this);
+}
 
 void SceneObject::MarkPoseDirty() {
     m_worldDirty = true;

@@ -45,7 +45,7 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
 
     // --- activation
@@ -94,6 +94,8 @@ public:
     /// One service may hear the pose writes of the objects it marks, their own and their ancestors' (physics
     /// follows moved colliders this way instead of polling them all).
     static void SetPoseObserver(void (*observer)(SceneObject&));
+    /// The same service hears a marked object's change of layer.
+    static void SetLayerObserver(void (*observer)(SceneObject&));
     void SetPoseObserved(bool observed) { m_poseObserved = observed; }
 
     // --- components

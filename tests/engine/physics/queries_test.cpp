@@ -129,6 +129,29 @@ TEST_F(Queries, QueriesSeeATransformWriteAtOnceAlsoWhilePaused) {
     Time::SetTimeScale(1);
 }
 
+TEST_F(Queries, ALayerOrTriggerSetOnALiveColliderCountsAtOnce) {
+    // The wall moves to layer 5 and the zone stops being a trigger, both after they stand in the world; so does a
+    // kerb whose block takes a layer with everything under it.
+    wall->SetLayer(5);
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 10}, 0.2f, LayerMask::Of(0)));
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.2f, LayerMask::Of(5)));
+    zone->Get<SphereCollider>()->SetTrigger(false);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 5}, 0.2f, LayerMask::Everything(), QueryTriggers::Ignore));
+    auto& block = engine.CreateObject("Block", {100, 0, 0});
+    block.AddChild("Kerb", {0, 0, 5}).Add<BoxCollider>(Vec3{1, 1, 1});
+    block.SetLayerRecursively(6);
+    EXPECT_FALSE(Physics::CheckSphere({100, 0, 5}, 0.2f, LayerMask::Of(0)));
+    EXPECT_TRUE(Physics::CheckSphere({100, 0, 5}, 0.2f, LayerMask::Of(6)));
+    // And the pairs: a ball on a layer the wall's new one ignores falls through it.
+    Physics::IgnoreLayerCollision(5, 7);
+    auto& ball = engine.CreateObject("Ball", {0, 3, 10});
+    ball.SetLayer(7);
+    ball.Add<SphereCollider>(0.4f);
+    ball.Add<Rigidbody>();
+    Seconds(1);
+    EXPECT_LT(ball.Position().y, -1.0f) << "the wall's old layer still met the ball";
+}
+
 TEST_F(Queries, SweptShapesStopAtTheFirstColliderTheyReach) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Everything(),
