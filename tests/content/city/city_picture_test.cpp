@@ -108,7 +108,7 @@ TEST(CityPicture, EachDistrictFromTheStreetAndTheSkyline) {
         {"city_base_gate", {364, SidewalkY + StreetEye, -42}, {369.5f, 2, -10}, StreetFov},
         {"city_base_motor_pool", {290, SidewalkY + 4, -95}, {322, 1, -125}, StreetFov},
         {"city_base_camp", {425, SidewalkY + 6, -55}, {452, 1, -32}, StreetFov},
-        {"city_docks_quay", {60, StreetY + StreetEye, -471}, {160, 2, -474}, StreetFov},
+        {"city_docks_quay", {58, StreetY + StreetEye, -475.5f}, {160, 2, -471}, StreetFov},
         {"city_square", {-400, SidewalkY + StreetEye, -24}, {-400, 16, -60}, StreetFov},
         {"city_proving_ground", {375, SidewalkY + 9, -80}, {405, SidewalkY, -110}, StreetFov},
         {"city_ship", {250, SidewalkY + StreetEye, -462}, {300, 6, -482}, StreetFov},
