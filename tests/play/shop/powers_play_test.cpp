@@ -53,11 +53,25 @@ Game::Items::GameItemAbility& Power(int id) {
 /// Arranged as the shop's equip leaves it, for the plays that are about the power, not the buying.
 void Wear(int id, int slot) { Game::PlayerAbilityManager::AddAbility(Power(id), slot); }
 
-/// A passer-by with nothing but sky above a spot that far beside him: where the hero drops from that height.
+/// Whether anyone who might fight him stands within reach of a spot: a crew's guard goes for whoever is not of his
+/// side.
+bool OnlyPassersByNear(Play& p, const engine::Vec3& at) {
+    constexpr float kClear = 40;  ///< m: past a guard's sight and a short chase
+    for (auto* npc : p.Engine().FindObjectsOfType<Game::HumanoidStatusNPC>()) {
+        const bool peaceful = npc->Faction == Game::Faction::Civilian || npc->Faction == Game::Faction::Police;
+        if (!peaceful && npc->Owner().ActiveInHierarchy() && glm::distance(npc->Owner().Position(), at) < kClear)
+            return false;
+    }
+    return true;
+}
+
+/// A passer-by, well away from the crews, with nothing but sky above a spot that far beside him: where the hero
+/// drops from that height.
 Game::HumanoidStatusNPC* OpenSkyBeside(Play& p, float beside, float height, engine::Vec3& drop) {
     const engine::Vec3 sides[] = {{beside, 0, 0}, {-beside, 0, 0}, {0, 0, beside}, {0, 0, -beside}};
     for (auto* npc : p.Engine().FindObjectsOfType<Game::HumanoidStatusNPC>()) {
-        if (!npc->Owner().ActiveInHierarchy() || npc->IsDead()) continue;
+        if (!npc->Owner().ActiveInHierarchy() || npc->IsDead() || npc->Faction != Game::Faction::Civilian) continue;
+        if (!OnlyPassersByNear(p, npc->Owner().Position())) continue;
         const engine::Vec3 feet = npc->Owner().Position();
         for (const engine::Vec3& side : sides) {
             engine::RaycastHit hit;
