@@ -488,11 +488,14 @@ void SoakPlayer::Fall() {
     Game::Player& hero = play::Hero(m_play);
     hero.Teleport(hero.Owner().Position() + Vec3{0, kFallHeight, 0}, hero.Owner().Rotation());
     if (!m_play.Until(10, [&] { return hero.Dead; })) return;  // he took to the air
-    if (!m_play.Until(30, [&] {
-            Game::Player* h = HeroOf(m_play);
-            return h && !h->Dead && h->Owner().ActiveInHierarchy();
-        }))
-        return Fail("the hero did not come back after dying");
+    // A death soon after another comes back only once the first one's help offer, which holds the game, is
+    // answered: as a player would, he turns it down.
+    const auto backAnswering = [&] {
+        if (Reachable("No")) m_play.TapAt(engine::ui::LocateControl("No").point);
+        Game::Player* h = HeroOf(m_play);
+        return h && !h->Dead && h->Owner().ActiveInHierarchy();
+    };
+    if (!m_play.Until(30, backAnswering)) return Fail("the hero did not come back after dying");
     ++m_figures.done["death"];
 }
 
