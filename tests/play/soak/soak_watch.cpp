@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -39,6 +42,39 @@ int CountBelow(const engine::SceneObject& o) {
     return n;
 }
 
+constexpr std::string_view kCopyMark = "(Clone)";
+constexpr size_t kKindsReported = 6;  ///< the kinds that grew most, named beside a growth
+
+void CountKindsBelow(const engine::SceneObject& o, std::string kind, std::map<std::string, int>& kinds) {
+    const std::string& name = o.Name();
+    if (name.size() > kCopyMark.size() && name.ends_with(kCopyMark))
+        kind = name.substr(0, name.size() - kCopyMark.size());
+    ++kinds[kind];
+    for (const engine::SceneObject* c : o.Children()) CountKindsBelow(*c, kind, kinds);
+}
+
+std::vector<engine::Scene*> ScenesCounted(play::Play& p) {
+    auto scenes = p.Engine().LoadedScenes();
+    if (std::find(scenes.begin(), scenes.end(), &p.Engine().PersistentScene()) == scenes.end())
+        scenes.push_back(&p.Engine().PersistentScene());
+    return scenes;
+}
+
+/// The kinds that grew most from one sample to another, as "name +n" after each other.
+std::string MostGrown(const Sample& from, const Sample& to) {
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [kind, n] : to.kinds) {
+        auto it = from.kinds.find(kind);
+        const int growth = n - (it == from.kinds.end() ? 0 : it->second);
+        if (growth > 0) grown.emplace_back(growth, kind);
+    }
+    std::sort(grown.begin(), grown.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string out;
+    for (size_t i = 0; i < std::min(grown.size(), kKindsReported); ++i)
+        out += fmt::format("{}{} +{}", i ? ", " : "", grown[i].second, grown[i].first);
+    return out;
+}
+
 /// Lines of the file from `offset` on; the offset moves to the file's end.
 std::vector<std::string> ReadFrom(const std::string& path, uint64_t& offset) {
     std::vector<std::string> lines;
@@ -64,12 +100,16 @@ char LevelOf(const std::string& line) {
 
 int CountObjects(play::Play& p) {
     int n = 0;
-    auto scenes = p.Engine().LoadedScenes();
-    if (std::find(scenes.begin(), scenes.end(), &p.Engine().PersistentScene()) == scenes.end())
-        scenes.push_back(&p.Engine().PersistentScene());
-    for (engine::Scene* s : scenes)
+    for (engine::Scene* s : ScenesCounted(p))
         for (engine::SceneObject* r : s->Roots()) n += CountBelow(*r);
     return n;
+}
+
+std::map<std::string, int> CountKinds(play::Play& p) {
+    std::map<std::string, int> kinds;
+    for (engine::Scene* s : ScenesCounted(p))
+        for (engine::SceneObject* r : s->Roots()) CountKindsBelow(*r, r->Name(), kinds);
+    return kinds;
 }
 
 double ResidentMb() {
@@ -117,27 +157,33 @@ std::string Watch::NewLogTroubles() {
     return out;
 }
 
-void Watch::TakeSample(double gameSeconds) { m_samples.push_back({gameSeconds, CountObjects(m_play), ResidentMb()}); }
+void Watch::TakeSample(double gameSeconds) {
+    m_samples.push_back({gameSeconds, CountObjects(m_play), ResidentMb(), CountKinds(m_play)});
+}
 
 std::string Watch::LevelOff(const Margin& margin) const {
     constexpr size_t kFewest = 6;
     if (m_samples.size() < kFewest) return fmt::format("only {} samples: too few to judge", m_samples.size());
     const size_t lastThird = m_samples.size() * 2 / 3;
-    Sample before, last;
+    size_t before = 0, last = lastThird;  // the samples with the most objects in each part
+    double beforeMb = 0, lastMb = 0;
     for (size_t i = 0; i < m_samples.size(); ++i) {
-        Sample& peak = i < lastThird ? before : last;
-        peak.objects = std::max(peak.objects, m_samples[i].objects);
-        peak.rssMb = std::max(peak.rssMb, m_samples[i].rssMb);
+        size_t& peak = i < lastThird ? before : last;
+        if (m_samples[i].objects > m_samples[peak].objects) peak = i;
+        double& peakMb = i < lastThird ? beforeMb : lastMb;
+        peakMb = std::max(peakMb, m_samples[i].rssMb);
     }
     std::string out;
-    const double objectsCap = before.objects * (1 + margin.objectsShare) + margin.objectsSlack;
-    if (last.objects > objectsCap)
-        out +=
-            fmt::format("scene objects grew from at most {} to {} in the last third\n", before.objects, last.objects);
-    const double memoryCap = before.rssMb * (1 + margin.memoryShare) + margin.memorySlackMb;
-    if (last.rssMb > memoryCap)
-        out += fmt::format("resident memory grew from at most {:.0f} MB to {:.0f} MB in the last third\n", before.rssMb,
-                           last.rssMb);
+    const Sample& a = m_samples[before];
+    const Sample& b = m_samples[last];
+    const double objectsCap = a.objects * (1 + margin.objectsShare) + margin.objectsSlack;
+    if (b.objects > objectsCap)
+        out += fmt::format("scene objects grew from at most {} to {} in the last third; most grown: {}\n", a.objects,
+                           b.objects, MostGrown(a, b));
+    const double memoryCap = beforeMb * (1 + margin.memoryShare) + margin.memorySlackMb;
+    if (lastMb > memoryCap)
+        out += fmt::format("resident memory grew from at most {:.0f} MB to {:.0f} MB in the last third\n", beforeMb,
+                           lastMb);
     return out;
 }
 

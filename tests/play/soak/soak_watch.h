@@ -17,6 +17,9 @@ struct Sample {
     double gameSeconds = 0;
     int objects = 0;   ///< scene objects of every loaded scene, inactive ones too
     double rssMb = 0;  ///< the process's resident memory
+    /// The objects by what holds them: a template's copies, live or pooled, under its name; the rest under their
+    /// scene root's. Growth in the last third is put down to the kinds that grew most.
+    std::map<std::string, int> kinds;
 };
 
 /// How far the last third of a run may rise above the highest of the two before it.
@@ -58,6 +61,8 @@ private:
 
 /// Scene objects of every loaded scene and the persistent one, inactive ones included.
 int CountObjects(play::Play& p);
+/// The same objects by what holds them, as `Sample::kinds` has them.
+std::map<std::string, int> CountKinds(play::Play& p);
 double ResidentMb();
 
 }  // namespace soak

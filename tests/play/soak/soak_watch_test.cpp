@@ -27,7 +27,7 @@ enum class Leak { Nothing, CityObjects, PersistentObjects, InactiveObjects, Memo
 struct LeakCase {
     Leak leak;
     const char* name;
-    const char* found;  ///< what the measure must say; empty for a game that levels off
+    const char* found;  ///< what the measure must say, naming what leaked; empty for a game that levels off
 };
 
 class LeakingGame : public testing::TestWithParam<LeakCase> {};
@@ -70,8 +70,9 @@ TEST_P(LeakingGame, TheLevelOffMeasureFindsTheLeak) {
 
 INSTANTIATE_TEST_SUITE_P(Leaks, LeakingGame,
                          testing::Values(LeakCase{Leak::Nothing, "Nothing", ""},
-                                         LeakCase{Leak::CityObjects, "CityObjects", "scene objects grew"},
-                                         LeakCase{Leak::PersistentObjects, "PersistentObjects", "scene objects grew"},
-                                         LeakCase{Leak::InactiveObjects, "InactiveObjects", "scene objects grew"},
+                                         LeakCase{Leak::CityObjects, "CityObjects", "most grown: LeftBehind"},
+                                         LeakCase{Leak::PersistentObjects, "PersistentObjects",
+                                                  "most grown: LeftBehind"},
+                                         LeakCase{Leak::InactiveObjects, "InactiveObjects", "most grown: LeftBehind"},
                                          LeakCase{Leak::Memory, "Memory", "resident memory grew"}),
                          [](const testing::TestParamInfo<LeakCase>& info) { return std::string(info.param.name); });
