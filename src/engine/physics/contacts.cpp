@@ -23,9 +23,12 @@ public:
     enum class Kind { ContactBegin, ContactStay, ContactEnd, TriggerEnter, TriggerStay, TriggerExit };
 
     static void Deliver(SceneObject& target, Kind kind, const Contact* contact, Collider* other) {
+        const auto& all = target.Components();
+        const uint8_t unheard = UnheardBit(kind);
+        if (unheard && std::all_of(all.begin(), all.end(), [&](const auto& c) { return c->m_unusedSteps & unheard; }))
+            return;
         // Held by Ref, as a callback may destroy the others; most objects have few, so no allocation for them.
         constexpr size_t kInPlace = 12;
-        const auto& all = target.Components();
         std::array<Ref<Component>, kInPlace> inPlace;
         std::vector<Ref<Component>> spilled;
         if (all.size() > kInPlace) spilled.reserve(all.size());
@@ -38,7 +41,7 @@ public:
         for (size_t i = 0; i < count; ++i) {
             Component* c = (i < kInPlace ? inPlace[i] : spilled[i - kInPlace]).TryGet();
             // An object switched off by an earlier callback of this step hears no more.
-            if (!c || c->IsDestroying() || !target.ActiveInHierarchy()) continue;
+            if (!c || c->IsDestroying() || !target.ActiveInHierarchy() || (c->m_unusedSteps & unheard)) continue;
             try {
                 switch (kind) {
                     case Kind::ContactBegin:
@@ -65,13 +68,19 @@ public:
             }
         }
     }
+
+private:
+    /// The bit a component sets when it turns out not to hear this kind of call; 0 for calls always made.
+    static uint8_t UnheardBit(Kind kind) {
+        if (kind == Kind::ContactStay) return Component::kContactStayBit;
+        if (kind == Kind::TriggerStay) return Component::kTriggerStayBit;
+        return 0;
+    }
 };
 
 namespace physics_detail {
 
 namespace {
-
-constexpr float kTouchDistance = 0.005f;  ///< metres; closer points count as touching
 
 using Kind = ComponentCalls::Kind;
 
@@ -205,6 +214,8 @@ void World::GatherAndDeliverContacts() {
         }
     }
     SortAndJoin(contacts);
+    triggers.insert(triggers.end(), m_sensed.begin(), m_sensed.end());
+    m_sensed.clear();
     std::sort(triggers.begin(), triggers.end());
     triggers.erase(std::unique(triggers.begin(), triggers.end()), triggers.end());
 

@@ -160,8 +160,10 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
         m[a] &= ~(1u << b);
         m[b] &= ~(1u << a);
     } else {
+        const bool apart = !W()->LayersCollide(a, b);
         m[a] |= 1u << b;
         m[b] |= 1u << a;
+        if (apart) W()->RefileLayers(a, b);
     }
 }
 

@@ -97,6 +97,15 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     const BodyState* b0 = BodyOf(o0);
     const BodyState* b1 = BodyOf(o1);
     if ((b0 && !b0->rb->DetectCollisions()) || (b1 && !b1->rb->DetectCollisions())) return;
+    if (g_world && (b0 || b1) && dispatcher.needsCollision(o0, o1) && g_world->SenseTriggerAgainstBody(*o0, *o1)) {
+        // Worked out without points: no algorithm, no manifold.
+        if (pair.m_algorithm) {
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+            pair.m_algorithm = nullptr;
+        }
+        return;
+    }
     if (!b0 && !b1 && g_world) {
         auto* c0 = static_cast<const ColliderState*>(o0->getUserPointer());
         auto* c1 = static_cast<const ColliderState*>(o1->getUserPointer());
@@ -108,6 +117,23 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
+
+/// Two colliders without bodies that the layer table keeps apart never become a pair: a sight sphere over a square
+/// overlaps every wall and kerb there, and each such pair was visited and refused in every step.
+class LayerPairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (!g_world || o0->getUserIndex() != kColliderObject || o1->getUserIndex() != kColliderObject) return true;
+        auto* c0 = static_cast<const ColliderState*>(o0->getUserPointer());
+        auto* c1 = static_cast<const ColliderState*>(o1->getUserPointer());
+        return !c0 || !c1 || g_world->LayersCollide(c0->layer, c1->layer);
+    }
+};
 
 /// The pair cache, told which proxies each one pairs with: taking a collider out of the world cleans and drops
 /// only its own pairs instead of sweeping every pair of the city twice. A phase change of the traffic lights or
@@ -208,6 +234,8 @@ World::World() {
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     m_dispatcher->setNearCallback(&NearCallback);
     m_pairs = std::make_unique<PartnerPairCache>();
+    static LayerPairFilter layerFilter;
+    m_pairs->setOverlapFilterCallback(&layerFilter);
     m_broadphase = std::make_unique<btDbvtBroadphase>(m_pairs.get());
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_dynamics = MakeSweptWorld(m_dispatcher.get(), m_broadphase.get(), m_solver.get(), m_config.get(), *this);
@@ -532,16 +560,28 @@ void World::Queue(ColliderState& cs) {
     m_moved.push_back(&cs);
 }
 
-void World::NoteLayerChanged(const SceneObject& o) {
-    auto it = m_collidersOf.find(&o);
-    if (it == m_collidersOf.end()) return;
-    for (ColliderState* cs : it->second) cs->layer = o.Layer();
-}
-
 void World::NotePoseWritten(const SceneObject& o) {
     auto it = m_collidersOf.find(&o);
     if (it == m_collidersOf.end()) return;
     for (ColliderState* cs : it->second) Queue(*cs);
+}
+
+void World::NoteLayerChanged(const SceneObject& o) {
+    auto it = m_collidersOf.find(&o);
+    if (it == m_collidersOf.end()) return;
+    for (ColliderState* cs : it->second) {
+        cs->layer = o.Layer();
+        cs->refile = true;
+        Queue(*cs);
+    }
+}
+
+void World::RefileLayers(int a, int b) {
+    for (ColliderState* cs : m_colliderList)
+        if (cs->layer == a || cs->layer == b) {
+            cs->refile = true;
+            Queue(*cs);
+        }
 }
 
 void World::AttachCollider(ColliderState& cs) {
@@ -747,6 +787,13 @@ void World::SyncCollider(ColliderState& cs) {
         }
         RebuildShape(cs);
     }
+    if (cs.refile) {
+        cs.refile = false;
+        if (cs.object) {
+            DetachCollider(cs);
+            AttachCollider(cs);
+        }
+    }
     if (cs.poseVersion == o.PoseVersion()) return;
     // Moved, scaled or reparented: maybe another host now. Triggers always stand alone, so only a plain
     // collider looks for one: walking up a skeleton for every sensor riding on it cost more than the move.
@@ -826,6 +873,7 @@ void World::Step(float dt) {
     }
     NoteStepStarts();
     ApplyQueuedForces(dt);
+    m_sensed.clear();
     m_dynamics->stepSimulation(dt, 0, dt);
     AfterSolve(dt);
     WriteBackPoses();

@@ -52,6 +52,7 @@ struct ColliderState {
     uint64_t placedAtStep = 0;  ///< the world's step count when its own object was last placed
     int layer = 0;              ///< its object's, kept here: every pair and query asks, and the object is far away
     bool trigger = false;       ///< the collider's, kept here for the same reason
+    bool refile = false;        ///< its own object goes out of the broad phase and back in, to pair anew
     int Layer() const { return layer; }
 };
 
@@ -95,6 +96,9 @@ struct JointState {
 /// Whether a point lies inside a convex collider; queries starting there skip it.
 bool StartsInside(const ColliderState& cs, const Vec3& worldPoint);
 
+/// Metres: closer points count as touching, for contacts and for triggers alike.
+constexpr float kTouchDistance = 0.005f;
+
 /// A pair of colliders, lower serial first.
 using PairKey = std::pair<uint64_t, uint64_t>;
 
@@ -135,6 +139,8 @@ public:
     void NotePoseWritten(const SceneObject& o);
     /// Heard from the scene: this object's layer changed.
     void NoteLayerChanged(const SceneObject& o);
+    /// Two layers may meet again: colliders without bodies on them pair anew at the next sync.
+    void RefileLayers(int a, int b);
     /// Brings the world up to date with transform writes and shape changes.
     void Sync();
 
@@ -157,6 +163,9 @@ public:
     /// A trigger riding on the body that `part` belongs to: parts of one body do not sense each other.
     bool RidesOn(const ColliderState& trigger, const ColliderState& part) const;
     std::unordered_set<PairKey, PairKeyHash> ignoredPairs;  ///< asked for every pair that may touch: hashed
+    /// A pair of a trigger and a body, met by the broad phase: notes the parts the trigger overlaps and gives true,
+    /// or gives false when the pair needs the full contact work (a shape that is not convex).
+    bool SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1);
 
     btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }
     /// Counts the steps, the one under way included.
@@ -216,6 +225,7 @@ private:
 
     std::vector<PairKey> m_contacts;  ///< touching pairs of the last step, in order
     std::vector<PairKey> m_triggers;  ///< overlapping trigger pairs of the last step, in order
+    std::vector<PairKey> m_sensed;    ///< triggers' overlaps with bodies found in this step's pair pass
     uint64_t m_stepCount = 0;
     bool m_structureDirty = true;
     bool m_inStep = false;

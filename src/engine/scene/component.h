@@ -1,6 +1,6 @@
 #pragma once
-// The base of all behaviour. A component belongs to one scene object and costs nothing per frame for a step it
-// does not override.
+// The base of all behaviour. A component belongs to one scene object and costs nothing per frame for a step or a
+// stay callback it does not override.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,10 +56,10 @@ protected:
     virtual void LateFrameStep() { m_unusedSteps |= kLateBit; }
 
     virtual void OnContactBegin(const Contact&) {}
-    virtual void OnContactStay(const Contact&) {}
+    virtual void OnContactStay(const Contact&) { m_unusedSteps |= kContactStayBit; }
     virtual void OnContactEnd(const Contact&) {}
     virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerStay(Collider&) { m_unusedSteps |= kTriggerStayBit; }
     virtual void OnTriggerExit(Collider&) {}
 
 private:
@@ -68,6 +68,8 @@ private:
     friend class ComponentCalls;
 
     static constexpr uint8_t kFrameBit = 1, kPhysicsBit = 2, kLateBit = 4;
+    // Stays are heard every step for every overlap: one that nobody on an object listens to is not delivered.
+    static constexpr uint8_t kContactStayBit = 8, kTriggerStayBit = 16;
 
     SceneObject* m_owner = nullptr;
     bool m_enabled = true;

@@ -146,6 +146,70 @@ TEST_F(Contacts, TriggersHearEnterStayEveryStepAndExitUnderTheLayerMatrix) {
     EXPECT_TRUE(Has(j, "Zone: exit Post"));
 }
 
+TEST_F(Contacts, ATriggerMeetsEachPartOfABodyByItsShapeAndLayer) {
+    // Each row: an eye (a trigger sphere of radius 2) and a body beside it whose one part has its nearest surface
+    // 0.05 m inside the eye or 0.05 m beyond it. Rows stand 40 m apart.
+    enum class Shape { Sphere, Capsule, Box };
+    constexpr float kEdge = 0.70710678f;  ///< m from a unit cube's middle to an edge, turned 45 degrees
+    std::vector<std::string> j;
+    Physics::IgnoreLayerCollision(0, 7);
+    const struct {
+        const char* name;
+        Shape shape;
+        float x;  ///< of the body
+        Quat turn;
+        int layer;
+        bool heard;
+    } rows[] = {
+        {"SphereIn", Shape::Sphere, 2.45f, Quat{1, 0, 0, 0}, 0, true},
+        {"SphereOut", Shape::Sphere, 2.55f, Quat{1, 0, 0, 0}, 0, false},
+        {"CapsuleIn", Shape::Capsule, 2.25f, Quat{1, 0, 0, 0}, 0, true},  // upright: its side faces the eye
+        {"CapsuleOut", Shape::Capsule, 2.35f, Quat{1, 0, 0, 0}, 0, false},
+        {"LyingCapsuleIn", Shape::Capsule, 2.95f, Euler(0, 0, 90), 0, true},  // its end faces the eye
+        {"LyingCapsuleOut", Shape::Capsule, 3.05f, Euler(0, 0, 90), 0, false},
+        {"BoxIn", Shape::Box, 1.95f + kEdge, Euler(0, 45, 0), 0, true},  // an edge faces the eye
+        {"BoxOut", Shape::Box, 2.05f + kEdge, Euler(0, 45, 0), 0, false},
+        {"IgnoredIn", Shape::Sphere, 2.45f, Quat{1, 0, 0, 0}, 7, false},  // the layer table keeps it apart
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto& row = rows[i];
+        const float z = 40.0f * float(i);
+        auto& eye = engine.CreateObject(std::string("Eye") + row.name, {0, 0, z});
+        eye.Add<SphereCollider>(2.0f).SetTrigger(true);
+        eye.Add<Listener>(&j);
+        auto& body = engine.CreateObject(std::string(row.name) + "Body", {row.x, 0, z});
+        body.SetRotation(row.turn);
+        body.Add<Rigidbody>().SetUseGravity(false);
+        auto& part = body.AddChild(row.name);
+        part.SetLayer(row.layer);
+        if (row.shape == Shape::Sphere) part.Add<SphereCollider>(0.5f);
+        if (row.shape == Shape::Capsule) part.Add<CapsuleCollider>(0.3f, 2.0f);
+        if (row.shape == Shape::Box) part.Add<BoxCollider>(Vec3{1, 1, 1});
+    }
+    Steps(3);
+    for (const auto& row : rows)
+        EXPECT_EQ(Has(j, std::string("Eye") + row.name + ": enter " + row.name), row.heard) << row.name;
+}
+
+TEST_F(Contacts, AColliderThatChangesLayerPairsByItsNewOne) {
+    std::vector<std::string> j;
+    Physics::IgnoreLayerCollision(0, 7);
+    auto& zone = engine.CreateObject("Zone", {0, 0, 0});
+    zone.Add<SphereCollider>(3.0f).SetTrigger(true);
+    zone.Add<Listener>(&j);
+    auto& post = engine.CreateObject("Post", {1, 0, 0});
+    post.SetLayer(7);
+    post.Add<SphereCollider>(0.5f);
+    Steps(2);
+    EXPECT_FALSE(Has(j, "Zone: enter Post"));
+    post.SetLayer(0);  // stood there all along, unmoved
+    Steps(2);
+    EXPECT_TRUE(Has(j, "Zone: enter Post"));
+    zone.SetLayer(7);
+    Steps(2);
+    EXPECT_TRUE(Has(j, "Zone: exit Post"));
+}
+
 TEST_F(Contacts, DeactivatingEitherSideRaisesNoExitAndResetsTheOverlap) {
     std::vector<std::string> j;
     auto& zone = engine.CreateObject("Zone", {0, 0, 0});
