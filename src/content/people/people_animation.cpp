@@ -26,6 +26,7 @@ constexpr float kQuickFade = 0.08f;  ///< s into a blow or a shot
 constexpr float kPunchSeconds = 0.45f;
 constexpr float kSmashSeconds = 0.8f;
 constexpr float kSprintSpeed = 7.2f;  ///< m/s: a fleeing NPC stays under the speed that knocks it down
+constexpr float kSideways = 90;       ///< degrees off ahead of a step to the right
 
 /// The slot names both graphs play; each body fills them with its own clips.
 namespace Slot {
@@ -35,6 +36,8 @@ constexpr const char* Run = "Run";
 constexpr const char* Sprint = "Sprint";
 constexpr const char* Fall = "Fall";
 constexpr const char* Aim = "AimGun";
+constexpr const char* StepLeft = "StepLeft";
+constexpr const char* StepRight = "StepRight";
 constexpr const char* Punch = "Punch";
 constexpr const char* Smash = "Smash";
 }  // namespace Slot
@@ -47,7 +50,7 @@ Kit::Gait NpcSprint() {
 }
 
 struct FigureClips {
-    engine::ClipRef idle, walk, run, sprint, fall, aim, punch, smash;
+    engine::ClipRef idle, walk, run, sprint, fall, aim, stepLeft, stepRight, punch, smash;
 };
 
 FigureClips MakeClips(const Kit::Figure& f) {
@@ -58,6 +61,9 @@ FigureClips MakeClips(const Kit::Figure& f) {
     c.sprint = Kit::GaitClip(Slot::Sprint, f, NpcSprint());
     c.fall = Kit::LoopClip(Slot::Fall, f, Characters::FallPose, {0.8f, 8});
     c.aim = Kit::PoseClip(Slot::Aim, f, Kit::KeyPoses::Aim(), 1);
+    // A gunman steps aside out of a crewmate's line of fire: sideways walks with travel of their own.
+    c.stepLeft = Kit::GaitClip(Slot::StepLeft, f, Kit::Gaits::Walk, 16, -kSideways);
+    c.stepRight = Kit::GaitClip(Slot::StepRight, f, Kit::Gaits::Walk, 16, kSideways);
     c.punch = Characters::MoveClip(f, Slot::Punch, kPunchSeconds, 12, Characters::PunchPose);
     auto smash = std::const_pointer_cast<engine::Clip>(
         Characters::MoveClip(f, Slot::Smash, kSmashSeconds, 12, Characters::SuperLandPose));
@@ -110,7 +116,10 @@ engine::AnimatorGraphRef CombatGraph() {
                                                                {1.0f, ClipMotion(Slot::Run, c.run)},
                                                                {2.5f, ClipMotion(Slot::Sprint, c.sprint)}}));
         auto airborne = base.State("Airborne", ClipMotion(Slot::Fall, c.fall));
-        auto aiming = base.State("Aim", ClipMotion(Slot::Aim, c.aim));
+        auto aiming =
+            base.State("Aim", engine::Blend1D("StrafeDir", {{-1.0f, ClipMotion(Slot::StepLeft, c.stepLeft)},
+                                                            {0.0f, ClipMotion(Slot::Aim, c.aim)},
+                                                            {1.0f, ClipMotion(Slot::StepRight, c.stepRight)}}));
         auto shooting = base.State("Shoot", ClipMotion(Slot::Aim, c.aim));
         shooting.SpeedParameter("ShootSpeed").Hook<Game::NPCShootingAssistant>();
         auto melee = base.State("Melee", ClipMotion(Slot::Punch, c.punch));
@@ -136,8 +145,10 @@ engine::AnimatorGraphRef CombatGraph() {
 void UseFigureClips(engine::Animator& animator, const Kit::Figure& figure) {
     const FigureClips& c = ClipsOf(figure);
     const std::vector<std::pair<const char*, engine::ClipRef>> slots{
-        {Slot::Idle, c.idle}, {Slot::Walk, c.walk}, {Slot::Run, c.run},     {Slot::Sprint, c.sprint},
-        {Slot::Fall, c.fall}, {Slot::Aim, c.aim},   {Slot::Punch, c.punch}, {Slot::Smash, c.smash}};
+        {Slot::Idle, c.idle},          {Slot::Walk, c.walk},   {Slot::Run, c.run},
+        {Slot::Sprint, c.sprint},      {Slot::Fall, c.fall},   {Slot::Aim, c.aim},
+        {Slot::Punch, c.punch},        {Slot::Smash, c.smash}, {Slot::StepLeft, c.stepLeft},
+        {Slot::StepRight, c.stepRight}};
     for (const auto& [slot, clip] : slots) animator.OverrideClip(slot, clip);
 }
 

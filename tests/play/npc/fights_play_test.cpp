@@ -173,6 +173,36 @@ TEST(FightsPlay, AGangMemberNoticesTheHeroChasesHimRoundABuildingAndTheCrewHurts
     std::printf("%d shots and %d blows in the open, then a %.0f m way round\n", shots, punches, way);
 }
 
+TEST(FightsPlay, AGunmanWhoseCrewmateStandsInHisLineOfFireStepsAsideAndShoots) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    Game::Player& hero = Hero(p);
+    const engine::Vec3 square = Content::City::Place("LandingSquare").Point;
+    PutHeroAt(p, hero, square, {0, 0, 1});
+    hero.Health.Setup(1e6f, 1e6f);
+    auto& pools = *Game::GlobalComponent::PoolManager::TryInstance();
+    // The crewmate stands quiet halfway between them, right in the line.
+    pools.GetFromPool(Content::People::GangTemplate(0), square + engine::Vec3{0, 0.05f, 6});
+    auto& gunman = pools.GetFromPool(Content::People::GangTemplate(1), square + engine::Vec3{0, 0.05f, 12},
+                                     engine::LookRotation({0, 0, -1}));
+    auto* npc = gunman.Get<BaseNPC>();
+    ASSERT_NE(npc, nullptr);
+    npc->ChangeController(Type::Smart);
+    auto* brain = dynamic_cast<Game::SmartHumanoidController*>(npc->CurrentController());
+    ASSERT_NE(brain, nullptr);
+    brain->AddPersonalTarget(&hero);
+    bool shot = false;
+    hero.OnHitEvent.Add(
+        hero, std::function<void(engine::Ref<Game::HitEntity>)>([&](engine::Ref<Game::HitEntity> by) {
+            if (by.TryGet() == npc->StatusNpc.TryGet() && hero.LastDamageType == Game::DamageType::Bullet) shot = true;
+        }));
+    const engine::Vec3 start = gunman.Position();
+    ASSERT_TRUE(p.Until(15, [&] { return shot; }))
+        << "he stood " << glm::length(engine::Flat(gunman.Position() - start)) << " m from where he began\n"
+        << p.Describe();
+    EXPECT_GT(std::abs(gunman.Position().x - start.x), 0.3f) << "he shot round his crewmate without a step aside";
+}
+
 // The crew is a real threat: a new hero who stands in the open across the street from them falls, though not in
 // the first seconds, so one who takes them a man at a time has the time to do it.
 TEST(FightsPlay, ANewHeroStandingInTheOpenBeforeTheCrewFalls) {
