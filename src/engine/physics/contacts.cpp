@@ -25,8 +25,7 @@ public:
     static void Deliver(SceneObject& target, Kind kind, const Contact* contact, Collider* other) {
         const auto& all = target.Components();
         const uint8_t unheard = UnheardBit(kind);
-        if (unheard && std::all_of(all.begin(), all.end(), [&](const auto& c) { return c->m_unusedSteps & unheard; }))
-            return;
+        if (!Hears(target, kind)) return;
         // Held by Ref, as a callback may destroy the others; most objects have few, so no allocation for them.
         constexpr size_t kInPlace = 12;
         std::array<Ref<Component>, kInPlace> inPlace;
@@ -67,6 +66,14 @@ public:
                 if (Engine* e = Engine::TryCurrent()) e->ReportException(c, ex.what());
             }
         }
+    }
+
+    /// Whether some component of the object may hear this kind of call.
+    static bool Hears(const SceneObject& target, Kind kind) {
+        const uint8_t unheard = UnheardBit(kind);
+        const auto& all = target.Components();
+        return !unheard ||
+               !std::all_of(all.begin(), all.end(), [&](const auto& c) { return c->m_unusedSteps & unheard; });
     }
 
 private:
@@ -122,10 +129,18 @@ public:
         if (fresh) it->second = MayListen(o);
         return it->second;
     }
+    /// Whether anything on the object hears trigger stays: most sensors only want the enter and the exit.
+    bool HearsTriggerStays(const SceneObject* o) {
+        if (!Listens(o)) return false;
+        auto [it, fresh] = m_hearsStays.try_emplace(o, false);
+        if (fresh) it->second = ComponentCalls::Hears(*o, ComponentCalls::Kind::TriggerStay);
+        return it->second;
+    }
 
 private:
     std::unordered_map<const ColliderState*, std::pair<SceneObject*, SceneObject*>> m_receivers;
     std::unordered_map<const SceneObject*, bool> m_listens;
+    std::unordered_map<const SceneObject*, bool> m_hearsStays;
 };
 
 Vec3 VelocityOf(const ColliderState& cs) { return cs.body ? cs.body->preVelocity : Vec3{0}; }
@@ -263,18 +278,28 @@ void World::GatherAndDeliverContacts() {
     };
 
     auto deliverTrigger = [&](const PairKey& key, Kind kind) {
+        const bool stay = kind == Kind::TriggerStay;
+        auto hears = [&](const SceneObject* o) { return stay ? receivers.HearsTriggerStays(o) : receivers.Listens(o); };
+        ColliderState* a = alive(key.first);
+        ColliderState* b = alive(key.second);
+        const uint64_t removals = m_removals;
         for (int side = 0; side < 2; ++side) {
-            ColliderState* a = alive(key.first);
-            ColliderState* b = alive(key.second);
+            // Looked up again only when a callback took colliders out meanwhile.
+            if (m_removals != removals) {
+                a = alive(key.first);
+                b = alive(key.second);
+            }
             if (!a || !b) return;
             ColliderState* own = side == 0 ? a : b;
             ColliderState* other = side == 0 ? b : a;
-            if (!own->collider->Owner().ActiveInHierarchy() || !other->collider->Owner().ActiveInHierarchy()) continue;
             // A trigger hears on its own object; a plain collider also on its body's.
             SceneObject *first = &own->collider->Owner(), *second = nullptr;
             if (!IsTriggerState(*own)) receivers.Of(*own, first, second);
-            if (receivers.Listens(first)) ComponentCalls::Deliver(*first, kind, nullptr, other->collider);
-            if (second && receivers.Listens(second)) ComponentCalls::Deliver(*second, kind, nullptr, other->collider);
+            const bool firstHears = hears(first), secondHears = second && hears(second);
+            if (!firstHears && !secondHears) continue;
+            if (!own->collider->Owner().ActiveInHierarchy() || !other->collider->Owner().ActiveInHierarchy()) continue;
+            if (firstHears) ComponentCalls::Deliver(*first, kind, nullptr, other->collider);
+            if (secondHears) ComponentCalls::Deliver(*second, kind, nullptr, other->collider);
         }
     };
 

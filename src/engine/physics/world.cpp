@@ -528,6 +528,7 @@ void World::RemoveCollider(Collider& c) {
     // The compound must let go of the shape before it is freed.
     if (host) RebuildCompound(*host);
     DropPairsOf(cs->serial);
+    ++m_removals;
     for (auto it = ignoredPairs.begin(); it != ignoredPairs.end();)
         it = (it->first == cs->serial || it->second == cs->serial) ? ignoredPairs.erase(it) : std::next(it);
     delete cs->shape;

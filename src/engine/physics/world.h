@@ -226,6 +226,7 @@ private:
     std::vector<PairKey> m_contacts;  ///< touching pairs of the last step, in order
     std::vector<PairKey> m_triggers;  ///< overlapping trigger pairs of the last step, in order
     std::vector<PairKey> m_sensed;    ///< triggers' overlaps with bodies found in this step's pair pass
+    uint64_t m_removals = 0;          ///< colliders taken out of the world so far
     uint64_t m_stepCount = 0;
     bool m_structureDirty = true;
     bool m_inStep = false;
