@@ -82,8 +82,8 @@ bool World::SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1
     if (own.getUserIndex() != kColliderObject || other.getUserIndex() != kBodyObject) return false;
     auto* trigger = static_cast<ColliderState*>(own.getUserPointer());
     if (!trigger || !trigger->trigger || !own.getCollisionShape()->isConvex()) return false;
+    if (!other.getCollisionShape()->isCompound()) return false;
     const auto* compound = static_cast<const btCompoundShape*>(other.getCollisionShape());
-    if (!compound->isCompound()) return false;
     const int children = compound->getNumChildShapes();
     for (int i = 0; i < children; ++i)
         if (!compound->getChildShape(i)->isConvex()) return false;
