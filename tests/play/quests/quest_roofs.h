@@ -1,5 +1,5 @@
 #pragma once
-// Over the old town's roofs as a player crosses them: the rope shot at the wall of a taller house and a climb over
+// Over the old town's roofs as a player crosses them: the rope shot at the wall of another house and a climb over
 // its edge, or a running leap down onto a lower roof.
 #include <algorithm>
 #include <cmath>
@@ -44,8 +44,8 @@ inline int RoofOf(const Vec3& at) {
     return -1;
 }
 
-/// How one roof is left for another: the rope shot at a wall point of a taller roof, or a run and a jump at a
-/// spot of a lower one.
+/// How one roof is left for another: the rope shot at a wall point of another roof and a climb over its edge, or
+/// a run and a jump at a spot of a lower one.
 enum class Crossing { Rope, Leap };
 struct RoofWay {
     int from, to;
@@ -60,7 +60,9 @@ inline const std::vector<RoofWay>& RoofWays() {
         {kMentorsRoof, kBrickRoof, Crossing::Rope, {-330, 12.2f, -35}, {-322, 16.5f, -35}},
         {kShutteredRoof, kBrickRoof, Crossing::Rope, {-340, 15.5f, -53}, {-322, 17, -53}},
         {kShutteredRoof, kMentorsRoof, Crossing::Leap, {-344, 15.5f, -56}, {-344, 12.2f, -37}},
-        {kBrickRoof, kMentorsRoof, Crossing::Leap, {-312, 18.8f, -32}, {-336, 12.2f, -32}},
+        // Down onto the mentor's roof by rope at its wall: a running leap from the brick house fell over six
+        // metres and left him hurt and held fast at the rim.
+        {kBrickRoof, kMentorsRoof, Crossing::Rope, {-320, 18.8f, -32}, {-328, 11.2f, -32}},
     };
     return ways;
 }

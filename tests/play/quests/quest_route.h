@@ -262,8 +262,9 @@ public:
             DrivableVehicle* car = StandingCarNear(m_play, HeroAt(), within, usable);
             if (!car) return nullptr;
             engine::Ref<DrivableVehicle> held = *car;
-            // Up to it first: the way round to its door is for the last metres.
-            Step(car->Owner().Position(), kNearTheCar);
+            // Up to it first, by the walking mesh rather than straight over whatever lies between. The way round
+            // to its door is for the last metres.
+            Walk(car->Owner().Position(), kNearTheCar);
             GetIn(m_play, m_walk, *car);
             // A driver pulled out of his seat takes a moment longer.
             if (m_play.Until(kCarjackSeconds, [&] { return held && Seated() == held.TryGet(); })) return car;
@@ -485,10 +486,11 @@ private:
             }
             if (!stalled.Stalled()) break;
             // Something the walking mesh does not know (a bin, a parked car) stands in the way: a step aside,
-            // one way and then the other, as a player walks round it.
+            // one way and then the other, as a player walks round it. First a jump at it: an edge too high to
+            // step up, as out of the park's pond, is jumped.
             ok = false;
             if (++sidesteps > kMostSidesteps || engine::Time::GameTime() >= until) break;
-            SideStep(to, sidesteps);
+            sidesteps == 1 ? JumpAt(to) : SideStep(to, sidesteps - 1);
         }
         return ok;
     }
@@ -519,6 +521,20 @@ private:
     };
     float FlatTo(const Vec3& to) const { return FlatDistance(HeroAt(), to); }
 
+    void JumpAt(const Vec3& to) {
+        const Vec3 way = engine::Flat(to - HeroAt());
+        const Vec3 ahead = glm::length(way) > 0.1f ? engine::Normalized(way) : Vec3{0, 0, 1};
+        bool held = true;
+        m_play.KeyDown(Key::Space);
+        m_walk.To(HeroAt() + ahead * kJumpAhead, kSideStepSeconds, 0.4f, [&] {
+            if (std::exchange(held, false)) m_play.KeyUp(Key::Space);
+            return false;
+        });
+        if (held) m_play.KeyUp(Key::Space);
+        m_walk.Release();
+    }
+    static constexpr float kJumpAhead = 2.0f;  ///< m a jump at an edge carries him on
+
     void SideStep(const Vec3& to, int n) {
         const Vec3 way = engine::Flat(to - HeroAt());
         const Vec3 ahead = glm::length(way) > 0.1f ? engine::Normalized(way) : Vec3{0, 0, 1};
@@ -528,7 +544,7 @@ private:
         m_walk.To(HeroAt() + right * side - ahead * kStepBack, kSideStepSeconds, 0.4f);
         m_walk.Release();
     }
-    static constexpr int kMostSidesteps = 4;
+    static constexpr int kMostSidesteps = 5;  ///< a jump and four steps aside
     static constexpr float kSideStep = 1.5f;  ///< m aside of the first step
     static constexpr float kStepBack = 0.5f;  ///< m back off what holds him
     static constexpr double kSideStepSeconds = 2;
