@@ -45,6 +45,7 @@ constexpr int kFailuresBeforeStop = 3;      ///< a broken run tells little more 
 constexpr double kLongestArenaStay = 90;    ///< game seconds before the player leaves the arena by the menu
 constexpr float kRideReach = 25;            ///< m within which he walks to a vehicle; beyond, a taxi brings him
 constexpr double kButtonDelayMargin = 0.5;  ///< s past the vehicle buttons' own delay that he waits at a door
+constexpr double kSeatSeconds = 3;          ///< s he may still take to sit before the get-out key works
 constexpr float kRideWalkBase = 4;          ///< s a walk to a door may take on top of its length at...
 constexpr float kRideWalkSpeed = 2;         ///< m/s: well under his run, for the turns round the car
 constexpr float kFallHeight = 70;           ///< m above the street that no one survives
@@ -140,6 +141,25 @@ std::string WhyNotIn(Game::Player& hero, DrivableVehicle& vehicle) {
                        glm::distance(hero.Owner().Position(), vehicle.Owner().Position()));
 }
 
+/// Why a press of the get-out key left him seated: what the exit's own checks and the vehicle say.
+std::string WhyNotOut(Game::Player& hero, DrivableVehicle& vehicle) {
+    auto* interactions = Interactions();
+    auto* controller = hero.Owner().Get<Game::AnimationController>();
+    const auto button = engine::ui::LocateControl("GetOutButton");
+    const Vec3 at = vehicle.Owner().Position();
+    const auto* body = vehicle.MainRigidbody();
+    return fmt::format(
+        "possible {}, seat move {}, sliding in {}, button {}, vehicle at ({:.1f}, {:.1f}, {:.1f}) "
+        "moving {:.1f} m/s, his parent {}",
+        interactions && interactions->IsPossibleGetOut(), controller && controller->TweakStart(),
+        interactions && interactions->MovePlayerToVehicle,
+        button.covered   ? "covered by " + button.coveredBy
+        : button.visible ? "shown"
+                         : "hidden",
+        at.x, at.y, at.z, body ? glm::length(body->Velocity()) : 0.0f,
+        hero.Owner().Parent() ? hero.Owner().Parent()->Path() : "none");
+}
+
 /// What the stuck check reports: the stick's input, his state and whether a control lies over the stick.
 std::string HeroState(Game::Player& hero) {
     const auto stick = engine::ui::LocateControl("MoveStick");
@@ -196,10 +216,9 @@ void SoakPlayer::Run(double gameSeconds) {
     while (played() < gameSeconds && m_failures < kFailuresBeforeStop) {
         const int64_t before = engine::Time::FrameCount();
         m_lastAction = "nothing";
-        // A seed whose dice kept it out of the arena goes there in its last third.
-        const bool arenaDue =
-            gameSeconds >= kLongEnoughForEverything && played() > gameSeconds * 2 / 3 && !m_figures.done.count("arena");
-        Do(arenaDue ? Action::Arena : Choose());
+        const bool lastThird = gameSeconds >= kLongEnoughForEverything && played() > gameSeconds * 2 / 3;
+        const std::optional<Action> due = lastThird ? Due() : std::nullopt;
+        Do(due ? *due : Choose());
         m_recent.push_back(fmt::format("{:.1f} s {}", m_figures.gameSeconds, m_lastAction));
         if (m_recent.size() > kStepsReported) m_recent.pop_front();
         if (InArena(m_play)) {
@@ -218,6 +237,14 @@ void SoakPlayer::Run(double gameSeconds) {
             m_nextSample = m_figures.gameSeconds + std::min(kSampleEvery, gameSeconds / kSamplesARun);
         }
     }
+}
+
+// A seed whose dice kept it out of the arena, or from a fall that kills, goes there in its last third: a gliding
+// fall may come down on a roof, and few seeds roll many falls.
+std::optional<SoakPlayer::Action> SoakPlayer::Due() const {
+    if (!m_figures.done.count("arena")) return Action::Arena;
+    if (!m_figures.done.count("death")) return Action::Fall;
+    return std::nullopt;
 }
 
 SoakPlayer::Action SoakPlayer::Choose() {
@@ -476,9 +503,13 @@ void SoakPlayer::Ride() {
     m_play.Hold(Key::S, 1.5);
     if (heli) m_play.KeyDown(Key::C), m_play.Until(25, [&] { return heli->IsGrounded(); }), m_play.KeyUp(Key::C);
     if (!interactions->inVehicle) return Missed("ride", "thrown out or killed at the wheel");
+    // A panel the ride brought up (a task done at the wheel) covers the get-out button and holds the game: close it.
+    if (!HudUp(m_play) && !BackToTheStreet()) return;
+    // A held game stops his slide onto the seat, and the key does nothing till he sits.
+    m_play.Until(kSeatSeconds, [&] { return interactions->IsPossibleGetOut(); });
     m_play.Press(Key::E);
     if (!m_play.Until(8, [&] { return !interactions->inVehicle; }))
-        return Fail("he cannot get out of the " + vehicle->Owner().Name());
+        return Fail("he cannot get out of the " + vehicle->Owner().Name() + ": " + WhyNotOut(hero, *vehicle));
     ++m_figures.done["ride"];
 }
 
@@ -487,7 +518,12 @@ void SoakPlayer::Fall() {
     m_lastAction = "a fall from the sky";
     Game::Player& hero = play::Hero(m_play);
     hero.Teleport(hero.Owner().Position() + Vec3{0, kFallHeight, 0}, hero.Owner().Rotation());
-    if (!m_play.Until(10, [&] { return hero.Dead; })) return;  // he took to the air
+    if (!m_play.Until(10, [&] { return hero.Dead; })) {
+        const float above = hero.Owner().Position().y;
+        return Missed("fall", hero.IsFlying() ? "he took to the air"
+                              : above > 3.0f  ? "he came down on something high"
+                                              : "he lived through it");
+    }
     // A death soon after another comes back only once the first one's help offer, which holds the game, is
     // answered: as a player would, he turns it down.
     const auto backAnswering = [&] {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -41,6 +42,7 @@ private:
     enum class Action { Walk, Key, Look, TapAnywhere, TapButton, Ride, Fall, Menu, Arena, Minimise, Taxi };
 
     Action Choose();
+    std::optional<Action> Due() const;
     void Do(Action a);
     void Walk();
     void PressAKey();
