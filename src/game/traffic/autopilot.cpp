@@ -300,7 +300,8 @@ void Autopilot::PhysicsStep() {
         stackTimer += dt;
         if (stackTimer > StackTimeToAction) {
             isStacked = true;
-            TurnOtherWayIfStuckAgain();
+            // The wheel is chosen from the steer of this stuck spell, not kept from the end of the last one.
+            stackSteerSign = 0;
         }
     }
     if (tactic == Tactic::Chase) ChaseFixedUpdate(dt);
@@ -471,20 +472,15 @@ void Autopilot::ProceedSensors(float desiredSpeed, float& throttle, float& steer
 void Autopilot::ProceedStack(float& throttle, float& steer) {
     if (!isStacked) return;
     const float dt = engine::Time::DeltaTime();
-    auto choose = [&] {
-        stackSteerSign = -static_cast<int>(SignOf(steer));
-        if (stackSteerSign == 0) stackSteerSign = -1;
-    };
     if (stackTimer > 0) {
         stackTimer -= dt;
         if (stackSteerSign == 0) {
-            choose();
-            lastStackSign = stackSteerSign;
+            stackSteerSign = -static_cast<int>(SignOf(steer));
+            TurnOtherWayIfStuckAgain();
         }
     } else {
         isStacked = false;
         stackSteerSign = 0;
-        choose();
     }
     const bool lastStretch = stackTimer - std::floor(stackTimer / 2) <= OneWayTime;
     throttle = lastStretch ? 1.0f : -1.0f;
@@ -494,10 +490,10 @@ void Autopilot::ProceedStack(float& throttle, float& steer) {
 void Autopilot::TurnOtherWayIfStuckAgain() {
     const Vec3 at = rootBody->Owner().Position();
     // The last back-out began here and left the car where it was (against a post, say): this one turns the other way.
-    if (stackSteerSign != 0 && stackSteerSign == lastStackSign && Horizontal(at, lastStackAt) < SameStuckPlace)
+    if (stackSteerSign == lastStackSign && Horizontal(at, lastStackAt) < SameStuckPlace)
         stackSteerSign = -stackSteerSign;
     lastStackAt = at;
-    if (stackSteerSign != 0) lastStackSign = stackSteerSign;
+    lastStackSign = stackSteerSign;
 }
 
 void Autopilot::ThrottleFixedUpdate(float throttle, float dt) {
