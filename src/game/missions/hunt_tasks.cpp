@@ -16,12 +16,16 @@
 #include "game/missions/search_processing.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/entity_manager.h"
+#include "game/player/player.h"
 #include "game/player/player_manager.h"
+#include "game/traffic/traffic_manager.h"
 #include "game/vehicles/vehicle_status.h"
 
 namespace Game::GlobalComponent::Qwest {
 
 namespace {
+
+constexpr float kRagdollClearRadius = 100;  ///< m round the player where the massacre's living bodies are put away
 
 void DestroySearch(engine::Ref<engine::SceneObject>& search) {
     if (auto* o = search.TryGet()) engine::Engine::Current().Destroy(*o);
@@ -139,11 +143,16 @@ void MassacreTask::OnPlayerKill(HitEntity& victim) {
     if (dynamic_cast<Vehicle::VehicleStatus*>(&victim)) return;
     if (++currVictimsCount < RequiredVictimsCount) return;
     Succeed();
-    // The job is done: the police let it go.
+    // The job is done: the police let it go, and those already after him are called off, so the way back to the
+    // giver is not another fight.
     if (auto* factions = FactionsManager::TryInstance()) {
         factions->ChangePlayerRelations(Faction::Police, -factions->GetPlayerRelationsValue(Faction::Police));
         factions->SavePlayerRelations();
     }
+    if (auto* traffic = Traffic::TrafficManager::TryInstance()) traffic->CalmDownCops();
+    if (auto* players = PlayerManager::Instance.TryGet(); players && players->Player)
+        EntityManager::Instance().ReturnAllLivingRagdollsAroundPoint(players->Player->Owner().Position(),
+                                                                     kRagdollClearRadius);
 }
 
 void MassacreTask::Unsubscribe() {
