@@ -5,16 +5,19 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "game/combat/factions.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/items/item_kinds.h"
+#include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/hit_entity.h"
@@ -67,6 +70,7 @@ public:
     /// stays behind a wall after he has closed in, or keeps running, is left: false, and `Left()` says so.
     bool Kill(HitEntity& target, double seconds, const std::function<bool()>& done = {}) {
         engine::Ref<HitEntity> held = target;
+        const std::string name = target.Owner().Name();
         // One who falls goes back to his pool a while later, where he stands alive again, waiting.
         auto over = [&] { return !held || held->IsDead() || !held->Owner().ActiveInHierarchy() || (done && done()); };
         const double started = engine::Time::GameTime(), until = started + seconds;
@@ -124,13 +128,38 @@ public:
         const float off = dead || gone ? 0.0f : FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position());
         std::fprintf(
             stderr,
-            "Fight: %s after %.1f s, %.0f m off, %d chases, %d looks at a wall, %d aims slid off, %d rounds left\n",
+            "Fight: %s %s after %.1f s, %.0f m off, %d chases, %d looks at a wall, %d aims slid off, %d rounds "
+            "left, health %.0f, police %.1f\n",
+            name.c_str(),
             dead     ? "down"
-            : gone   ? "gone"
+            : gone   ? (KnockedDown(*held) ? "knocked down" : "gone")
             : m_left ? "left"
                      : "not down",
-            engine::Time::GameTime() - started, off, chases, blockedLooks, missedAims, Rounds());
+            engine::Time::GameTime() - started, off, chases, blockedLooks, missedAims, Rounds(), Health(), Police());
+        // Knocked down, he lies there a while and gets up again: the body on the ground is shot, as it takes his
+        // hits for him.
+        if (gone && !(done && done()) && engine::Time::GameTime() < until)
+            if (HitEntity* body = Body(*held)) return Kill(*body, until - engine::Time::GameTime(), done);
         return dead;
+    }
+    /// The ragdoll's own hit entity standing for a person knocked down, or null.
+    static HitEntity* Body(const HitEntity& entity) {
+        const auto* npc = dynamic_cast<const Game::HumanoidStatusNPC*>(&entity);
+        engine::SceneObject* ragdoll = npc ? npc->CurrentRagdoll() : nullptr;
+        auto* body = ragdoll ? ragdoll->GetInChildren<Game::RagdollStatus>() : nullptr;
+        return body && !body->IsDead() ? body : nullptr;
+    }
+    /// His standing with the police: below 0 they are after him.
+    static float Police() {
+        auto* factions = Game::FactionsManager::TryInstance();
+        return factions ? factions->GetPlayerRelationsValue(Game::Faction::Police) : 0.0f;
+    }
+    /// His health now.
+    float Health() const { return Hero(m_play).Health.Current; }
+    /// Whether a person lies knocked down: his body is a ragdoll for a while, and he stands up again.
+    static bool KnockedDown(const HitEntity& entity) {
+        const auto* npc = dynamic_cast<const Game::HumanoidStatusNPC*>(&entity);
+        return npc && npc->CurrentRagdoll();
     }
     /// Whether the last target was left, for a wall between them or a lead he kept.
     bool Left() const { return m_left; }
@@ -242,7 +271,7 @@ public:
         engine::RaycastHit hit;
         if (engine::Physics::Raycast(sight.origin, engine::Normalized(sight.direction), hit, kFarSight, solid,
                                      engine::QueryTriggers::Ignore)) {
-            if (hit.Object() && hit.Object()->GetInParent<HitEntity>() == &target) return true;
+            if (Hits(hit.Object(), target)) return true;
             aim = hit.point;
         }
         const Vec3 from = ShotOrigin();
@@ -256,11 +285,21 @@ public:
 
     /// Where a shot at him is aimed: his body's shooting point, a little above the middle.
     static Vec3 Chest(const HitEntity& target) {
+        // A body lying on the ground is shot where it lies.
+        if (dynamic_cast<const Game::RagdollStatus*>(&target)) return target.Owner().Position();
         const Vec3 offset = target.NPCShootVectorOffset();
         return target.Owner().Position() + (glm::length(offset) > 0.1f ? offset : Vec3{0, kChestHeight, 0});
     }
 
 private:
+    /// Whether a shot that meets this object hurts the target: his own body, or a bone of the ragdoll that stands
+    /// for him and hands its hits on.
+    static bool Hits(const engine::SceneObject* object, const HitEntity& target) {
+        const HitEntity* hit = object ? object->GetInParent<HitEntity>() : nullptr;
+        if (const auto* bone = dynamic_cast<const Game::RagdollDamageReciever*>(hit))
+            return bone->RdStatus.TryGet() == &target;
+        return hit == &target;
+    }
     /// Whether a ray meets the target before anything solid, within `distance` and a body's depth.
     static bool FirstHit(const Vec3& from, const Vec3& direction, float distance, const HitEntity& target) {
         auto* targets = Game::Combat::TargetManager::Instance();
@@ -269,8 +308,7 @@ private:
         if (!engine::Physics::Raycast(from, engine::Normalized(direction), hit, distance + kBodyDepth, solid,
                                       engine::QueryTriggers::Ignore))
             return false;
-        const engine::SceneObject* object = hit.Object();
-        return object && object->GetInParent<HitEntity>() == &target;
+        return Hits(hit.Object(), target);
     }
 
     static constexpr float kChestHeight = 1.3f;  ///< m above the feet, when the body names no shooting point

@@ -570,7 +570,7 @@ private:
     static constexpr double kClimbingOut = 6;     ///< s of a helicopter's door opening and the climb down
     static constexpr double kTrafficBrings = 30;  ///< s to wait for the traffic to bring a model asked for
     static constexpr float kLastSeconds = 5;      ///< s on a timed quest's clock at which the last take gives up
-    static constexpr double kHuntSeconds = 300;   ///< s of game time a hunt may take
+    static constexpr double kHuntSeconds = 480;   ///< s of game time a hunt may take, with his rests
     static constexpr double kOneKillSeconds = 40;
     static constexpr double kLookAgain = 3;       ///< s to wait for people to come by when none is in sight
     static constexpr float kAnywhere = 2000.0f;   ///< m, the whole city
