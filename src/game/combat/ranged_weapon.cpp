@@ -57,7 +57,15 @@ void RangedWeapon::DeInit() {
     RechargeStartedEvent.clear();
     if (m_recharge) StopRoutine(m_recharge);
     m_recharge = {};
+    IsRecharging = false;
     Discharge();
+}
+
+void RangedWeapon::OnDisable() {
+    Weapon::OnDisable();
+    // Its routine stopped with the object; left set, the flag would hold the gun in Recharge for good.
+    m_recharge = {};
+    IsRecharging = false;
 }
 
 void RangedWeapon::Discharge() {

@@ -80,6 +80,8 @@ public:
 
 protected:
     void StartUp() override;
+    /// A reload dies with the gun's activation: it is called off, and the next pull of the trigger starts it again.
+    void OnDisable() override;
     /// True when the shot goes ahead: the state says Shoot, and a round is spent.
     bool PrepareAttack();
     void ShootAlong(engine::Ref<HitEntity> owner, const engine::Vec3& direction);

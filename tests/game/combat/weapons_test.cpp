@@ -155,6 +155,19 @@ TEST_F(CombatTest, AnEmptyCartridgeReloadsFromTheReserveAfterTheDelay) {
     EXPECT_EQ(g.GetRangedAttackState(), RangedAttackState::Shoot);
 }
 
+TEST_F(CombatTest, AReloadCutShortBySwitchingTheGunOffStartsAgainWhenItIsBack) {
+    RangedWeapon& g = Gun(30, 0, 10);
+    EXPECT_EQ(g.GetRangedAttackState(), RangedAttackState::Recharge);
+    Frames(5);
+    g.Owner().SetActive(false);  // put away mid-reload: its holder died, or got into a car
+    EXPECT_FALSE(g.IsRecharging);
+    g.Owner().SetActive(true);
+    EXPECT_EQ(g.GetRangedAttackState(), RangedAttackState::Recharge);
+    Frames(20);
+    EXPECT_EQ(g.ammoInCartridgeCount, 10);
+    EXPECT_EQ(g.GetRangedAttackState(), RangedAttackState::Shoot);
+}
+
 TEST_F(CombatTest, ADryGunStaysIdleAndALentOneFillsWithoutTouchingTheReserve) {
     RangedWeapon& dry = Gun(30, 0, 0);
     EXPECT_EQ(dry.GetRangedAttackState(), RangedAttackState::Idle);
