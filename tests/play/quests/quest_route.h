@@ -262,9 +262,8 @@ public:
             DrivableVehicle* car = StandingCarNear(m_play, HeroAt(), within, usable);
             if (!car) return nullptr;
             engine::Ref<DrivableVehicle> held = *car;
-            // Up to it first, by the walking mesh rather than straight over whatever lies between. The way round
-            // to its door is for the last metres.
-            Walk(car->Owner().Position(), kNearTheCar);
+            // Up to it first: the way round to its door is for the last metres.
+            Step(car->Owner().Position(), kNearTheCar);
             GetIn(m_play, m_walk, *car);
             // A driver pulled out of his seat takes a moment longer.
             if (m_play.Until(kCarjackSeconds, [&] { return held && Seated() == held.TryGet(); })) return car;
