@@ -247,3 +247,45 @@ TEST(CombatPlay, TheSightLocksRedOntoAnEnemyAndTheAutoAimSwitchSendsItHomeAndIsK
     EXPECT_EQ(targets->CurrCrosshairPosition(), home) << "the sight stays at home";
     EXPECT_EQ(targets->CrosshairImage->Color, targets->CrosshairColor);
 }
+
+// A death with the gun in hand, mid-burst, must not leave it silent: he comes back at the hospital and fires again.
+TEST(CombatPlay, AfterADeathWithTheGunInHandItFiresAgain) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    OutInTheOpen(p, hero);
+    Game::WeaponController& weapons = Weapons(hero);
+    for (int press = 0; press < 2; ++press) {
+        p.Press(Key::Z);
+        p.Frames(2);
+    }
+    auto* pistol = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
+    ASSERT_NE(pistol, nullptr);
+    p.KeyDown(Key::F);
+    p.Seconds(0.4);
+    ASSERT_LT(pistol->AmmoInCartridgeCount(), pistol->AmmoCartridgeCapacity) << "he fired before the fall";
+
+    hero.Teleport(hero.Owner().Position() + engine::Vec3{0, 70, 0}, hero.Owner().Rotation());
+    ASSERT_TRUE(p.Until(8, [&] { return hero.Dead; })) << p.Describe();
+    p.KeyUp(Key::F);
+    ASSERT_TRUE(p.Until(12, [&] { return !hero.Dead && hero.Owner().ActiveInHierarchy(); })) << p.Describe();
+    p.Seconds(6);  // the screen clears and he stands
+
+    auto* gun = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
+    if (!gun) {
+        for (int press = 0; press < 3 && !gun; ++press) {
+            p.Press(Key::Z);
+            p.Frames(2);
+            gun = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
+        }
+    }
+    ASSERT_NE(gun, nullptr) << "the gun is his again";
+    ASSERT_TRUE(p.Until(3, [&] { return !gun->IsRecharging; })) << p.Describe();
+    const int before = gun->AmmoInCartridgeCount();
+    ASSERT_GT(before, 0);
+    p.KeyDown(Key::F);
+    p.Seconds(1.5);
+    p.KeyUp(Key::F);
+    EXPECT_LT(gun->AmmoInCartridgeCount(), before) << "it fires: " << p.Describe();
+}
