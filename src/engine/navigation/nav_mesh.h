@@ -9,6 +9,32 @@
 namespace engine {
 
 using NavDataHandle = uint64_t;
+using NavPathTicket = uint64_t;
+
+enum class NavPathRequestState { Pending, Found, Failed };
+
+/// A path planned over frames within the navigation service's budget; dropping the request cancels its search.
+/// A copy starts with no request of its own.
+class NavPathRequest {
+public:
+    NavPathRequest() = default;
+    NavPathRequest(const NavPathRequest&) {}
+    NavPathRequest& operator=(const NavPathRequest&) {
+        Cancel();
+        return *this;
+    }
+    ~NavPathRequest() { Cancel(); }
+
+    /// Asks for a plan, dropping one in flight; false when it cannot start or end on a mesh.
+    bool Start(const Vec3& from, const Vec3& to, const NavQueryFilter& filter);
+    /// Found or Failed hand the plan over and end the request; Pending leaves `path` as it is.
+    NavPathRequestState Poll(NavPath& path);
+    void Cancel();
+    bool Pending() const { return m_ticket != 0; }
+
+private:
+    NavPathTicket m_ticket = 0;
+};
 
 class NavMesh {
 public:

@@ -2,11 +2,7 @@
 #include "engine/navigation/nav_system.h"
 
 #include <DetourCommon.h>
-#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
-#include <DetourTileCache.h>
-#include <DetourTileCacheBuilder.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -16,35 +12,23 @@
 
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/navigation/nav_codec.h"
+#include "engine/navigation/nav_instance.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_tiles.h"
 #include "engine/scene/ref_list.h"
 
 namespace engine {
 
+using namespace nav;
+
 static_assert(sizeof(dtPolyRef) == sizeof(uint32_t));
 
 namespace {
-constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxCorners = 512;
-constexpr int kQueryNodes = 32768;  ///< enough for a path across a 1 km city
 constexpr int kMaxObstacles = 1024;
 constexpr int kRefBits = 22;           ///< tile and polygon bits of a 32-bit reference
 constexpr int kMaxCarveUpdates = 256;  ///< tile-cache updates per carving pass
-
-/// Poly flags are the area's mask bit, so a query's area mask is its include flags.
-struct AreaFlags final : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
-        for (int i = 0; i < params->polyCount; ++i) {
-            if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = kNavWalkableArea + 1;
-            int area = polyAreas[i] - 1;
-            polyFlags[i] = area >= 0 && area < kNavAreaCount ? static_cast<unsigned short>(1u << area) : 0;
-        }
-    }
-};
-
-constexpr int kMaxTileThreads = 8;  ///< threads that build a loaded mesh's tiles
+constexpr int kMaxTileThreads = 8;     ///< threads that build a loaded mesh's tiles
 
 int TileThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxTileThreads); }
 
@@ -54,16 +38,6 @@ int Log2Ceil(int v) {
     return bits;
 }
 
-dtQueryFilter MakeFilter(const NavQueryFilter& f) {
-    dtQueryFilter q;
-    q.setIncludeFlags(static_cast<unsigned short>(f.areaMask & 0xFFFF));
-    q.setExcludeFlags(0);
-    for (int a = 0; a < kNavAreaCount; ++a) q.setAreaCost(a + 1, f.AreaCost(a));
-    return q;
-}
-
-Vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
-
 /// Half extents of the box in which a point counts as on the mesh for an agent.
 Vec3 AgentExtents(int agentType) {
     const NavAgentType* a = NavAgentTypes::Find(agentType);
@@ -72,27 +46,21 @@ Vec3 AgentExtents(int agentType) {
 }
 }  // namespace
 
-struct NavigationSystem::Instance {
-    NavDataHandle handle = 0;
-    NavMeshDataRef data;
-    nav::TileCodec codec;
-    AreaFlags flags;
-    dtTileCacheAlloc alloc;
-    dtTileCache* cache = nullptr;
-    dtNavMesh* mesh = nullptr;
-    dtNavMeshQuery* query = nullptr;
+void nav::AreaFlags::process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) {
+    for (int i = 0; i < params->polyCount; ++i) {
+        if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = kNavWalkableArea + 1;
+        int area = polyAreas[i] - 1;
+        polyFlags[i] = area >= 0 && area < kNavAreaCount ? static_cast<unsigned short>(1u << area) : 0;
+    }
+}
 
-    ~Instance() {
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-        dtFreeTileCache(cache);
-    }
-    bool Overlaps(const Vec3& lo, const Vec3& hi) const {
-        Vec3 a = data->BoundsMin(), b = data->BoundsMax();
-        return lo.x <= b.x && hi.x >= a.x && lo.z <= b.z && hi.z >= a.z && lo.y <= b.y && hi.y >= a.y;
-    }
-    bool Load(std::string& error);
-};
+dtQueryFilter nav::MakeFilter(const NavQueryFilter& f) {
+    dtQueryFilter q;
+    q.setIncludeFlags(static_cast<unsigned short>(f.areaMask & 0xFFFF));
+    q.setExcludeFlags(0);
+    for (int a = 0; a < kNavAreaCount; ++a) q.setAreaCost(a + 1, f.AreaCost(a));
+    return q;
+}
 
 struct NavigationSystem::Carving {
     uint64_t id = 0;
@@ -165,7 +133,7 @@ bool NavigationSystem::Instance::Load(std::string& error) {
 }
 
 NavigationSystem::NavigationSystem() = default;
-NavigationSystem::~NavigationSystem() = default;
+NavigationSystem::~NavigationSystem() { dtFreeNavMeshQuery(m_sliceQuery); }
 
 NavigationSystem& NavigationSystem::Get() {
     Engine& e = Engine::Current();
@@ -198,6 +166,11 @@ NavDataHandle NavigationSystem::AddData(NavMeshDataRef data) {
 
 void NavigationSystem::RemoveData(NavDataHandle handle) {
     for (auto& c : m_carvings) std::erase_if(c.refs, [handle](auto& r) { return r.first == handle; });
+    for (auto& r : m_requests)
+        if (r.ends.instance && r.ends.instance->handle == handle) {
+            r.ends.instance = nullptr;
+            r.searching = false;
+        }
     std::erase_if(m_instances, [handle](auto& i) { return i->handle == handle; });
 }
 
@@ -283,45 +256,60 @@ NavigationSystem::Instance* NavigationSystem::Nearest(const Vec3& point, const N
     return best;
 }
 
-bool NavigationSystem::CalculatePath(const Vec3& from, const Vec3& to, const NavQueryFilter& filter, NavPath& path) {
-    path.Clear();
+bool NavigationSystem::ResolveEnds(const Vec3& from, const Vec3& to, const NavQueryFilter& filter, PathEnds& ends) {
+    ends = PathEnds{};
     if (!IsFinite(from) || !IsFinite(to)) return false;
     const Vec3 extents = AgentExtents(filter.agentTypeID);
-    uint32_t startRef = 0, endRef = 0;
-    Vec3 start, end;
-    Instance* inst = Nearest(from, filter, extents, startRef, start);
-    if (!inst) return false;
-    dtQueryFilter q = MakeFilter(filter);
+    ends.instance = Nearest(from, filter, extents, ends.startRef, ends.start);
+    if (!ends.instance) return false;
+    ends.filter = MakeFilter(filter);
     float endOnMesh[3];
-    if (dtStatusFailed(inst->query->findNearestPoly(&to.x, &extents.x, &q, &endRef, endOnMesh)) || !endRef)
+    if (dtStatusFailed(
+            ends.instance->query->findNearestPoly(&to.x, &extents.x, &ends.filter, &ends.endRef, endOnMesh)) ||
+        !ends.endRef)
         return false;
-    end = ToVec(endOnMesh);
+    ends.end = ToVec(endOnMesh);
+    return true;
+}
 
-    std::vector<dtPolyRef> polys(kMaxPathPolys);
-    int count = 0;
-    dtStatus st = inst->query->findPath(startRef, endRef, &start.x, &end.x, &q, polys.data(), &count, kMaxPathPolys);
-    if (dtStatusFailed(st) || count == 0) return false;
-    const bool complete = polys[count - 1] == endRef;
+bool NavigationSystem::BuildPath(const PathEnds& ends, const dtPolyRef* polys, int count, NavPath& path) {
+    path.Clear();
+    if (count == 0) return false;
+    Instance& inst = *ends.instance;
+    Vec3 end = ends.end;
+    const bool complete = polys[count - 1] == ends.endRef;
     if (!complete) {
         // Head for the point of the last reached polygon nearest the goal.
         float closest[3];
-        inst->query->closestPointOnPoly(polys[count - 1], &end.x, closest, nullptr);
+        inst.query->closestPointOnPoly(polys[count - 1], &end.x, closest, nullptr);
         end = ToVec(closest);
     }
     std::vector<float> corners(kMaxCorners * 3);
     std::vector<unsigned char> cornerFlags(kMaxCorners);
     std::vector<dtPolyRef> cornerPolys(kMaxCorners);
     int n = 0;
-    inst->query->findStraightPath(&start.x, &end.x, polys.data(), count, corners.data(), cornerFlags.data(),
-                                  cornerPolys.data(), &n, kMaxCorners, DT_STRAIGHTPATH_AREA_CROSSINGS);
+    inst.query->findStraightPath(&ends.start.x, &end.x, polys, count, corners.data(), cornerFlags.data(),
+                                 cornerPolys.data(), &n, kMaxCorners, DT_STRAIGHTPATH_AREA_CROSSINGS);
     for (int i = 0; i < n; ++i) {
         path.corners.push_back(ToVec(&corners[i * 3]));
         unsigned char area = 0;
-        inst->mesh->getPolyArea(cornerPolys[i], &area);
+        inst.mesh->getPolyArea(cornerPolys[i], &area);
         path.areas.push_back(area > 0 ? area - 1 : kNavWalkableArea);
     }
     path.status = complete ? NavPathStatus::Complete : NavPathStatus::Partial;
     return !path.corners.empty();
+}
+
+bool NavigationSystem::CalculatePath(const Vec3& from, const Vec3& to, const NavQueryFilter& filter, NavPath& path) {
+    path.Clear();
+    PathEnds ends;
+    if (!ResolveEnds(from, to, filter, ends)) return false;
+    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    int count = 0;
+    dtStatus st = ends.instance->query->findPath(ends.startRef, ends.endRef, &ends.start.x, &ends.end.x, &ends.filter,
+                                                 polys.data(), &count, kMaxPathPolys);
+    if (dtStatusFailed(st)) return false;
+    return BuildPath(ends, polys.data(), count, path);
 }
 
 bool NavigationSystem::SamplePosition(const Vec3& point, NavHit& hit, float maxDistance, const NavQueryFilter& filter) {
@@ -398,6 +386,7 @@ void NavigationSystem::OnStage(Stage stage) {
         }
     std::erase_if(m_obstacles, [](auto& r) { return !r; });
     std::erase_if(m_agents, [](auto& r) { return !r; });
+    AdvanceRequests();
 }
 
 // ---------------------------------------------------------------- the facade
@@ -435,6 +424,27 @@ bool NavMesh::Raycast(const Vec3& from, const Vec3& to, NavHit& hit, int areaMas
 }
 bool NavMesh::Raycast(const Vec3& from, const Vec3& to, NavHit& hit, const NavQueryFilter& filter) {
     return NavigationSystem::Get().Raycast(from, to, hit, filter);
+}
+bool NavPathRequest::Start(const Vec3& from, const Vec3& to, const NavQueryFilter& filter) {
+    Cancel();
+    m_ticket = NavigationSystem::Get().RequestPath(from, to, filter);
+    return m_ticket != 0;
+}
+NavPathRequestState NavPathRequest::Poll(NavPath& path) {
+    auto* s = NavigationSystem::TryGet();
+    if (!s || !m_ticket) {
+        path.Clear();
+        m_ticket = 0;
+        return NavPathRequestState::Failed;
+    }
+    const NavPathRequestState state = s->PollPath(m_ticket, path);
+    if (state != NavPathRequestState::Pending) m_ticket = 0;
+    return state;
+}
+void NavPathRequest::Cancel() {
+    if (!m_ticket) return;
+    if (auto* s = NavigationSystem::TryGet()) s->CancelPath(m_ticket);
+    m_ticket = 0;
 }
 void NavMesh::UpdateCarving() {
     if (auto* s = NavigationSystem::TryGet()) s->UpdateCarving();

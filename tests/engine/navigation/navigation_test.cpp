@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/navigation/nav_system.h"
 #include "engine/scene/scene_object.h"
 
 using namespace engine;
@@ -256,4 +257,103 @@ TEST(NavigationBake, BadSourcesGiveAClearError) {
     EXPECT_NE(error.find("index"), std::string::npos) << error;
     EXPECT_FALSE(NavMeshData::Bake({}, {}, &error));
     EXPECT_NE(error.find("no triangles"), std::string::npos) << error;
+}
+
+namespace {
+/// Runs frames until the request is answered, checking each frame's spend against the budget.
+NavPathRequestState Await(Engine& engine, NavPathRequest& request, NavPath& path, int budget, int& frames) {
+    auto& system = NavigationSystem::Get();
+    NavPathRequestState state = request.Poll(path);
+    for (frames = 0; state == NavPathRequestState::Pending && frames < 1000; ++frames) {
+        EXPECT_LE(system.PathIterationsThisFrame(), budget);
+        engine.Frame(0.02);
+        EXPECT_LE(system.PathIterationsThisFrame(), budget);
+        state = request.Poll(path);
+    }
+    return state;
+}
+
+/// Where the search may choose between corridors of one cost (a goal out of reach), the two searches can take
+/// different ones to the same end.
+void ExpectSameEnd(const NavPath& sliced, const NavPath& immediate) {
+    EXPECT_EQ(sliced.status, immediate.status);
+    ASSERT_FALSE(sliced.corners.empty());
+    EXPECT_LT(Distance(sliced.corners.back(), immediate.corners.back()), 1e-4f);
+    EXPECT_LT(sliced.Length(), immediate.Length() * 1.05f);
+}
+
+void ExpectSamePath(const NavPath& sliced, const NavPath& immediate) {
+    EXPECT_EQ(sliced.status, immediate.status);
+    EXPECT_EQ(sliced.areas, immediate.areas);
+    ASSERT_EQ(sliced.corners.size(), immediate.corners.size());
+    for (size_t i = 0; i < sliced.corners.size(); ++i)
+        EXPECT_LT(Distance(sliced.corners[i], immediate.corners[i]), 1e-4f) << "corner " << i;
+}
+}  // namespace
+
+TEST_F(NavigationFixture, ASlicedPlanKeepsEachFramesBudgetAndEqualsTheImmediateOne) {
+    MeshData island, wall;
+    AddQuad(island, 30, -5, 40, 5, 0);
+    NavMesh::AddData(Bake({NavBakeSource(ground), NavBakeSource(island)}));
+    auto& block = engine.CreateObject("Wall");
+    block.Add<NavObstacle>().Size = {2, 2, 12};
+    Frames(1);
+
+    constexpr int kBudget = 2;
+    NavigationSystem::Get().PathIterationsPerFrame = kBudget;
+    struct Case {
+        const char* name;
+        Vec3 from, to;
+        NavPathStatus status;
+    };
+    const Case cases[] = {
+        {"round the wall", {-10, 0, 0}, {10, 0, 0}, NavPathStatus::Complete},
+        {"to the island out of reach", {-10, 0, 3}, {35, 0, 0}, NavPathStatus::Partial},
+        {"on one spot", {-10, 0, 0}, {-10, 0, 0}, NavPathStatus::Complete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NavPath immediate = Plan(c.from, c.to);
+        ASSERT_EQ(immediate.status, c.status);
+        NavPathRequest request;
+        ASSERT_TRUE(request.Start(c.from, c.to, NavQueryFilter{}));
+        NavPath sliced;
+        int frames = 0;
+        EXPECT_EQ(Await(engine, request, sliced, kBudget, frames), NavPathRequestState::Found);
+        if (c.status == NavPathStatus::Partial) {
+            ExpectSameEnd(sliced, immediate);
+            EXPECT_GT(frames, 2) << "the whole mesh was searched in slices";
+        } else {
+            ExpectSamePath(sliced, immediate);
+        }
+    }
+
+    NavPathRequest offMesh;
+    EXPECT_FALSE(offMesh.Start({0, 0, 0}, {0, 0, 200}, NavQueryFilter{})) << "as the immediate plan fails";
+    NavPath none;
+    none.corners.push_back({1, 2, 3});
+    EXPECT_EQ(offMesh.Poll(none), NavPathRequestState::Failed);
+    EXPECT_TRUE(none.corners.empty());
+}
+
+TEST_F(NavigationFixture, ASlicedPlanThatCarvingInterruptsStillEqualsTheImmediateOneAfterIt) {
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    NavigationSystem::Get().PathIterationsPerFrame = 1;
+    const Vec3 from{-10, 0, 0}, to{10, 0, 0}, queuedFrom{-10, 0, 2}, queuedTo{10, 0, 2};
+    NavPathRequest request, queued;
+    ASSERT_TRUE(request.Start(from, to, NavQueryFilter{}));
+    ASSERT_TRUE(queued.Start(queuedFrom, queuedTo, NavQueryFilter{}));
+    auto& wall = engine.CreateObject("Wall");
+    wall.Add<NavObstacle>().Size = {2, 2, 12};
+    Frames(1);
+
+    NavPath sliced, second;
+    int frames = 0;
+    ASSERT_EQ(Await(engine, request, sliced, 1, frames), NavPathRequestState::Found);
+    ASSERT_EQ(Await(engine, queued, second, 1, frames), NavPathRequestState::Found);
+    ExpectSamePath(sliced, Plan(from, to));
+    ExpectSamePath(second, Plan(queuedFrom, queuedTo));
+    ASSERT_GT(sliced.corners.size(), 2u);
+    for (size_t i = 1; i + 1 < sliced.corners.size(); ++i)
+        EXPECT_GT(std::fabs(sliced.corners[i].z), 6.0f) << "corner " << i << " clears the new wall's end";
 }
