@@ -30,7 +30,10 @@ void NavigateAgent::OnEnable() {
     m_currentCoroutine.Continue();
 }
 
-void NavigateAgent::OnDisable() { m_currentCoroutine.Stop(); }
+void NavigateAgent::OnDisable() {
+    CancelReplan();
+    m_currentCoroutine.Stop();
+}
 
 // ---------------------------------------------------------------- planning
 
@@ -61,6 +64,7 @@ void NavigateAgent::SetAgentTypeID(int type) {
 }
 
 void NavigateAgent::SetDestination(const engine::Vec3& point) {
+    CancelReplan();
     const engine::Vec3 from = Owner().Position();
     if (!engine::NavMesh::CalculatePath(from, point, QueryFilter(), m_path)) {
         engine::NavHit hit;
@@ -70,6 +74,46 @@ void NavigateAgent::SetDestination(const engine::Vec3& point) {
     m_destinationPosition = point;
     m_hasDestination = true;
     SetPath(m_path);
+}
+
+void NavigateAgent::Replan(const engine::Vec3& point) {
+    if (m_replanning) return;
+    // A near plan is cheap and must follow a close target at once; only far ones wait their turn in the queue.
+    if (!IsFarPlan()) return SetDestination(point);
+    m_replanning = true;
+    m_replanSampled = false;
+    m_replanPoint = point;
+    if (!m_replan.Start(Owner().Position(), point, QueryFilter())) ReplanToSample();
+    PollReplan();
+}
+
+void NavigateAgent::ReplanToSample() {
+    // As SetDestination does: a goal off the mesh is taken at the nearest mesh point round it.
+    m_replanSampled = true;
+    engine::NavHit hit;
+    if (engine::NavMesh::SamplePosition(m_replanPoint, hit, SampleRadius, QueryFilter()))
+        m_replan.Start(Owner().Position(), hit.position, QueryFilter());
+}
+
+void NavigateAgent::PollReplan() {
+    if (!m_replanning) return;
+    engine::NavPath path;
+    const engine::NavPathRequestState state = m_replan.Poll(path);
+    if (state == engine::NavPathRequestState::Pending) return;
+    if (state == engine::NavPathRequestState::Failed && !m_replanSampled) {
+        ReplanToSample();
+        return PollReplan();
+    }
+    m_replanning = false;
+    m_path = std::move(path);
+    m_destinationPosition = m_replanPoint;
+    m_hasDestination = true;
+    SetPath(m_path);
+}
+
+void NavigateAgent::CancelReplan() {
+    m_replan.Cancel();
+    m_replanning = false;
 }
 
 bool NavigateAgent::SetPath(const engine::NavPath& path) {
@@ -127,7 +171,8 @@ bool NavigateAgent::NextSteeringTarget() {
 }
 
 void NavigateAgent::PhysicsStep() {
-    if (m_hasDestination && engine::Time::GameTime() > lastRecalculateTime && !IsAsleep()) RecalculatePath();
+    PollReplan();
+    if (m_hasDestination && engine::Time::GameTime() > lastRecalculateTime && !IsAsleep()) Replan(Destination());
     if (m_cornersCount == 0) return;
     m_corners[0] = Owner().Position();
     if (SteeringDistance() < m_stoppingDistance && !NextSteeringTarget()) OnPathWillPass.Raise();
@@ -194,6 +239,7 @@ void NavigateAgent::FollowTarget(engine::SceneObject* target, float radius, std:
         return;
     }
     m_hasDestination = false;
+    CancelReplan();
     if (m_currentCoroutine.CurrentCreater() == Maker(FollowRoutineId)) m_currentCoroutine.Reset();
 }
 
@@ -203,14 +249,18 @@ void NavigateAgent::SetWalkPath() { RunRoutine(RoamingRoutineId); }
 
 void NavigateAgent::Stop() { m_currentCoroutine.Stop(); }
 
-void NavigateAgent::FollowCheck(float& timer) {
+void NavigateAgent::FollowCheck(float& timer, bool periodic) {
     timer = 0;
     auto* target = m_destinationTarget.TryGet();
     if (!target) return;
     const engine::Vec3 at = target->Position();
     if (glm::length(at - m_destinationPosition) <= kFollowSameSpot ||
-        glm::length(at - Owner().Position()) > m_stoppingDistance)
-        SetDestination(at);
+        glm::length(at - Owner().Position()) > m_stoppingDistance) {
+        if (periodic)
+            Replan(at);
+        else
+            SetDestination(at);
+    }
 }
 
 engine::Routine NavigateAgent::FollowRoutine() {
@@ -218,7 +268,7 @@ engine::Routine NavigateAgent::FollowRoutine() {
     float timer = 0;
     auto* first = m_destinationTarget.TryGet();
     engine::Vec3 remembered = first ? first->Position() : Owner().Position();
-    FollowCheck(timer);
+    FollowCheck(timer, false);
     for (;;) {
         co_await engine::NextPhysicsStep();
         auto* target = m_destinationTarget.TryGet();
@@ -232,7 +282,7 @@ engine::Routine NavigateAgent::FollowRoutine() {
         timer += engine::Time::FixedDeltaTime();
         // A far plan waits for its own time; a near one follows the target's every move.
         const bool due = !IsFarPlan() || engine::Time::GameTime() > lastRecalculateTime;
-        if (timer >= kFollowCheckPeriod && due && !IsAsleep()) FollowCheck(timer);
+        if (timer >= kFollowCheckPeriod && due && !IsAsleep()) FollowCheck(timer, true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -131,7 +132,12 @@ private:
     EnumeratorCreater Maker(RoutineId id);
     void RunRoutine(RoutineId id);
     void PickRoamingTarget();
-    void FollowCheck(float& timer);
+    void FollowCheck(float& timer, bool periodic);
+    /// A periodic re-plan: after a far plan it is searched over frames while the agent keeps to the path it has.
+    void Replan(const engine::Vec3& point);
+    void ReplanToSample();
+    void PollReplan();
+    void CancelReplan();
     void ReadCorners();
     bool InMask(const engine::Collider& c) const;
     bool IsOwnPart(const engine::Collider& c) const;
@@ -146,6 +152,10 @@ private:
     int m_cornersCount = 0;
     std::vector<engine::Vec3> m_corners;
     engine::NavPath m_path;
+    engine::NavPathRequest m_replan;
+    bool m_replanning = false;
+    bool m_replanSampled = false;  ///< the goal was off the mesh and a point near it is searched instead
+    engine::Vec3 m_replanPoint{0};
     bool m_hasQueryFilter = false;
     engine::NavQueryFilter m_queryFilter;
     float m_remainingDistance = -1;

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_data.h"
+#include "engine/navigation/nav_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics/rigidbody.h"
@@ -201,6 +202,40 @@ TEST_F(Locomotion, AFarOrUnreachableGoalIsPlannedOnceASecondANearOneAtOnce) {
         engine->DestroyImmediate(agent.Owner());
         engine->DestroyImmediate(target);
     }
+}
+
+TEST_F(Locomotion, AFarPlanSearchedOverFramesKeepsTheOldPathTillTheNewOneComes) {
+    // A floor and an island apart from it: a goal on the island is out of reach, so its plans are far ones.
+    engine::MeshData floor;
+    floor.positions = {{200, 0, -10}, {200, 0, 10}, {220, 0, 10}, {220, 0, -10},
+                       {260, 0, -5},  {260, 0, 5},  {270, 0, 5},  {270, 0, -5}};
+    floor.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    engine::NavBakeSettings settings;
+    settings.tileSize = 16;
+    std::string error;
+    auto data = engine::NavMeshData::Bake({engine::NavBakeSource(floor)}, settings, &error);
+    ASSERT_TRUE(data) << error;
+    engine::NavMesh::AddData(data);
+
+    auto& agent = Agent({202, 0, -8});
+    auto& target = engine->CreateObject("Target", {265, 0, 0});
+    agent.FollowTarget(&target);
+    Steps(1);
+    ASSERT_TRUE(agent.HasPath());
+    ASSERT_TRUE(agent.IsFarPlan());
+    const Vec3 oldEnd = agent.Path().corners.back();
+
+    auto& navigation = engine::NavigationSystem::Get();
+    navigation.PathIterationsPerFrame = 1;
+    target.SetPosition({218, 0, 8});
+    int searchFrames = 0;
+    for (int i = 0; i < 200 && glm::length(agent.Path().corners.back() - oldEnd) < 1; ++i) {
+        Steps(1);
+        if (navigation.PathIterationsThisFrame() > 0) ++searchFrames;
+        ASSERT_FALSE(agent.Path().corners.empty()) << "the path was dropped while the new one was searched";
+    }
+    EXPECT_GT(searchFrames, 1) << "the plan was not spread over frames";
+    EXPECT_LT(glm::length(agent.Path().corners.back() - Vec3(218, 0, 8)), 1.0f);
 }
 
 TEST_F(Locomotion, AnAgentOutsideTheActiveSectorsPlansNothingTillItsSectorWakes) {
