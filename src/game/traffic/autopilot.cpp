@@ -119,7 +119,10 @@ void Autopilot::OnSensorStay(engine::Collider& other, Sensor kind) {
     if (other.Owner().Layer() == GameLayers::TrafficPseudoObstacles) return;
     auto* own = rootBody.TryGet();
     // A race or a tour follows its driving line, which keeps off kerbs and walls; a chase has only its sensors.
-    if (tactic != Tactic::Chase && !other.AttachedRigidbody()) return;
+    // A car pushed off the line onto the pavement still steers round the posts standing there.
+    if (tactic != Tactic::Chase && !other.AttachedRigidbody() &&
+        other.Owner().Layer() != GameLayers::SimpleStaticObject)
+        return;
     if (auto* body = other.AttachedRigidbody(); body && own) {
         if (body == own) return;
         const float closing = glm::dot(body->Velocity() - own->Velocity(), own->Owner().Forward());
