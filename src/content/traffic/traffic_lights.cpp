@@ -85,20 +85,33 @@ void AddStopBox(SceneObject& parent, const T::RoadPoint& from, const T::RoadPoin
     box.SetRotation(engine::LookRotation(u));
     box.SetLayer(Game::GameLayers::TrafficPseudoObstacles);
     const float width = (float(count) + kSideShare) * City::LaneWidth;
-    box.Add<engine::BoxCollider>(Vec3{width, kStopBoxHeight, kStopBoxDepth}).SetTrigger(true);
+    auto& collider = box.Add<engine::BoxCollider>(Vec3{width, kStopBoxHeight, kStopBoxDepth});
+    collider.SetTrigger(true);
+    // Every light in the city changes on the same step: the boxes are set aside, not taken out and put back.
+    collider.SetKeptInWorldWhileInactive(true);
 }
 
-/// One light for the traffic along an axis of the junction.
-T::TrafficLight& AddLight(SceneObject& parent, bool redFirst) {
-    auto& object = parent.AddChild(redFirst ? "AlongZ" : "AlongX");
-    auto& light = object.Add<T::TrafficLight>();
+/// The objects of one light, for the traffic along an axis of the junction: one for each colour, in colour order.
+struct LightParts {
+    SceneObject* Object = nullptr;
+    SceneObject* Phases[3] = {};
+};
+
+LightParts AddLightParts(SceneObject& parent, bool redFirst) {
+    static const char* names[] = {"Red", "Yellow", "Green"};
+    LightParts parts;
+    parts.Object = &parent.AddChild(redFirst ? "AlongZ" : "AlongX");
+    for (int i = 0; i < 3; ++i) parts.Phases[i] = &parts.Object->AddChild(names[i]);
+    return parts;
+}
+
+/// The light goes on last: it switches its phases off as it is made, and the stop boxes are then already in the
+/// world, so they are set aside there instead of being added at their first red.
+void AddLight(const LightParts& parts, bool redFirst) {
+    auto& light = parts.Object->Add<T::TrafficLight>();
     light.RedFirst = redFirst;
     light.LightAndObjects = {{Color::Red, RedTime, {}}, {Color::Yellow, YellowTime, {}}, {Color::Green, GreenTime, {}}};
-    for (auto& phase : light.LightAndObjects) {
-        static const char* names[] = {"Red", "Yellow", "Green"};
-        phase.Objects.emplace_back(&object.AddChild(names[int(phase.TrafficLight)]));
-    }
-    return light;
+    for (auto& phase : light.LightAndObjects) phase.Objects.emplace_back(parts.Phases[int(phase.TrafficLight)]);
 }
 
 bool AlongZ(const Vec3& direction) { return std::fabs(direction.z) >= std::fabs(direction.x); }
@@ -141,23 +154,26 @@ void BuildPack(SceneObject& pack) {
     const T::RoadPoint* junction = JunctionAt(at);
     const std::vector<const City::Prop*> poles = PolesAt(at);
     // Crossing roads take turns: the light for traffic along z starts red, the one along x green.
-    T::TrafficLight* lights[2] = {&AddLight(pack, true), &AddLight(pack, false)};
-    if (!junction || poles.empty()) return;
+    const LightParts lights[2] = {AddLightParts(pack, true), AddLightParts(pack, false)};
     auto phaseObject = [&](bool alongZ, Color color) -> SceneObject& {
-        return *lights[alongZ ? 0 : 1]->LightAndObjects[size_t(color)].Objects.front();
+        return *lights[alongZ ? 0 : 1].Phases[int(color)];
     };
-    for (const T::RoadLink& link : junction->RoadLinks) {
-        if (!link.Link) continue;
-        const bool alongZ = AlongZ(junction->Point - link.Link->Point);
-        for (Color stopping : {Color::Red, Color::Yellow})
-            AddStopBox(phaseObject(alongZ, stopping), *link.Link, *junction);
+    if (junction && !poles.empty()) {
+        for (const T::RoadLink& link : junction->RoadLinks) {
+            if (!link.Link) continue;
+            const bool alongZ = AlongZ(junction->Point - link.Link->Point);
+            for (Color stopping : {Color::Red, Color::Yellow})
+                AddStopBox(phaseObject(alongZ, stopping), *link.Link, *junction);
+        }
+        for (const City::Prop* prop : poles) {
+            const Pole pole = PoleOf(*prop);
+            for (Color color : {Color::Red, Color::Yellow, Color::Green})
+                for (const Vec3& lens : pole.Lenses[int(color)])
+                    AddLens(phaseObject(AlongZ(pole.Face), color), color, lens, pole.Face);
+        }
     }
-    for (const City::Prop* prop : poles) {
-        const Pole pole = PoleOf(*prop);
-        for (Color color : {Color::Red, Color::Yellow, Color::Green})
-            for (const Vec3& lens : pole.Lenses[int(color)])
-                AddLens(phaseObject(AlongZ(pole.Face), color), color, lens, pole.Face);
-    }
+    AddLight(lights[0], true);
+    AddLight(lights[1], false);
 }
 
 }  // namespace

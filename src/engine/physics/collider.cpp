@@ -20,12 +20,20 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (auto* w = PhysicsModule::CurrentWorld()) w->AddCollider(*this);
+    auto* w = PhysicsModule::CurrentWorld();
+    if (!w) return;
+    if (m_state && w->UnparkCollider(*this)) return;
+    w->AddCollider(*this);
 }
 void Collider::OnDisable() {
+    auto* w = PhysicsModule::CurrentWorld();
+    if (!w) return;
+    if (m_keptInWorld && w->ParkCollider(*this)) return;
+    w->RemoveCollider(*this);
+}
+void Collider::OnDestroy() {
     if (auto* w = PhysicsModule::CurrentWorld()) w->RemoveCollider(*this);
 }
-void Collider::OnDestroy() { OnDisable(); }
 
 void Collider::ShapeChanged() {
     if (auto* w = PhysicsModule::CurrentWorld()) w->MarkShapeDirty(*this);

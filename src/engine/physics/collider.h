@@ -42,6 +42,12 @@ public:
     /// all the same. A solid collider always wakes them, or it would pass through them unseen.
     bool WakesSleepers() const { return m_wakesSleepers || !m_isTrigger; }
     void SetWakesSleepers(bool wakes) { m_wakesSleepers = wakes; }
+    /// Whether a trigger standing alone stays in the world while it is inactive, out of play (off by default).
+    /// Taking it out and putting it back costs two searches of the broadphase, the city's static pieces with it;
+    /// one switched often and all at once (a light's stop box) is only set aside. Inactive, it is felt by nothing
+    /// and found by no query; enabled again, it raises enter as a new one does.
+    bool KeptInWorldWhileInactive() const { return m_keptInWorld; }
+    void SetKeptInWorldWhileInactive(bool kept) { m_keptInWorld = kept; }
     const PhysicsMaterial& Material() const { return m_material; }
     void SetMaterial(const PhysicsMaterial& material);
     /// Offset of the shape in the object's frame, metres.
@@ -67,6 +73,7 @@ private:
     friend class physics_detail::World;
     bool m_isTrigger = false;
     bool m_wakesSleepers = true;
+    bool m_keptInWorld = false;
     PhysicsMaterial m_material;
     Vec3 m_center{0};
     physics_detail::ColliderState* m_state = nullptr;

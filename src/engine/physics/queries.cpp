@@ -56,6 +56,7 @@ constexpr float kRayFar = 1e5f;  ///< metres; "infinite" rays stop here
 float Reach(float maxDistance) { return std::min(maxDistance, kRayFar); }
 
 bool Accepts(const ColliderState& cs, LayerMask mask, QueryTriggers triggers) {
+    if (cs.parked) return false;
     if (triggers == QueryTriggers::Ignore && cs.trigger) return false;
     return mask.Contains(cs.Layer());
 }

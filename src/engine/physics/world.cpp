@@ -91,12 +91,17 @@ const BodyState* BodyOf(const btCollisionObject* o) {
     return o->getUserIndex() == kBodyObject ? static_cast<const BodyState*>(o->getUserPointer()) : nullptr;
 }
 
+bool Parked(const btCollisionObject* o) {
+    return o->getUserIndex() == kColliderObject && static_cast<const ColliderState*>(o->getUserPointer())->parked;
+}
+
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const BodyState* b0 = BodyOf(o0);
     const BodyState* b1 = BodyOf(o1);
     if ((b0 && !b0->rb->DetectCollisions()) || (b1 && !b1->rb->DetectCollisions())) return;
+    if (Parked(o0) || Parked(o1)) return;
     if (g_world && (b0 || b1) && dispatcher.needsCollision(o0, o1) && g_world->SenseTriggerAgainstBody(*o0, *o1)) {
         // Worked out without points: no algorithm, no manifold.
         if (pair.m_algorithm) {
@@ -546,6 +551,23 @@ void World::RemoveCollider(Collider& c) {
     }
     m_colliders.erase(cs->serial);
     m_structureDirty = true;
+}
+
+bool World::ParkCollider(Collider& c) {
+    ColliderState* cs = c.m_state;
+    if (!cs || !cs->object || !cs->inWorld || cs->body || !c.IsTrigger()) return false;
+    cs->parked = true;
+    // Its overlaps end with no exit, as for a collider taken out: the next enable starts them afresh.
+    m_pairs->cleanProxyFromPairs(cs->object->getBroadphaseHandle(), m_dispatcher.get());
+    DropPairsOf(cs->serial);
+    return true;
+}
+
+bool World::UnparkCollider(Collider& c) {
+    ColliderState* cs = c.m_state;
+    if (!cs || !cs->parked) return false;
+    cs->parked = false;
+    return true;
 }
 
 void World::MarkShapeDirty(Collider& c) {

@@ -49,6 +49,7 @@ struct ColliderState {
     bool shapeDirty = true;
     bool inWorld = false;
     bool queued = false;        ///< waiting in the moved list for the next sync
+    bool parked = false;        ///< inactive but kept in the world: no pairs worked out, no query finds it
     uint64_t placedAtStep = 0;  ///< the world's step count when its own object was last placed
     int layer = 0;              ///< its object's, kept here: every pair and query asks, and the object is far away
     bool trigger = false;       ///< the collider's, kept here for the same reason
@@ -127,6 +128,10 @@ public:
     void RemoveBody(Rigidbody& rb);
     void AddCollider(Collider& c);
     void RemoveCollider(Collider& c);
+    /// Sets an inactive trigger standing alone aside in the world; false when it cannot be (it is then removed).
+    bool ParkCollider(Collider& c);
+    /// Puts a parked collider back in play; false when it was not parked.
+    bool UnparkCollider(Collider& c);
     void MarkShapeDirty(Collider& c);
     void MarkBodyDirty(Rigidbody& rb);
     void AddJoint(Joint& j);

@@ -227,6 +227,64 @@ TEST_F(Contacts, DeactivatingEitherSideRaisesNoExitAndResetsTheOverlap) {
     EXPECT_TRUE(Has(j, "Zone: enter Visitor"));
 }
 
+TEST_F(Contacts, ATriggerKeptInTheWorldWhileInactiveActsAsOneTakenOut) {
+    // A stop box switched off and on, taken out of the world or kept there: what the cars hear is the same.
+    auto run = [&](bool kept) {
+        std::vector<std::string> j;
+        constexpr int kBoxLayer = 9;
+        auto& box = engine.CreateObject(kept ? "Kept" : "Taken", {0, 0, 0});
+        box.SetLayer(kBoxLayer);
+        auto& trigger = box.Add<BoxCollider>(Vec3{4, 2, 2});
+        trigger.SetTrigger(true);
+        trigger.SetKeptInWorldWhileInactive(kept);
+        auto& car = engine.CreateObject("Car", {0, 0, 0});
+        auto& rb = car.Add<Rigidbody>();
+        rb.SetUseGravity(false);
+        rb.SetKinematic(true);
+        car.Add<SphereCollider>(0.5f);
+        auto& sensor = car.AddChild("Sensor");
+        sensor.Add<SphereCollider>(1.0f).SetTrigger(true);
+        auto& ear = sensor.Add<Listener>(&j);
+        auto seen = [] { return Physics::CheckSphere({0, 0, 0}, 0.2f, LayerMask::Of(kBoxLayer)); };
+        Steps(2);
+        j.push_back(seen() ? "found" : "not found");
+        box.SetActive(false);
+        Steps(2);
+        const int staysOff = ear.triggerStays;
+        j.push_back(seen() ? "found" : "not found");
+        car.SetPosition({0, 0, 6});  // leaves and comes back while the box is off
+        Steps(2);
+        car.SetPosition({0, 0, 0});
+        Steps(2);
+        j.push_back(ear.triggerStays == staysOff ? "silent while off" : "heard while off");
+        box.SetActive(true);
+        Steps(2);
+        j.push_back(seen() ? "found" : "not found");
+        box.SetActive(false);  // off and on again within one step
+        box.SetActive(true);
+        Steps(2);
+        box.SetActive(false);
+        box.SetPosition({0, 0, 30});  // moved while off, then on where it now stands
+        box.SetActive(true);
+        Steps(2);
+        car.SetPosition({0, 0, 30});
+        Steps(2);
+        engine.Destroy(box);
+        Steps(2);
+        engine.Destroy(car);
+        Steps(1);
+        for (auto& line : j)
+            if (auto at = line.find(kept ? "Kept" : "Taken"); at != std::string::npos) line.replace(at, 5, "Box");
+        return j;
+    };
+    const std::vector<std::string> taken = run(false);
+    // Off and on within one step starts the overlap afresh, and so does being switched on where it was moved.
+    const std::vector<std::string> expected = {"Sensor: enter Box", "found", "not found",         "silent while off",
+                                               "Sensor: enter Box", "found", "Sensor: enter Box", "Sensor: enter Box"};
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(run(true), taken);
+}
+
 TEST_F(Contacts, ATriggerOnAMovingBodyRidesWithItAndTheOtherSideHearsToo) {
     std::vector<std::string> j;
     auto& coin = engine.CreateObject("Coin", {0, 0, 5});
