@@ -69,7 +69,9 @@ void Player::Resurrect() {
 
     Owner().SetActive(true);
     Owner().SetParent(nullptr);
-    if (auto* c = Owner().Get<engine::Collider>()) c->SetEnabled(true);
+    // Dead at the wheel, the jump out that gives the seated body back was stopped above: give it back here, or his
+    // body stays out of the physics and no key moves him.
+    SwitchBodyForVehicle(false);
     if (auto* body = Owner().Get<engine::Rigidbody>()) {
         body->SetKinematic(false);
         body->SetVelocity(engine::Vec3{0});

@@ -1,5 +1,7 @@
 // The player's own side of using a vehicle: the walk to the door, the body switched between walking and seated,
 // the instant and forced paths, and the jump out of a moving vehicle.
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
@@ -219,10 +221,14 @@ void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool 
                                 bool /*lookOnVehicleFirst*/, bool jumpInAir, bool revertYRotateOnFinish,
                                 DrivableVehicle* vehicle) {
     if (IsTransformer) return;
-    // Started on the controller, whose object stays active while this component is switched off.
-    if (auto* controller = animController.TryGet())
+    // Started on the controller, whose object stays active while this component is switched off. One jump at a
+    // time: a death at the wheel starts its own over the get-out's, which would else outlive his resurrection and
+    // throw him down at the hospital.
+    if (auto* controller = animController.TryGet()) {
+        if (jumpOut) controller->StopRoutine(std::exchange(jumpOut, {}));
         jumpOut = controller->StartRoutine(
             JumpOut(canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish));
+    }
     if (vehicle) vehicle->ResetDriver();
 }
 

@@ -245,21 +245,24 @@ TEST(HeroVehiclePlay, HeGetsIntoDrivesAndGetsOutOfEachKindInTurn) {
     EXPECT_EQ(tried, static_cast<int>(std::size(kinds)));
 }
 
-TEST(HeroVehiclePlay, KilledAtTheWheelHeIsThrownOutOfTheCarAndComesBackOnHisFeet) {
+namespace {
+
+void KilledAtTheWheelAt(float carSpeed) {
     Play p(InGame());
     DrivableVehicle* car = nullptr;
     SeatInNearestCar(p, car);
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
     Game::Player& hero = Hero(p);
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     p.Seconds(1);
-    // The play arranges the deadly hit: what it shows is what a death at the wheel does.
+    // The play arranges the deadly hit, and the speed he dies at: what it shows is what a death at the wheel does.
+    if (auto* body = car->MainRigidbody()) body->SetVelocity(car->Owner().Forward() * carSpeed);
     hero.OnHit(Game::DamageType::Bullet, nullptr, hero.Health.Max * 10, car->Owner().Position(), engine::Vec3{0});
     EXPECT_TRUE(hero.Dead) << "the deadly hit did not kill";
     EXPECT_FALSE(interactions->inVehicle);
     EXPECT_EQ(car->Controller(), nullptr) << "nobody drives the car he died in";
     p.Frames(2);
-    p.Picture("hero_dead_at_the_wheel");
+    if (carSpeed == 0) p.Picture("hero_dead_at_the_wheel");
 
     // The black screen falls before his jump out of the car is over; he comes back out of it, and for good.
     ASSERT_TRUE(p.Until(4, [&] { return !hero.Dead; })) << p.Describe();
@@ -269,6 +272,23 @@ TEST(HeroVehiclePlay, KilledAtTheWheelHeIsThrownOutOfTheCarAndComesBackOnHisFeet
     EXPECT_TRUE(hero.Owner().ActiveInHierarchy());
     EXPECT_FALSE(hero.Dead);
     EXPECT_FALSE(InsideBody(*car, hero.Owner().Position() + engine::Vec3{0, 0.5f, 0}));
+
+    // His body is his own again: the seat's hold on it ended with the death.
+    const engine::Vec3 back = hero.Owner().Position();
+    p.KeyDown(Key::W);
+    p.Seconds(2);
+    p.KeyUp(Key::W);
+    EXPECT_GT(glm::distance(hero.Owner().Position(), back), 2.0f) << "no key moves him" << p.Describe();
+}
+
+}  // namespace
+
+TEST(HeroVehiclePlay, KilledAtTheWheelHeIsThrownOutOfTheCarAndComesBackOnHisFeet) {
+    // Standing, he is put out of the car at once; at speed he jumps out, and that jump is cut short by his return.
+    for (const float carSpeed : {0.0f, 2 * Game::PlayerInteractionsManager::DropFromSpeedCar}) {
+        SCOPED_TRACE(carSpeed);
+        KilledAtTheWheelAt(carSpeed);
+    }
 }
 
 TEST(HeroVehiclePlay, SeatedHeIsHurtThroughTheHitBoxInTheCabinAndLeavesItBehind) {
