@@ -85,6 +85,7 @@ public:
     engine::Engine& Engine() const;
     App::GameApp& Game() const;
     const std::string& DataDir() const { return m_options.dataDir; }
+    int Fps() const { return m_options.fps; }
     /// The hero's place and the last log lines, printed when a play fails.
     std::string Describe() const;
     /// Reports where the hero is; installed by the game once it has a hero.

@@ -17,6 +17,7 @@
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/items/item_kinds.h"
+#include "game/missions/qwest_screens.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
 #include "game/npc/ragdoll_status.h"
@@ -77,7 +78,9 @@ public:
         m_left = false;
         int blockedLooks = 0, missedAims = 0, chases = 0, backOffs = 0;
         Arm();
-        while (!over() && engine::Time::GameTime() < until) {
+        // A panel that holds the game (a death's offer) stops its clock, so the frames bound the fight too.
+        const int64_t lastFrame = engine::Time::FrameCount() + static_cast<int64_t>(seconds * m_play.Fps() * 2);
+        while (!over() && engine::Time::GameTime() < until && engine::Time::FrameCount() < lastFrame) {
             const Vec3 at = held->Owner().Position();
             // Fists and blades reach no further than an arm; a wall in the way asks for a closer look.
             const float range = Armed() ? (blockedLooks > 0 ? kCloseRange : kFiringRange) : kArmsLength;
@@ -189,6 +192,13 @@ public:
             m_play.Tap("CounterBuy");
             m_play.Frames(2);
         }
+        // A task done meanwhile brings its panel up over the counter: on with it first.
+        m_play.Until(5, [&] {
+            if (!Q::QwestCompletePanel::Instance().Showing()) return true;
+            if (Showing("Continue")) m_play.Tap("Continue");
+            m_play.Frames(3);
+            return false;
+        });
         m_play.Tap("CounterLeave");
         m_play.Seconds(1);
         std::fprintf(stderr, "Fight: rounds bought at the counter, %d to %d\n", before, Rounds());

@@ -334,18 +334,25 @@ private:
         const Vec3 ground = Hero(m_play).Owner().Position();  // where the job is, to go back to
         int restocks = 0;
         int targets = 0, kills = 0;
-        std::vector<const HitEntity*> left;  // behind walls, or running faster than he walks
+        std::vector<const HitEntity*> left;                       // behind walls, or running faster than he walks
+        std::vector<const Game::PickUps::QuestPickUp*> unpicked;  // reached, and still lying there
         const TargetFilter wanted = [&](const HitEntity& e) {
             return fits(e) && std::find(left.begin(), left.end(), &e) == left.end();
         };
         const double until = engine::Time::GameTime() + kHuntSeconds;
-        while (!moved() && engine::Time::GameTime() < until) {
-            CloseScreens(m_play);
+        // A panel that holds the game stops its clock, so the frames bound the hunt too.
+        const int64_t lastFrame = engine::Time::FrameCount() + static_cast<int64_t>(kHuntSeconds * m_play.Fps() * 2);
+        while (!moved() && engine::Time::GameTime() < until && engine::Time::FrameCount() < lastFrame) {
+            // A second death's help offer holds the game until it is answered: as a player would, he turns it down.
+            CloseScreens(m_play, true);
             const Vec3 at = Hero(m_play).Owner().Position();
-            if (Game::PickUps::QuestPickUp* item = NearestQuestItem(at)) {
+            if (Game::PickUps::QuestPickUp* item = NearestQuestItem(at, unpicked)) {
                 engine::Ref<Game::PickUps::QuestPickUp> held = *item;
-                m_route.Walk(item->Owner().Position(), 0.3f,
-                             [&] { return moved() || !held || !held->Owner().ActiveInHierarchy(); });
+                const auto gone = [&] { return moved() || !held || !held->Owner().ActiveInHierarchy(); };
+                const int64_t before = engine::Time::FrameCount();
+                m_route.Walk(item->Owner().Position(), 0.3f, gone);
+                // Over one that does not count, at another height, the walk takes no frame at all: he moves on.
+                if (engine::Time::FrameCount() == before && !m_play.Until(1, gone)) unpicked.push_back(item);
                 continue;
             }
             if (own && gunner.Armed() && gunner.Rounds() == 0 && restocks < kMostRestocks) {
@@ -380,11 +387,12 @@ private:
         if (!moved()) m_failed = fmt::format("the hunt's time ran out, {} of {} targets down", kills, targets);
     }
 
-    Game::PickUps::QuestPickUp* NearestQuestItem(const Vec3& at) const {
+    Game::PickUps::QuestPickUp* NearestQuestItem(const Vec3& at,
+                                                 const std::vector<const Game::PickUps::QuestPickUp*>& skip) const {
         Game::PickUps::QuestPickUp* best = nullptr;
         float nearest = kItemReach;
         for (auto* item : m_play.Engine().FindObjectsOfType<Game::PickUps::QuestPickUp>()) {
-            if (!item->Owner().ActiveInHierarchy()) continue;
+            if (!item->Owner().ActiveInHierarchy() || std::find(skip.begin(), skip.end(), item) != skip.end()) continue;
             const float d = FlatDistance(item->Owner().Position(), at);
             if (d < nearest) best = item, nearest = d;
         }
