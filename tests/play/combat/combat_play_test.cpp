@@ -248,6 +248,18 @@ TEST(CombatPlay, TheSightLocksRedOntoAnEnemyAndTheAutoAimSwitchSendsItHomeAndIsK
     EXPECT_EQ(targets->CrosshairImage->Color, targets->CrosshairColor);
 }
 
+namespace {
+/// Steps the weapon button until a gun is in his hand (fists, bat, pistol: at most a round of the slots).
+Game::RangedWeapon* TakeAGun(Play& p, Game::WeaponController& weapons) {
+    auto gun = [&] { return dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon()); };
+    for (int press = 0; press < 4 && !gun(); ++press) {
+        p.Press(Key::Z);
+        p.Frames(2);
+    }
+    return gun();
+}
+}  // namespace
+
 // A death with the gun in hand, mid-burst, must not leave it silent: he comes back at the hospital and fires again.
 TEST(CombatPlay, AfterADeathWithTheGunInHandItFiresAgain) {
     Play p(InGame());
@@ -256,11 +268,7 @@ TEST(CombatPlay, AfterADeathWithTheGunInHandItFiresAgain) {
     Game::Player& hero = Hero(p);
     OutInTheOpen(p, hero);
     Game::WeaponController& weapons = Weapons(hero);
-    for (int press = 0; press < 2; ++press) {
-        p.Press(Key::Z);
-        p.Frames(2);
-    }
-    auto* pistol = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
+    Game::RangedWeapon* pistol = TakeAGun(p, weapons);
     ASSERT_NE(pistol, nullptr);
     p.KeyDown(Key::F);
     p.Seconds(0.4);
@@ -272,14 +280,7 @@ TEST(CombatPlay, AfterADeathWithTheGunInHandItFiresAgain) {
     ASSERT_TRUE(p.Until(12, [&] { return !hero.Dead && hero.Owner().ActiveInHierarchy(); })) << p.Describe();
     p.Seconds(6);  // the screen clears and he stands
 
-    auto* gun = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
-    if (!gun) {
-        for (int press = 0; press < 3 && !gun; ++press) {
-            p.Press(Key::Z);
-            p.Frames(2);
-            gun = dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon());
-        }
-    }
+    Game::RangedWeapon* gun = TakeAGun(p, weapons);
     ASSERT_NE(gun, nullptr) << "the gun is his again";
     ASSERT_TRUE(p.Until(3, [&] { return !gun->IsRecharging; })) << p.Describe();
     const int before = gun->AmmoInCartridgeCount();
