@@ -1,10 +1,13 @@
 // Draw/Street, Draw/Skyline, Draw/Low, Draw/Ultra and Draw/Crowd: the city as the game draws it, 1280x720 off
 // screen, with the camera moving through it. Street walks the main avenue at eye height; Skyline circles the island
 // 70 m up; Crowd is Street with passers-by walking both of the avenue's sidewalks, skinned and animated.
-// Counters: frames a second, the triangles sent and the renderers drawn in the last frame.
+// Counters: frames a second, the triangles sent and the renderers drawn in the last frame, and the most triangles
+// of any frame along the whole walk or orbit (`peak_triangles`): a timed run covers only part of it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/characters/cast.h"
 #include "content/city/city_builder.h"
@@ -30,6 +33,10 @@ enum class Shot { Street, Skyline };
 
 constexpr float WalkSpeed = 0.6f;    ///< m a frame along the avenue
 constexpr float OrbitStep = 0.004f;  ///< radians a frame round the island
+constexpr float WalkLength = 360;    ///< m down the avenue and back
+constexpr int WalkFrames = int(WalkLength / WalkSpeed);
+constexpr int OrbitFrames = int(6.2831853f / OrbitStep + 0.5f);  ///< one turn round the island
+constexpr int PeakSamples = 160;  ///< frames drawn evenly along the whole way for the peak
 
 constexpr int CrowdSize = 80;                ///< passers-by, half on each sidewalk
 constexpr int CrowdLooks = 8;                ///< different bodies among them
@@ -87,16 +94,36 @@ void PlaceCrowd(Engine& engine) {
 void Place(SceneObject& eye, Shot shot, int frame) {
     if (shot == Shot::Street) {
         // Down the avenue's northbound lanes from the park towards the towers, and back.
-        float t = std::fmod(frame * WalkSpeed, 360.0f);
-        float z = -130 + (t < 180 ? t : 360 - t);
+        float t = std::fmod(frame * WalkSpeed, WalkLength);
+        const bool out = t < WalkLength / 2;
+        float z = -130 + (out ? t : WalkLength - t);
         eye.SetPosition({-16, City::StreetY + 2.5f, z});
-        eye.LookAt({-16, City::StreetY + 6, z + (t < 180 ? 100.0f : -100.0f)});
+        eye.LookAt({-16, City::StreetY + 6, z + (out ? 100.0f : -100.0f)});
     } else {
         float a = 4.1f + frame * OrbitStep;
         Vec3 centre{-10, 0, -120};
         eye.SetPosition(centre + Vec3(std::cos(a) * 430, 70, std::sin(a) * 330));
         eye.LookAt(centre + Vec3(0, 10, 0));
     }
+}
+
+struct Peak {
+    int64_t triangles = 0;
+    int frame = 0;
+};
+
+/// The frame that sends the most triangles of `PeakSamples` spread over the whole way, untimed.
+Peak PeakTriangles(Engine& engine, RenderModule& renderer, SceneObject& eye, const Camera& view, Shot shot) {
+    const int period = shot == Shot::Street ? WalkFrames : OrbitFrames;
+    Peak peak;
+    for (int i = 0; i < PeakSamples; ++i) {
+        const int frame = i * period / PeakSamples;
+        Place(eye, shot, frame);
+        engine.Frame(1.0 / 30);
+        renderer.Finish();
+        if (view.LastStats().triangles > peak.triangles) peak = {view.LastStats().triangles, frame};
+    }
+    return peak;
 }
 
 void DrawCity(benchmark::State& state, Shot shot, int quality, bool crowd = false) {
@@ -120,16 +147,26 @@ void DrawCity(benchmark::State& state, Shot shot, int quality, bool crowd = fals
     Place(eye, shot, frame);
     engine.Frame(1.0 / 30);  // uploads and the still world's shadows
     renderer.Finish();
+    int64_t peak = 0;
     for (auto _ : state) {
         Place(eye, shot, ++frame);
         engine.Frame(1.0 / 30);
         renderer.Finish();
+        peak = std::max(peak, view.LastStats().triangles);
     }
-    window->WritePicture("draw_city_" + std::to_string(int(shot)) + "_" + std::to_string(quality) +
-                         (crowd ? "_crowd" : "") + ".png");
+    const auto last = view.LastStats();
+    const std::string picture =
+        "draw_city_" + std::to_string(int(shot)) + "_" + std::to_string(quality) + (crowd ? "_crowd" : "");
+    window->WritePicture(picture + ".png");
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["triangles"] = static_cast<double>(view.LastStats().triangles);
-    state.counters["renderers"] = static_cast<double>(view.LastStats().renderers);
+    state.counters["triangles"] = static_cast<double>(last.triangles);
+    state.counters["renderers"] = static_cast<double>(last.renderers);
+    const Peak whole = PeakTriangles(engine, renderer, eye, view, shot);
+    Place(eye, shot, whole.frame);
+    engine.Frame(1.0 / 30);
+    renderer.Finish();
+    window->WritePicture(picture + "_peak.png");
+    state.counters["peak_triangles"] = static_cast<double>(std::max(peak, whole.triangles));
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ namespace {
 namespace L = Game::GameLayers;
 using engine::SceneObject;
 
-constexpr float WallHeight = 150.0f;
-constexpr float DetailReach = 170.0f;  ///< m from which a sector's furniture is no longer drawn  ///< the world's
-                                       ///< invisible walls reach past the flight ceiling
+constexpr float WallHeight = 150.0f;    ///< the world's invisible walls reach past the flight ceiling
+constexpr float DetailReach = 170.0f;   ///< m from which a sector's furniture is no longer drawn
+constexpr float DistantReach = 400.0f;  ///< m from which the road's paint is no longer drawn
 
 /// Accent of each facade material (blinds, shutters), in CityMaterial order from Stucco on; the shop fronts' accent
 /// is the lamplight inside their windows, a deep amber because the sun lights it too: a pale one washed out.
@@ -64,21 +64,40 @@ const std::vector<std::shared_ptr<engine::Material>>& Materials() {
     return materials;
 }
 
+/// One drawn piece of a sector.
+struct LookPart {
+    std::shared_ptr<engine::Mesh> Mesh;
+    CityMaterial Material;
+    bool CastsShadows = true;
+};
+
+/// A sector's pieces: its plain paint, a wall part per facade, a near detail part per cell, and its far detail.
+std::vector<LookPart> SectorLooks(SectorMeshes& sector) {
+    std::vector<LookPart> out;
+    for (size_t k = 0; k < sector.Parts.size(); k++)
+        if (!sector.Parts[k].Empty())
+            out.push_back({engine::Mesh::Create(std::move(sector.Parts[k])), CityMaterial(k)});
+    // Furniture and paint are drawn in full out to the middle distance, past it only their far forms, and past the
+    // distant reach no paint on the road. The near parts throw every shadow: the far one's lumps would double them.
+    for (engine::MeshData& cell : sector.NearDetail) {
+        auto mesh = engine::Mesh::Create(std::move(cell));
+        mesh->AddAuthoredLevel(DetailReach, {});
+        out.push_back({std::move(mesh), CityMaterial::Detail});
+    }
+    if (!sector.FarDetail.Empty()) {
+        auto mesh = engine::Mesh::Create(std::move(sector.FarDetail));
+        mesh->SetDrawnFrom(DetailReach);
+        mesh->AddAuthoredLevel(DistantReach, std::move(sector.DistantDetail));
+        out.push_back({std::move(mesh), CityMaterial::Detail, false});
+    }
+    return out;
+}
+
 /// The sectors' meshes, built once for the run.
-const std::vector<std::pair<int, std::vector<std::shared_ptr<engine::Mesh>>>>& SectorMeshList() {
+const std::vector<std::pair<int, std::vector<LookPart>>>& SectorMeshList() {
     static const auto meshes = [] {
-        std::vector<std::pair<int, std::vector<std::shared_ptr<engine::Mesh>>>> out;
-        for (SectorMeshes& sector : BuildCityMeshes(CityLayout())) {
-            std::vector<std::shared_ptr<engine::Mesh>> parts;
-            for (size_t k = 0; k < sector.Parts.size(); k++) {
-                engine::MeshData& part = sector.Parts[k];
-                parts.push_back(part.Empty() ? nullptr : engine::Mesh::Create(std::move(part)));
-                // Furniture and paint fade out past the middle distance: far sectors keep only their forms.
-                if (parts.back() && CityMaterial(k) == CityMaterial::Detail)
-                    parts.back()->AddAuthoredLevel(DetailReach, sector.FarDetail);
-            }
-            out.emplace_back(sector.Sector, std::move(parts));
-        }
+        std::vector<std::pair<int, std::vector<LookPart>>> out;
+        for (SectorMeshes& sector : BuildCityMeshes(CityLayout())) out.emplace_back(sector.Sector, SectorLooks(sector));
         return out;
     }();
     return meshes;
@@ -117,10 +136,11 @@ void AddLooks(SceneObject& city) {
     const auto& materials = Materials();
     for (const auto& [sector, parts] : SectorMeshList()) {
         SceneObject& s = looks.AddChild("Sector" + std::to_string(sector));
-        for (size_t m = 0; m < parts.size(); m++) {
-            if (!parts[m]) continue;
-            auto& r = s.AddChild(parts[m]->Name()).Add<engine::MeshRenderer>(parts[m], materials[m]);
+        for (const LookPart& part : parts) {
+            auto& r =
+                s.AddChild(part.Mesh->Name()).Add<engine::MeshRenderer>(part.Mesh, materials[size_t(part.Material)]);
             r.IsStatic = true;
+            r.CastShadows = part.CastsShadows;
         }
     }
 }

@@ -209,11 +209,20 @@ void FlatRoof(MeshWriter& w, const Rect& r, float y, Vec3 deck, Vec3 trim) {
 
 void Balconies(MeshWriter& w, const Building& b);
 
+/// Which of a sector's detail cells a point falls in, on the same grid as SectorOf.
+size_t DetailCellOf(Vec2 p) {
+    const float half = SectorLineCount * SectorSize / 2, cell = SectorSize / DetailCellsPerSide;
+    const int c = std::clamp(int((p.x + half) / cell), 0, SectorLineCount * DetailCellsPerSide - 1);
+    const int r = std::clamp(int((p.y + half) / cell), 0, SectorLineCount * DetailCellsPerSide - 1);
+    return size_t(c % DetailCellsPerSide + (r % DetailCellsPerSide) * DetailCellsPerSide);
+}
+
 struct Parts {
     MeshWriter Plain;
-    std::array<MeshWriter, size_t(CityMaterial::Count)> Walls;  ///< indexed by CityMaterial; Plain unused
+    std::array<MeshWriter, size_t(CityMaterial::Detail)> Walls;  ///< indexed by CityMaterial; Plain unused
+    std::array<MeshWriter, DetailCellsPerSide * DetailCellsPerSide> Details;
     MeshWriter& Shop() { return Walls[size_t(CityMaterial::Shopfront)]; }
-    MeshWriter& Detail() { return Walls[size_t(CityMaterial::Detail)]; }
+    MeshWriter& Detail(Vec2 at) { return Details[DetailCellOf(at)]; }
 };
 
 CityMaterial WallMaterial(Facade style) {
@@ -263,7 +272,7 @@ void ShopRow(Parts& out, const Building& b, Vec3 foot, Vec3 along) {
                         {cell0, Vec2(cell0.x, cell1.y), cell1, Vec2(cell1.x, cell0.y)});
         if (!dice.Chance(0.75f)) continue;
         // Awnings and signs are near detail; far away the fronts' paint carries the look.
-        MeshWriter& w = out.Detail();
+        MeshWriter& w = out.Detail({p0.x, p0.z});
         w.SetReach(MeshWriter::Reach::NearOnly);
         const Vec3 cloth = Lin(C::Pick(C::Accents, dice.Below(6)) * 1.05f);
         const Vec3 q0 = p0 + dir * 0.5f + Vec3(0, 3.5f, 0), q1 = p1 - dir * 0.5f + Vec3(0, 3.5f, 0);
@@ -322,9 +331,10 @@ void BuildingShell(Parts& out, const Building& b) {
         }
     }
     // Balconies are near detail; far away the walls' paint carries the look.
-    out.Detail().SetReach(MeshWriter::Reach::NearOnly);
-    Balconies(out.Detail(), b);
-    out.Detail().SetReach(MeshWriter::Reach::Both);
+    MeshWriter& detail = out.Detail(b.Footprint.Centre());
+    detail.SetReach(MeshWriter::Reach::NearOnly);
+    Balconies(detail, b);
+    detail.SetReach(MeshWriter::Reach::Both);
     if (b.Shops)
         EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
             if (b.StreetSides & side) ShopRow(out, b, corner + Vec3(0, b.Base, 0), along);
@@ -871,8 +881,9 @@ void PropMesh(MeshWriter& w, const Prop& p) {
 }  // namespace
 
 size_t SectorMeshes::TriangleCount() const {
-    size_t n = 0;
+    size_t n = FarDetail.TriangleCount();
     for (const MeshData& m : Parts) n += m.TriangleCount();
+    for (const MeshData& m : NearDetail) n += m.TriangleCount();
     return n;
 }
 
@@ -883,18 +894,66 @@ int SectorOf(Vec2 p) {
     return c + r * SectorLineCount;
 }
 
+/// Copies the triangles `near` and `far` pick out of `from` into `out` with only the corners they use, in the
+/// order first met; returns `far` renumbered for `out`.
+std::vector<uint32_t> Gather(const MeshData& from, const std::vector<uint32_t>& near, const std::vector<uint32_t>& far,
+                             MeshData& out) {
+    std::vector<uint32_t> renumbered(from.positions.size(), UINT32_MAX);
+    auto take = [&](uint32_t i) {
+        if (renumbered[i] == UINT32_MAX) {
+            renumbered[i] = uint32_t(out.positions.size());
+            out.positions.push_back(from.positions[i]);
+            out.normals.push_back(from.normals[i]);
+            out.colors.push_back(from.colors[i]);
+            out.uvs.push_back(from.uvs[i]);
+        }
+        return renumbered[i];
+    };
+    for (uint32_t i : near) out.indices.push_back(take(i));
+    std::vector<uint32_t> farOut;
+    farOut.reserve(far.size());
+    for (uint32_t i : far) farOut.push_back(take(i));
+    return farOut;
+}
+
+/// A sector's detail: each cell's near triangles on their own, so the camera skips the cells it does not see, and
+/// what all of them keep far off in one mesh, with its distant level.
+void FinishDetail(Parts& p, const std::string& name, SectorMeshes& m) {
+    for (size_t c = 0; c < p.Details.size(); c++) {
+        MeshWriter& w = p.Details[c];
+        MeshData all = w.Finish(name);
+        MeshData near;
+        Gather(all, all.indices, {}, near);
+        near.name = name + "Detail" + std::to_string(c);
+        if (!near.Empty()) m.NearDetail.push_back(std::move(near));
+        // The far and distant lists index the same corners: gathered as one list, the distant part is its tail.
+        std::vector<uint32_t> far = w.FarIndices();
+        const size_t farCount = far.size();
+        far.insert(far.end(), w.DistantIndices().begin(), w.DistantIndices().end());
+        std::vector<uint32_t> both = Gather(all, {}, far, m.FarDetail);
+        m.FarDetail.indices.insert(m.FarDetail.indices.end(), both.begin(), both.begin() + long(farCount));
+        m.DistantDetail.insert(m.DistantDetail.end(), both.begin() + long(farCount), both.end());
+    }
+    m.FarDetail.name = name + "FarDetail";
+}
+
 std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
     const int count = SectorLineCount * SectorLineCount;
     std::vector<Parts> parts{size_t(count)};
-    for (const Surface& s : layout.Ground) GroundPiece(parts[size_t(SectorOf(s.Area.Centre()))].Plain, s);
-    for (const Surface& s : layout.Decks) DeckPiece(parts[size_t(SectorOf(s.Area.Centre()))].Plain, s);
-    for (const StreetPiece& s : layout.Streets)
-        LaneMarks(parts[size_t(SectorOf({(s.A.x + s.B.x) / 2, (s.A.z + s.B.z) / 2}))].Detail(), s, layout);
-    for (const Building& b : layout.Buildings) BuildingShell(parts[size_t(SectorOf(b.Footprint.Centre()))], b);
-    for (const Prop& p : layout.Props) PropMesh(parts[size_t(SectorOf({p.At.x, p.At.z}))].Detail(), p);
+    auto at = [&](Vec2 p) -> Parts& { return parts[size_t(SectorOf(p))]; };
+    for (const Surface& s : layout.Ground) GroundPiece(at(s.Area.Centre()).Plain, s);
+    for (const Surface& s : layout.Decks) DeckPiece(at(s.Area.Centre()).Plain, s);
+    for (const StreetPiece& s : layout.Streets) {
+        const Vec2 middle{(s.A.x + s.B.x) / 2, (s.A.z + s.B.z) / 2};
+        MeshWriter& w = at(middle).Detail(middle);
+        w.SetReach(MeshWriter::Reach::NotDistant);  // a line a hand wide is lost in the distance
+        LaneMarks(w, s, layout);
+        w.SetReach(MeshWriter::Reach::Both);
+    }
+    for (const Building& b : layout.Buildings) BuildingShell(at(b.Footprint.Centre()), b);
+    for (const Prop& p : layout.Props) PropMesh(at({p.At.x, p.At.z}).Detail({p.At.x, p.At.z}), p);
     for (const Block& b : layout.Blocks)
-        if (b.Kind != District::Docks)
-            SidewalkBands(parts[size_t(SectorOf(b.Kerb.Centre()))].Detail(), b, layout.LayBys);
+        if (b.Kind != District::Docks) SidewalkBands(at(b.Kerb.Centre()).Detail(b.Kerb.Centre()), b, layout.LayBys);
     std::vector<SectorMeshes> out;
     for (int n = 0; n < count; n++) {
         Parts& p = parts[size_t(n)];
@@ -902,9 +961,9 @@ std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {
         m.Sector = n;
         std::string name = "City" + std::to_string(n);
         m.Parts.push_back(p.Plain.Finish(name + "Plain"));
-        for (size_t k = 1; k < size_t(CityMaterial::Count); k++)
+        for (size_t k = 1; k < size_t(CityMaterial::Detail); k++)
             m.Parts.push_back(p.Walls[k].Finish(name + "Walls" + std::to_string(k)));
-        m.FarDetail = p.Detail().FarIndices();
+        FinishDetail(p, name, m);
         if (m.TriangleCount() > 0) out.push_back(std::move(m));
     }
     return out;

@@ -10,7 +10,7 @@
 namespace Content::City {
 
 /// Which material a part of the city is drawn with: plain paint, a wall of one facade style, shop fronts, or the
-/// small plain things (furniture, trees, paint on the road) that only near sectors draw.
+/// small plain things (furniture, trees, paint on the road) drawn in full only near.
 enum class CityMaterial {
     Plain,
     Stucco,
@@ -25,11 +25,18 @@ enum class CityMaterial {
     Count
 };
 
+/// A sector's detail is cut into this many cells along each side, so a camera looking over it skips the cells out of
+/// its view.
+inline constexpr int DetailCellsPerSide = 2;
+
 struct SectorMeshes {
-    int Sector = -1;                      ///< index in the 12 x 12 grid
-    std::vector<engine::MeshData> Parts;  ///< one per CityMaterial, in its order; empty parts have no triangles
-    /// The detail part's far level: what stays of the furniture past the middle distance (a lump per tree).
-    std::vector<uint32_t> FarDetail;
+    int Sector = -1;                           ///< index in the 12 x 12 grid
+    std::vector<engine::MeshData> Parts;       ///< one per CityMaterial before Detail, in its order; some are empty
+    std::vector<engine::MeshData> NearDetail;  ///< the detail of each cell that has any, drawn near only
+    /// What stays of the whole sector's detail past the middle distance (a lump per tree, the paint on the road).
+    engine::MeshData FarDetail;
+    /// The part of FarDetail still drawn in the distance (indices into its corners): the road's paint is gone.
+    std::vector<uint32_t> DistantDetail;
     size_t TriangleCount() const;
 };
 

@@ -15,11 +15,13 @@ using engine::Vec3;
 
 class MeshWriter {
 public:
-    /// Which detail levels the faces written from now on belong to.
-    enum class Reach { Both, NearOnly, FarOnly };
+    /// Which detail levels the faces written from now on belong to: near, far, and the distant level past the far
+    /// one. Both reaches every level; paint on the ground is lost in the distance, so it stops at the far level.
+    enum class Reach { Both, NearOnly, FarOnly, NotDistant };
     void SetReach(Reach reach) { m_reach = reach; }
-    /// The far level's triangles (indices into the same vertices), taken by Finish's caller.
+    /// The far and distant levels' triangles (indices into the same vertices), taken by Finish's caller.
     const std::vector<uint32_t>& FarIndices() const { return m_far; }
+    const std::vector<uint32_t>& DistantIndices() const { return m_distant; }
     bool HasFarOnly() const { return m_hasFarOnly; }
 
     /// Corners clockwise seen from the front; occlusion and texture coordinates per corner.
@@ -94,6 +96,7 @@ public:
     }
     void ClearFar() {
         m_far.clear();
+        m_distant.clear();
         m_hasFarOnly = false;
     }
 
@@ -101,6 +104,7 @@ private:
     void Emit(std::initializer_list<uint32_t> triangle) {
         if (m_reach != Reach::FarOnly) m_mesh.indices.insert(m_mesh.indices.end(), triangle);
         if (m_reach != Reach::NearOnly) m_far.insert(m_far.end(), triangle);
+        if (m_reach != Reach::NearOnly && m_reach != Reach::NotDistant) m_distant.insert(m_distant.end(), triangle);
         m_hasFarOnly |= m_reach == Reach::FarOnly;
     }
     void Corner(Vec3 p, Vec3 n, Vec3 colour, float ao, Vec2 uv) {
@@ -110,7 +114,7 @@ private:
         m_mesh.uvs.push_back(uv);
     }
     engine::MeshData m_mesh;
-    std::vector<uint32_t> m_far;
+    std::vector<uint32_t> m_far, m_distant;
     Reach m_reach = Reach::Both;
     bool m_hasFarOnly = false;
 };

@@ -108,6 +108,10 @@ int Mesh::LevelFor(float distance, float detailScale) const {
     return level;
 }
 
+bool Mesh::DrawnAt(float distance, float detailScale) const {
+    return distance >= m_drawnFrom * detailScale && LevelTriangles(LevelFor(distance, detailScale)) > 0;
+}
+
 size_t Mesh::LevelTriangles(int level) const {
     if (level <= 0 || m_lods.empty()) return m_data.TriangleCount();
     return m_lods[std::min<size_t>(level, m_lods.size()) - 1].indices.size() / 3;

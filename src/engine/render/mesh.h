@@ -32,8 +32,13 @@ public:
     /// Adds a level of the caller's own choosing for a mesh of one submesh: from `fromDistance` on only these
     /// triangles (indices into the same vertices) are drawn; none at all when the list is empty.
     void AddAuthoredLevel(float fromDistance, std::vector<uint32_t> indices);
+    /// Draws nothing nearer than `distance` (scaled as the levels are): a far stand-in for what nearer meshes show
+    /// in full.
+    void SetDrawnFrom(float distance) { m_drawnFrom = distance; }
     /// Index of the level to draw at a distance (0 = full), given the quality's distance scale.
     int LevelFor(float distance, float detailScale) const;
+    /// Whether anything is drawn at that distance: not nearer than its start, nor at a level left empty.
+    bool DrawnAt(float distance, float detailScale) const;
     int LevelCount() const { return 1 + static_cast<int>(m_lods.size()); }
     size_t LevelTriangles(int level) const;
 
@@ -59,6 +64,7 @@ private:
     std::vector<Range> m_lodRanges;  ///< where each level's indices start in the index buffer
     void Release();
 
+    float m_drawnFrom = 0;  ///< m
     uint32_t m_vao = 0, m_vbo = 0, m_ibo = 0;
     uint64_t m_generation = 0;
 };

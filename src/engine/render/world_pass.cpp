@@ -191,6 +191,7 @@ void WorldPass::Gather(Camera& camera, std::vector<Item>& opaque, std::vector<It
                                                    : glm::length(b.center - eye);
         if (distance - glm::length(b.extents) > reach) continue;
         Mesh* mesh = MeshOf(*r);
+        if (mesh && !mesh->DrawnAt(distance, detail)) continue;
         const int level = mesh ? mesh->LevelFor(distance, detail) : 0;
         const int submeshes = mesh ? mesh->SubmeshCount() : 1;
         bool any = false;

@@ -1,6 +1,7 @@
 // What a camera draws, judged by outcome: what it counted and what reached the pixels.
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/static_batching.h"
 #include "scene_kit.h"
@@ -124,6 +125,37 @@ TEST(Batching, StillBoxesMergePerSectorAndLookTheSame) {
     for (int y = 10; y < 180; y += 20)
         for (int x = 10; x < 320; x += 20)
             EXPECT_LT(glm::length(world.Pixel(x, y) - pixels[i++]), 0.05f) << x << "," << y;
+}
+
+// A far stand-in starts where the full piece's empty far level begins: exactly one of the pair is drawn at each
+// distance, and the one left out is neither counted nor marked.
+TEST(Culling, AFarStandInAndTheNearPieceItReplacesAreDrawnEachOnItsSideOfTheReach) {
+    World world;
+    RenderSettings::SetQualityLevel(8);  // distances as given
+    Camera& camera = world.AddCamera({0, 0, 0}, {0, 0, 1});
+    auto material = Material::Create("piece", ShadingModel::Unlit);
+    auto nearMesh = Mesh::Create(test_render::BoxData(Vec3{1}));
+    nearMesh->AddAuthoredLevel(30.0f, {});
+    auto farMesh = Mesh::Create(test_render::BoxData(Vec3{1}));
+    farMesh->SetDrawnFrom(30.0f);
+    auto& nearPiece = world.AddMesh("Near", test_render::BoxData(Vec3{1}), material, {0, 0, 20});
+    nearPiece.SetMesh(nearMesh);
+    auto& farPiece = world.AddMesh("Far", test_render::BoxData(Vec3{1}), material, {0, 0, 20});
+    farPiece.SetMesh(farMesh);
+    struct Case {
+        float distance;
+        bool nearDrawn;
+    };
+    for (const Case c : {Case{20, true}, Case{45, false}, Case{25, true}}) {
+        nearPiece.Owner().SetPosition({0, 0, c.distance});
+        farPiece.Owner().SetPosition({0, 0, c.distance});
+        world.Frame();
+        const int64_t frame = Time::FrameCount();
+        EXPECT_EQ(nearPiece.LastDrawnFrame() == frame, c.nearDrawn) << c.distance;
+        EXPECT_EQ(farPiece.LastDrawnFrame() == frame, !c.nearDrawn) << c.distance;
+        EXPECT_EQ(camera.LastStats().renderers, 1) << c.distance;
+        EXPECT_EQ(camera.LastStats().triangles, int64_t(nearMesh->TriangleCount())) << c.distance;
+    }
 }
 
 TEST(Batching, FarDetailLevelsDrawFewerTrianglesAndQualityMovesThem) {
