@@ -602,9 +602,9 @@ std::string SoakPlayer::Summary() const {
         const Sample& a = m_watch.Samples().front();
         const Sample& b = m_watch.Samples().back();
         out += fmt::format("; objects {} -> {}, memory {:.0f} -> {:.0f} MB", a.objects, b.objects, a.rssMb, b.rssMb);
-        out += "\n  samples (game s: objects, MB):";
+        out += "\n  samples (game s: objects, of them kept, MB):";
         for (const Sample& s : m_watch.Samples())
-            out += fmt::format(" {:.0f}: {} {:.0f};", s.gameSeconds, s.objects, s.rssMb);
+            out += fmt::format(" {:.0f}: {} {} {:.0f};", s.gameSeconds, s.objects, s.kept, s.rssMb);
     }
     for (const auto& [line, n] : m_watch.ErrorLines()) out += fmt::format("\n  {} x {}", n, line);
     return out;

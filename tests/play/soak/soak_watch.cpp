@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/pool_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "play/harness/play.h"
@@ -45,13 +47,27 @@ int CountBelow(const engine::SceneObject& o) {
 constexpr std::string_view kCopyMark = "(Clone)";
 constexpr size_t kKindsReported = 6;  ///< the kinds that grew most, named beside a growth
 
-void CountKindsBelow(const engine::SceneObject& o, std::string kind, std::map<std::string, int>& kinds) {
-    const std::string& name = o.Name();
-    if (name.size() > kCopyMark.size() && name.ends_with(kCopyMark))
-        kind = name.substr(0, name.size() - kCopyMark.size());
-    ++kinds[kind];
-    for (const engine::SceneObject* c : o.Children()) CountKindsBelow(*c, kind, kinds);
-}
+/// Walks the objects the game keeps (`Sample::kept`), skipping the pools' holders and live copies out of them.
+class KeptCounter {
+public:
+    KeptCounter() : m_pools(Game::GlobalComponent::PoolManager::TryInstance()) {
+        if (m_pools)
+            for (const engine::SceneObject* h : m_pools->Owner().Children()) m_holders.insert(h);
+    }
+
+    void Below(const engine::SceneObject& o, std::string kind, std::map<std::string, int>& kinds) const {
+        if (m_holders.count(&o) || (m_pools && o.ActiveSelf() && m_pools->InUse(o))) return;
+        const std::string& name = o.Name();
+        if (name.size() > kCopyMark.size() && name.ends_with(kCopyMark))
+            kind = name.substr(0, name.size() - kCopyMark.size());
+        ++kinds[kind];
+        for (const engine::SceneObject* c : o.Children()) Below(*c, kind, kinds);
+    }
+
+private:
+    const Game::GlobalComponent::PoolManager* m_pools;
+    std::set<const engine::SceneObject*> m_holders;
+};
 
 std::vector<engine::Scene*> ScenesCounted(play::Play& p) {
     auto scenes = p.Engine().LoadedScenes();
@@ -106,9 +122,10 @@ int CountObjects(play::Play& p) {
 }
 
 std::map<std::string, int> CountKinds(play::Play& p) {
+    const KeptCounter counter;
     std::map<std::string, int> kinds;
     for (engine::Scene* s : ScenesCounted(p))
-        for (engine::SceneObject* r : s->Roots()) CountKindsBelow(*r, r->Name(), kinds);
+        for (engine::SceneObject* r : s->Roots()) counter.Below(*r, r->Name(), kinds);
     return kinds;
 }
 
@@ -158,28 +175,44 @@ std::string Watch::NewLogTroubles() {
 }
 
 void Watch::TakeSample(double gameSeconds) {
-    m_samples.push_back({gameSeconds, CountObjects(m_play), ResidentMb(), CountKinds(m_play)});
+    Sample s{gameSeconds, CountObjects(m_play), 0, ResidentMb(), CountKinds(m_play)};
+    for (const auto& [kind, n] : s.kinds) s.kept += n;
+    m_samples.push_back(std::move(s));
 }
+
+namespace {
+
+/// The sample at the median of kept objects among `from` to `to`, the upper one of an even count.
+const Sample& Typical(const std::vector<Sample>& samples, size_t from, size_t to) {
+    std::vector<const Sample*> part;
+    for (size_t i = from; i < to; ++i) part.push_back(&samples[i]);
+    const auto middle = part.begin() + static_cast<std::ptrdiff_t>(part.size() / 2);
+    std::nth_element(part.begin(), middle, part.end(),
+                     [](const Sample* a, const Sample* b) { return a->kept < b->kept; });
+    return **middle;
+}
+
+double HighestMb(const std::vector<Sample>& samples, size_t from, size_t to) {
+    double mb = 0;
+    for (size_t i = from; i < to; ++i) mb = std::max(mb, samples[i].rssMb);
+    return mb;
+}
+
+}  // namespace
 
 std::string Watch::LevelOff(const Margin& margin) const {
     constexpr size_t kFewest = 6;
     if (m_samples.size() < kFewest) return fmt::format("only {} samples: too few to judge", m_samples.size());
     const size_t lastThird = m_samples.size() * 2 / 3;
-    size_t before = 0, last = lastThird;  // the samples with the most objects in each part
-    double beforeMb = 0, lastMb = 0;
-    for (size_t i = 0; i < m_samples.size(); ++i) {
-        size_t& peak = i < lastThird ? before : last;
-        if (m_samples[i].objects > m_samples[peak].objects) peak = i;
-        double& peakMb = i < lastThird ? beforeMb : lastMb;
-        peakMb = std::max(peakMb, m_samples[i].rssMb);
-    }
     std::string out;
-    const Sample& a = m_samples[before];
-    const Sample& b = m_samples[last];
-    const double objectsCap = a.objects * (1 + margin.objectsShare) + margin.objectsSlack;
-    if (b.objects > objectsCap)
-        out += fmt::format("scene objects grew from at most {} to {} in the last third; most grown: {}\n", a.objects,
-                           b.objects, MostGrown(a, b));
+    const Sample& a = Typical(m_samples, 0, lastThird);
+    const Sample& b = Typical(m_samples, lastThird, m_samples.size());
+    const double objectsCap = a.kept * (1 + margin.objectsShare) + margin.objectsSlack;
+    if (b.kept > objectsCap)
+        out += fmt::format("kept scene objects grew from a median of {} to {} in the last third; most grown: {}\n",
+                           a.kept, b.kept, MostGrown(a, b));
+    const double beforeMb = HighestMb(m_samples, 0, lastThird);
+    const double lastMb = HighestMb(m_samples, lastThird, m_samples.size());
     const double memoryCap = beforeMb * (1 + margin.memoryShare) + margin.memorySlackMb;
     if (lastMb > memoryCap)
         out += fmt::format("resident memory grew from at most {:.0f} MB to {:.0f} MB in the last third\n", beforeMb,

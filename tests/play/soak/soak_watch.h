@@ -15,14 +15,19 @@ namespace soak {
 /// One look at how much the game holds, taken in the city.
 struct Sample {
     double gameSeconds = 0;
-    int objects = 0;   ///< scene objects of every loaded scene, inactive ones too
+    int objects = 0;  ///< scene objects of every loaded scene, inactive ones too
+    /// Of those, the ones the game keeps: not in a copy waiting in its pool, nor in a live copy out of one. Pools
+    /// never pass their maximum, so what they hold levels off of itself, and live copies are the crowd round the
+    /// hero; a copy switched off while out of its pool is kept, as one lost would be.
+    int kept = 0;
     double rssMb = 0;  ///< the process's resident memory
-    /// The objects by what holds them: a template's copies, live or pooled, under its name; the rest under their
-    /// scene root's. Growth in the last third is put down to the kinds that grew most.
+    /// The kept objects by what holds them: a template's copies under its name, the rest under their scene root's.
+    /// Growth in the last third is put down to the kinds that grew most.
     std::map<std::string, int> kinds;
 };
 
-/// How far the last third of a run may rise above the highest of the two before it.
+/// How far the last third of a run may rise above the two before it: kept objects by their typical (median) level,
+/// memory by its highest.
 struct Margin {
     double objectsShare = 0.10;
     int objectsSlack = 300;
@@ -41,7 +46,8 @@ public:
     /// Every pose finite, no pool run dry and no error written since the last look; returns what is wrong.
     std::string Check();
     void TakeSample(double gameSeconds);
-    /// Empty when objects and memory level off over the samples taken, else what grew.
+    /// Empty when objects and memory level off over the samples taken, else what grew. A leak raises every sample
+    /// after it, so the median of the last third; a crowd round the hero is live copies and fuller pools.
     std::string LevelOff(const Margin& margin) const;
     const std::vector<Sample>& Samples() const { return m_samples; }
     /// Error lines that are not faults of their own (the Parts' own error-level reports), with their counts.
@@ -61,7 +67,7 @@ private:
 
 /// Scene objects of every loaded scene and the persistent one, inactive ones included.
 int CountObjects(play::Play& p);
-/// The same objects by what holds them, as `Sample::kinds` has them.
+/// The kept objects by what holds them, as `Sample::kinds` has them.
 std::map<std::string, int> CountKinds(play::Play& p);
 double ResidentMb();
 
