@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/core/gameplay_utils.h"
@@ -57,6 +58,12 @@ HeadlessGame::~HeadlessGame() {
 Game::Player& HeadlessGame::Hero() { return *Game::PlayerManager::Instance->Player; }
 
 engine::SceneObject& HeadlessGame::HeroBody() { return Engine().FindWithTag(Game::Tags::Player)->Root(); }
+
+void HeadlessGame::Carry(engine::SceneObject& body, const engine::Vec3& to) {
+    body.SetPosition(to);
+    // A transform write keeps the velocity: the fall gathered a metre over the road would end in a crash there.
+    if (auto* rb = body.Get<engine::Rigidbody>()) rb->SetVelocity(engine::Vec3{0});
+}
 
 void HeadlessGame::KeepHeroAlive() {
     if (!Game::PlayerManager::Instance) return;

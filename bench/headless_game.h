@@ -40,6 +40,8 @@ public:
     /// A key of the keyboard pressed or let go, as a player would.
     void Key(engine::KeyCode key, bool down);
     engine::SceneObject& HeroBody();
+    /// Puts a body at a point, at rest: the hero carried along neither falls between carries nor lands hard.
+    static void Carry(engine::SceneObject& body, const engine::Vec3& to);
     Game::Player& Hero();
 
     /// realtime (game seconds per second of work), worst_ms, held (share of measured frames held by a pause),

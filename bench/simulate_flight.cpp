@@ -20,7 +20,7 @@ void SimulateFlight(benchmark::State& state) {
     const engine::Vec3 along = (To - From) / length;
     float travelled = 0;
     for (auto _ : state) {
-        body.SetPosition(From + along * travelled);
+        bench::HeadlessGame::Carry(body, From + along * travelled);
         game->MeasuredStep();
         travelled += FlightSpeed * static_cast<float>(bench::HeadlessGame::FrameSeconds);
         if (travelled > length) travelled = 0;

@@ -59,7 +59,8 @@ void SimulateTraffic(benchmark::State& state, int caps) {
             along = 0;
             ++leg;
         }
-        body.SetPosition(a + (b - a) * (length > 0 ? along / length : 0.0f) + engine::Vec3{0, AboveRoad, 0});
+        bench::HeadlessGame::Carry(body,
+                                   a + (b - a) * (length > 0 ? along / length : 0.0f) + engine::Vec3{0, AboveRoad, 0});
     };
     auto keepCaps = [&] {  // the settings put their own caps back now and then
         traffic->MaxCountVehicles = caps;
