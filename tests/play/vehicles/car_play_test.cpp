@@ -1,6 +1,7 @@
 // The hero takes a car left in the street, drives it down the street, turns, stops and gets out, by keys alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -111,7 +112,11 @@ TEST(CarPlay, HeroWalksUpGetsInDrivesTurnsStopsAndGetsOut) {
     // A driver keeps to the lane: he steers at a point a little ahead on it. Left alone the car drifts a few degrees
     // off its heading, and whether that drift reaches the kerb within 100 m turns on the smallest change to the
     // physics world (one more static box anywhere in the city was enough).
-    const engine::Vec3 lane = glm::normalize(engine::Flat(body.Forward()));
+    // The lane runs along the street, a world axis: the car's own heading, nudged as he climbs in, would lead it
+    // slowly onto the kerb.
+    const engine::Vec3 facing = engine::Flat(body.Forward());
+    const engine::Vec3 lane = std::abs(facing.x) > std::abs(facing.z) ? engine::Vec3{facing.x > 0 ? 1.0f : -1.0f, 0, 0}
+                                                                      : engine::Vec3{0, 0, facing.z > 0 ? 1.0f : -1.0f};
     const engine::Vec3 laneRight{lane.z, 0, -lane.x};
     bool leftHeld = false, rightHeld = false;
     auto keepLane = [&] {
