@@ -26,6 +26,7 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/dummy_driver.h"
+#include "game/vehicles/robot/car_transformer.h"
 #include "game/vehicles/vehicle_controller.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
@@ -56,6 +57,7 @@ void DrivableVehicle::OnCreate() {
         source->owner = this;
     }
     verySlowUpdateProc = GlobalComponent::SlowUpdateProc([this] { VerySlowUpdate(); }, VerySlowUpdatePeriod);
+    isTransformer = Owner().Get<CarTransformer>() != nullptr;
     Registry().push_back(this);
 }
 
@@ -457,8 +459,12 @@ void DrivableVehicle::Effects(const engine::Contact& collision, float impactSpee
         if (controller) controller->Particles(collision);
     };
     const bool strong = x >= relativeSpeedForStrongHit;
-    if (x > relativeSpeedForHitSmallDynamic && OnLayer(other, GameLayers::Character)) {
-        play(TypeOfSound::CarHitHuman);
+    // The hero has a layer of his own beside the people's.
+    const bool person = OnLayer(other, GameLayers::Character) || OnLayer(other, GameLayers::Player);
+    if (x > relativeSpeedForHitSmallDynamic && person) {
+        // The robot hero rings like metal, not flesh.
+        auto* player = other->CompareTag(Tags::Player) ? other->Get<Player>() : nullptr;
+        play(player && player->IsTransformer ? TypeOfSound::CarHitCar : TypeOfSound::CarHitHuman);
     } else if (OnLayer(other, GameLayers::SimpleStaticObject) || OnLayer(other, GameLayers::ComplexStaticObject)) {
         play(strong ? TypeOfSound::StrongCarHit : TypeOfSound::CarHit);
         sparks();
