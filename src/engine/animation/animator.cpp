@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_impl.h"
@@ -10,6 +11,10 @@
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+namespace {
+constexpr float kDampLanding = 1e-3f;  ///< a damped value this near its target is at it
+}  // namespace
 
 Animator::Animator() : m_impl(std::make_unique<Impl>(*this)) {}
 Animator::~Animator() = default;
@@ -117,7 +122,14 @@ void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
         m_impl->velocity[i] = 0;
         return;
     }
-    m_impl->values[i] = SmoothDamp(m_impl->values[i], value, m_impl->velocity[i], dampTime, 1e30f, deltaTime);
+    float& current = m_impl->values[i];
+    current = SmoothDamp(current, value, m_impl->velocity[i], dampTime, 1e30f, deltaTime);
+    // The damping only nears its target: a blend weight left at a trace keeps its clip's full root motion (a walk's
+    // pace, at an idle), so a value this close lands on the target.
+    if (std::abs(current - value) < kDampLanding) {
+        current = value;
+        m_impl->velocity[i] = 0;
+    }
 }
 
 float Animator::GetFloat(int id) const {

@@ -71,6 +71,28 @@ TEST_F(AnimationFixture, RootMotionDrivesARigidBodyInThePhysicsStep) {
     EXPECT_NEAR(body.Velocity().z, 1.5f, 0.01f);
 }
 
+// A damped value lands on its target: a stride left at a trace of its weight beside a still idle would otherwise
+// keep carrying the body at its full pace.
+TEST_F(AnimationFixture, ADampedBlendComesToRestAndTheBodyWithIt) {
+    auto idle = std::make_shared<Clip>("Idle", 1.0f);
+    idle->Rotate("Hips", 0, Vec3{0}).Rotate("Hips", 1, Vec3{0});
+    auto g = std::make_shared<AnimatorGraph>("Walker");
+    g->Float("Forward");
+    g->Layer("Base").State("Move",
+                           Blend1D("Forward", {{0.0f, ClipMotion(idle)}, {1.0f, ClipMotion(Stride(1.5f, 1.0f))}}));
+    auto& a = Body(g);
+    a.SetFloat("Forward", 1.0f);
+    Seconds(0.5);
+    EXPECT_NEAR(a.Velocity().z, 1.5f, 1e-3f);
+    constexpr float kStep = 0.02f;
+    for (int i = 0; i < 150; ++i) {
+        a.SetFloat(Animator::StringToHash("Forward"), 0.0f, 0.1f, kStep);
+        Seconds(kStep);
+    }
+    EXPECT_EQ(a.GetFloat("Forward"), 0.0f);
+    EXPECT_EQ(a.Velocity().z, 0.0f) << "the stride's trace still walked it";
+}
+
 TEST_F(AnimationFixture, RootMotionTurnsTheBody) {
     auto turn = std::make_shared<Clip>("Turn", 1.0f, false);
     turn->RootTurn(0, 0).RootTurn(1, 90);

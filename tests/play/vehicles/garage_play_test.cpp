@@ -3,9 +3,13 @@
 
 #include "content/city/city_plan.h"
 #include "content/vehicles/vehicle_table.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/object_respawner.h"
 #include "game/core/pool_manager.h"
+#include "game/player/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -128,4 +132,49 @@ TEST(GaragePlay, AChoiceMadeInTheGaragesCarWaitsTillHeHasLeftIt) {
     auto* jeep = GarageVehicle(*garage);
     ASSERT_NE(jeep, nullptr);
     EXPECT_NE(jeep->Owner().Name().find("Jeep"), std::string::npos) << jeep->Owner().Name();
+}
+
+// A car left with its tail in the shed's door, and the hero setting off on foot for it from the street: the shop's
+// choice clears the garage and takes that car with it before he gets there. His walk ends where he is, rather than
+// going on to the door of a car that is gone.
+TEST(GaragePlay, ACarTakenWhileHeWalksToItEndsHisWalk) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    GarageSensor* garage = GarageSensor::Instance.TryGet();
+    ASSERT_NE(garage, nullptr);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    const engine::Vec3 garagePlace = City::Place("Garage").Point;
+    interactions->TeleportPlayerToPosition(garagePlace + engine::Vec3{14, 0.2f, 0}, engine::Euler({0, -90, 0}));
+    ASSERT_TRUE(p.Until(10, [&] {
+        auto* car = GarageVehicle(*garage);
+        return car && Sees(*garage, car->Owner());
+    }));
+    auto& pools = Game::GlobalComponent::PoolManager::Instance();
+    engine::SceneObject& stray =
+        pools.GetFromPool(Content::Vehicles::VehicleTemplate(VehicleList::Cervo),
+                          garagePlace + engine::Vec3{6.2f, 0.3f, 0}, engine::Euler({0, 90, 0}));
+    ASSERT_TRUE(p.Until(5, [&] { return Sees(*garage, stray); })) << "its tail is in the shed";
+    auto* car = stray.Get<Game::Vehicle::DrivableVehicle>();
+
+    // By the car's nose, out in the street: the button offers it, and he sets off for its door.
+    Game::Player& hero = Hero(p);
+    hero.Teleport(garagePlace + engine::Vec3{9.8f, 0.2f, 2.2f}, engine::Euler({0, -90, 0}));
+    ASSERT_TRUE(p.Until(4, [&] {
+        return interactions->GetInVehicleButton->ActiveInHierarchy() && interactions->LastDrivableVehicle == car;
+    })) << p.Describe();
+    p.Press(engine::Key::E);
+    ASSERT_TRUE(p.Until(1, [&] { return hero.MoveToCar; })) << "he walks to the door";
+    p.Seconds(0.1);
+
+    garage->SpawnNewVehicle(Content::Vehicles::VehicleTemplate(VehicleList::Jeep));
+    ASSERT_FALSE(garage->SpawnRequested()) << "he is outside the shed: the garage is cleared at once";
+    ASSERT_FALSE(stray.ActiveInHierarchy() && glm::distance(stray.Position(), garagePlace) < 10);
+    ASSERT_TRUE(p.Until(0.5, [&] { return !hero.MoveToCar; })) << "his walk ends with the car";
+    p.Seconds(1);
+    const engine::Vec3 stopped = hero.Owner().Position();
+    p.Seconds(2);
+    EXPECT_FALSE(hero.MoveToCar);
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_LT(glm::distance(hero.Owner().Position(), stopped), 0.1f) << "he stands, not gliding on to its door";
+    EXPECT_GT(hero.Owner().Position().x - garagePlace.x, 7.5f) << "he stopped about where he was";
 }
