@@ -91,11 +91,16 @@ void StuffManager::GiveStartingKit() {
 
 void StuffManager::EquipAll() {
     // Copies: equipping changes the loadout under the loop.
+    const std::vector<std::pair<std::string, int32_t>> weapons(Current().Weapons.begin(), Current().Weapons.end());
     const std::vector<int32_t> skins = [] {
         std::vector<int32_t> ids;
         for (const auto& [key, id] : Current().Skin) ids.push_back(id);
         return ids;
     }();
+    // The hero is made holding only his starting weapons: the guns he put in slots come back from the save.
+    for (const auto& [key, id] : weapons)
+        if (auto slot = Shop::Loadout::WeaponSlotFromKey(key))
+            EquipWeapon(dynamic_cast<GameItemWeapon*>(ItemOf(id)), *slot, true);
     for (int32_t id : skins) EquipItem(ItemOf(id), true);
     DressHero();
 }

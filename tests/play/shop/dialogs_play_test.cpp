@@ -5,6 +5,7 @@
 #include "content/catalogue/catalogue.h"
 #include "content/weapons/hero_weapons.h"
 #include "game/combat/powers/player_ability_manager.h"
+#include "game/combat/weapon_controller.h"
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/items/item_kinds.h"
 #include "game/items/player_store_profile.h"
@@ -52,6 +53,10 @@ TEST(ShopDialogs, ABoughtGunGoesIntoTheSlotThePlayerPicks) {
     p.Restart();
     IntoCity(p);
     EXPECT_EQ(InWeaponSlot(Content::Weapons::HeroSlot::Main), Ids::AssaultRifle);
+    // In his hands too, not only in the save: the hero is made holding only his starting weapons.
+    auto* holder = Game::WeaponController::PlayerController();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->WeaponSet.Slots[Content::Weapons::HeroSlot::Main].WeaponInstance);
 }
 
 TEST(ShopDialogs, ALockedSlotIsBoughtWithGemsFromTheDialogOnlyWhenThereAreEnough) {
