@@ -163,7 +163,7 @@ void StuffManager::UnequipSkin(GameItemSkin* item, bool withAbility, bool withou
     if (!withoutUpdate) DressHero();
     if (withAbility)
         for (auto& ability : item->RelatedAbilitys)
-            if (auto* a = ability.TryGet()) a->Disable();
+            if (auto* a = ability.TryGet()) UnequipAbility(*a, false);
     PlayerStoreProfile::SaveLoadout();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "game/combat/powers/player_ability_manager.h"
 #include "game/core/app_preferences.h"
 #include "game/core/base_profile.h"
 #include "game/items/item_kinds.h"
@@ -99,15 +100,23 @@ TEST_F(LoadoutTest, ASuitPushesOutTheJacketAndItsAccessoryAndTogglesOff) {
     auto& jacket = Skin<GameItemClothes>(1, {SkinSlot::Body, SkinSlot::Arms});
     jacket.RelatedAccesories = {engine::Ref<GameItemAccessory>(&gloves)};
     auto& suit = Skin<GameItemClothes>(2, {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Thighs});
+    auto& power = root->AddChild("Power").Add<GameItemAbility>();
+    power.ID = 4;
+    power.Type = ItemsTypes::Ability;
+    jacket.RelatedAbilitys = {engine::Ref<GameItemAbility>(&power)};
     registry->Init();
     stuff->Init();
 
     stuff->EquipItem(&jacket, true);
+    stuff->EquipAbility(power, 0);
     EXPECT_EQ(Slot(SkinSlot::Body), 1);
     EXPECT_EQ(Slot(SkinSlot::LeftPalm), 3);
     stuff->EquipItem(&suit, true);
     for (SkinSlot s : {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Thighs}) EXPECT_EQ(Slot(s), 2);
     EXPECT_EQ(Slot(SkinSlot::LeftPalm), 0);
+    // The jacket's power leaves its slot with it, in the save too.
+    EXPECT_FALSE(PlayerAbilityManager::IsAbilityAdded(power));
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout->PasiveSuperpowers[0], 0);
     EXPECT_TRUE(StuffManager::AlredyEquiped(suit));
     EXPECT_FALSE(StuffManager::AlredyEquiped(jacket));
 
