@@ -42,8 +42,13 @@ void StuffManager::OnDestroy() {
 
 bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
     switch (item.Type) {
-        case ItemsTypes::Weapon:
-            return onBuy;
+        case ItemsTypes::Weapon: {
+            if (onBuy) return true;
+            // A gun a job pays goes straight into an open slot of its kind; with none the shop offers it.
+            const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
+            const auto* holder = WeaponController::PlayerController();
+            return weapon && holder && holder->WeaponSet.GetEmptySlotOfTypeInt(weapon->SlotType) >= 0;
+        }
         case ItemsTypes::Clothes:
         case ItemsTypes::Accessory:
         case ItemsTypes::Vehicle:
@@ -97,10 +102,14 @@ void StuffManager::EquipAll() {
         for (const auto& [key, id] : Current().Skin) ids.push_back(id);
         return ids;
     }();
-    // The hero is made holding only his starting weapons: the guns he put in slots come back from the save.
-    for (const auto& [key, id] : weapons)
-        if (auto slot = Shop::Loadout::WeaponSlotFromKey(key))
-            EquipWeapon(dynamic_cast<GameItemWeapon*>(ItemOf(id)), *slot, true);
+    // The hero is made holding only his starting weapons: the guns he put in slots come back from the save. Only
+    // owned ones: a gun a job lends him is written into the loadout too, and any later store would keep it there.
+    for (const auto& [key, id] : weapons) {
+        auto* weapon = dynamic_cast<GameItemWeapon*>(ItemOf(id));
+        auto slot = Shop::Loadout::WeaponSlotFromKey(key);
+        if (weapon && slot && ShopManager::GetBIValue(weapon->ID, weapon->ShopVariables.gemPrice) > 0)
+            EquipWeapon(weapon, *slot, true);
+    }
     for (int32_t id : skins) EquipItem(ItemOf(id), true);
     DressHero();
 }

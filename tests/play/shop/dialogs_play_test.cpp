@@ -9,6 +9,7 @@
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/items/item_kinds.h"
 #include "game/items/player_store_profile.h"
+#include "game/missions/qwest.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/shop_dialogs.h"
 #include "game/shop/shop_manager.h"
@@ -50,6 +51,9 @@ TEST(ShopDialogs, ABoughtGunGoesIntoTheSlotThePlayerPicks) {
     p.Frames(1);
     EXPECT_FALSE(Visible("WeaponDialog"));
     EXPECT_EQ(InWeaponSlot(Content::Weapons::HeroSlot::Main), Ids::AssaultRifle);
+    // A gun a job lent him, stored with the loadout by chance: not his, so it does not come back.
+    Game::PlayerStoreProfile::CurrentLoadout->Weapons.Set("WeaponSlot4", Ids::LaserGun);
+    Game::PlayerStoreProfile::SaveLoadout();
     p.Restart();
     IntoCity(p);
     EXPECT_EQ(InWeaponSlot(Content::Weapons::HeroSlot::Main), Ids::AssaultRifle);
@@ -57,6 +61,20 @@ TEST(ShopDialogs, ABoughtGunGoesIntoTheSlotThePlayerPicks) {
     auto* holder = Game::WeaponController::PlayerController();
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(holder->WeaponSet.Slots[Content::Weapons::HeroSlot::Main].WeaponInstance);
+    EXPECT_FALSE(holder->WeaponSet.Slots[Content::Weapons::HeroSlot::Heavy].WeaponInstance);
+}
+
+TEST(ShopDialogs, AGunAJobPaysGoesStraightIntoItsOpenSlot) {
+    Play p(With(0));
+    IntoCity(p);
+    Game::GlobalComponent::Qwest::UniversalReward reward;
+    reward.ItemRewardID = Ids::AssaultRifle;  // what the mafia job pays
+    reward.GiveReward();
+    p.Frames(2);
+    EXPECT_TRUE(Game::ShopManager::BoughtAlredy(*reward.RewardItem()));
+    EXPECT_EQ(InWeaponSlot(Content::Weapons::HeroSlot::Main), Ids::AssaultRifle);
+    EXPECT_TRUE(
+        Game::WeaponController::PlayerController()->WeaponSet.Slots[Content::Weapons::HeroSlot::Main].WeaponInstance);
 }
 
 TEST(ShopDialogs, ALockedSlotIsBoughtWithGemsFromTheDialogOnlyWhenThereAreEnough) {
