@@ -17,10 +17,12 @@ namespace Game::Items {
 
 namespace {
 void DressHero() {
-    StuffManager::UpdateAllAccesories(nullptr, nullptr);
-    StuffManager::UpdateClothes(nullptr, nullptr);
     // His ragdoll falls in what he wears.
-    if (auto* ragdoll = StuffManager::CurrentHelperRagdoll()) StuffManager::UpdateClothes(ragdoll, nullptr);
+    auto* ragdoll = StuffManager::CurrentHelperRagdoll();
+    StuffManager::UpdateAllAccesories(nullptr, nullptr);
+    if (ragdoll) StuffManager::UpdateAllAccesories(ragdoll, nullptr);
+    StuffManager::UpdateClothes(nullptr, nullptr);
+    if (ragdoll) StuffManager::UpdateClothes(ragdoll, nullptr);
 }
 }  // namespace
 
