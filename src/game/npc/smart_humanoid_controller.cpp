@@ -14,6 +14,8 @@
 #include "game/combat/weapon.h"
 #include "game/core/game_layers.h"
 #include "game/core/sector_manager.h"
+#include "game/core/start_up.h"
+#include "game/items/pick_up_manager.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
 #include "game/npc/ragdoll_status.h"
@@ -477,7 +479,21 @@ void SmartHumanoidController::Talk(TalkingObject::PhraseType type) {
 }
 
 void SmartHumanoidController::DropGunOnDeath() {
-    // Pickups are dropped by the status; a brain's own drop waits for the pickup service.
+    auto* pickups = PickUps::PickUpManager::TryInstance();
+    const engine::SceneObject* root = rootTransform.TryGet();
+    if (!pickups || !root) return;
+    const engine::Vec3 left = root->Position() - root->Right();  // the status drops its money to his right
+    const auto* game = GlobalComponent::GameManager::Instance();
+    if (game && game->IsTransformersGame) {
+        const auto* status = dynamic_cast<const HumanoidStatusNPC*>(currentStatus.TryGet());
+        if (status && status->IsTransformer) pickups->GenerateEnergyOnPoint(left);
+        return;
+    }
+    // An armed man leaves rounds for the gun in his hand.
+    const auto* weapons = WeaponController.TryGet();
+    const Weapon* gun = weapons ? weapons->CurrentWeapon() : nullptr;
+    if (gun && weapons->CurrentArchetype() == WeaponArchetype::Ranged && gun->AmmoType != AmmoTypes::None)
+        pickups->GenerateBulletsOnPoint(left, gun->AmmoType);
 }
 
 }  // namespace Game

@@ -5,16 +5,24 @@
 #include <functional>
 #include <string>
 
+#include "content/people/people.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "game/combat/ammo_manager.h"
+#include "game/combat/weapon.h"
 #include "game/core/object_respawner.h"
+#include "game/core/pool_manager.h"
 #include "game/items/collections.h"
 #include "game/items/items_manager.h"
 #include "game/items/kits.h"
 #include "game/items/pick_up_manager.h"
+#include "game/items/pickups.h"
 #include "game/items/stuff_manager.h"
+#include "game/npc/base_npc.h"
+#include "game/npc/base_status_npc.h"
+#include "game/npc/smart_humanoid_controller.h"
+#include "game/npc/smart_humanoid_weapon_controller.h"
 #include "game/player/player.h"
 #include "game/player/stats_manager.h"
 #include "game/shop/shop_manager.h"
@@ -142,4 +150,40 @@ TEST(PickupKindsPlay, AGunInAYardIsOwnedAndInHandsOnceAndItsPlaceCountsAsFound) 
     p.Seconds(4);
     EXPECT_EQ(again.ControlledObject(), nullptr);
     EXPECT_TRUE(Game::ShopManager::BoughtAlredy(314));
+}
+
+TEST(PickupKindsPlay, AnArmedManShotDeadLeavesRoundsForHisGunThatTheHeroPicksUp) {
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(play::EnterCity(p));
+    Game::Player& hero = Hero(p);
+    const Vec3 ahead = hero.Owner().Position() + engine::Normalized(engine::Flat(hero.Owner().Forward())) * 5.0f;
+    auto& body = Game::GlobalComponent::PoolManager::Instance().GetFromPool(Content::People::PoliceTemplate(),
+                                                                            ahead + Vec3{0, 0.1f, 0});
+    auto& officer = *body.Get<Game::BaseNPC>();
+    auto* brain =
+        dynamic_cast<Game::SmartHumanoidController*>(officer.ChangeController(Game::BaseNPC::NPCControllerType::Smart));
+    ASSERT_NE(brain, nullptr);
+    auto* weapons = brain->WeaponController.TryGet();
+    ASSERT_TRUE(weapons && weapons->ActivateWeaponByType(Game::WeaponArchetype::Ranged));
+    const Game::AmmoTypes kind = weapons->CurrentWeapon()->AmmoType;
+    Game::BaseStatusNPC& status = *officer.StatusNpc;
+    p.Frames(2);
+    const Vec3 fell = officer.Owner().Position();
+    status.OnHit(Game::DamageType::Instant, engine::Ref<Game::HitEntity>(&hero), 1e6f, fell, Vec3{0}, 0);
+    ASSERT_TRUE(status.IsDead());
+    p.Frames(2);
+
+    Game::PickUps::BulletsPickup* dropped = nullptr;
+    for (auto* pickup : p.Engine().FindObjectsOfType<Game::PickUps::BulletsPickup>())
+        if (pickup->Owner().ActiveInHierarchy() && pickup->BulletType == kind &&
+            glm::length(engine::Flat(pickup->Owner().Position() - fell)) < 2)
+            dropped = pickup;
+    ASSERT_NE(dropped, nullptr) << "no rounds by his body";
+
+    Game::JointAmmoContainer* reserve = Game::AmmoManager::Instance()->GetContainer(kind);
+    ASSERT_NE(reserve, nullptr);
+    const int before = reserve->AmmoCount();
+    Walker walk(p);
+    EXPECT_TRUE(walk.To(dropped->Owner().Position(), 15, 0.2f, [&] { return !dropped->Owner().ActiveInHierarchy(); }));
+    EXPECT_EQ(reserve->AmmoCount(), before + reserve->GameItemAmmo.PerStackAmount);
 }
