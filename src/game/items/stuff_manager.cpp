@@ -132,7 +132,10 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key) {
         const auto* garage = GarageManager::Instance();
         return vehicle && garage && garage->IsMainVehicle(*vehicle);
     }
-    if (item.Type == ItemsTypes::PowerUp) return false;  // a running power-up keeps its own state
+    if (item.Type == ItemsTypes::PowerUp) {
+        const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item);
+        return powerUp && powerUp->isActive();  // the shop's button then switches it off
+    }
     for (const auto& [k, id] : Current().Weapons)
         if (id == item.ID) {
             key = k;

@@ -8,6 +8,7 @@
 #include "game/items/items_manager.h"
 #include "game/items/power_ups.h"
 #include "game/player/player.h"
+#include "game/shop/shop_manager.h"
 #include "play/harness/play.h"
 #include "play/shop/shop_play.h"
 
@@ -29,6 +30,11 @@ bool IsRobot(Play& p) { return Hero(p).Owner().Name().starts_with("TransformerRo
 
 engine::ManualClock& Clock(Play& p) { return static_cast<engine::ManualClock&>(p.Game().Platform().GetClock()); }
 
+std::string EquipLabel() {
+    auto* text = Game::ShopManager::Instance()->Links.EquipButtonText.TryGet();
+    return text ? text->GetText() : "";
+}
+
 /// Opens the shop at the robot frame and tells whether it offers to switch it on.
 bool OfferedToSwitchOn(Play& p) {
     shop_play::OpenShopAt(p, "Power-ups", Ids::TransformerRobot);
@@ -46,8 +52,10 @@ TEST(PowerUpPlay, TheRobotFrameRunsOutRestsAcrossARestartAndIsReadyAgainAfterIts
     shop_play::OpenShopAt(p, "Power-ups", Ids::TransformerRobot);
     ASSERT_TRUE(p.Tap("Buy"));
     p.Frames(2);
+    EXPECT_EQ(EquipLabel(), "EQUIPE");
     ASSERT_TRUE(p.Tap("Equip"));
     p.Frames(2);
+    EXPECT_EQ(EquipLabel(), "UNEQUIPE") << "while it runs the button switches it off";
     ASSERT_TRUE(p.Tap("ShopExit"));
     ASSERT_TRUE(p.Until(2, [&] { return IsRobot(p); })) << p.Describe();
 
