@@ -71,6 +71,13 @@ std::string KitAmount(const GameItem& item, engine::Vec4 color) {
 }
 }  // namespace
 
+int RoundsLeft(const Items::GameItemAmmo& rounds) {
+    // The guns fire from their own reserve; the shop's count only knows what was bought.
+    auto* reserve = AmmoManager::Instance();
+    auto* container = reserve ? reserve->GetContainer(static_cast<AmmoTypes>(rounds.AmmoType)) : nullptr;
+    return container ? container->GetAmmoCount() : ShopManager::GetBIValue(rounds.ID, rounds.ShopVariables.gemPrice);
+}
+
 std::string HexColor(engine::Vec4 color) {
     auto channel = [](float c) { return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
     return fmt::format("{:02X}{:02X}{:02X}", channel(color.x), channel(color.y), channel(color.z));
@@ -136,12 +143,7 @@ void ShopInfoPanelAmmo::ShowInfo(GameItem& item) {
         return;
     }
     Write(AmmoTypeText, "AmmoType: " + ammo->ShopVariables.Name);
-    // The guns fire from their own reserve; the shop's count only knows what was bought.
-    auto* reserve = AmmoManager::Instance();
-    auto* container = reserve ? reserve->GetContainer(static_cast<AmmoTypes>(ammo->AmmoType)) : nullptr;
-    const int rounds =
-        container ? container->GetAmmoCount() : ShopManager::GetBIValue(item.ID, item.ShopVariables.gemPrice);
-    Write(CurrAmmoAmountText, "Current amount: " + std::to_string(rounds));
+    Write(CurrAmmoAmountText, "Current amount: " + std::to_string(RoundsLeft(*ammo)));
 }
 
 void ShopInfoPanelBodyArmor::ShowInfo(GameItem& item) {

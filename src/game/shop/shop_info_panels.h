@@ -11,6 +11,9 @@
 namespace Game {
 class StatIconList;
 }
+namespace Game::Items {
+class GameItemAmmo;
+}
 
 namespace Game::Shop {
 
@@ -85,5 +88,8 @@ public:
 
 /// "RRGGBB" of a colour, for a text's colour tag.
 std::string HexColor(engine::Vec4 color);
+
+/// The rounds of that kind left to fire: the guns' reserve, which firing lowers, not the count the shop sold.
+int RoundsLeft(const Items::GameItemAmmo& rounds);
 
 }  // namespace Game::Shop

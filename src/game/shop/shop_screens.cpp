@@ -15,6 +15,7 @@
 #include "game/shop/sales_manager.h"
 #include "game/shop/shop_dialogs.h"
 #include "game/shop/shop_info_panel_manager.h"
+#include "game/shop/shop_info_panels.h"
 #include "game/shop/shop_manager.h"
 
 namespace Game {
@@ -189,9 +190,13 @@ void ShopManager::UpdateInfo() {
     ManageEquipButton(!hidden && ItemAvailableForEquip(*item) && !canBuy, equipped);
 
     const auto& v = item->ShopVariables;
-    const int owned = GetBIValue(item->ID, v.gemPrice);
     std::string ownedText;
-    if (BoughtAlredy(*item)) ownedText = v.MaxAmount == 1 ? "Owned" : "Owned: " + std::to_string(owned);
+    if (const auto* rounds = dynamic_cast<const Items::GameItemAmmo*>(item)) {
+        // What is left to fire, as the card says: firing does not lower what the shop sold.
+        if (const int left = Shop::RoundsLeft(*rounds); left > 0) ownedText = "Owned: " + std::to_string(left);
+    } else if (BoughtAlredy(*item)) {
+        ownedText = v.MaxAmount == 1 ? "Owned" : "Owned: " + std::to_string(GetBIValue(item->ID, v.gemPrice));
+    }
     Write(Links.Owned, ownedText);
     entry->ShowPrice();
     if (auto* panels = Links.InfoPanelManager.TryGet()) panels->ShowItemInfo(*item, BoughtAlredy(*item));

@@ -2,6 +2,8 @@
 // buy yet under its lock, and the jumps to the VIP and money bonuses.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/catalogue/catalogue.h"
 #include "game/items/item_kinds.h"
 #include "game/player/player_info_manager.h"
@@ -54,6 +56,40 @@ TEST(ShopPanels, AGunsRoundsAreBoughtThroughItsAmmunitionButton) {
     EXPECT_EQ(TextOf(Card<Game::Shop::ShopInfoPanelAmmo>()->CurrAmmoAmountText),
               "Current amount: " + std::to_string(units));
     p.Picture("shop_ammo_panel");
+}
+
+// Rounds are fired from the guns' reserve, which the shop's sold count knows nothing of.
+TEST(ShopPanels, TheRoundsShownAreThoseLeftToFire) {
+    Play p(With(30000));
+    IntoCity(p);
+    OpenShopAt(p, "Weapons", Ids::AssaultRifle);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap("WeaponSlot3"));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap("AmmoJump"));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(1);
+    auto shown = [] { return TextOf(Game::ShopManager::Instance()->Links.Owned); };
+    auto left = [] { return TextOf(Card<Game::Shop::ShopInfoPanelAmmo>()->CurrAmmoAmountText).substr(16); };
+    EXPECT_EQ(shown(), "Owned: " + left());
+    const std::string bought = left();
+    const int rounds = Selected()->ID;
+
+    ASSERT_TRUE(p.Tap("ShopExit"));
+    p.Frames(2);
+    p.Press(engine::Key::Tab);
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("WeaponChoice3"));
+    p.Frames(2);
+    p.KeyDown(engine::Key::F);
+    p.Seconds(4);
+    p.KeyUp(engine::Key::F);
+    p.Seconds(3);  // a reload takes its rounds from the reserve
+    OpenShopAt(p, "Ammo", rounds);
+    EXPECT_LT(std::stoi(left()), std::stoi(bought)) << "the rifle fired some";
+    EXPECT_EQ(shown(), "Owned: " + left()) << "the card's two lines agree";
 }
 
 TEST(ShopPanels, AMeleeWeaponHasNoRoundsToBuy) {
