@@ -13,6 +13,7 @@
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/player/player_manager.h"
+#include "game/shop/shop_info_panels.h"
 #include "game/shop/shop_manager.h"
 
 namespace Game::Shop {
@@ -126,7 +127,7 @@ void AmmoCounter::Refresh() {
     if (rounds) {
         Write(RoundsPrice,
               fmt::format("{} rounds for {}", rounds->ShopVariables.PerStackAmount, ShopManager::ShownPrice(*rounds)));
-        Write(RoundsOwned, fmt::format("You carry {}", ShopManager::GetBIValue(rounds->ID, false)));
+        Write(RoundsOwned, fmt::format("You carry {}", RoundsLeft(*rounds)));
     } else {
         Write(RoundsPrice, "No rounds to sell");
         Write(RoundsOwned, "");

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/camera/camera_manager.h"
+#include "game/combat/ammo_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/items/item_kinds.h"
 #include "game/player/player.h"
@@ -49,6 +50,19 @@ TEST(AmmoCounter, TheHeroWalksUpBuysRoundsForTheShopsPriceAndWalksOn) {
     EXPECT_EQ(CameraMode(), Game::Character::Modes::Type::Shop);
     EXPECT_FALSE(Visible("Jump")) << "the hero's controls are put away";
     p.Picture("ammo_counter_open");
+
+    // Each gun's line tells the rounds he carries for it: the reserve he fires from, the starting 9 mm included.
+    const size_t guns = Counter(p).Shop->Weapons.size();
+    for (size_t i = 0; i < guns; ++i) {
+        if (Game::Items::GameItemAmmo* shown = Counter(p).RoundsOnShow()) {
+            const auto* reserve = Game::AmmoManager::Instance()->GetContainer(Game::AmmoTypes(shown->AmmoType));
+            ASSERT_NE(reserve, nullptr);
+            EXPECT_EQ(Counter(p).RoundsOwned->GetText(), "You carry " + std::to_string(reserve->AmmoCount()))
+                << shown->ShopVariables.Name;
+        }
+        ASSERT_TRUE(p.Tap("CounterNext"));
+        p.Frames(2);
+    }
 
     // Each press shows the next gun; a pack of its rounds costs what the shop asks, and is carried at once.
     ASSERT_TRUE(p.Tap("CounterNext"));
