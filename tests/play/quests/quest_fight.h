@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -76,6 +78,7 @@ public:
         auto over = [&] { return !held || held->IsDead() || !held->Owner().ActiveInHierarchy() || (done && done()); };
         const double started = engine::Time::GameTime(), until = started + seconds;
         m_left = false;
+        const int roundsAtFirst = Rounds();
         int blockedLooks = 0, missedAims = 0, chases = 0, backOffs = 0;
         Arm();
         // A panel that holds the game (a death's offer) stops its clock, so the frames bound the fight too.
@@ -83,7 +86,9 @@ public:
         while (!over() && engine::Time::GameTime() < until && engine::Time::FrameCount() < lastFrame) {
             const Vec3 at = held->Owner().Position();
             // Fists and blades reach no further than an arm; a wall in the way asks for a closer look.
-            const float range = Armed() ? (blockedLooks > 0 ? kCloseRange : kFiringRange) : kArmsLength;
+            // So does a sight that keeps sliding off him: a rail or a kerb between the gun and him, below the view.
+            const bool closer = blockedLooks > 0 || missedAims > kMissedAims / 2;
+            const float range = Armed() ? (closer ? kCloseRange : kFiringRange) : kArmsLength;
             if (FlatDistance(Hero(m_play).Owner().Position(), at) > range) {
                 // One who keeps running is left for another.
                 if (++chases > kMostChases) {
@@ -132,18 +137,27 @@ public:
         std::fprintf(
             stderr,
             "Fight: %s %s after %.1f s, %.0f m off, %d chases, %d looks at a wall, %d aims slid off, %d rounds "
-            "left, health %.0f, police %.1f\n",
+            "left, health %.0f, police %.1f%s\n",
             name.c_str(),
             dead     ? "down"
             : gone   ? (KnockedDown(*held) ? "knocked down" : "gone")
             : m_left ? "left"
                      : "not down",
-            engine::Time::GameTime() - started, off, chases, blockedLooks, missedAims, Rounds(), Health(), Police());
+            engine::Time::GameTime() - started, off, chases, blockedLooks, missedAims, Rounds(), Health(), Police(),
+            Armed() && !dead && !gone && Rounds() == roundsAtFirst ? GunState().c_str() : "");
         // Knocked down, he lies there a while and gets up again: the body on the ground is shot, as it takes his
         // hits for him.
         if (gone && !(done && done()) && engine::Time::GameTime() < until)
             if (HitEntity* body = Body(*held)) return Kill(*body, until - engine::Time::GameTime(), done);
         return dead;
+    }
+    /// What holds a gun that fired nothing: its rounds, its reload, and whether his hands are free to use it.
+    std::string GunState() const {
+        const Game::RangedWeapon* gun = Gun();
+        if (!gun) return "; no gun in hand";
+        return fmt::format("; the gun fired nothing: {} in it, {} carried, reloading {}, in a vehicle {}, fire key {}",
+                           gun->AmmoInCartridgeCount(), gun->Reserve(), gun->IsRecharging, Interactions().inVehicle,
+                           engine::ui::LocateControl("Fire").visible ? "shown" : "hidden");
     }
     /// The ragdoll's own hit entity standing for a person knocked down, or null.
     static HitEntity* Body(const HitEntity& entity) {
@@ -233,6 +247,9 @@ public:
         }
         return OffSight(at).OnTarget();
     }
+
+    /// Turns the view a little by the look pad, as a player looks round for someone to fight.
+    void LookAround() { m_play.Drag(kLookPad, kLookPad + engine::Vec2{kLookRound, 0}, kDragSeconds, kLookFinger); }
 
     /// Walks straight away from the target to a few metres off it, for a while.
     void BackOff(const HitEntity& target, const std::function<bool()>& over) {
@@ -361,6 +378,7 @@ private:
     static constexpr float kFinestAim = 1.0f;      ///< degrees, for a target far off
     static constexpr float kBodyHalfWidth = 0.2f;  ///< m either side of a body's middle that a shot still hits
     static constexpr float kLongestDrag = 320.0f;  ///< px of one drag
+    static constexpr float kLookRound = 160.0f;    ///< px of a drag that looks round
     static constexpr double kDragSeconds = 0.15;
     static constexpr double kBurst = 0.8;  ///< s the fire key is held between looks
     static constexpr int64_t kLookFinger = 7;
