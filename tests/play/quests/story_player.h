@@ -323,17 +323,14 @@ private:
     /// Shoots the nearest of the people the task is after, picks up what they drop, and goes on until the task
     /// moves on or the hunt's time is up.
     void Hunt(const TargetFilter& fits, const std::function<bool()>& moved) {
-        // A gun is fired on foot: out of the car that brought him.
-        if (DrivableVehicle* car = Seated()) {
-            Driver(m_play, *car).Stop(4);
-            GetOut(m_play);
-        }
+        OutOfTheCar();
         Gunner gunner(m_play, m_route);
         // A massacre lends a gun that never runs dry; his own may, and he goes for more rounds.
         const bool own = !Q::GameEventManager::Instance().MassacreTaskActive;
         const Vec3 ground = Hero(m_play).Owner().Position();  // where the job is, to go back to
-        int restocks = 0;
+        int restocks = 0, rests = 0;
         int targets = 0, kills = 0;
+        int64_t lastRetry = engine::Time::FrameCount();
         std::vector<const HitEntity*> left;                       // behind walls, or running faster than he walks
         std::vector<const Game::PickUps::QuestPickUp*> unpicked;  // reached, and still lying there
         const TargetFilter wanted = [&](const HitEntity& e) {
@@ -345,6 +342,8 @@ private:
         while (!moved() && engine::Time::GameTime() < until && engine::Time::FrameCount() < lastFrame) {
             // A second death's help offer holds the game until it is answered: as a player would, he turns it down.
             CloseScreens(m_play, true);
+            // A way across town ends at the wheel once a target comes within range.
+            OutOfTheCar();
             const Vec3 at = Hero(m_play).Owner().Position();
             if (Game::PickUps::QuestPickUp* item = NearestQuestItem(at, unpicked)) {
                 engine::Ref<Game::PickUps::QuestPickUp> held = *item;
@@ -353,6 +352,11 @@ private:
                 m_route.Walk(item->Owner().Position(), 0.3f, gone);
                 // Over one that does not count, at another height, the walk takes no frame at all: he moves on.
                 if (engine::Time::FrameCount() == before && !m_play.Until(1, gone)) unpicked.push_back(item);
+                continue;
+            }
+            if (gunner.Health() < kHurt * Hero(m_play).Health.Max && rests < kMostRests) {
+                ++rests;
+                Recover(gunner, wanted, moved);
                 continue;
             }
             if (own && gunner.Armed() && gunner.Rounds() == 0 && restocks < kMostRestocks) {
@@ -368,15 +372,28 @@ private:
                     auto near = [&] {
                         return moved() || gunner.Nearest(Hero(m_play).Owner().Position(), Gunner::kFiringRange, wanted);
                     };
+                    const int64_t before = engine::Time::FrameCount();
                     Q::GameEventManager::Instance().MassacreTaskActive ? m_route.Walk(to, Gunner::kFiringRange, near)
                                                                        : m_route.To(to, Gunner::kFiringRange, near);
+                    // One the ways he knows do not lead to takes no frame to give up on: he is left, or the hunt
+                    // would spin with the game's clock stopped.
+                    if (engine::Time::FrameCount() == before) left.push_back(far);
                     continue;
                 }
-                // Nobody about, anywhere: back to where the job was, where they show again.
+                // Nobody about, anywhere: those he left are tried again a while later, and meanwhile he goes back
+                // to where the job was, where they show again, and looks round there.
+                if (!left.empty() && engine::Time::FrameCount() - lastRetry > m_play.Fps() * kTryLeftAgain) {
+                    left.clear();
+                    lastRetry = engine::Time::FrameCount();
+                    continue;
+                }
                 if (FlatDistance(at, ground) > Gunner::kFiringRange)
                     m_route.To(ground, Gunner::kFiringRange * 0.5f, moved);
-                else
-                    m_play.Until(kLookAgain, moved);
+                const int64_t before = engine::Time::FrameCount();
+                gunner.LookAround();
+                m_play.Until(kLookAgain, moved);
+                // The game quit itself: nothing steps any more.
+                if (engine::Time::FrameCount() == before) break;
                 continue;
             }
             ++targets;
@@ -385,6 +402,29 @@ private:
             m_play.Until(1, moved);  // the drop falls
         }
         if (!moved()) m_failed = fmt::format("the hunt's time ran out, {} of {} targets down", kills, targets);
+    }
+
+    /// Hurt, he backs off out of the fight and waits for his health to come back, as a player does, rather than
+    /// die and start again from the hospital. Shot at where he waits, he turns back to the fight.
+    void Recover(Gunner& gunner, const TargetFilter& foes, const std::function<bool()>& moved) {
+        const Vec3 at = Hero(m_play).Owner().Position();
+        const HitEntity* foe = gunner.Nearest(at, Gunner::kSearchRange, foes);
+        Vec3 away = foe ? engine::Flat(at - foe->Owner().Position()) : Vec3{0};
+        if (glm::length(away) < 0.1f) away = -engine::Flat(Hero(m_play).Owner().Forward());
+        const float before = gunner.Health();
+        m_route.Walk(at + engine::Normalized(away) * kRefuge, kRefugeReach, moved);
+        const float healed = kHealed * Hero(m_play).Health.Max, lowest = std::min(before, gunner.Health());
+        m_play.Until(kMostRest,
+                     [&] { return moved() || gunner.Health() >= healed || gunner.Health() < lowest - kShotAt; });
+        std::fprintf(stderr, "Fight: backed off hurt, health %.0f to %.0f\n", before, gunner.Health());
+    }
+
+    /// A gun is fired on foot: out of the car that brought him. At the wheel the fire key does nothing.
+    void OutOfTheCar() {
+        if (DrivableVehicle* car = Seated()) {
+            Driver(m_play, *car).Stop(4);
+            GetOut(m_play);
+        }
     }
 
     Game::PickUps::QuestPickUp* NearestQuestItem(const Vec3& at,
@@ -581,6 +621,14 @@ private:
     static constexpr double kHuntSeconds = 480;   ///< s of game time a hunt may take, with his rests
     static constexpr double kOneKillSeconds = 40;
     static constexpr double kLookAgain = 3;       ///< s to wait for people to come by when none is in sight
+    static constexpr double kTryLeftAgain = 20;   ///< s after which the targets he left are tried again
+    static constexpr float kHurt = 0.6f;          ///< of his health, under which he backs off to recover
+    static constexpr float kHealed = 0.9f;        ///< of his health, at which he goes back to the fight
+    static constexpr int kMostRests = 8;          ///< times one hunt backs off
+    static constexpr float kRefuge = 45.0f;       ///< m he backs off, away from the nearest foe
+    static constexpr float kRefugeReach = 5.0f;   ///< m
+    static constexpr double kMostRest = 40;       ///< s he waits there at most
+    static constexpr float kShotAt = 10.0f;       ///< health lost while waiting that sends him back to the fight
     static constexpr float kAnywhere = 2000.0f;   ///< m, the whole city
     static constexpr int kFewRounds = 80;         ///< rounds below which he tops up before a hunt
     static constexpr int kRoundsForAFight = 160;  ///< a boss takes a magazine or two, and shots go wide
