@@ -170,9 +170,16 @@ public:
             GetOut(m_play);
             car = nullptr;
         }
+        const CarFilter anyCar = [](const DrivableVehicle& c) { return IsCar(c); };
         for (int cars = 0; cars < kMostCars; ++cars) {
-            if (!car && FlatDistance(HeroAt(), place) > kWalkReach)
-                car = TakeACar(kCarSearch, [](const DrivableVehicle& c) { return IsCar(c); });
+            if (!car && FlatDistance(HeroAt(), place) > kWalkReach) car = TakeACar(kCarSearch, anyCar);
+            if (!car && FlatDistance(HeroAt(), place) > kWalkReach) {
+                // None stands by him (off the roads, by a hospital's door): he sets off on foot, and takes the
+                // first that stands near his way, one held at a light, say.
+                WalkUntilACar(place, near, arrived, anyCar);
+                if (arrived()) return true;
+                car = TakeACar(kCarSpotted, anyCar);
+            }
             if (!car) break;
             Drive(*car, place, kCarStop, m_topKmh, arrived, false);
             if (arrived()) return true;
@@ -184,6 +191,24 @@ public:
         }
         return Walk(place, near, arrived);
     }
+
+    /// On foot towards `place` until he is there or a car that `fits` stands within reach while the way left is
+    /// still long; true when one does.
+    bool WalkUntilACar(const Vec3& place, float near, const std::function<bool()>& arrived, const CarFilter& fits) {
+        double nextLook = 0;
+        bool spotted = false;
+        Walk(place, near, [&] {
+            if (arrived()) return true;
+            if (engine::Time::GameTime() < nextLook || FlatDistance(HeroAt(), place) <= kWalkReach) return false;
+            nextLook = engine::Time::GameTime() + kLookForCars;
+            spotted = StandingCarNear(m_play, HeroAt(), kCarSpotted,
+                                      [&](const DrivableVehicle& c) { return fits(c) && !Shunned(c); }) != nullptr;
+            return spotted;
+        });
+        return spotted;
+    }
+    static constexpr float kCarSpotted = 35.0f;  ///< m off his way on foot at which a standing car is taken
+    static constexpr double kLookForCars = 0.5;  ///< s between looks for one
 
     /// Whether he gave up that car where it stands: stuck fast, it is not taken again there.
     bool Shunned(const DrivableVehicle& car) const {
