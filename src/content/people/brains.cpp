@@ -85,12 +85,13 @@ void BuildSmartController(SceneObject& root) {
     agent.SetEnabled(false);
     brain.NavMeshAgent = agent;
 
+    // The sight is no trigger volume: it looks round when the brain thinks, with what its layer may feel.
     auto& sight = root.AddChild("NPCSensor", {0, kSensorRaise, 0});
-    // It rides the fighter past every body lying within its reach: waking them would keep them all awake, with
-    // their pairs with the ground, while it senses them asleep just as well.
-    Trigger(sight, kSightRadius).SetWakesSleepers(false);
     sight.SetLayer(L::Sight);
-    sight.Add<Game::NPCSensor>().SmartNpcController = brain;
+    auto& sensor = sight.Add<Game::NPCSensor>();
+    sensor.SmartNpcController = brain;
+    sensor.Radius = kSightRadius;
+    brain.Sensor = sensor;
 
     auto& aim = root.AddChild("AutoAimTrigger", {0, kChest, 0});
     auto& aimVolume = Trigger(aim, kAimRadius);

@@ -52,7 +52,7 @@ void DefineLayers() {
                           layer == SimpleStaticObject || layer == ComplexStaticObject;
         engine::Physics::IgnoreLayerCollision(ChaseSensor, layer, !felt);
     }
-    // Sight spheres are wide: across a square each one meets every sensor and wall there. Only people, bodies,
+    // A brain's sight looks round across a square, where it would meet every sensor and wall. Only people, bodies,
     // vehicles and loose things can be targets; the sensors riding a person stand for that person anyway.
     for (int layer : {Terrain, SimpleStaticObject, ComplexStaticObject, Roof, Water, UI, MiniMap, AmbiantSound,
                       CollisionSensor, Sight, Projectile, TrafficSensor, ChaseSensor, TrafficPseudoObstacles})

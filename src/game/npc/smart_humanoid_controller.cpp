@@ -18,6 +18,7 @@
 #include "game/items/pick_up_manager.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
+#include "game/npc/npc_sensor.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/npc/smart_humanoid_weapon_controller.h"
 #include "game/player/animation_controller.h"
@@ -301,6 +302,7 @@ HitEntity* SmartHumanoidController::FindNearesEnemyTarget(float& range) {
 
 void SmartHumanoidController::SlowUpdate() {
     if (!IsInited()) return;
+    if (auto* sensor = Sensor.TryGet()) sensor->Look();
     enemyTarget = FindNearesEnemyTarget(rangeToNearestTarget);
     attackEnemy = false;
     moveToDestination = false;

@@ -23,6 +23,7 @@ class NavAgent;
 namespace Game {
 
 class BaseStatusNPC;
+class NPCSensor;
 class SmartHumanoidWeaponController;
 
 class SmartHumanoidController : public BaseControllerNPC {
@@ -60,6 +61,7 @@ public:
     engine::Ref<SmartHumanoidWeaponController> WeaponController;
     engine::Ref<engine::Collider> AutoAimTrigger;
     engine::Ref<engine::NavAgent> NavMeshAgent;
+    engine::Ref<NPCSensor> Sensor;  ///< its sight, which looks round at each decision tick
     bool frontBlocked = false, rightBlocked = false, leftBlocked = false;
 
     void Init(BaseNPC& npc) override;

@@ -9,6 +9,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
 #include "game/combat/melee_weapon.h"
@@ -17,6 +19,7 @@
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/entity_manager.h"
+#include "game/npc/npc_sensor.h"
 #include "game/npc/simple_humanoid_controller.h"
 #include "game/npc/smart_humanoid_animation_controller.h"
 #include "game/npc/smart_humanoid_controller.h"
@@ -90,7 +93,12 @@ protected:
                                auto& brain = r.Add<SmartHumanoidController>();
                                brain.AnimationController = r.Add<Game::SmartHumanoidAnimationController>();
                                brain.WeaponController = r.Add<Game::SmartHumanoidWeaponController>();
+                               auto& sight = r.AddChild("Sight").Add<Game::NPCSensor>();
+                               sight.SmartNpcController = brain;
+                               sight.Radius = kSight;
+                               brain.Sensor = sight;
                            }};
+    static constexpr float kSight = 6;  ///< m
     std::vector<std::unique_ptr<engine::Template>> templates;
     std::vector<std::pair<Faction, ActionType>> sides;
     PoolManager* pools = nullptr;
@@ -134,6 +142,35 @@ TEST_F(BrainFixture, FriendsAreNeverListedAndNeutralsAreAttackedOnlyByManiacsOrW
     brain.IsManiac = true;
     brain.SlowUpdate();
     EXPECT_EQ(brain.EnemyTarget(), &neutral) << "a maniac attacks every non-friend it sees";
+}
+
+/// The brain's sight asks the physics what is round it.
+class SightFixture : public BrainFixture {
+    void AddModules(engine::Engine& e) override { e.AddModule<engine::PhysicsModule>(); }
+};
+
+TEST_F(SightFixture, TheSightOffersWhoComesIntoReachAndWithdrawsWhoLeavesUnlessHeWasPutAway) {
+    auto& brain = Fighter(Faction::Police, ActionType::Agressive);
+    auto& gang = Someone(Faction::Gang, {kSight - 1, 0, 0});
+    gang.Owner().Add<engine::SphereCollider>(0.5f);
+    brain.SlowUpdate();
+    EXPECT_TRUE(brain.SightTargets().empty()) << "its first thought comes before it looked round";
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), &gang) << "seen at the next";
+    gang.Owner().SetPosition({kSight + 2, 0, 0});
+    brain.SlowUpdate();
+    EXPECT_TRUE(brain.SightTargets().empty()) << "withdrawn once he left";
+    EXPECT_EQ(brain.EnemyTarget(), nullptr);
+    gang.Owner().SetPosition({2, 0, 0});
+    brain.SlowUpdate();
+    brain.SlowUpdate();
+    ASSERT_EQ(brain.SightTargets().size(), 1u) << "he is listed once, whatever the looks";
+    gang.Owner().SetActive(false);
+    brain.SlowUpdate();
+    EXPECT_TRUE(brain.SightTargets().empty()) << "put away, the pick drops him";
+    gang.Owner().SetActive(true);
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), &gang) << "back where he was, he is seen again";
 }
 
 TEST_F(BrainFixture, ANeutralFightsWhileHealthyAndFleesAtThreeTenthsOfItsHealth) {

@@ -33,10 +33,11 @@ Game::HumanoidStatusNPC* NearestStanding(play::Play& p, const engine::Vec3& from
     return best;
 }
 
-/// Puts the hero before the passer-by, facing him.
+/// Puts the hero in the passer-by's way, facing him: one who runs from the first blow runs into the next swing
+/// instead of out of its reach.
 void Face(play::Play& p, Game::Player& hero, const engine::SceneObject& target) {
     const engine::Vec3 at = target.Position();
-    engine::Vec3 away = engine::Flat(hero.Owner().Position() - at);
+    engine::Vec3 away = engine::Flat(target.Forward());
     away = glm::length(away) > 0.01f ? engine::Normalized(away) : engine::Vec3{0, 0, -1};
     hero.Teleport(at + away * kReach + engine::Vec3{0, 0.05f, 0}, engine::LookRotation(-away));
     p.Frames(2);
