@@ -217,7 +217,7 @@ engine::Vec3 RangedWeapon::ScatterVector() const {
 }
 
 bool RangedWeapon::PrepareAttack() {
-    if (GetRangedAttackState() != RangedAttackState::Shoot) return false;
+    if (RefusedWhileCooling() || GetRangedAttackState() != RangedAttackState::Shoot) return false;
     lastAttackTime = engine::Time::GameTime();
     ChangeAmmo(-1);
     RaisePerformAttack();

@@ -84,6 +84,9 @@ protected:
     void OnDisable() override;
     /// True when the shot goes ahead: the state says Shoot, and a round is spent.
     bool PrepareAttack();
+    /// A shot asked for while the gun cools down is refused before its state is worked out: the state says no
+    /// Shoot then, whatever the guard ray meets, and an NPC's shooting animation asks at every update.
+    virtual bool RefusedWhileCooling() const { return IsOnCooldown(); }
     void ShootAlong(engine::Ref<HitEntity> owner, const engine::Vec3& direction);
     bool FriendlyInSight() const;
     void SetReserve(int count);

@@ -46,6 +46,8 @@ public:
 
 protected:
     void PhysicsStep() override;
+    /// Its state query spins the barrels up, so every ask goes through it.
+    bool RefusedWhileCooling() const override { return false; }
 };
 
 class EnergyAmmoRangedWeapon : public RangedWeapon {
