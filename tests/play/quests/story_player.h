@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/ui/ui_query.h"
 #include "game/core/pool_manager.h"
 #include "game/hud/universal_yes_no_panel.h"
@@ -329,6 +330,7 @@ private:
         const bool own = !Q::GameEventManager::Instance().MassacreTaskActive;
         const Vec3 ground = Hero(m_play).Owner().Position();  // where the job is, to go back to
         int restocks = 0, rests = 0;
+        bool shotOutOfRest = false;
         int targets = 0, kills = 0;
         int64_t lastRetry = engine::Time::FrameCount();
         std::vector<const HitEntity*> left;                       // behind walls, or running faster than he walks
@@ -354,9 +356,14 @@ private:
                 if (engine::Time::FrameCount() == before && !m_play.Until(1, gone)) unpicked.push_back(item);
                 continue;
             }
-            if (gunner.Health() < kHurt * Hero(m_play).Health.Max && rests < kMostRests) {
+            // Not on a quest's clock, which has no time for it, nor in a massacre, where anyone will do and the
+            // soldiers shoot him down as he walks off; and not again after a rest he was shot out of until his
+            // health is back.
+            const bool hurt = gunner.Health() < kHurt * Hero(m_play).Health.Max;
+            if (!hurt) shotOutOfRest = false;
+            if (hurt && own && !shotOutOfRest && rests < kMostRests && !Q::QwestTimerManager::Instance().Counting()) {
                 ++rests;
-                Recover(gunner, wanted, moved);
+                shotOutOfRest = !Recover(gunner, wanted, moved);
                 continue;
             }
             if (own && gunner.Armed() && gunner.Rounds() == 0 && restocks < kMostRestocks) {
@@ -406,17 +413,24 @@ private:
 
     /// Hurt, he backs off out of the fight and waits for his health to come back, as a player does, rather than
     /// die and start again from the hospital. Shot at where he waits, he turns back to the fight.
-    void Recover(Gunner& gunner, const TargetFilter& foes, const std::function<bool()>& moved) {
+    /// False when he came back lower than he left: shot at on the way or there.
+    bool Recover(Gunner& gunner, const TargetFilter& foes, const std::function<bool()>& moved) {
         const Vec3 at = Hero(m_play).Owner().Position();
         const HitEntity* foe = gunner.Nearest(at, Gunner::kSearchRange, foes);
         Vec3 away = foe ? engine::Flat(at - foe->Owner().Position()) : Vec3{0};
         if (glm::length(away) < 0.1f) away = -engine::Flat(Hero(m_play).Owner().Forward());
         const float before = gunner.Health();
-        m_route.Walk(at + engine::Normalized(away) * kRefuge, kRefugeReach, moved);
+        // Along the walking mesh, which ends at the water's edge and the walls: straight away from a crew on a
+        // beach is out to sea.
+        Vec3 refuge = at + engine::Normalized(away) * kRefuge;
+        if (engine::NavHit edge; engine::NavMesh::Raycast(at, refuge, edge, engine::NavMesh::AllAreas))
+            refuge = edge.position;
+        m_route.Walk(refuge, kRefugeReach, moved);
         const float healed = kHealed * Hero(m_play).Health.Max, lowest = std::min(before, gunner.Health());
         m_play.Until(kMostRest,
                      [&] { return moved() || gunner.Health() >= healed || gunner.Health() < lowest - kShotAt; });
         std::fprintf(stderr, "Fight: backed off hurt, health %.0f to %.0f\n", before, gunner.Health());
+        return gunner.Health() >= before;
     }
 
     /// A gun is fired on foot: out of the car that brought him. At the wheel the fire key does nothing.
