@@ -76,7 +76,8 @@ TEST(ClickToMovePlay, AClickBySomeoneMakesHimTheEnemyAndTheHeroWalksUpAndHitsHim
     p.Frames(2);
     ASSERT_TRUE(walker->Active());
 
-    const Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(body.Position());
+    const Vec3 screen =
+        engine::Camera::Main()->WorldToScreenPoint(body.Position() + engine::Axis::Up * 1.0f);  // on his chest
     p.TapAt({screen.x, screen.y});
     p.Frames(2);
     ASSERT_EQ(walker->Enemy(), &status) << "a click by him picks him";
