@@ -152,9 +152,10 @@ void AddHeroWeaponSet(SceneObject& hero) {
     slot(T::Universal, right);
     controller.WeaponSet.Slots.back().BuyToUnlock = kUniversalSlotItemId;  // bought with gems in the shop
     (void)left;
-    controller.EquipWeapon({0, FistsTemplate()}, HeroSlot::Fists, false);
-    controller.EquipWeapon({kBatItemId, BatTemplate()}, HeroSlot::Melee, false);
-    controller.EquipWeapon({kPistolItemId, PistolTemplate()}, HeroSlot::Additional, false);
+    // What a new game holds; the start of the game puts the player's own choice from the save over it.
+    controller.HoldStartingWeapon({0, FistsTemplate()}, HeroSlot::Fists);
+    controller.HoldStartingWeapon({kBatItemId, BatTemplate()}, HeroSlot::Melee);
+    controller.HoldStartingWeapon({kPistolItemId, PistolTemplate()}, HeroSlot::Additional);
 }
 
 }  // namespace Content::Weapons

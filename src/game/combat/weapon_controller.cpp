@@ -277,7 +277,22 @@ int WeaponController::EquipWeapon(const GameItemWeapon& weaponItem, int slotInde
     const int32_t* found = loadout.Weapons.Find(key);
     const int previous = found ? *found : 0;
     loadout.Weapons.Set(key, weaponItem.ID);
+    PutInSlot(weaponItem, slotIndex, temporary);
+    if (!temporary) SaveLoadout();
+    return previous;
+}
 
+void WeaponController::HoldStartingWeapon(const GameItemWeapon& weaponItem, int slotIndex) {
+    if (!CurrentLoadout().Weapons.ContainsKey(KeyFromWeaponSlot(slotIndex))) {
+        EquipWeapon(weaponItem, slotIndex, false);
+        return;
+    }
+    if (WeaponSet.Locked || slotIndex < 0 || slotIndex >= static_cast<int>(WeaponSet.Slots.size())) return;
+    if (slotIndex == currentSlotIndex) ActivateFists();
+    PutInSlot(weaponItem, slotIndex, false);
+}
+
+void WeaponController::PutInSlot(const GameItemWeapon& weaponItem, int slotIndex, bool temporary) {
     WeaponSlot& slot = WeaponSet.Slots[static_cast<size_t>(slotIndex)];
     slot.WeaponPrefab = weaponItem.Weapon;
     if (Weapon* old = slot.WeaponInstance.TryGet()) GiveBack(old->Owner());
@@ -293,8 +308,6 @@ int WeaponController::EquipWeapon(const GameItemWeapon& weaponItem, int slotInde
     }
     if (auto* ranged = dynamic_cast<RangedWeapon*>(slot.WeaponInstance.TryGet())) ranged->IsFiniteAmmo = !temporary;
     if (dynamic_cast<MeleeWeapon*>(slot.WeaponInstance.TryGet())) UpdatePlayerStats();
-    if (!temporary) SaveLoadout();
-    return previous;
 }
 
 void WeaponController::UnEquipWeapon(int slotIndex) {

@@ -103,6 +103,9 @@ public:
     void UpdatePlayerStats();
     bool CheckIsThisWeaponControllerWeapon(const Weapon& weapon) const { return currentWeapon.TryGet() == &weapon; }
     int EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, bool temporary);
+    /// A weapon a body is made with: held, but written into the loadout only where the loadout says nothing of
+    /// that slot yet, so a body made later (a restart, a power-up's body) never overwrites what the player chose.
+    void HoldStartingWeapon(const GameItemWeapon& weaponItem, int slotIndex);
     void UnEquipWeapon(int slotIndex);
     void LockWeponSet() { WeaponSet.Locked = true; }
     void UnlockWeponSet() { WeaponSet.Locked = false; }
@@ -119,6 +122,7 @@ public:
     void FillAttackState(AttackState& state, bool attack);
 
 private:
+    void PutInSlot(const GameItemWeapon& weaponItem, int slotIndex, bool temporary);
     void OnExitToMenu();
     void InvokedAttack();
     void InitWeapon();

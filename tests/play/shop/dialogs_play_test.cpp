@@ -8,6 +8,7 @@
 #include "game/combat/weapon_controller.h"
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
 #include "game/items/player_store_profile.h"
 #include "game/missions/qwest.h"
 #include "game/player/player_info_manager.h"
@@ -31,6 +32,7 @@ int InWeaponSlot(int slot) {
     const int32_t* id = Game::PlayerStoreProfile::CurrentLoadout->Weapons.Find("WeaponSlot" + std::to_string(slot));
     return id ? *id : 0;
 }
+constexpr int kCrowbar = 304;
 void BuyCurrent(Play& p) {
     ASSERT_TRUE(p.Tap("Buy"));
     p.Frames(1);
@@ -62,6 +64,25 @@ TEST(ShopDialogs, ABoughtGunGoesIntoTheSlotThePlayerPicks) {
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(holder->WeaponSet.Slots[Content::Weapons::HeroSlot::Main].WeaponInstance);
     EXPECT_FALSE(holder->WeaponSet.Slots[Content::Weapons::HeroSlot::Heavy].WeaponInstance);
+}
+
+TEST(ShopDialogs, ABoughtMeleeWeaponKeepsItsSlotOverTheStartingBatAfterARestart) {
+    Play p(With(30000));
+    IntoCity(p);
+    OpenShopAt(p, "Weapons", kCrowbar);
+    BuyCurrent(p);
+    ASSERT_TRUE(p.Tap("WeaponSlot1"));
+    p.Frames(1);
+    ASSERT_EQ(InWeaponSlot(Content::Weapons::HeroSlot::Melee), kCrowbar);
+    // The hero is made holding the bat: his making must not write it over the crowbar.
+    p.Restart();
+    IntoCity(p);
+    EXPECT_EQ(InWeaponSlot(Content::Weapons::HeroSlot::Melee), kCrowbar);
+    const auto& slot = Game::WeaponController::PlayerController()->WeaponSet.Slots[Content::Weapons::HeroSlot::Melee];
+    auto* crowbar =
+        dynamic_cast<Game::Items::GameItemWeapon*>(Game::Items::ItemsManager::Instance()->GetItem(kCrowbar));
+    ASSERT_NE(crowbar, nullptr);
+    EXPECT_TRUE(slot.WeaponPrefab == crowbar->WeaponPrefab) << "he holds the crowbar, not the bat";
 }
 
 TEST(ShopDialogs, AGunAJobPaysGoesStraightIntoItsOpenSlot) {
