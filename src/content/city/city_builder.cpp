@@ -90,6 +90,8 @@ std::vector<LookPart> SectorLooks(SectorMeshes& sector) {
         mesh->AddAuthoredLevel(DistantReach, std::move(sector.DistantDetail));
         out.push_back({std::move(mesh), CityMaterial::Detail, false});
     }
+    // The city is the biggest thing the game draws and nothing reads its meshes back: the GPU alone keeps them.
+    for (LookPart& part : out) part.Mesh->KeepOnGpuOnly();
     return out;
 }
 

@@ -905,7 +905,7 @@ std::vector<uint32_t> Gather(const MeshData& from, const std::vector<uint32_t>& 
             out.positions.push_back(from.positions[i]);
             out.normals.push_back(from.normals[i]);
             out.colors.push_back(from.colors[i]);
-            out.uvs.push_back(from.uvs[i]);
+            if (!from.uvs.empty()) out.uvs.push_back(from.uvs[i]);
         }
         return renumbered[i];
     };

@@ -1,5 +1,6 @@
 #pragma once
 // Flat-shaded faces straight into the engine's mesh: what the city's thousands of boxes and quads need.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -87,10 +88,12 @@ public:
     }
     void SharedTriangle(uint32_t a, uint32_t b, uint32_t c) { Emit({a, b, c}); }
     bool Empty() const { return m_mesh.indices.empty(); }
-    /// The mesh at full detail; FarIndices() stays valid until the next write.
+    /// The mesh at full detail; FarIndices() stays valid until the next write. An untextured mesh keeps no texture
+    /// coordinates: the city holds a million corners.
     engine::MeshData Finish(std::string name) {
         engine::MeshData out = std::move(m_mesh);
         out.name = std::move(name);
+        if (std::all_of(out.uvs.begin(), out.uvs.end(), [](Vec2 uv) { return uv == Vec2(0); })) out.uvs = {};
         m_mesh = {};
         return out;
     }

@@ -20,7 +20,7 @@ Mesh* MeshOf(Renderer& r) {
 
 int64_t DrawRendererSubmesh(Renderer& r, const GlProgram& program, int level, int submesh) {
     Mesh* mesh = MeshOf(r);
-    if (!mesh || mesh->Data().Empty()) return 0;
+    if (!mesh || mesh->Empty()) return 0;
     const uint32_t vao = mesh->VertexArray();
     if (!vao) return 0;
     program.Set("u_model", DrawnLocalToWorld(r.Owner()));

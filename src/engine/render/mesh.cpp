@@ -33,6 +33,48 @@ std::vector<GpuVertex> Interleave(const MeshData& d) {
     return out;
 }
 
+float FromUnorm(uint8_t v) { return static_cast<float>(v) / 255.0f; }
+
+/// The CPU copy from the buffer's corners; colours come back as they were uploaded, to the 8 bits kept.
+void Deinterleave(const GpuVertex* vertices, size_t count, bool skinned, MeshData& d) {
+    d.positions.resize(count);
+    d.normals.resize(count);
+    d.colors.resize(count);
+    d.uvs.resize(count);
+    if (skinned) {
+        d.bones.resize(count);
+        d.weights.resize(count);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const GpuVertex& v = vertices[i];
+        d.positions[i] = v.position;
+        d.normals[i] = v.normal;
+        d.colors[i] = {FromUnorm(v.color.x), FromUnorm(v.color.y), FromUnorm(v.color.z), FromUnorm(v.color.w)};
+        d.uvs[i] = v.uv;
+        if (skinned) {
+            d.bones[i] = v.bones;
+            d.weights[i] = {FromUnorm(v.weights.x), FromUnorm(v.weights.y), FromUnorm(v.weights.z),
+                            FromUnorm(v.weights.w)};
+        }
+    }
+}
+
+/// Frees the corners and triangles; the name, submeshes and bind poses stay, as they are read while drawing.
+void LetCpuCopyGo(MeshData& d) {
+    d.positions = {};
+    d.normals = {};
+    d.colors = {};
+    d.uvs = {};
+    d.bones = {};
+    d.weights = {};
+    d.indices = {};
+}
+
+std::vector<Mesh*>& GpuOnlyMeshes() {
+    static std::vector<Mesh*> meshes;
+    return meshes;
+}
+
 // Builders grow their lists by doubling; a mesh is kept for the whole game, so it keeps only what it uses.
 void ShrinkToFit(MeshData& d) {
     d.positions.shrink_to_fit();
@@ -57,11 +99,55 @@ Mesh::Mesh(MeshData data) : m_data(std::move(data)) {
     m_data.indices.resize(m_data.indices.size() - m_data.indices.size() % 3);
     for (const Vec3& p : m_data.positions) m_bounds.Encapsulate(p);
     ShrinkToFit(m_data);
+    m_indexCount = m_data.indices.size();
+    m_vertexCount = m_data.positions.size();
+    m_skinned = !m_data.bones.empty();
 }
 
-Mesh::~Mesh() { Release(); }
+Mesh::~Mesh() {
+    if (m_gpuOnly) std::erase(GpuOnlyMeshes(), this);
+    FreeBuffers();
+}
+
+void Mesh::KeepOnGpuOnly() {
+    if (m_gpuOnly) return;
+    m_gpuOnly = true;
+    GpuOnlyMeshes().push_back(this);
+}
+
+void Mesh::ReadBackBeforeGpuEnds() {
+    for (Mesh* mesh : GpuOnlyMeshes()) mesh->ReadBack();
+}
+
+void Mesh::ReadBack() {
+    if (!m_gpuOnly || !m_vao || !GpuReady() || m_generation != GpuGeneration() || !m_data.positions.empty()) return;
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    const auto* vertices = static_cast<const GpuVertex*>(
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_vertexCount * sizeof(GpuVertex)), GL_MAP_READ_BIT));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    const auto* indices = static_cast<const uint32_t*>(
+        glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(m_indexCount * sizeof(uint32_t)), GL_MAP_READ_BIT));
+    if (vertices && indices) {
+        Deinterleave(vertices, m_vertexCount, m_skinned, m_data);
+        m_data.indices.assign(indices, indices + m_indexCount);
+    } else {
+        Log::Error("Mesh {}: its buffers could not be read back; it stays undrawn", m_data.name);
+        m_indexCount = 0;
+    }
+    if (indices) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    if (vertices) glUnmapBuffer(GL_ARRAY_BUFFER);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
 
 void Mesh::Release() {
+    ReadBack();
+    FreeBuffers();
+}
+
+void Mesh::FreeBuffers() {
     if (m_vao && GpuReady() && m_generation == GpuGeneration()) {
         glDeleteVertexArrays(1, &m_vao);
         glDeleteBuffers(1, &m_vbo);
@@ -113,7 +199,7 @@ bool Mesh::DrawnAt(float distance, float detailScale) const {
 }
 
 size_t Mesh::LevelTriangles(int level) const {
-    if (level <= 0 || m_lods.empty()) return m_data.TriangleCount();
+    if (level <= 0 || m_lods.empty()) return TriangleCount();
     return m_lods[std::min<size_t>(level, m_lods.size()) - 1].indices.size() / 3;
 }
 
@@ -124,10 +210,11 @@ Mesh::Range Mesh::IndexRange(int level, int submesh) const {
         const Range r = lod.submeshes[std::clamp(submesh, 0, static_cast<int>(lod.submeshes.size()) - 1)];
         return {static_cast<uint32_t>(base + r.first), r.count};
     }
-    if (m_data.submeshes.empty()) return {0, static_cast<uint32_t>(m_data.indices.size())};
+    const auto count = static_cast<uint32_t>(m_indexCount);
+    if (m_data.submeshes.empty()) return {0, count};
     const SubMesh& s = m_data.submeshes[std::clamp(submesh, 0, static_cast<int>(m_data.submeshes.size()) - 1)];
-    const uint32_t first = std::min<uint32_t>(s.firstIndex, m_data.indices.size());
-    return {first, std::min<uint32_t>(s.indexCount, m_data.indices.size() - first)};
+    const uint32_t first = std::min<uint32_t>(s.firstIndex, count);
+    return {first, std::min<uint32_t>(s.indexCount, count - first)};
 }
 
 uint32_t Mesh::VertexArray() {
@@ -141,6 +228,12 @@ uint32_t Mesh::VertexArray() {
 }
 
 void Mesh::Upload() {
+    if (m_data.positions.size() != m_vertexCount) {
+        // Its context ended without giving it back: drawing what is not there would read past the buffers.
+        Log::Error("Mesh {}: its copy was lost with an ended context; it stays undrawn", m_data.name);
+        m_indexCount = m_vertexCount = 0;
+        m_lods.clear();
+    }
     std::vector<uint32_t> all = m_data.indices;
     m_lodRanges = {{0, static_cast<uint32_t>(all.size())}};
     for (const Lod& lod : m_lods) {
@@ -158,6 +251,7 @@ void Mesh::Upload() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, all.size() * sizeof(uint32_t), all.data(), GL_STATIC_DRAW);
     BindVertexLayout();
     glBindVertexArray(0);
+    if (m_gpuOnly) LetCpuCopyGo(m_data);
 }
 
 }  // namespace engine

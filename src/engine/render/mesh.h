@@ -17,10 +17,18 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
+    /// The CPU copy; empty of corners and triangles while a mesh kept on the GPU only is uploaded.
     const MeshData& Data() const { return m_data; }
     const std::string& Name() const { return m_data.name; }
     const Bounds& LocalBounds() const { return m_bounds; }
-    size_t TriangleCount() const { return m_data.TriangleCount(); }
+    size_t TriangleCount() const { return m_indexCount / 3; }
+    bool Empty() const { return m_indexCount == 0; }
+
+    /// Lets the CPU copy go once the buffers are made, for a big still mesh nothing reads back: the GPU holds it
+    /// and gives it back before its context ends, so a later one can upload it again.
+    void KeepOnGpuOnly();
+    /// Called while the context is still current, before it ends: meshes kept on the GPU only take their copy back.
+    static void ReadBackBeforeGpuEnds();
 
     /// Adds simplified versions used from the given distances on (metres, increasing); each keeps about
     /// `fraction` of the triangles of the full mesh.
@@ -57,14 +65,19 @@ private:
         std::vector<Range> submeshes;
     };
     void Upload();
+    void ReadBack();
 
     MeshData m_data;
     Bounds m_bounds;
     std::vector<Lod> m_lods;
     std::vector<Range> m_lodRanges;  ///< where each level's indices start in the index buffer
+    /// Before the levels change: the buffers go, and a mesh kept on the GPU only takes its copy back first.
     void Release();
+    void FreeBuffers();
 
-    float m_drawnFrom = 0;  ///< m
+    float m_drawnFrom = 0;                       ///< m
+    size_t m_indexCount = 0, m_vertexCount = 0;  ///< of the full level, kept while the CPU copy is let go
+    bool m_gpuOnly = false, m_skinned = false;
     uint32_t m_vao = 0, m_vbo = 0, m_ibo = 0;
     uint64_t m_generation = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
 #include "engine/render/ui_painters.h"
 #include "engine/render/ui_pass.h"
 #include "engine/render/world_pass.h"
@@ -15,6 +16,7 @@ RenderDevice::RenderDevice(Platform& platform)
     : m_platform(platform), m_ui(std::make_unique<UiPass>()), m_world(std::make_unique<WorldPass>()) {}
 
 RenderDevice::~RenderDevice() {
+    Mesh::ReadBackBeforeGpuEnds();
     m_world.reset();
     m_ui.reset();
     EndGpuGeneration();

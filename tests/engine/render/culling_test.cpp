@@ -158,6 +158,40 @@ TEST(Culling, AFarStandInAndTheNearPieceItReplacesAreDrawnEachOnItsSideOfTheReac
     }
 }
 
+// A mesh kept on the GPU only lets its copy go once drawn, and a later context, after the first has ended, draws
+// it as the first did: its colours, its far level and its triangles came back.
+TEST(Culling, AMeshKeptOnTheGpuOnlyDrawsTheSameInALaterContext) {
+    auto mesh = Mesh::Create(test_render::BoxData(Vec3{4}, Vec4{0.8f, 0.3f, 0.1f, 1}));
+    mesh->AddAuthoredLevel(60.0f, {});
+    mesh->KeepOnGpuOnly();
+    const size_t triangles = mesh->TriangleCount();
+    auto draw = [&](float distance) {
+        World world;
+        RenderSettings::SetQualityLevel(8);
+        Camera& camera = world.AddCamera({0, 0, 0}, {0, 0, 1});
+        camera.Clear = CameraClear::Color;
+        camera.BackgroundColor = Vec4{0, 0, 1, 1};
+        auto& box = world.AddMesh("Box", test_render::BoxData(Vec3{1}), Material::Create("box", ShadingModel::Unlit),
+                                  {0, 0, distance});
+        box.SetMesh(mesh);
+        world.Frame();
+        if (camera.LastStats().triangles > 0) {
+            EXPECT_TRUE(mesh->Data().positions.empty()) << "uploaded, its copy went";
+        }
+        return std::pair{world.Pixel(160, 90), camera.LastStats().triangles};
+    };
+    const auto [first, drawn] = draw(10);
+    EXPECT_EQ(drawn, int64_t(triangles));
+    EXPECT_GT(first.x, 0.5f);
+    for (int context = 0; context < 2; ++context) {
+        const auto [again, drawnAgain] = draw(10);
+        EXPECT_LT(glm::length(again - first), 0.02f) << context;
+        EXPECT_EQ(drawnAgain, int64_t(triangles)) << context;
+    }
+    EXPECT_EQ(draw(80).second, 0) << "its far level came back with it";
+    EXPECT_EQ(mesh->TriangleCount(), triangles);
+}
+
 TEST(Batching, FarDetailLevelsDrawFewerTrianglesAndQualityMovesThem) {
     World world;
     Camera& camera = world.AddCamera({0, 0, 0}, {0, 0, 1});
