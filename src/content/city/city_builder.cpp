@@ -34,12 +34,14 @@ constexpr float DistantReach = 400.0f;  ///< m from which the road's paint is no
 /// is the lamplight inside their windows, a deep amber because the sun lights it too: a pale one washed out.
 constexpr uint32_t FacadeAccents[] = {0x27548f, 0x168c8c, 0xf7efdf, 0x2f8a57, 0x5aa6d0, 0xeb9a22, 0x2f8a57, 0xb0642a};
 
+/// Painted again for each context rather than kept: eight layers are 8 MB.
 std::shared_ptr<engine::Texture> FacadeLayers() {
-    std::vector<Kit::Image> layers = PaintFacadeLayers();
-    std::vector<uint8_t> texels;
-    for (const Kit::Image& layer : layers) texels.insert(texels.end(), layer.Pixels().begin(), layer.Pixels().end());
-    return engine::Texture::FromLayers("CityFacades", layers[0].Width(), layers[0].Height(), int(layers.size()),
-                                       std::move(texels));
+    return engine::Texture::FromPainter("CityFacades", Kit::kFacadeSize, Kit::kFacadeSize, FacadeLayerCount, [] {
+        std::vector<uint8_t> texels;
+        for (const Kit::Image& layer : PaintFacadeLayers())
+            texels.insert(texels.end(), layer.Pixels().begin(), layer.Pixels().end());
+        return texels;
+    });
 }
 
 /// The city's materials, made once and shared by every sector.

@@ -46,7 +46,8 @@ int SectorOf(Vec2 p);
 std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout);
 
 /// The wall weights of every facade material, one layer each in CityMaterial order from Stucco on: one bay wide,
-/// one storey high.
+/// one storey high, `Kit::kFacadeSize` square.
 std::vector<Kit::Image> PaintFacadeLayers();
+inline constexpr int FacadeLayerCount = int(CityMaterial::Detail) - int(CityMaterial::Stucco);
 
 }  // namespace Content::City

@@ -4,6 +4,7 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/log.h"
@@ -34,28 +35,53 @@ std::vector<GpuVertex> Interleave(const MeshData& d) {
 }
 
 float FromUnorm(uint8_t v) { return static_cast<float>(v) / 255.0f; }
+int8_t ToSnorm(float v) { return static_cast<int8_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f)); }
 
-/// The CPU copy from the buffer's corners; colours come back as they were uploaded, to the 8 bits kept.
-void Deinterleave(const GpuVertex* vertices, size_t count, bool skinned, MeshData& d) {
+std::vector<RigidVertex> InterleaveRigid(const MeshData& d) {
+    std::vector<RigidVertex> out(d.positions.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        RigidVertex& v = out[i];
+        v.position = d.positions[i];
+        const Vec3 n = i < d.normals.size() ? d.normals[i] : Vec3{0, 1, 0};
+        v.normal = {ToSnorm(n.x), ToSnorm(n.y), ToSnorm(n.z), 0};
+        const Vec4 c = i < d.colors.size() ? d.colors[i] : Vec4{1};
+        v.color = {ToUnorm(c.x), ToUnorm(c.y), ToUnorm(c.z), ToUnorm(c.w)};
+        v.uv = i < d.uvs.size() ? d.uvs[i] : Vec2{0};
+    }
+    return out;
+}
+
+/// The CPU copy from a rigid buffer's corners, to the precision kept there.
+void DeinterleaveRigid(const RigidVertex* vertices, size_t count, MeshData& d) {
     d.positions.resize(count);
     d.normals.resize(count);
     d.colors.resize(count);
     d.uvs.resize(count);
-    if (skinned) {
-        d.bones.resize(count);
-        d.weights.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const RigidVertex& v = vertices[i];
+        d.positions[i] = v.position;
+        d.normals[i] = Normalized(Vec3{v.normal.x, v.normal.y, v.normal.z} / 127.0f);
+        d.colors[i] = {FromUnorm(v.color.x), FromUnorm(v.color.y), FromUnorm(v.color.z), FromUnorm(v.color.w)};
+        d.uvs[i] = v.uv;
     }
+}
+
+/// The CPU copy from a skinned buffer's corners; colours and weights come back to the 8 bits kept.
+void Deinterleave(const GpuVertex* vertices, size_t count, MeshData& d) {
+    d.positions.resize(count);
+    d.normals.resize(count);
+    d.colors.resize(count);
+    d.uvs.resize(count);
+    d.bones.resize(count);
+    d.weights.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const GpuVertex& v = vertices[i];
         d.positions[i] = v.position;
         d.normals[i] = v.normal;
         d.colors[i] = {FromUnorm(v.color.x), FromUnorm(v.color.y), FromUnorm(v.color.z), FromUnorm(v.color.w)};
         d.uvs[i] = v.uv;
-        if (skinned) {
-            d.bones[i] = v.bones;
-            d.weights[i] = {FromUnorm(v.weights.x), FromUnorm(v.weights.y), FromUnorm(v.weights.z),
-                            FromUnorm(v.weights.w)};
-        }
+        d.bones[i] = v.bones;
+        d.weights[i] = {FromUnorm(v.weights.x), FromUnorm(v.weights.y), FromUnorm(v.weights.z), FromUnorm(v.weights.w)};
     }
 }
 
@@ -123,13 +149,16 @@ void Mesh::ReadBack() {
     if (!m_gpuOnly || !m_vao || !GpuReady() || m_generation != GpuGeneration() || !m_data.positions.empty()) return;
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    const auto* vertices = static_cast<const GpuVertex*>(
-        glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_vertexCount * sizeof(GpuVertex)), GL_MAP_READ_BIT));
+    const size_t stride = m_skinned ? sizeof(GpuVertex) : sizeof(RigidVertex);
+    const void* vertices = glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_vertexCount * stride), GL_MAP_READ_BIT);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
     const auto* indices = static_cast<const uint32_t*>(
         glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(m_indexCount * sizeof(uint32_t)), GL_MAP_READ_BIT));
     if (vertices && indices) {
-        Deinterleave(vertices, m_vertexCount, m_skinned, m_data);
+        if (m_skinned)
+            Deinterleave(static_cast<const GpuVertex*>(vertices), m_vertexCount, m_data);
+        else
+            DeinterleaveRigid(static_cast<const RigidVertex*>(vertices), m_vertexCount, m_data);
         m_data.indices.assign(indices, indices + m_indexCount);
     } else {
         Log::Error("Mesh {}: its buffers could not be read back; it stays undrawn", m_data.name);
@@ -240,16 +269,24 @@ void Mesh::Upload() {
         m_lodRanges.push_back({static_cast<uint32_t>(all.size()), static_cast<uint32_t>(lod.indices.size())});
         all.insert(all.end(), lod.indices.begin(), lod.indices.end());
     }
-    const auto vertices = Interleave(m_data);
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
     glGenBuffers(1, &m_vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+    if (m_skinned) {
+        const auto vertices = Interleave(m_data);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+    } else {
+        const auto vertices = InterleaveRigid(m_data);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(RigidVertex), vertices.data(), GL_STATIC_DRAW);
+    }
     glGenBuffers(1, &m_ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, all.size() * sizeof(uint32_t), all.data(), GL_STATIC_DRAW);
-    BindVertexLayout();
+    if (m_skinned)
+        BindVertexLayout();
+    else
+        BindRigidVertexLayout();
     glBindVertexArray(0);
     if (m_gpuOnly) LetCpuCopyGo(m_data);
 }

@@ -28,10 +28,14 @@ void ApplySampling(GLenum target, const TextureOptions& o, bool mipmapped) {
 }
 
 // Pixels arrive top row first; GL wants the bottom row first so that v = 0 is the bottom.
-std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& rgba, int width, int rows) {
+/// The rows of each run of `run` rows turned over.
+std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& rgba, int width, int rows, int run) {
     const size_t stride = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> out(rgba.size());
-    for (int y = 0; y < rows; ++y) std::memcpy(out.data() + (rows - 1 - y) * stride, rgba.data() + y * stride, stride);
+    for (int y = 0; y < rows; ++y) {
+        const int first = y - y % run;
+        std::memcpy(out.data() + (first + run - 1 - y % run) * stride, rgba.data() + y * stride, stride);
+    }
     return out;
 }
 
@@ -72,6 +76,32 @@ std::shared_ptr<Texture> Texture::FromLayers(std::string name, int width, int he
     return t;
 }
 
+std::shared_ptr<Texture> Texture::FromPainter(std::string name, int width, int height, int layers,
+                                              std::function<std::vector<uint8_t>()> paint, TextureOptions options) {
+    std::shared_ptr<Texture> t = FromLayers(std::move(name), 1, 1, 1, {255, 0, 255, 255}, options);
+    if (width <= 0 || height <= 0 || layers <= 0 || !paint) {
+        Log::Error("texture '{}': nothing to paint {}x{}x{} with", t->m_name, width, height, layers);
+        return t;
+    }
+    t->m_width = width;
+    t->m_height = height;
+    t->m_layers = layers;
+    t->m_pixels.clear();
+    t->m_painter = std::move(paint);
+    return t;
+}
+
+void Texture::PaintIfLetGo() {
+    if (!m_painter || !m_pixels.empty()) return;
+    m_pixels = m_painter();
+    const size_t expected = static_cast<size_t>(m_width) * m_height * m_layers * 4;
+    if (m_pixels.size() != expected) {
+        Log::Error("texture '{}': painted {} bytes for {}x{}x{}", m_name, m_pixels.size(), m_width, m_height, m_layers);
+        m_pixels.assign(expected, 0);
+        for (size_t i = 0; i < expected; i += 4) m_pixels[i] = m_pixels[i + 2] = m_pixels[i + 3] = 255;
+    }
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
     static const std::shared_ptr<Texture> white =
         FromPixels("White", 1, 1, {255, 255, 255, 255}, {TextureFilter::Nearest, TextureWrap::Repeat, 0.0f, false});
@@ -84,6 +114,7 @@ void Texture::SetPixels(int x, int y, int width, int height, const uint8_t* rgba
                    m_height);
         return;
     }
+    PaintIfLetGo();
     for (int row = 0; row < height; ++row)
         std::memcpy(m_pixels.data() + (static_cast<size_t>(y + row) * m_width + x) * 4,
                     rgba + static_cast<size_t>(row) * width * 4, static_cast<size_t>(width) * 4);
@@ -98,6 +129,7 @@ void Texture::Replace(int width, int height, std::vector<uint8_t> rgba) {
     m_width = width;
     m_height = height;
     m_pixels = std::move(rgba);
+    m_painter = nullptr;
     if (m_handle && OwnsLiveHandles()) glDeleteTextures(1, &m_handle);
     m_handle = 0;
     MarkDirty();
@@ -120,24 +152,19 @@ void Texture::Upload() {
     glBindTexture(target, m_handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool mipmapped = m_options.filter == TextureFilter::Trilinear;
-    if (m_layers > 1) {
-        std::vector<uint8_t> flipped(m_pixels.size());
-        const size_t layerBytes = static_cast<size_t>(m_width) * m_height * 4;
-        for (int l = 0; l < m_layers; ++l) {
-            std::vector<uint8_t> one(m_pixels.begin() + l * layerBytes, m_pixels.begin() + (l + 1) * layerBytes);
-            auto f = FlipRows(one, m_width, m_height);
-            std::memcpy(flipped.data() + l * layerBytes, f.data(), layerBytes);
-        }
+    PaintIfLetGo();
+    // Each layer's rows turned over, as the GPU takes them bottom first.
+    const std::vector<uint8_t> flipped = FlipRows(m_pixels, m_width, m_height * m_layers, m_height);
+    if (m_layers > 1)
         glTexImage3D(target, 0, InternalFormat(m_options), m_width, m_height, m_layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.data());
-    } else {
-        auto flipped = FlipRows(m_pixels, m_width, m_height);
+    else
         glTexImage2D(target, 0, InternalFormat(m_options), m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.data());
-    }
     if (mipmapped) glGenerateMipmap(target);
     ApplySampling(target, m_options, mipmapped);
     m_dirty = false;
+    if (m_painter) m_pixels = {};
 }
 
 // ---------------------------------------------------------------- render textures
@@ -211,7 +238,7 @@ std::vector<uint8_t> RenderTexture::ReadPixels() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    return FlipRows(rows, m_width, m_height);
+    return FlipRows(rows, m_width, m_height, m_height);
 }
 
 }  // namespace engine

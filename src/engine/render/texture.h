@@ -4,6 +4,7 @@
 //
 // Pixel rows are given top row first, as in image files; texture coordinate (0, 0) is the picture's bottom left.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ public:
                                                TextureOptions options = {});
     static std::shared_ptr<Texture> FromLayers(std::string name, int width, int height, int layers,
                                                std::vector<uint8_t> rgba, TextureOptions options = {});
+    /// A texture painted by `paint` (width * height * layers * 4 bytes) each time a context needs it: it keeps no
+    /// CPU copy between uploads, so Pixels() is empty then.
+    static std::shared_ptr<Texture> FromPainter(std::string name, int width, int height, int layers,
+                                                std::function<std::vector<uint8_t>()> paint,
+                                                TextureOptions options = {});
     /// A shared 1x1 white texture: what an untextured draw samples.
     static const std::shared_ptr<Texture>& White();
 
@@ -61,6 +67,8 @@ public:
 protected:
     Texture(std::string name, int width, int height, int layers, TextureOptions options);
     virtual void Upload();
+    /// Paints the pixels again when a painted texture has let them go.
+    void PaintIfLetGo();
     void MarkDirty() {
         m_dirty = true;
         ++m_version;
@@ -74,6 +82,7 @@ protected:
     int m_width = 0, m_height = 0, m_layers = 1;
     TextureOptions m_options;
     std::vector<uint8_t> m_pixels;
+    std::function<std::vector<uint8_t>()> m_painter;  ///< set: the pixels are painted for each upload, then let go
     uint32_t m_handle = 0;
     uint64_t m_generation = 0;  ///< the GL context that made m_handle
     bool m_dirty = true;

@@ -29,4 +29,21 @@ void BindVertexLayout() {
     glVertexAttribPointer(Attribute::Weights, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GpuVertex, weights)));
 }
 
+void BindRigidVertexLayout() {
+    const GLsizei stride = sizeof(RigidVertex);
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(Attribute::Position);
+    glVertexAttribPointer(Attribute::Position, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(RigidVertex, position)));
+    glEnableVertexAttribArray(Attribute::Normal);
+    glVertexAttribPointer(Attribute::Normal, 3, GL_BYTE, GL_TRUE, stride, at(offsetof(RigidVertex, normal)));
+    glEnableVertexAttribArray(Attribute::Color);
+    glVertexAttribPointer(Attribute::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(RigidVertex, color)));
+    glEnableVertexAttribArray(Attribute::Uv);
+    glVertexAttribPointer(Attribute::Uv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(RigidVertex, uv)));
+    glDisableVertexAttribArray(Attribute::Bones);
+    glDisableVertexAttribArray(Attribute::Weights);
+    glVertexAttribI4ui(Attribute::Bones, 0, 0, 0, 0);
+    glVertexAttrib4f(Attribute::Weights, 1, 0, 0, 0);
+}
+
 }  // namespace engine

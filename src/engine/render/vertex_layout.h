@@ -1,5 +1,5 @@
 #pragma once
-// The one vertex format every mesh is uploaded in, and the attribute slots the shaders read.
+// The vertex formats meshes are uploaded in, and the attribute slots the shaders read.
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +14,14 @@ struct GpuVertex {
     Vec2 uv;
     glm::u8vec4 bones{0};
     glm::u8vec4 weights{0};
+};
+
+/// A rigid mesh's corner: no bones, and the normal in bytes, at 28 bytes to GpuVertex's 44. The city is a million.
+struct RigidVertex {
+    Vec3 position;
+    glm::i8vec4 normal;  ///< xyz of the unit normal times 127
+    glm::u8vec4 color;
+    Vec2 uv;
 };
 
 /// Triangles rebuilt for each picture (particles, lines, trails, sprites), in world space.
@@ -34,5 +42,7 @@ inline constexpr uint32_t Position = 0, Normal = 1, Color = 2, Uv = 3, Bones = 4
 
 /// Points the bound vertex array's attributes at GpuVertex fields of the bound array buffer.
 void BindVertexLayout();
+/// The same for RigidVertex fields; the bones read as the first, wholly.
+void BindRigidVertexLayout();
 
 }  // namespace engine
