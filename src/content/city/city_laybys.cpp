@@ -15,6 +15,11 @@ constexpr float FurnitureRoom = 0.6f;  ///< m round a bay that trees, lamps and 
 constexpr float SlideStep = 1.0f;      ///< m a wish moves along its kerb to fit
 constexpr float SlideReach = 30.0f;    ///< m it may move either way
 constexpr float DoorRoom = 1.2f;       ///< m kept clear of solids round a bay, so a driver can get out
+// A car parked nose out (a car 4.4 m by 1.84) clears the street tree past the bay's end, and its nose reaches into
+// the gutter but not into the lane.
+constexpr float NoseOutTurn = 11.0f;  ///< degrees from the kerb toward the lane
+constexpr float NoseOutBack = 2.5f;   ///< m from the bay's back end to the car's middle
+constexpr float NoseOutSide = 0.25f;  ///< m from the bay's middle line toward the road, so its back clears the kerb
 
 /// The block whose sidewalk runs beside that side of the street at `along`, and the side of the block it is.
 const Block* BlockBeside(const Layout& layout, const Plan& p, const LayBy& bay, uint8_t& side) {
@@ -56,6 +61,16 @@ bool OverlapsRoadGround(const LayoutBuilder& b, const Rect& r) {
     });
 }
 
+/// Moves a bay's car to its back end and turns its nose toward the road.
+void NoseOut(LayBySpot& spot) {
+    const float yaw = spot.Yaw * engine::kDeg2Rad;
+    const Vec2 ahead{std::sin(yaw), std::cos(yaw)}, right{std::cos(yaw), -std::sin(yaw)};
+    const Vec2 middle = spot.Area.Centre() - ahead * (LayByLength / 2 - NoseOutBack) - spot.Inward * NoseOutSide;
+    spot.Park = {middle.x, spot.Park.y, middle.y};
+    // Turned toward the road: the side opposite the sidewalk.
+    spot.Yaw += glm::dot(right, spot.Inward) > 0 ? -NoseOutTurn : NoseOutTurn;
+}
+
 std::optional<LayBySpot> Fit(const LayoutBuilder& b, const LayBy& bay) {
     uint8_t side = 0;
     const Block* block = BlockBeside(b.Out, b.P, bay, side);
@@ -87,6 +102,7 @@ std::optional<LayBySpot> Fit(const LayoutBuilder& b, const LayBy& bay) {
             // Right-hand traffic: east of a north-south line runs north, north of an east-west line runs west.
             spot.Yaw = bay.OnXLine ? (bay.Side > 0 ? 0.0f : 180.0f) : (bay.Side > 0 ? -90.0f : 90.0f);
             spot.Inward = alongZ ? Vec2{inward, 0} : Vec2{0, inward};
+            if (bay.NoseOut) NoseOut(spot);
             return spot;
         }
     return std::nullopt;

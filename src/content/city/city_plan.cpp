@@ -77,11 +77,11 @@ Plan MakePlan() {
 
     // The parked cars' bays, each filled in this order by its car.
     p.LayBys = {
-        {true, 3, -60, 1},    {false, 4, -350, 1}, {true, 7, 38, -1},    {false, 3, 215, -1},  {false, 4, 225, 1},
-        {false, 3, -262, -1}, {true, 9, 88, -1},   {true, 9, -56, -1},   {false, 4, -322, -1}, {false, 4, -280, 1},
-        {false, 4, -250, -1}, {false, 4, -205, 1}, {true, 2, -50, 1},    {true, 2, -25, -1},   {true, 2, -110, -1},
-        {true, 3, -35, -1},   {true, 3, -112, 1},  {true, 4, -40, 1},    {true, 4, -100, -1},  {false, 3, -340, 1},
-        {false, 3, -265, -1}, {false, 5, -335, 1}, {false, 5, -262, -1}, {true, 5, -40, 1},    {true, 5, -100, -1},
+        {true, 3, -60, 1, true}, {false, 4, -350, 1}, {true, 7, 38, -1},    {false, 3, 215, -1},  {false, 4, 225, 1},
+        {false, 3, -262, -1},    {true, 9, 88, -1},   {true, 9, -56, -1},   {false, 4, -322, -1}, {false, 4, -280, 1},
+        {false, 4, -250, -1},    {false, 4, -205, 1}, {true, 2, -50, 1},    {true, 2, -25, -1},   {true, 2, -110, -1},
+        {true, 3, -35, -1},      {true, 3, -112, 1},  {true, 4, -40, 1},    {true, 4, -100, -1},  {false, 3, -340, 1},
+        {false, 3, -265, -1},    {false, 5, -335, 1}, {false, 5, -262, -1}, {true, 5, -40, 1},    {true, 5, -100, -1},
         {false, 3, -190, 1},
     };
 

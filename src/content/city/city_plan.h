@@ -129,6 +129,9 @@ struct LayBy {
     int Line;
     float Along;  ///< m along the street to the bay's middle, as wished; the layout slides it to fit its block
     float Side;   ///< -1 or +1 of the centre line
+    /// Its car stands at the back of the bay with its nose turned out toward the lane, so that driving straight
+    /// on takes it into the street: the start's car, the first a new player gets into.
+    bool NoseOut = false;
 };
 inline constexpr float LayByLength = 12.0f;
 inline constexpr float LayByDepth = 2.3f;

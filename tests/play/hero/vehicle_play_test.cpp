@@ -325,3 +325,20 @@ TEST(HeroVehiclePlay, SeatedHeIsHurtThroughTheHitBoxInTheCabinAndLeavesItBehind)
     EXPECT_EQ(car->CurrentDriver.TryGet(), nullptr) << "the empty car still has a driver";
     EXPECT_EQ(hero.InitiatedDriverStatus.TryGet(), nullptr) << "the hit box stays out";
 }
+
+// The car parked at the start is the first a new player gets into: the throttle alone takes it out of its bay and
+// down the street, past the kerb at the bay's end and the street tree beyond it.
+TEST(HeroVehiclePlay, TheCarAtTheStartDrivesOffIntoTheStreetOnTheThrottleAlone) {
+    Play p(InGame());
+    DrivableVehicle* car = nullptr;
+    SeatInNearestCar(p, car);
+    if (HasFatalFailure()) return;
+    p.Seconds(1);
+    engine::SceneObject& body = car->Owner();
+    const engine::Vec3 from = body.Position();
+    auto travelled = [&] { return glm::length(engine::Flat(body.Position() - from)); };
+    constexpr float kDrivenOff = 25;  // m: well past the tree 10 m ahead of the bay's car
+    EXPECT_TRUE(p.HoldUntil(Key::W, 10, [&] { return travelled() > kDrivenOff; }))
+        << travelled() << " m, at " << glm::to_string(body.Position());
+    EXPECT_GT(body.Up().y, 0.8f) << "fell over";
+}

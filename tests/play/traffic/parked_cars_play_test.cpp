@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,8 @@
 #include "game/traffic/traffic_driver.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_respawner.h"
+#include "game/vehicles/vehicle_status.h"
 #include "play/harness/play.h"
 
 using engine::Vec2;
@@ -29,7 +32,7 @@ namespace {
 
 constexpr int kParkedVehicles = 33;     ///< 29 cars and bikes, and 4 big vehicles on their squares
 constexpr float kLaneHalfWidth = 1.5f;  ///< m
-constexpr float kCarHalfWidth = 1.1f;   ///< m, the widest parked car's
+constexpr float kCarHalfWidth = 1.1f;   ///< m, the widest parked car's, for a vehicle without a hull
 constexpr float kCarHalfLength = 3.0f;  ///< m, the longest's
 constexpr float kLightCycle = 44;       ///< s: red, yellow and green
 constexpr float kStill = 0.5f;          ///< m/s
@@ -43,18 +46,44 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 
 Vec2 Flat2(const Vec3& v) { return {v.x, v.z}; }
 
-/// The nearest any lane of the road graph comes to a car's footprint at that place, in m.
+/// Where a parked vehicle stands on the ground: the corners of its hull's box, or of the biggest parked car's
+/// round the spot when it has no hull (bikes) or stands elsewhere (not placed yet, far from the hero).
+std::vector<Vec2> Footprint(const engine::SceneObject& spot) {
+    constexpr float kAtItsSpot = 3;  // m
+    auto* respawner = spot.Get<Game::Vehicle::VehicleRespawner>();
+    const engine::SceneObject* vehicle = respawner ? respawner->CurrentVehicle() : nullptr;
+    if (vehicle && (!vehicle->ActiveInHierarchy() ||
+                    glm::length(Flat2(vehicle->Position()) - Flat2(spot.Position())) > kAtItsSpot))
+        vehicle = nullptr;
+    auto* drivable = vehicle ? vehicle->Get<Game::Vehicle::DrivableVehicle>() : nullptr;
+    auto* status = drivable ? drivable->GetVehicleStatus() : nullptr;
+    const auto* hull = status ? status->Owner().Get<engine::BoxCollider>() : nullptr;
+    std::vector<Vec2> corners;
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f}) {
+            if (hull) {
+                const Vec3 half = hull->Size() * 0.5f;
+                corners.push_back(
+                    Flat2(hull->Owner().TransformPoint(hull->Center() + Vec3{x * half.x, 0, z * half.z})));
+            } else {
+                corners.push_back(Flat2(spot.Position() + spot.Right() * (x * kCarHalfWidth) +
+                                        spot.Forward() * (z * kCarHalfLength)));
+            }
+        }
+    return corners;
+}
+
+/// The nearest any lane's middle line of the road graph comes to a corner of a parked vehicle, in m.
 float NearestLane(const TrafficManager& traffic, const engine::SceneObject& spot) {
+    const std::vector<Vec2> corners = Footprint(spot);
     float nearest = 1e9f;
     for (const auto* from : traffic.RoadPoints())
         for (const auto& link : from->RoadLinks) {
             if (!link.Link) continue;
             for (int lane = 1; lane <= link.Link->LineCount; ++lane) {
                 const auto ends = traffic.CalcTargetPoint(*from, *link.Link, lane);
-                for (float along : {-kCarHalfLength, 0.0f, kCarHalfLength}) {
-                    const Vec3 at = spot.Position() + spot.Forward() * along;
-                    nearest = std::min(nearest, SegmentDistance(Flat2(at), Flat2(ends.Start), Flat2(ends.End)));
-                }
+                for (const Vec2& corner : corners)
+                    nearest = std::min(nearest, SegmentDistance(corner, Flat2(ends.Start), Flat2(ends.End)));
             }
         }
     return nearest;
@@ -82,7 +111,7 @@ TEST(ParkedCarsPlay, EveryParkedCarStandsClearOfEveryLane) {
     const auto& traffic = TrafficManager::Instance();
     for (const engine::SceneObject* child : holder->Children()) {
         const engine::SceneObject& spot = *child;
-        EXPECT_GT(NearestLane(traffic, spot), kLaneHalfWidth + kCarHalfWidth)
+        EXPECT_GT(NearestLane(traffic, spot), kLaneHalfWidth)
             << spot.Name() << " at " << spot.Position().x << ", " << spot.Position().z;
     }
 }
