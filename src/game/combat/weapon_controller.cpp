@@ -283,10 +283,12 @@ int WeaponController::EquipWeapon(const GameItemWeapon& weaponItem, int slotInde
 }
 
 void WeaponController::HoldStartingWeapon(const GameItemWeapon& weaponItem, int slotIndex) {
-    if (!CurrentLoadout().Weapons.ContainsKey(KeyFromWeaponSlot(slotIndex))) {
+    const int32_t* stored = CurrentLoadout().Weapons.Find(KeyFromWeaponSlot(slotIndex));
+    if (!stored) {
         EquipWeapon(weaponItem, slotIndex, false);
         return;
     }
+    if (*stored == 0 && weaponItem.ID != 0) return;  // the player took it off
     if (WeaponSet.Locked || slotIndex < 0 || slotIndex >= static_cast<int>(WeaponSet.Slots.size())) return;
     if (slotIndex == currentSlotIndex) ActivateFists();
     PutInSlot(weaponItem, slotIndex, false);

@@ -104,7 +104,8 @@ public:
     bool CheckIsThisWeaponControllerWeapon(const Weapon& weapon) const { return currentWeapon.TryGet() == &weapon; }
     int EquipWeapon(const GameItemWeapon& weaponItem, int slotIndex, bool temporary);
     /// A weapon a body is made with: held, but written into the loadout only where the loadout says nothing of
-    /// that slot yet, so a body made later (a restart, a power-up's body) never overwrites what the player chose.
+    /// that slot yet, so a body made later (a restart, a power-up's body) never overwrites what the player chose;
+    /// a slot he emptied stays empty.
     void HoldStartingWeapon(const GameItemWeapon& weaponItem, int slotIndex);
     void UnEquipWeapon(int slotIndex);
     void LockWeponSet() { WeaponSet.Locked = true; }

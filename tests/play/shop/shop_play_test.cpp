@@ -159,12 +159,19 @@ TEST(Shop, TheStartingPistolIsOwnedOnALookAndItsButtonTakesItFromTheHolster) {
     ASSERT_TRUE(p.Tap("Equip"));
     p.Frames(1);
     EXPECT_EQ(held(), 0);
+    // Off for good: the hero made at the next start does not draw it again.
+    p.Restart();
+    IntoCity(p);
+    EXPECT_EQ(held(), 0);
+    EXPECT_FALSE(Game::WeaponController::PlayerController()->WeaponSet.Slots[2].WeaponInstance);
+    OpenShopAt(p, "Weapons", Ids::Pistol);
     // Back in: the player picks the slot.
     ASSERT_TRUE(p.Tap("Equip"));
     p.Frames(1);
     ASSERT_TRUE(p.Tap("WeaponSlot2"));
     p.Frames(1);
     EXPECT_EQ(held(), Ids::Pistol);
+    EXPECT_TRUE(Game::WeaponController::PlayerController()->WeaponSet.Slots[2].WeaponInstance);
 }
 
 TEST(Shop, GemsMakeUpTheMissingCoinsThenTheItemIsBought) {
