@@ -148,6 +148,8 @@ public:
     /// The run's random seed (--seed), for streams of their own.
     uint64_t Seed() const { return m_settings.seed; }
     int64_t PhysicsStepCount() const { return m_physicsSteps; }
+    /// The frame's game time, also inside a physics step, whose clock lags it: waits and delayed calls end by it.
+    double FrameGameTime() const { return m_time.gameTime; }
     void SetRealTimeSource(std::function<double()> source) { m_realTime = std::move(source); }
 
     // --- routines and calls (used by Component)

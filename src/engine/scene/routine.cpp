@@ -11,7 +11,9 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     s->wait = request;
     s->wait.sinceFrame = Time::FrameCount();
     s->wait.sincePhysicsStep = Engine::Current().PhysicsStepCount();
-    if (request.kind == WaitKind::GameSeconds) s->wait.until = Time::GameTime() + request.until;
+    // Counted on the clock the wait is checked against: from a physics step, whose clock may lag the frame's
+    // by a stalled frame's time, the wait would end early, even with the game paused.
+    if (request.kind == WaitKind::GameSeconds) s->wait.until = Engine::Current().FrameGameTime() + request.until;
     if (request.kind == WaitKind::RealSeconds) s->wait.until = Time::UnscaledTime() + request.until;
 }
 }  // namespace detail

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene_fixture.h"
@@ -45,6 +46,19 @@ struct Counter : Component {
             co_await NextPhysicsStep();
             ++ticks;
         }
+    }
+};
+/// On its first step, as a quest starting on a trigger does: a short wait, and the game paused over it.
+struct PausesInAStep : Component {
+    bool started = false, finished = false;
+    void PhysicsStep() override {
+        if (std::exchange(started, true)) return;
+        StartRoutine(WaitATenth());
+        Time::SetTimeScale(0);
+    }
+    Routine WaitATenth() {
+        co_await Seconds(0.1f);
+        finished = true;
     }
 };
 }  // namespace
@@ -107,6 +121,20 @@ TEST_F(SceneFixture, PhysicsStepWaitsFollowEachStep) {
     c.StartRoutine(c.PhysicsWaiter());
     Frames(30);  // one second: fifty steps
     EXPECT_NEAR(c.ticks, 50, 1);
+}
+
+TEST_F(SceneFixture, AGameTimeWaitBegunInTheFirstStepOfAStalledFrameHoldsWhilePaused) {
+    auto& c = Object().Add<PausesInAStep>();
+    // A stalled frame runs many steps, and the first one's clock is that long behind the frame's.
+    Frames(1, 0.3);
+    ASSERT_TRUE(c.started);
+    Frames(30);
+    EXPECT_FALSE(c.finished);
+    Time::SetTimeScale(1);
+    Frames(2);
+    EXPECT_FALSE(c.finished);
+    Frames(2);
+    EXPECT_TRUE(c.finished);
 }
 
 TEST_F(SceneFixture, DelayedCallsSurviveDisablingAndDeactivationAndDieWithTheComponent) {
