@@ -29,6 +29,17 @@ struct Lanes {
     float keep = 1.6f;
     float pass = -1.6f;
 };
+/// How boldly a loop is driven: in town, with the traffic about, or in a race on streets closed to it.
+struct Pace {
+    Lanes lanes;
+    float cornerKmh = 30.0f;  ///< through a right-angled corner
+    float braking = 3.5f;     ///< m/s2 the plan counts on, well inside what the brakes do
+    float followGap = 8.0f;   ///< m kept behind a car when boxed in
+    int legsToTheLine = 0;    ///< legs of a loop after which it is over, its last corner a line to cross flat out
+};
+/// In a race he stays close behind a car he is to pass. Later braking and faster corners ran him wide onto the
+/// pavement's posts, and lanes nearer the kerbs caught his tail on the corner poles.
+constexpr Pace kRacePace{{}, 30.0f, 3.5f, 5.0f};
 
 /// Drives by W, S, A and D alone: steers at a point, holds a speed, brakes to a stop there.
 class Driver {
@@ -59,8 +70,13 @@ public:
     }
     /// Laps a loop of street corners until `done` holds: keeps to the right lane of each leg by steering at a
     /// point a little ahead on it, and brakes so that each corner is taken at a walking car's pace.
-    bool Circuit(const std::vector<Vec3>& corners, float topKmh, double seconds, const std::function<bool()>& done) {
+    bool Circuit(const std::vector<Vec3>& corners, float topKmh, double seconds, const std::function<bool()>& done,
+                 const Pace& pace = {}) {
+        m_lanes = {pace.lanes};
+        m_pace = pace;
         const bool finished = Legs(corners, true, topKmh, seconds, done);
+        m_pace = {};
+        m_lanes.clear();
         Release();
         return finished;
     }
@@ -113,6 +129,7 @@ private:
         m_movingAt = engine::Time::GameTime();
         const size_t n = corners.size();
         size_t leg = loop ? 0 : 1;
+        int legsDone = 0;
         bool pastTheEnd = false;
         const bool over = m_play.Until(seconds, [&] {
             if (done()) return true;
@@ -124,6 +141,7 @@ private:
             if (last && along >= now.length) return pastTheEnd = true;
             if (!last && along > now.length - kLaneOffset) {
                 leg = loop ? (leg + 1) % n : leg + 1;
+                ++legsDone;
                 return false;
             }
             const float speed = m_car.Speed();
@@ -143,14 +161,15 @@ private:
             // The speed from which the car still brakes to the corner's pace in the distance left; to a stop at
             // the end of the way.
             const float left = std::max(0.0f, now.length - along);
-            const float cornerMs = last ? 0.0f : CornerKmh() / 3.6f;
-            float want = std::min(topKmh, std::sqrt(cornerMs * cornerMs + 2 * kBraking * left) * 3.6f);
+            const bool toTheLine = loop && legsDone + 1 == m_pace.legsToTheLine;
+            const float cornerMs = last ? 0.0f : (toTheLine ? topKmh : CornerKmh()) / 3.6f;
+            float want = std::min(topKmh, std::sqrt(cornerMs * cornerMs + 2 * m_pace.braking * left) * 3.6f);
             if (last) want = std::max(want, kCreepKmh);
             // Well off the line: slow down until the nose points along the street again.
             if (std::abs(aside) > kOffLine) want = std::min(want, kOffLineKmh);
             // Boxed in behind a car: keep its pace at a safe gap, closing up or falling back to it.
             if (blocked.gap < kClearAhead)
-                want = std::min(want, std::max(blocked.kmh, 0.0f) + (blocked.gap - kFollowGap) * kFollowKmhPerM);
+                want = std::min(want, std::max(blocked.kmh, 0.0f) + (blocked.gap - m_pace.followGap) * kFollowKmhPerM);
             Set(Key::W, speed < want);
             Set(Key::S, speed > want + 6);
             return false;
@@ -163,20 +182,19 @@ private:
     static constexpr float kLaneOffset = Lanes{}.keep;
     static constexpr float kLookAhead = 5.0f;       ///< m ahead of the car along its leg, at a standstill
     static constexpr float kLookAheadPerMs = 0.5f;  ///< m more per m/s
-    static constexpr float kCornerKmh = 30.0f;      ///< the pace through a right-angled corner
     static constexpr float kTankCornerKmh = 8.0f;   ///< a tank turns on the spot, and swings wide at a car's pace
     static constexpr float kOffLineKmh = 16.0f;     ///< the pace while turning back to the line from well off it
     static constexpr float kOffLine = 0.5f;         ///< sine of the angle to the aim point, 30 degrees
-    static constexpr float kBraking = 3.5f;         ///< m/s2 the plan counts on, well inside what the brakes do
 
     static constexpr float kClearAhead = 22.0f;    ///< m of lane that must be free of cars
     static constexpr float kAlongside = 5.0f;      ///< m behind the car's centre that still counts as beside it
+    static constexpr float kAbreast = 3.0f;        ///< m ahead of it within which a car is beside, not ahead
+    static constexpr float kBetterGap = 6.0f;      ///< m more road that make a held-up driver change lanes
     static constexpr float kCarHalfWidth = 2.0f;   ///< m either side of a lane line that a car fills
     static constexpr float kFollowKmhPerM = 1.2f;  ///< km/h over the pace of the car ahead per m beyond the gap
-    static constexpr float kFollowGap = 8.0f;      ///< m kept behind a car when boxed in
 
     float CornerKmh() const {
-        return m_car.GetVehicleType() == Game::Vehicle::VehicleType::Tank ? kTankCornerKmh : kCornerKmh;
+        return m_car.GetVehicleType() == Game::Vehicle::VehicleType::Tank ? kTankCornerKmh : m_pace.cornerKmh;
     }
 
     /// One leg of a circuit, from the corner before it to its own.
@@ -186,13 +204,16 @@ private:
         /// A point `along` the leg, `lane` m right of its centre line.
         Vec3 Point(float along, float lane) const { return from + dir * along + right * lane; }
     };
-    /// The nearest car ahead: metres to it, a long way when there is none, and its speed.
+    /// The nearest car ahead: metres to it, a long way when there is none, and its speed; and whether one is
+    /// beside him, which a pull-out into that lane would sideswipe but which he need not slow for.
     struct Ahead {
         float gap = 1e6f;
         float kmh = 0;
+        bool beside = false;
         void Take(float metres, DrivableVehicle& car) {
             if (metres < gap) gap = metres, kmh = car.Speed();
         }
+        bool Free() const { return gap >= kClearAhead && !beside; }
     };
     /// The nearest car ahead in the lane `lane`.
     Ahead GapInLane(const Leg& leg, float along, float lane) const {
@@ -203,7 +224,13 @@ private:
             const float ahead = glm::dot(at, leg.dir) - along;
             // A car alongside holds the lane too: pulling out into it would push him off the road.
             if (ahead < -kAlongside || ahead > kClearAhead) continue;
-            if (std::abs(glm::dot(at, leg.right) - lane) < kCarHalfWidth) nearest.Take(std::max(ahead, 0.0f), *other);
+            if (std::abs(glm::dot(at, leg.right) - lane) >= kCarHalfWidth) continue;
+            // Side by side he keeps his pace: braking for a car abreast in the next lane, or one straddling the
+            // line as the race's rivals do, stopped him dead on the grid.
+            if (ahead < kAbreast)
+                nearest.beside = true;
+            else
+                nearest.Take(ahead, *other);
         }
         return nearest;
     }
@@ -218,7 +245,7 @@ private:
             if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
             const Vec3 way = engine::Flat(other->Owner().Position()) - at;
             const float ahead = glm::dot(way, forward);
-            if (ahead > 0 && ahead < kClearAhead && std::abs(glm::dot(way, right)) < kCarHalfWidth)
+            if (ahead > kAbreast && ahead < kClearAhead && std::abs(glm::dot(way, right)) < kCarHalfWidth)
                 nearest.Take(ahead, *other);
         }
         return nearest;
@@ -227,9 +254,14 @@ private:
     /// nearest car ahead in the chosen lane.
     Ahead ChooseLane(const Leg& leg, float along, const Lanes& lanes) {
         const Ahead keep = GapInLane(leg, along, lanes.keep), pass = GapInLane(leg, along, lanes.pass);
-        if (keep.gap >= kClearAhead)
+        if (keep.Free())
             m_passing = false;
-        else if (pass.gap >= kClearAhead)
+        else if (pass.Free())
+            m_passing = true;
+        // Both held up: the lane that gives him more road, when nobody is beside him in it.
+        else if (m_passing && !keep.beside && keep.gap > pass.gap + kBetterGap)
+            m_passing = false;
+        else if (!m_passing && !pass.beside && pass.gap > keep.gap + kBetterGap)
             m_passing = true;
         return m_passing ? pass : keep;
     }
@@ -299,6 +331,7 @@ private:
     double m_movingAt = 0, m_backUntil = 0;
     bool m_passing = false;      ///< in the overtaking lane
     std::vector<Lanes> m_lanes;  ///< of the way in play, per corner
+    Pace m_pace;
     std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};
 };
 

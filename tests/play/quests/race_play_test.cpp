@@ -117,7 +117,8 @@ TEST(RacePlay, TheClubRaceIsDrivenRoundTwoLapsAndWon) {
     for (engine::SceneObject* gate : races.GetCurrentRace()->GetCheckPoints()) corners.push_back(gate->Position());
     const double started = engine::Time::GameTime();
     Driver driver(p, *car);
-    ASSERT_TRUE(driver.Circuit(corners, 95, 240, [&] { return races.GetRaceState() == RaceState::Finish; }))
+    ASSERT_TRUE(driver.Circuit(
+        corners, 95, 240, [&] { return races.GetRaceState() == RaceState::Finish; }, kRacePace))
         << driver.Where() << Field(races) << p.Describe();
     auto& table = *Game::Racing::UiRaceManager::Instance().resultTableInfoPanelView;
     const int place = table.GetPlayerPosition();

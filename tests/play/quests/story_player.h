@@ -24,6 +24,7 @@
 #include "game/missions/qwest_timer_manager.h"
 #include "game/missions/race/race.h"
 #include "game/missions/race/race_manager.h"
+#include "game/missions/race/race_screens.h"
 #include "game/missions/race/race_task.h"
 #include "game/missions/tasks.h"
 #include "game/missions/training/training_manager.h"
@@ -94,6 +95,7 @@ public:
     }
 
     static constexpr int kQuestTries = 1;        ///< takes of one quest; on the last, a failing task is resolved
+    static constexpr int kRaceTries = 2;         ///< a lost race is driven again, as a player would
     static constexpr double kBackOnTheMap = 40;  ///< s for a failed quest to be offered again
     static constexpr int kMostTasks = 40;        ///< tasks of the longest quest, with the fall-backs
     static constexpr double kTaskSettles = 3;    ///< s for a task played to its end to hand over to the next
@@ -102,13 +104,15 @@ public:
     /// resolved for him, and the log names it. True once it is done.
     bool Quest(const std::string& name) {
         m_shortcut.clear();
-        for (int take = 1; take <= kQuestTries; ++take) {
+        int takes = kQuestTries;
+        for (int take = 1; take <= takes; ++take) {
             Q::Qwest* quest = Offered(name);
             if (!quest) {
                 ADD_FAILURE() << "\"" << name << "\" is not offered" << m_play.Describe();
                 return false;
             }
-            m_lastTake = take == kQuestTries;
+            if (IsARace(*quest)) takes = kRaceTries;
+            m_lastTake = take == takes;
             if (HuntsWithHisOwnGun(*quest)) TopUp();
             m_clock = {};
             if (Take(*quest)) {
@@ -127,16 +131,19 @@ public:
         // Every take failed: the story goes on past it, and the log names the gap.
         Q::Qwest* quest = Offered(name);
         if (!quest) {
-            ADD_FAILURE() << "\"" << name << "\" is not done after " << kQuestTries << " takes" << m_play.Describe();
+            ADD_FAILURE() << "\"" << name << "\" is not done after " << takes << " takes" << m_play.Describe();
             return false;
         }
         auto& manager = Q::GameEventManager::Instance();
         if (!manager.IsActive(*quest)) manager.StartQwest(*quest);
+        // A race's task asks first; its question, left open, would come up after the quest and hold the game.
+        // Taken, the race is called off with the quest.
+        if (dynamic_cast<Q::RaceTask*>(quest->GetCurrentTask())) TakeTheRaceOffer();
         manager.QwestResolved(*quest);
         CloseScreens(m_play);
         Shortcut("the whole quest (every take failed)");
         if (!Done(name)) ADD_FAILURE() << "\"" << name << "\" cannot be resolved" << m_play.Describe();
-        Report(*quest, kQuestTries + 1);
+        Report(*quest, takes + 1);
         return Done(name);
     }
 
@@ -171,6 +178,12 @@ private:
             return found != nullptr;
         });
         return found;
+    }
+
+    static bool IsARace(const Q::Qwest& quest) {
+        for (const auto& task : quest.TasksList)
+            if (dynamic_cast<const Q::RaceTask*>(task.get())) return true;
+        return false;
     }
 
     /// Whether the quest sends him after people with the gun he owns: a massacre lends one that never runs dry.
@@ -312,9 +325,9 @@ private:
         if (auto* drive = dynamic_cast<Q::DriveToPointTask*>(&task)) return DriveTo(quest, *drive, moved);
         if (auto* leave = dynamic_cast<Q::LeaveACarAtPointTask*>(&task)) return Leave(*leave, moved);
         if (dynamic_cast<Q::RaceTask*>(&task)) {
-            if (!DriveTheRace()) {
+            if (const std::string lost = DriveTheRace(); !lost.empty()) {
                 RecoverFromTheRace();
-                m_failed = "the race was lost";
+                m_failed = "the race was lost: " + lost;
             }
             return true;
         }
@@ -573,32 +586,48 @@ private:
         return best;
     }
 
-    /// Takes the club's offer and drives the race round by keys, then closes its table.
-    bool DriveTheRace() {
+    /// Takes the club's offer and drives the race round by keys, then closes its table. Empty when it is won,
+    /// else what went wrong.
+    std::string DriveTheRace() {
         Play& p = m_play;
-        if (!p.Until(5, [] {
-                auto* offer = Game::UI::UniversalYesNoPanel::Instance();
-                return offer && offer->Shown();
-            }))
-            return false;
-        if (!p.Tap("Yes")) return false;
         auto& races = Game::RaceManager::Instance();
+        if (!TakeTheRaceOffer()) return "no offer came up to say yes to";
         auto* car = IntoTheRaceCar(p);
-        if (!car || !p.Until(15, [&] { return races.GetRaceState() == Game::Racing::RaceState::Race; })) return false;
+        if (!car) return "he is not in the race car";
+        if (!p.Until(15, [&] { return races.GetRaceState() == Game::Racing::RaceState::Race; }))
+            return "the race does not start";
         std::vector<Vec3> corners;
         for (engine::SceneObject* gate : races.GetCurrentRace()->GetCheckPoints()) corners.push_back(gate->Position());
         Driver driver(p, *car);
-        if (!driver.Circuit(corners, 95, 240,
-                            [&] { return races.GetRaceState() == Game::Racing::RaceState::Finish; })) {
-            std::fprintf(stderr, "Campaign: race lost with the %s\n", driver.Where().c_str());
-            return false;
-        }
+        // A race lost ends by itself: three rivals in before him take it down.
+        const double started = engine::Time::GameTime();
+        Pace pace = kRacePace;
+        pace.legsToTheLine = races.GetLaps() * static_cast<int>(corners.size());
+        driver.Circuit(
+            corners, 95, 240, [&] { return races.GetRaceState() != Game::Racing::RaceState::Race; }, pace);
+        if (races.GetRaceState() != Game::Racing::RaceState::Finish) return "beaten, with the " + driver.Where();
+        if (const auto* table = Game::Racing::UiRaceManager::Instance().resultTableInfoPanelView.TryGet())
+            std::fprintf(stderr, "Campaign: the race finished in place %d after %.0f s\n", table->GetPlayerPosition(),
+                         engine::Time::GameTime() - started);
         CloseScreens(p);
         for (int taps = 0; taps < 3 && races.GetRaceState() != Game::Racing::RaceState::BeforeStart; ++taps) {
             if (Showing("Close")) p.Tap("Close");
             p.Frames(3);
         }
-        return races.GetRaceState() == Game::Racing::RaceState::BeforeStart;
+        return races.GetRaceState() == Game::Racing::RaceState::BeforeStart ? "" : "its table stays up";
+    }
+
+    /// Through the race task's conversation to its question, and yes.
+    bool TakeTheRaceOffer() {
+        CloseScreens(m_play);
+        if (!m_play.Until(5, [] {
+                auto* offer = Game::UI::UniversalYesNoPanel::Instance();
+                return offer && offer->Shown();
+            }))
+            return false;
+        const bool taken = m_play.Tap("Yes");
+        m_play.Frames(2);
+        return taken;
     }
 
     /// After a lost race: the table closed, the game running again, the hero out of the car.
