@@ -276,6 +276,17 @@ public:
         }
         const bool ok = held && there();
         Log("drove", from, started, ok, held ? car.Owner().Position() : from);
+        // Put out of it on the way (a wreck, a death): where he is now, and what is left of the car.
+        if (Seated() != held.TryGet()) {
+            const Vec3 at = Hero(m_play).Owner().Position();
+            std::string left = "is gone";
+            if (held && !car.Owner().ActiveInHierarchy())
+                left = "is put away";
+            else if (const auto* status = held ? car.GetVehicleStatus() : nullptr)
+                left = fmt::format("keeps {:.0f} % of its health", status->HealthProcent() * 100);
+            std::fprintf(stderr, "Ride: he is no longer in that car, but at (%.0f, %.0f); the car %s\n", at.x, at.z,
+                         left.c_str());
+        }
         return ok;
     }
 
