@@ -247,9 +247,9 @@ public:
         for (int settles = 0; settles <= kMostSettles && held && !there(); ++settles) {
             RockingWatch rocking(car);
             StuckWatch stuck(car, place);
-            // A car at its last grade of smoke is near its end: where any will do, it is left before it burns
-            // out with him.
-            auto wreck = [&] { return anyCarWillDo && Smokes(car, Smoke::Critical); };
+            // A car at its last grade of smoke is near its end: it is left before it blows up with him, also
+            // the model a task asks for (a dealer's sports car rammed along a pavement burnt out with him).
+            auto wreck = [&] { return Smokes(car, Smoke::Critical); };
             if (!wreck())
                 DriveOnce(car, place, within, topKmh,
                           [&] { return there() || rocking() || (anyCarWillDo && stuck()) || wreck(); });
@@ -425,8 +425,10 @@ private:
         driver.Along(way, kLastStretchKmh, Limit(length, kDrivePace), stop, {Lanes{0, -kYardPassing}});
     }
 
-    static constexpr float kTurnInto = 10.0f;  ///< m before the place's foot on the road where he turns for it
-    static constexpr float kOnTheLeg = 5.0f;   ///< m aside of a leg that are still on its street
+    static constexpr float kTurnInto = 10.0f;   ///< m before the place's foot on the road where he turns for it
+    static constexpr float kPullOut = 8.0f;     ///< m down the street in which he pulls out onto it from the kerb
+    static constexpr float kOffTheLane = 2.5f;  ///< m aside of his lane from which he stands off the street
+    static constexpr float kOnTheLeg = 5.0f;    ///< m aside of a leg that are still on its street
 
     /// The road graph's points nearest the car and the place may lie behind them: a way that starts back at a
     /// point he has passed turns him round in the street, and one that ends past the place brings him back to it
@@ -441,9 +443,24 @@ private:
             const float along = glm::dot(car, leg), aside = std::abs(glm::dot(car, Vec3{leg.z, 0, -leg.x}));
             return along > 0 && aside < std::min(along, kOnTheLeg);
         };
+        std::optional<std::pair<Vec3, Vec3>> beside;  // the leg he stands beside, once its start is passed
         while (c.size() >= 2 && passed()) {
+            beside = {c[0], c[1]};
             c.erase(c.begin());
             way.lanes.erase(way.lanes.begin());
+        }
+        // Standing off its line (a bay, a lot by the kerb): out onto the street a few metres on first. Straight
+        // from there to the far corner slants along the pavement, into its lamp posts and trees.
+        if (beside) {
+            const Vec3 start = engine::Flat(beside->first), leg = engine::Flat(beside->second) - start;
+            const float length = glm::length(leg);
+            const Vec3 dir = leg / length, car = engine::Flat(from) - start;
+            const float along = glm::dot(car, dir) + kPullOut;
+            const float offTheLane = std::abs(glm::dot(car, Vec3{dir.z, 0, -dir.x}) - way.lanes.front().keep);
+            if (offTheLane > kOffTheLane && along < length - kPullOut) {
+                c.insert(c.begin(), beside->first + dir * along);
+                way.lanes.insert(way.lanes.begin(), way.lanes.front());
+            }
         }
         while (c.size() >= 2) {
             const Vec3 start = c[c.size() - 2];
