@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world.h"
 
@@ -18,11 +20,13 @@ const BodyState* BodyOf(const btCollisionObject& o) {
 /// The closest surface ahead of a swept body that it would collide with and does not touch yet.
 class SweepAhead : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SweepAhead(const btRigidBody& body, const BodyState& state, const btVector3& from, const btVector3& to,
-               const World& world, btDispatcher& dispatcher, btOverlappingPairCache& pairs)
+    /// `part` is the collider whose shape is swept; none when a stand-in for the whole body is.
+    SweepAhead(const btRigidBody& body, const BodyState& state, const ColliderState* part, const btVector3& from,
+               const btVector3& to, const World& world, btDispatcher& dispatcher, btOverlappingPairCache& pairs)
         : ClosestConvexResultCallback(from, to),
           m_body(body),
           m_state(state),
+          m_part(part),
           m_world(world),
           m_dispatcher(dispatcher),
           m_pairs(pairs) {
@@ -60,9 +64,10 @@ public:
     }
 
 private:
-    /// Under the layer matrix, some solid part of the body meets what was hit.
+    /// Under the layer matrix, the swept part (or, for a stand-in, some solid part of the body) meets what was hit.
     bool MayTouch(const ColliderState* hit) const {
         if (!hit) return true;
+        if (m_part) return m_world.ShapesMayTouch(m_part, hit);
         for (const ColliderState* part : m_state.colliders)
             if (!part->trigger && m_world.ShapesMayTouch(part, hit)) return true;
         return false;
@@ -70,15 +75,17 @@ private:
 
     const btRigidBody& m_body;
     const BodyState& m_state;
+    const ColliderState* m_part;
     const World& m_world;
     btDispatcher& m_dispatcher;
     btOverlappingPairCache& m_pairs;
 };
 
 /// Bullet sweeps only bodies of a single convex shape, and every body here is a compound of its colliders. A body
-/// that would move farther in a step than its motion threshold sweeps a sphere inscribed in its bounds along the
-/// step instead and stops where that sphere first meets a surface; the next step's contact takes it from there.
-/// Every other body integrates exactly as Bullet does it.
+/// that would move farther in a step than its motion threshold sweeps each of its convex parts along the step
+/// instead, with its own shape and pose, and stops where the first of them meets a surface; the next step's contact
+/// takes it from there. A body with no convex part sweeps a sphere inscribed in its bounds. Every other body
+/// integrates exactly as Bullet does it.
 class SweptWorld : public btDiscreteDynamicsWorld {
 public:
     SweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
@@ -99,26 +106,51 @@ private:
         const btCollisionShape* shape = body.getCollisionShape();
         const btScalar threshold = body.getCcdSquareMotionThreshold();
         const BodyState* state = BodyOf(body);
-        if (shape->isConvex() || threshold <= 0 || !state || !state->rb->DetectCollisions()) return false;
+        if (!shape->isCompound() || threshold <= 0 || !state || !state->rb->DetectCollisions()) return false;
         btTransform predicted;
         body.predictIntegratedTransform(dt, predicted);
         if ((predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2() <= threshold) return false;
 
-        btVector3 lo, hi;
-        shape->getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 centre = (lo + hi) * 0.5f;
-        const btTransform from(btQuaternion::getIdentity(), body.getWorldTransform() * centre);
-        const btTransform to(btQuaternion::getIdentity(), predicted * centre);
-        btSphereShape sphere(body.getCcdSweptSphereRadius());
-        SweepAhead ahead(body, *state, from.getOrigin(), to.getOrigin(), m_world, *getDispatcher(),
-                         *getBroadphase()->getOverlappingPairCache());
-        convexSweepTest(&sphere, from, to, ahead, getDispatchInfo().m_allowedCcdPenetration);
-        if (!ahead.hasHit() || ahead.m_closestHitFraction >= 1) return false;
-        body.setHitFraction(ahead.m_closestHitFraction);
-        body.predictIntegratedTransform(dt * ahead.m_closestHitFraction, predicted);
+        const btScalar hit = FirstHit(body, *state, *static_cast<const btCompoundShape*>(shape), predicted);
+        if (hit >= 1) return false;
+        body.setHitFraction(hit);
+        body.predictIntegratedTransform(dt * hit, predicted);
         body.setHitFraction(0);
         body.proceedToTransform(predicted);
         return true;
+    }
+
+    /// The fraction of the step at which the body first meets a surface ahead; 1 when it meets none.
+    btScalar FirstHit(const btRigidBody& body, const BodyState& state, const btCompoundShape& compound,
+                      const btTransform& predicted) {
+        btScalar first = 1;
+        bool swept = false;
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            const btCollisionShape* part = compound.getChildShape(i);
+            if (!part->isConvex()) continue;
+            const btTransform& local = compound.getChildTransform(i);
+            first =
+                std::min(first, SweepFraction(body, state, static_cast<const ColliderState*>(part->getUserPointer()),
+                                              static_cast<const btConvexShape&>(*part),
+                                              body.getWorldTransform() * local, predicted * local));
+            swept = true;
+        }
+        if (swept) return first;
+        btVector3 lo, hi;
+        compound.getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 centre = (lo + hi) * 0.5f;
+        const btSphereShape sphere(body.getCcdSweptSphereRadius());
+        return SweepFraction(body, state, nullptr, sphere,
+                             btTransform(btQuaternion::getIdentity(), body.getWorldTransform() * centre),
+                             btTransform(btQuaternion::getIdentity(), predicted * centre));
+    }
+
+    btScalar SweepFraction(const btRigidBody& body, const BodyState& state, const ColliderState* part,
+                           const btConvexShape& shape, const btTransform& from, const btTransform& to) {
+        SweepAhead ahead(body, state, part, from.getOrigin(), to.getOrigin(), m_world, *getDispatcher(),
+                         *getBroadphase()->getOverlappingPairCache());
+        convexSweepTest(&shape, from, to, ahead, getDispatchInfo().m_allowedCcdPenetration);
+        return ahead.hasHit() ? ahead.m_closestHitFraction : btScalar(1);
     }
 
     const World& m_world;

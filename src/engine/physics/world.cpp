@@ -26,10 +26,9 @@ namespace {
 
 constexpr int kColliderObject = 1;
 constexpr int kBodyObject = 2;
-constexpr float kLinearSleep = 0.2f;       ///< m/s below which a body may fall asleep
-constexpr float kAngularSleep = 0.3f;      ///< rad/s
-constexpr float kMostSweptElongation = 2;  ///< longest over shortest side of a body that is swept when fast
-constexpr float kMinSize = 1e-4f;          ///< metres; smaller shapes are clamped
+constexpr float kLinearSleep = 0.2f;   ///< m/s below which a body may fall asleep
+constexpr float kAngularSleep = 0.3f;  ///< rad/s
+constexpr float kMinSize = 1e-4f;      ///< metres; smaller shapes are clamped
 constexpr int kSolverIterations = 12;
 constexpr float kSleepAfter = 1.0f;      ///< seconds below the sleep speeds before a body (and its island) sleeps
 constexpr float kDrawnEaseReach = 1.0f;  ///< metres a body may be put from its last step's pose and still be eased
@@ -441,17 +440,14 @@ void World::UpdateMass(BodyState& bs) {
                                            Any(c & RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
     }
     bs.body->updateInertiaTensor();
-    // Fast bodies sweep a sphere between steps rather than tunnel through thin walls. Only a compact body is swept:
-    // the sphere inscribed in a long one (a standing person, a car) stops far inside its shape, which then lands
-    // sunk into what it hit with no impact, or held against a ceiling it never touches.
+    // Fast bodies sweep their parts between steps rather than tunnel through thin walls: one that moves more than
+    // half its smallest size in a step could pass something that thin.
     if (bs.compound->getNumChildShapes() > 0) {
         btVector3 mn, mx;
         bs.compound->getAabb(btTransform::getIdentity(), mn, mx);
         const btVector3 e = mx - mn;
         const float smallest = std::max(std::min({e.x(), e.y(), e.z()}), 0.01f);
-        const float largest = std::max({e.x(), e.y(), e.z()});
-        const bool compact = largest <= smallest * kMostSweptElongation;
-        bs.body->setCcdMotionThreshold(compact ? smallest * 0.5f : 0);
+        bs.body->setCcdMotionThreshold(smallest * 0.5f);
         bs.body->setCcdSweptSphereRadius(smallest * 0.4f);
     }
     bs.massDirty = false;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -93,6 +95,86 @@ TEST_F(Bodies, AFastBodyDoesNotPassThroughTheGround) {
     for (Rigidbody* rb : balls) {
         EXPECT_GT(rb->Position().y, 0.0f) << rb->Owner().Position().x;
         EXPECT_LT(rb->Position().y, 1.0f) << rb->Owner().Position().x;
+    }
+}
+
+TEST_F(Bodies, AFastLongBodyStopsWhereItsOwnShapeMeetsAThinSlab) {
+    // A standing person falls at the fall speed cap onto a roof, jumps hard into a ceiling, and a car flies
+    // lengthwise into a wall: each moves farther in a step than the 0.3 m slab is thick, and a stand-in shape
+    // smaller than the body would stop it sunk into the slab or short of it. Started a tenth of a step's travel
+    // apart, some meet the slab between two steps exactly as it comes and some would pass it.
+    constexpr float kSlab = 0.3f;            ///< m thick
+    constexpr float kSpeed = 110;            ///< m/s, the fall speed cap
+    constexpr float kFace = 10;              ///< m, where the slab's near face stands along the way
+    constexpr float kContactMargin = 0.05f;  ///< m the solver keeps bodies apart or lets them sink
+    struct Case {
+        const char* name;
+        Vec3 way;       ///< unit direction of travel
+        Vec3 slabSize;  ///< across the way, and kSlab along it
+        float lead;     ///< m from the body's origin to its leading end along the way
+        bool gravity;
+        std::function<void(SceneObject&)> make;
+    };
+    const Case cases[] = {
+        {"falling person",
+         {0, -1, 0},
+         {60, kSlab, 60},
+         0,
+         true,
+         [](SceneObject& o) {
+             o.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+         }},
+        {"rising person",
+         {0, 1, 0},
+         {60, kSlab, 60},
+         1.8f,
+         false,
+         [](SceneObject& o) {
+             o.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+         }},
+        {"car",
+         {0, 0, 1},
+         {60, 60, kSlab},
+         2.1f,
+         false,
+         [](SceneObject& o) {
+             o.Add<BoxCollider>(Vec3{1.8f, 1.0f, 4.2f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The slab across the way, its near face at kFace; the bodies start short of it.
+        auto& slab = engine.CreateObject("Slab", c.way * (kFace + kSlab / 2));
+        slab.Add<BoxCollider>(c.slabSize);
+        std::vector<Rigidbody*> bodies;
+        std::vector<float> farthest;
+        for (int i = 0; i < 11; ++i) {
+            const Vec3 across = c.way.x != 0 ? Vec3{0, 0, 3} : Vec3{3, 0, 0};
+            const float lead = kFace - 8 - float(i) * kSpeed * kStep / 10;
+            auto& o = engine.CreateObject("Body", across * float(i - 5) + c.way * (lead - c.lead));
+            c.make(o);
+            auto& rb = o.Add<Rigidbody>();
+            rb.SetMass(70);
+            rb.SetUseGravity(c.gravity);
+            rb.SetConstraints(RigidbodyConstraints::FreezeRotation);
+            rb.SetVelocity(c.way * kSpeed);
+            bodies.push_back(&rb);
+            farthest.push_back(lead);
+        }
+        auto leadOf = [&](const Rigidbody& rb) { return glm::dot(rb.Owner().Position(), c.way) + c.lead; };
+        for (int step = 0; step < 50; ++step) {
+            Steps(1);
+            for (size_t i = 0; i < bodies.size(); ++i) farthest[i] = std::max(farthest[i], leadOf(*bodies[i]));
+        }
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            EXPECT_LE(farthest[i], kFace + kContactMargin) << "sunk into the slab, body " << i;
+            EXPECT_GE(farthest[i], kFace - kContactMargin) << "held short of the slab, body " << i;
+        }
+        for (size_t i = 0; i < bodies.size() && c.gravity; ++i)
+            EXPECT_NEAR(leadOf(*bodies[i]), kFace, kContactMargin) << "standing on the slab, body " << i;
+        for (Rigidbody* rb : bodies) engine.Destroy(rb->Owner());
+        engine.Destroy(slab);
+        Steps(1);
     }
 }
 
