@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world.h"
@@ -11,22 +12,41 @@ namespace engine::physics_detail {
 
 namespace {
 
-constexpr int kBodyUserIndex = 2;  ///< bodies made by the world carry their state
+constexpr int kBodyUserIndex = 2;            ///< bodies made by the world carry their state
+constexpr float kMostCompactElongation = 2;  ///< longest over shortest side of a body swept against any surface
+/// Cosine of the widest angle between a long body's length and a surface's normal that still stops its sweep
+/// (about 25 degrees): a roof under a falling person, a wall before a car's nose.
+constexpr float kLengthwiseHit = 0.9f;
+
+/// The world direction of a long body's length; zero for a compact one, which any surface ahead stops.
+btVector3 LengthOf(const btRigidBody& body, const btCollisionShape& shape) {
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 size = hi - lo;
+    const int longest = size.maxAxis();
+    if (size[longest] <= std::max(size[size.minAxis()], btScalar(0.01)) * kMostCompactElongation)
+        return btVector3(0, 0, 0);
+    return body.getWorldTransform().getBasis().getColumn(longest);
+}
 
 const BodyState* BodyOf(const btCollisionObject& o) {
     return o.getUserIndex() == kBodyUserIndex ? static_cast<const BodyState*>(o.getUserPointer()) : nullptr;
 }
 
-/// The closest surface ahead of a swept body that it would collide with and does not touch yet.
+/// The closest surface ahead of a swept body that it would collide with and does not touch yet. A long body is
+/// stopped only by a surface across its length, where it could pass through in a step; what it meets side-on (a
+/// kerb under a skimming flier, a wall beside a sliding car) is left to the contact, which lifts or slides it.
 class SweepAhead : public btCollisionWorld::ClosestConvexResultCallback {
 public:
     /// `part` is the collider whose shape is swept; none when a stand-in for the whole body is.
-    SweepAhead(const btRigidBody& body, const BodyState& state, const ColliderState* part, const btVector3& from,
-               const btVector3& to, const World& world, btDispatcher& dispatcher, btOverlappingPairCache& pairs)
+    SweepAhead(const btRigidBody& body, const BodyState& state, const ColliderState* part, const btVector3& length,
+               const btVector3& from, const btVector3& to, const World& world, btDispatcher& dispatcher,
+               btOverlappingPairCache& pairs)
         : ClosestConvexResultCallback(from, to),
           m_body(body),
           m_state(state),
           m_part(part),
+          m_length(length),
           m_world(world),
           m_dispatcher(dispatcher),
           m_pairs(pairs) {
@@ -57,7 +77,8 @@ public:
         if (!MayTouch(m_world.StateOfHit(other, child))) return 1;
         const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                                     : other->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        if ((m_convexToWorld - m_convexFromWorld).dot(normal) >= 0) return 1;  // leaving that surface
+        if ((m_convexToWorld - m_convexFromWorld).dot(normal) >= 0) return 1;                  // leaving that surface
+        if (!m_length.isZero() && std::fabs(m_length.dot(normal)) < kLengthwiseHit) return 1;  // side-on
         // Touching from the start: the solver's contact holds it, as for a slow body.
         if (result.m_hitFraction <= 0) return 1;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
@@ -76,6 +97,7 @@ private:
     const btRigidBody& m_body;
     const BodyState& m_state;
     const ColliderState* m_part;
+    const btVector3 m_length;  ///< zero for a compact body
     const World& m_world;
     btDispatcher& m_dispatcher;
     btOverlappingPairCache& m_pairs;
@@ -123,6 +145,7 @@ private:
     /// The fraction of the step at which the body first meets a surface ahead; 1 when it meets none.
     btScalar FirstHit(const btRigidBody& body, const BodyState& state, const btCompoundShape& compound,
                       const btTransform& predicted) {
+        const btVector3 length = LengthOf(body, compound);
         btScalar first = 1;
         bool swept = false;
         for (int i = 0; i < compound.getNumChildShapes(); ++i) {
@@ -131,7 +154,7 @@ private:
             const btTransform& local = compound.getChildTransform(i);
             first =
                 std::min(first, SweepFraction(body, state, static_cast<const ColliderState*>(part->getUserPointer()),
-                                              static_cast<const btConvexShape&>(*part),
+                                              length, static_cast<const btConvexShape&>(*part),
                                               body.getWorldTransform() * local, predicted * local));
             swept = true;
         }
@@ -140,14 +163,15 @@ private:
         compound.getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 centre = (lo + hi) * 0.5f;
         const btSphereShape sphere(body.getCcdSweptSphereRadius());
-        return SweepFraction(body, state, nullptr, sphere,
+        return SweepFraction(body, state, nullptr, length, sphere,
                              btTransform(btQuaternion::getIdentity(), body.getWorldTransform() * centre),
                              btTransform(btQuaternion::getIdentity(), predicted * centre));
     }
 
     btScalar SweepFraction(const btRigidBody& body, const BodyState& state, const ColliderState* part,
-                           const btConvexShape& shape, const btTransform& from, const btTransform& to) {
-        SweepAhead ahead(body, state, part, from.getOrigin(), to.getOrigin(), m_world, *getDispatcher(),
+                           const btVector3& length, const btConvexShape& shape, const btTransform& from,
+                           const btTransform& to) {
+        SweepAhead ahead(body, state, part, length, from.getOrigin(), to.getOrigin(), m_world, *getDispatcher(),
                          *getBroadphase()->getOverlappingPairCache());
         convexSweepTest(&shape, from, to, ahead, getDispatchInfo().m_allowedCcdPenetration);
         return ahead.hasHit() ? ahead.m_closestHitFraction : btScalar(1);

@@ -178,6 +178,43 @@ TEST_F(Bodies, AFastLongBodyStopsWhereItsOwnShapeMeetsAThinSlab) {
     }
 }
 
+TEST_F(Bodies, AFastLongBodyMeetingAKerbSideOnRidesOverIt) {
+    // A standing person skimming the street at 28.5 m/s, low or just dropped onto it, moves farther in a step than
+    // he is wide, and a step carries him deep into a kerb's face or edge: the contact lifts him onto it, as it does
+    // for an unswept body, where a sweep stopping him at the face would crash him into it at full speed.
+    constexpr float kSpeed = 28.5f;  ///< m/s, a low flight's sprint
+    constexpr float kKerb = 0.15f;   ///< m high
+    constexpr float kFace = 12;      ///< m, where the kerb's face stands along the way
+    constexpr float kContactMargin = 0.05f;
+    Ground();
+    auto& kerb = engine.CreateObject("Kerb", {kFace + 20, kKerb / 2, 0});
+    kerb.Add<BoxCollider>(Vec3{40, kKerb, 80});
+    struct Skimmer {
+        float feet;   ///< m above the street at the start
+        float start;  ///< m along the way, so that the step that meets the kerb ends deep in it
+        Rigidbody* body = nullptr;
+    };
+    // One that drops 0.24 m lands on the street on the way, and its friction shifts where its steps fall.
+    std::vector<Skimmer> skimmers = {{0, 0.114f},    {0, 0.228f},    {0.05f, 0.114f}, {0.05f, 0.228f},
+                                     {0.1f, 0.114f}, {0.1f, 0.228f}, {0.24f, 0.114f}, {0.24f, 0.456f}};
+    for (size_t i = 0; i < skimmers.size(); ++i) {
+        auto& o = engine.CreateObject("Person", {skimmers[i].start, skimmers[i].feet, float(i) * 3 - 12});
+        o.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+        auto& rb = o.Add<Rigidbody>();
+        rb.SetMass(70);
+        rb.SetConstraints(RigidbodyConstraints::FreezeRotation);
+        rb.SetVelocity({kSpeed, 0, 0});
+        skimmers[i].body = &rb;
+    }
+    Seconds(0.8f);
+    for (const Skimmer& s : skimmers) {
+        SCOPED_TRACE(testing::Message() << "feet " << s.feet << " m up, started at " << s.start);
+        EXPECT_GT(s.body->Position().x, kFace + 5) << "stopped at the kerb";
+        EXPECT_GT(s.body->Velocity().x, kSpeed * 0.75f) << "crashed into the kerb";
+        EXPECT_NEAR(s.body->Position().y, kKerb, kContactMargin) << "not running on the kerb";
+    }
+}
+
 TEST_F(Bodies, KinematicBodiesPushAndStayWhereTheyAreMoved) {
     Ground();
     auto& target = Box({0, 0.5f, 0});
