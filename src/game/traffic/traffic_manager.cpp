@@ -348,9 +348,12 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
     const auto* sectors = SectorManager::TryInstance();
     const Vec3 viewer = sectors ? sectors->DynamicWorldCenter() : point.Point;
     LaneEnds ends;
+    // A car started outside the active sectors goes back to its pool at its first slow update: a robot or a police
+    // car would spend its cool-down on nothing.
     const int lane = FreeLane(point.LineCount, [&](int n) {
         ends = CalcTargetPoint(point, *destination, n);
-        return (!chase || HeadsTowards(ends, viewer)) && SphereFree(ends.Start, radius);
+        return (!sectors || sectors->IsInActiveSector(ends.Start)) && (!chase || HeadsTowards(ends, viewer)) &&
+               SphereFree(ends.Start, radius);
     });
     if (lane == 0) return 0;
 
