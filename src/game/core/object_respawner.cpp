@@ -51,10 +51,10 @@ void ObjectRespawner::SetUpNpc(engine::SceneObject& copy) const {
     npc->QuietControllerType = BaseNPC::NPCControllerType::Simple;
     const auto kind = SpawnGuardNpc ? BaseNPC::NPCControllerType::Smart : BaseNPC::NPCControllerType::Simple;
     if (auto* brain = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(kind))) {
-        // A guard stands at its post and fights whoever it sees; anyone else calms down after a fight. Guards are
-        // no maniacs here: a gang's post would brawl with every passer-by.
+        // A guard stands at its post and goes for anyone not of his side who comes by; anyone else calms down
+        // after a fight.
         if (!SpawnGuardNpc) brain->InitBackToDummyLogic();
-        brain->IsManiac = SpawnManiacNpc;
+        brain->IsManiac = SpawnManiacNpc || SpawnGuardNpc;
     }
 }
 

@@ -1,5 +1,6 @@
-// The people respawners keep: guards at their posts spawn with their combat brain, anyone else starts idle and calms
-// down after a fight, and a copy back from the pool starts from its own duty, not from its last fight.
+// The people respawners keep: guards at their posts spawn with their combat brain and go for anyone not of their side,
+// anyone else starts idle and calms down after a fight, and a copy back from the pool starts from its own duty, not
+// from its last fight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,16 +51,18 @@ TEST_F(Posts, EachPostSetsUpItsPersonForItsDuty) {
         const char* duty;
         bool guard, maniac;
         Kind controller;
+        bool mad;  ///< goes for anyone not of his side
     };
-    for (const Case& c : {Case{"guard", true, false, Kind::Smart}, Case{"local", false, false, Kind::Simple},
-                          Case{"loner", false, true, Kind::Simple}}) {
+    for (const Case& c :
+         {Case{"guard", true, false, Kind::Smart, true}, Case{"local", false, false, Kind::Simple, false},
+          Case{"loner", false, true, Kind::Simple, true}}) {
         ObjectRespawner& r = Post(Content::People::GangTemplate(0), c.guard, c.maniac);
         ASSERT_NE(r.ControlledObject(), nullptr) << c.duty;
         const BaseNPC& npc = Npc(r);
         EXPECT_EQ(npc.CurrentControllerType(), c.controller) << c.duty;
         EXPECT_EQ(npc.QuietControllerType, Kind::Simple) << c.duty;
         if (const auto* brain = dynamic_cast<const Game::SmartHumanoidController*>(npc.CurrentController())) {
-            EXPECT_EQ(brain->IsManiac, c.maniac) << c.duty;
+            EXPECT_EQ(brain->IsManiac, c.mad) << c.duty;
         }
     }
     // The city's own guards at the gang posts awake round the start.

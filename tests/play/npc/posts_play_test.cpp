@@ -93,7 +93,9 @@ TEST(PostsPlay, StandersKeepTheirSpotsAndGreetTheHeroWalkingUp) {
     }
 }
 
-TEST(PostsPlay, GuardsOfTheHangoutTakeOnAPoliceOfficerWhoWalksUp) {
+// The gang and the police are at war: a patrol that walks up to the hangout is set upon and gives as good as it gets.
+TEST(PostsPlay, TheHangoutsCrewAndAPolicePatrolFightEachOther) {
+    constexpr int kPatrol = 3;
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     const engine::Vec3 hangout = Content::City::Place("GangHangout").Point;
@@ -105,21 +107,41 @@ TEST(PostsPlay, GuardsOfTheHangoutTakeOnAPoliceOfficerWhoWalksUp) {
     ASSERT_TRUE(p.Until(3, [&] { return (guard = KeeperOf(*post)) != nullptr; })) << p.Describe();
     auto* brain = dynamic_cast<SmartHumanoidController*>(guard->CurrentController());
     ASSERT_NE(brain, nullptr) << "a guard stands in his combat brain";
+    std::vector<Game::BaseStatusNPC*> crew;
+    for (auto* r : p.Engine().FindObjectsOfType<Game::GlobalComponent::ObjectRespawner>(true))
+        if (BaseNPC* keeper = r->Owner().Name().rfind("GangHangout", 0) == 0 ? KeeperOf(*r) : nullptr)
+            crew.push_back(keeper->StatusNpc.TryGet());
+    const auto crewHurt = [&] {
+        for (auto* member : crew)
+            if (member->IsDead() || member->Health.Current < member->Health.Max) return true;
+        return false;
+    };
 
-    auto& body = Game::GlobalComponent::PoolManager::Instance().GetFromPool(Content::People::PoliceTemplate(),
-                                                                            hangout + engine::Vec3{-6, 0.1f, 0});
-    BaseNPC& officer = *body.Get<BaseNPC>();
-    officer.ChangeController(Type::Simple);
-    Game::BaseStatusNPC& status = *officer.StatusNpc;
-    const float health = status.Health.Current;
-    ASSERT_TRUE(p.Until(5, [&] { return brain->EnemyTarget() == &status; })) << p.Describe();
-    ASSERT_TRUE(p.Until(15, [&] { return status.IsDead() || status.Health.Current < health; })) << p.Describe();
-    p.Picture("npc_guards_and_officer");
-    // Struck, the officer fights back: the gang and the police are at war.
-    ASSERT_TRUE(p.Until(3, [&] {
-        auto* his = dynamic_cast<SmartHumanoidController*>(officer.CurrentController());
-        return status.IsDead() || (his && his->CurrentActionState() == SmartHumanoidController::ActionState::Enemy);
-    })) << p.Describe();
+    std::vector<Game::BaseStatusNPC*> patrol;
+    for (int i = 0; i < kPatrol; ++i) {
+        auto& body = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+            Content::People::PoliceTemplate(), hangout + engine::Vec3{-7, 0.1f, 1.5f * float(i - 1)});
+        BaseNPC& officer = *body.Get<BaseNPC>();
+        officer.ChangeController(Type::Simple);
+        patrol.push_back(officer.StatusNpc.TryGet());
+    }
+    const auto patrolHurt = [&] {
+        for (auto* officer : patrol)
+            if (officer->IsDead() || officer->Health.Current < officer->Health.Max) return true;
+        return false;
+    };
+    ASSERT_TRUE(p.Until(5,
+                        [&] {
+                            for (auto* officer : patrol)
+                                if (brain->EnemyTarget() == officer) return true;
+                            return false;
+                        }))
+        << "the guard never went for the patrol\n"
+        << p.Describe();
+    ASSERT_TRUE(p.Until(15, patrolHurt)) << p.Describe();
+    p.Picture("npc_guards_and_patrol");
+    // Struck, the officers fight back.
+    EXPECT_TRUE(p.Until(20, crewHurt)) << "no officer's blow or shot landed on the crew\n" << p.Describe();
 }
 
 TEST(PostsPlay, TheOldTownMadmanGoesForAPasserByAndForTheHero) {
