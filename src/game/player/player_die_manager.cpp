@@ -95,6 +95,7 @@ void PlayerDieManager::OnPlayerDie() {
     if (auto* interactions = PlayerInteractionsManager::Instance.TryGet())
         interactions->SwitchInOutVehicleButtons(false, false, false);
     ForgetThePlayer();
+    ++m_deaths;
     if (m_PlayerDieCoroutine) {
         m_defaultRunning = false;
         StartRoutine(m_PlayerDieCoroutine());
@@ -121,8 +122,10 @@ DethType PlayerDieManager::DeathKind(bool inCar, DamageType lastDamage) {
 }
 
 engine::Routine PlayerDieManager::DefaultDeathRoutine() {
+    const uint64_t death = m_deaths;
     auto* menu = Links.MenuManager.TryGet();
-    engine::Ref<engine::Animator> previous = menu ? menu->GetCurrentPanel() : nullptr;
+    // A death during the last one's fade-out finds the death panel still open: the panel before it comes back.
+    if (!m_panelOpen) m_panelBeforeDeath = menu ? menu->GetCurrentPanel() : nullptr;
     if (menu) menu->OpenPanel(Links.DeadPanel.TryGet());
     m_panelOpen = true;
     while (m_blackAlpha < BlackScreenLevel) {
@@ -154,13 +157,17 @@ engine::Routine PlayerDieManager::DefaultDeathRoutine() {
     }
     AllowQuestions();
     deadEventTriggered = false;
-    while (m_blackAlpha > 0) {
+    // A death from here on starts its own screen: this one gives way, or the two fades would hold each other up
+    // for good and he would never come back.
+    while (m_blackAlpha > 0 && death == m_deaths) {
         m_blackAlpha = std::max(0.0f, m_blackAlpha - 2 * FadeSpeed);
         ShowScreen();
         co_await engine::FrameEnd();
     }
-    m_panelOpen = false;
-    if (menu && Links.MenuManager) menu->OpenPanel(previous.TryGet());
+    if (death == m_deaths) {
+        m_panelOpen = false;
+        if (menu && Links.MenuManager) menu->OpenPanel(m_panelBeforeDeath.TryGet());
+    }
     co_await engine::Seconds(DeadEventDelay);
 
     auto* player = CurrentPlayer();

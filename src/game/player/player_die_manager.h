@@ -1,6 +1,7 @@
 #pragma once
 // The death screen: fade to black, a typed message, enemies cleared around the body, the player brought back at
 // a hospital, a police station or the nearest port, a fade back, and the kind of death reported.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +102,9 @@ private:
     std::string m_message;
     bool m_panelOpen = false;
     bool m_holdingQuestions = false;  ///< this screen holds the yes/no questions back
+    /// Counts the deaths: a death during the last one's fade-out takes the screen over from it.
+    uint64_t m_deaths = 0;
+    engine::Ref<engine::Animator> m_panelBeforeDeath;  ///< what the screen gives back once it has faded out
 };
 
 }  // namespace Game

@@ -168,6 +168,27 @@ TEST_F(HeroFaults, ADeathWhileTheScreenIsStillUpIsTakenUpWhenItEnds) {
     EXPECT_FALSE(hero.Dead);  // the second sequence brought him back
 }
 
+TEST_F(HeroFaults, ADeathDuringTheLastScreensFadeOutBringsHimBackAndClearsTheScreen) {
+    auto& hospital = Object("Hospital");
+    hospital.SetPosition({20, 0.05f, 0});
+    auto& die = Object("PlayerDieManager").Add<PlayerDieManager>();
+    die.HospitalRessurectPoint = hospital;
+    Player& hero = Hero();
+    Seconds(0.5f);
+    hero.Die();
+    // Killed again as he stands at the hospital and the black screen lifts: a new screen starts over the old one.
+    for (int frame = 0; frame < 500 && (die.DeadEventTriggered() || die.BlackScreenAlpha() <= 0); ++frame)
+        Frames(1, 0.02);
+    ASSERT_GT(die.BlackScreenAlpha(), 0) << "not in the fade-out";
+    ASSERT_FALSE(hero.Dead);
+    hero.Die();
+    Seconds(10);
+    EXPECT_FALSE(hero.Dead) << "the second screen brought him back";
+    EXPECT_TRUE(hero.Owner().ActiveInHierarchy());
+    EXPECT_EQ(die.BlackScreenAlpha(), 0);
+    EXPECT_FALSE(die.DeadPanelOpen());
+}
+
 TEST_F(HeroFaults, ADragPullsAPropTowardsTheHero) {
     Player& hero = Hero();
     UseRope(hero);
