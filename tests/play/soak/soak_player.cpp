@@ -160,6 +160,20 @@ std::string WhyNotOut(Game::Player& hero, DrivableVehicle& vehicle) {
         hero.Owner().Parent() ? hero.Owner().Parent()->Path() : "none");
 }
 
+/// What holds a dead hero back: his state, the game's clock and what a finger can press.
+std::string WhyNotBack(play::Play& p) {
+    std::string out = "no hero";
+    if (Game::Player* hero = HeroOf(p)) {
+        const Vec3 at = hero->Owner().Position();
+        out = fmt::format("dead {}, active {}, health {:.1f}, at ({:.1f}, {:.1f}, {:.1f})", hero->Dead,
+                          hero->Owner().ActiveInHierarchy(), hero->Health.Current, at.x, at.y, at.z);
+    }
+    out += fmt::format(", time scale {}, game time held {}; reachable:", engine::Time::TimeScale(),
+                       engine::Time::GameTimeHeld());
+    for (const auto& c : engine::ui::ReachableControls()) out += " " + c.path;
+    return out;
+}
+
 /// What the stuck check reports: the stick's input, his state and whether a control lies over the stick.
 std::string HeroState(Game::Player& hero) {
     const auto stick = engine::ui::LocateControl("MoveStick");
@@ -531,7 +545,7 @@ void SoakPlayer::Fall() {
         Game::Player* h = HeroOf(m_play);
         return h && !h->Dead && h->Owner().ActiveInHierarchy();
     };
-    if (!m_play.Until(30, backAnswering)) return Fail("the hero did not come back after dying");
+    if (!m_play.Until(30, backAnswering)) return Fail("the hero did not come back after dying: " + WhyNotBack(m_play));
     ++m_figures.done["death"];
 }
 
