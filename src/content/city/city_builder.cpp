@@ -17,6 +17,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/view_blockers.h"
 #include "game/core/game_layers.h"
 
 namespace Content::City {
@@ -186,6 +187,11 @@ void AddColliders(SceneObject& city) {
     for (const Surface& s : layout.Ground) AddGroundCollider(ground, s);
     SceneObject& solids = city.AddChild("Solids");
     for (const SolidBox& s : layout.Solids) Box(solids, "Solid", s.Centre, s.Half, s.Rotation, s.Layer);
+    // The trees' leaves stop the camera alone: a collider there would catch ropes, shots and fallers.
+    auto& leaves = city.AddChild("Leaves").Add<Game::Character::ViewBlockers>();
+    for (const Prop& p : layout.Props)
+        if (p.Kind == PropKind::Tree)
+            for (const TreeCrown::Lump& lump : CrownOf(p).Lumps) leaves.Add({lump.Centre, lump.Radii});
     // The sea bed, the channel's floor and the walls round the world.
     SceneObject& edge = city.AddChild("WorldEdge");
     Vec3 mid{(WorldMinX + WorldMaxX) / 2, 0, (WorldMinZ + WorldMaxZ) / 2};

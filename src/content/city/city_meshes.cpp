@@ -613,6 +613,24 @@ void Ship(MeshWriter& w, Vec3 at, Vec3 size, Dice& dice) {
         }
 }
 
+}  // namespace
+
+TreeCrown CrownOf(const Prop& tree) {
+    Dice dice(tree.Seed);
+    TreeCrown crown;
+    const float s = crown.Scale = tree.Size.x * dice.Range(0.9f, 1.15f);
+    crown.Leaf = Lin(dice.Chance(0.14f) ? C::Hex(0xeb8fb4) : C::Pick(C::Leaves, dice.Below(4)));
+    crown.Lumps[0] = {tree.At + Vec3(0, 4.9f * s, 0), Vec3(1.9f, 1.7f, 1.9f) * s, crown.Leaf};
+    for (int i = 0; i < 3; i++) {
+        const float a = float(i) * 2.1f + dice.Range(0, 1);
+        const Vec3 centre = tree.At + Vec3(std::cos(a) * 1.3f * s, 3.9f * s, std::sin(a) * 1.3f * s);
+        crown.Lumps[i + 1] = {centre, Vec3(1.35f, 1.2f, 1.35f) * s, crown.Leaf * dice.Range(0.88f, 1.05f)};
+    }
+    return crown;
+}
+
+namespace {
+
 void PropMesh(MeshWriter& w, const Prop& p) {
     // Most furniture is near detail only; trees and palms leave a lump for the far level.
     w.SetReach(MeshWriter::Reach::NearOnly);
@@ -626,18 +644,13 @@ void PropMesh(MeshWriter& w, const Prop& p) {
     const Vec3 fwd(std::sin(yaw), 0, std::cos(yaw)), right(std::cos(yaw), 0, -std::sin(yaw));
     switch (p.Kind) {
         case PropKind::Tree: {
-            float s = p.Size.x * dice.Range(0.9f, 1.15f);
-            Vec3 leaf = Lin(dice.Chance(0.14f) ? C::Hex(0xeb8fb4) : C::Pick(C::Leaves, dice.Below(4)));
+            const TreeCrown crown = CrownOf(p);
+            const float s = crown.Scale;
             w.SetReach(MeshWriter::Reach::FarOnly);
-            FarLump(w, at + Vec3(0, 4.4f * s, 0), Vec3(2.6f, 2.4f, 2.6f) * s, leaf);
+            FarLump(w, at + Vec3(0, 4.4f * s, 0), Vec3(2.6f, 2.4f, 2.6f) * s, crown.Leaf);
             w.SetReach(MeshWriter::Reach::NearOnly);
             w.Rod(at, at + Vec3(0, 3.2f * s, 0), 0.2f * s, 0.13f * s, Lin(C::Bark), 5);
-            Lump(w, at + Vec3(0, 4.9f * s, 0), Vec3(1.9f, 1.7f, 1.9f) * s, leaf);
-            for (int i = 0; i < 3; i++) {
-                float a = i * 2.1f + dice.Range(0, 1);
-                Lump(w, at + Vec3(std::cos(a) * 1.3f * s, 3.9f * s, std::sin(a) * 1.3f * s),
-                     Vec3(1.35f, 1.2f, 1.35f) * s, leaf * dice.Range(0.88f, 1.05f));
-            }
+            for (const TreeCrown::Lump& lump : crown.Lumps) Lump(w, lump.Centre, lump.Radii, lump.Colour);
             break;
         }
         case PropKind::Palm: {

@@ -45,6 +45,17 @@ int SectorOf(Vec2 p);
 
 std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout);
 
+/// A street tree's leaves as drawn: the crown over the trunk and three lower lumps round it.
+struct TreeCrown {
+    struct Lump {
+        Vec3 Centre, Radii, Colour;
+    };
+    float Scale = 1;  ///< of the whole tree
+    Vec3 Leaf{1};     ///< the leaves' colour
+    Lump Lumps[4]{};  ///< the crown first
+};
+TreeCrown CrownOf(const Prop& tree);
+
 /// The wall weights of every facade material, one layer each in CityMaterial order from Stucco on: one bay wide,
 /// one storey high, `Kit::kFacadeSize` square.
 std::vector<Kit::Image> PaintFacadeLayers();

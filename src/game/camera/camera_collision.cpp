@@ -10,6 +10,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_utils.h"
 #include "game/camera/config.h"
+#include "game/camera/view_blockers.h"
 
 namespace Game::Character {
 
@@ -61,11 +62,12 @@ void ViewCollision::UpdateTransparency(const engine::Collider& collider) {
     TransparencyManager::Instance().UpdateObject(collider.Owner());
 }
 
-float ViewCollision::NearestBlock(std::vector<engine::RaycastHit>& hits, float wanted, float tolerance) const {
+float ViewCollision::NearestBlock(std::vector<engine::RaycastHit>& hits, float wanted, float tolerance,
+                                  float blocker) const {
     SortByDistance(hits);
     std::string ignoreTag = Tag(config, "IgnoreCollisionTag", "Player");
     std::string transparentTag = Tag(config, "TransparentCollisionTag", "CameraTransparent");
-    float result = wanted;
+    float result = blocker != ViewBlockers::kNoHit ? blocker - tolerance : wanted;
     bool blocked = false;
     for (const auto& hit : hits) {
         const engine::Collider* c = hit.collider.TryGet();
@@ -73,7 +75,7 @@ float ViewCollision::NearestBlock(std::vector<engine::RaycastHit>& hits, float w
         switch (GetCollisionClass(*c, ignoreTag, transparentTag)) {
             case CollisionClass::Collision:
                 if (!blocked) {
-                    result = hit.distance - tolerance;
+                    result = std::min(result, hit.distance - tolerance);
                     blocked = true;
                 }
                 break;
@@ -91,9 +93,10 @@ float ViewCollision::NearestBlock(std::vector<engine::RaycastHit>& hits, float w
 
 float SimpleCollision::Process(const Vec3& origin, const Vec3& direction, float distance) {
     float tolerance = config.GetFloat("RaycastTolerance");
+    const Vec3 back = -engine::Normalized(direction);
     std::vector<engine::RaycastHit> hits;
-    engine::Physics::RaycastAll(origin, -engine::Normalized(direction), hits, distance + tolerance);
-    return NearestBlock(hits, distance, tolerance);
+    engine::Physics::RaycastAll(origin, back, hits, distance + tolerance);
+    return NearestBlock(hits, distance, tolerance, ViewBlockers::NearestInScene(origin, back, distance + tolerance));
 }
 
 float SphericalCollision::Process(const Vec3& origin, const Vec3& direction, float distance) {
@@ -107,13 +110,15 @@ float SphericalCollision::Process(const Vec3& origin, const Vec3& direction, flo
     for (engine::Collider* c : engine::Physics::OverlapSphere(rayOrigin, r))
         if (GetCollisionClass(*c, ignoreTag, transparentTag) == CollisionClass::Collision) inside = true;
     std::vector<engine::RaycastHit> hits;
+    float reach = r + distance;
     if (inside) {
         rayOrigin += dir * r;
-        engine::Physics::RaycastAll(rayOrigin, -dir, hits, (distance - r) + t);
+        reach = (distance - r) + t;
+        engine::Physics::RaycastAll(rayOrigin, -dir, hits, reach);
     } else {
-        engine::Physics::SphereCastAll(rayOrigin, r, -dir, hits, r + distance);
+        engine::Physics::SphereCastAll(rayOrigin, r, -dir, hits, reach);
     }
-    return NearestBlock(hits, distance, t);
+    return NearestBlock(hits, distance, t, ViewBlockers::NearestInScene(rayOrigin, -dir, reach));
 }
 
 float VolumetricCollision::Process(const Vec3& origin, const Vec3& direction, float distance) {
@@ -124,6 +129,7 @@ float VolumetricCollision::Process(const Vec3& origin, const Vec3& direction, fl
     const Vec3 side = glm::cross(dir, engine::Axis::Up);
     const Vec3 wanted = origin - dir * distance;
     hits.clear();
+    float blocker = ViewBlockers::kNoHit;
     for (int i = 0; i < segments; ++i) {
         const engine::Quat turn = glm::angleAxis(glm::radians(360.0f * float(i) / float(segments)), dir);
         const Vec3 from = origin + turn * (side * cone.x);
@@ -131,12 +137,13 @@ float VolumetricCollision::Process(const Vec3& origin, const Vec3& direction, fl
         const float length = glm::length(span);
         if (length < 1e-5f) continue;
         engine::Physics::RaycastAll(from, span / length, rayHits, tolerance + length);
+        blocker = std::min(blocker, ViewBlockers::NearestInScene(from, span / length, tolerance + length));
         SortByDistance(rayHits);
         if (rayHits.size() > size_t(maxRays)) rayHits.resize(size_t(maxRays));
         hits.insert(hits.end(), rayHits.begin(), rayHits.end());
     }
     // The ring stops half a metre short of the nearest block, so the camera's near plane clears the wall.
-    return NearestBlock(hits, distance, tolerance - offset);
+    return NearestBlock(hits, distance, tolerance - offset, blocker);
 }
 
 float TargetCollision::CalculateTarget(const Vec3& head, const Vec3& pivot) {
@@ -148,15 +155,18 @@ float TargetCollision::CalculateTarget(const Vec3& head, const Vec3& pivot) {
     SortByDistance(hits);
     std::string ignoreTag = Tag(config, "IgnoreCollisionTag", "Player");
     std::string transparentTag = Tag(config, "TransparentCollisionTag", "CameraTransparent");
+    float block = length > 1e-5f ? ViewBlockers::NearestInScene(head, u, length + radius) : ViewBlockers::kNoHit;
     for (const auto& hit : hits) {
         const engine::Collider* c = hit.collider.TryGet();
         if (!c ||
             ViewCollision::GetCollisionClass(*c, ignoreTag, transparentTag) != ViewCollision::CollisionClass::Collision)
             continue;
-        if (length <= 1e-5f) return 0;
-        return engine::Clamp((hit.distance - radius) / length, 0.0f, 1.0f);
+        block = std::min(block, hit.distance);
+        break;
     }
-    return 1;
+    if (block == ViewBlockers::kNoHit) return 1;
+    if (length <= 1e-5f) return 0;
+    return engine::Clamp((block - radius) / length, 0.0f, 1.0f);
 }
 
 // ------------------------------------------------------------------ the service

@@ -36,8 +36,9 @@ public:
     static void UpdateTransparency(const engine::Collider& collider);
 
 protected:
-    /// The nearest blocking hit of `hits` (sorted in place), fading every see-through one.
-    float NearestBlock(std::vector<engine::RaycastHit>& hits, float wanted, float tolerance) const;
+    /// The nearest blocking hit of `hits` (sorted in place) or a view blocker met at `blocker`, fading every
+    /// see-through hit.
+    float NearestBlock(std::vector<engine::RaycastHit>& hits, float wanted, float tolerance, float blocker) const;
     Config::Config& config;
 };
 

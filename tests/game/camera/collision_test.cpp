@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
 #include "game/camera/camera_collision.h"
+#include "game/camera/view_blockers.h"
 
 namespace {
 using engine::Vec3;
@@ -45,6 +46,20 @@ TEST_F(CollisionTest, TheRingCatchesAPoleTheSingleRayPassesBy) {
     Box("Pole", {-0.7f, 1.6f, -2}, {0.2f, 6, 0.2f});
     EXPECT_FLOAT_EQ(Free("Simple"), kWanted);
     EXPECT_LT(Free("Volumetric"), 1.5f);
+}
+
+TEST_F(CollisionTest, LeavesStopTheViewOnlyFromOutside) {
+    auto& leaves = e.CreateObject("Leaves").Add<Game::Character::ViewBlockers>();
+    leaves.Add({{0, 1.6f, -3.5f}, {4, 4, 0.5f}});  // its near face 3 m behind the origin
+    EXPECT_NEAR(Free("Simple"), 2.5f, 0.01f);
+    EXPECT_NEAR(Free("Volumetric"), 2.0f, 0.05f);
+    // Nothing else meets them, and a view starting among them goes out freely.
+    EXPECT_FALSE(engine::Physics::Raycast(kOrigin, {0, 0, -1}, 10));
+    EXPECT_EQ(collision->GetCollisionAlgorithm("Simple")->Process({0, 1.6f, -3.5f}, {0, 0, 1}, kWanted), kWanted);
+    // Leaves between the head and the pivot move the pivot toward the head, as a wall does.
+    float fraction = 1, free = 0;
+    collision->ProcessCollision({0, 1.6f, -5}, kOrigin, {0, 0, 1}, kWanted, fraction, free);
+    EXPECT_NEAR(fraction, (3 - 0.5f) / 5, 0.01f);
 }
 
 }  // namespace
