@@ -246,7 +246,9 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     // small map and the kits, where no one could read them.
     Ui feed = controls.Child("Feed").Place(Anchor::Left, kFeedAt, kFeedSize).ClickThrough();
     Ui feedStart = feed.Child("Start").Place(Anchor::TopLeft, {0, 0}, {kFeedSize.x, kFeedLine});
-    auto& log = controls.Object().Add<Game::GlobalComponent::InGameLogManager>();
+    // The feed lives on the game screen, not on the controls it draws in: the controls hide for every pause,
+    // conversation and offer, which would end the lines' removal routines and leave them on screen for good.
+    auto& log = game.Object().Add<Game::GlobalComponent::InGameLogManager>();
     log.InGameLogPanel = feed.Object();
     log.StartTextPosition = feedStart.Rect();
     log.TextSample = engine::Template("FeedLine", [](engine::SceneObject& line) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
+#include "game/hud/in_game_log_manager.h"
 #include "game/services/ads_manager.h"
 #include "play/harness/play.h"
 #include "play/services/house_ads.h"
@@ -28,6 +29,20 @@ TEST(Pause, TheButtonStopsTheGameAndResumeGoesOn) {
     p.Frames(2);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(Visible("Jump"));
+}
+
+// The controls hide while paused: a line of the feed on screen then still goes its life time after the game resumes.
+TEST(Pause, AFeedLineOnScreenWhenTheGamePausesGoesAfterItResumes) {
+    Play p(InGame());
+    p.Frames(5);
+    auto& feed = Game::GlobalComponent::InGameLogManager::Instance();
+    feed.RegisterNewMessage(Game::MessageType::QuestStart, "Race");
+    ASSERT_TRUE(p.Until(1, [&] { return feed.Shown() == 1; }));
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("Resume"));
+    EXPECT_TRUE(p.Until(feed.MessageLifeTime + 1, [&] { return feed.Shown() == 0; }))
+        << "the line stayed on screen after the pause";
 }
 
 TEST(Pause, EscapePausesAndTheMainMenuAsksFirst) {
