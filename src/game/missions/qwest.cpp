@@ -3,7 +3,8 @@
 #include <fmt/core.h>
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "game/combat/ammo_manager.h"
+#include "game/combat/factions.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
@@ -68,17 +69,24 @@ void UniversalReward::GiveReward() const {
             info->ChangeInfoValue(PlayerInfoType::Experience, ExperienceReward, true);
         Feed(MessageType::Experience, text);
     }
-    if (auto* item = RewardItem()) {
-        Feed(MessageType::Item, item->ShopVariables.Name);
-        auto* shop = Game::ShopManager::Instance();
-        bool ownedWeapon = dynamic_cast<Items::GameItemWeapon*>(item) && Game::ShopManager::BoughtAlredy(*item);
-        // A weapon owned already would want a stack of its ammunition; the catalogue's weapons carry no link to
-        // it yet, so the gift is skipped rather than doubled.
-        if (shop && !ownedWeapon) shop->Give(*item, false);
+    if (auto* item = RewardItem()) GiveItem(*item);
+    if (auto* factions = FactionsManager::TryInstance(); factions && !RelationRewards.empty()) {
+        for (const auto& change : RelationRewards)
+            factions->ChangePlayerRelations(change.Faction, change.ChangeRelationValue);
+        factions->SavePlayerRelations();
     }
-    // The player's standing with the factions is not kept yet: relation changes are announced by the panel only.
-    if (!RelationRewards.empty())
-        engine::Log::Warning("Reward: {} relation changes are not paid", RelationRewards.size());
+}
+
+// A gun the player owns already is paid as one stack of its rounds instead.
+void UniversalReward::GiveItem(Items::GameItem& item) {
+    Feed(MessageType::Item, item.ShopVariables.Name);
+    auto* weapon = dynamic_cast<Items::GameItemWeapon*>(&item);
+    if (weapon && Game::ShopManager::BoughtAlredy(item)) {
+        if (auto* ammo = AmmoManager::Instance(); ammo && weapon->AmmoType >= 0)
+            ammo->AddAmmo(static_cast<AmmoTypes>(weapon->AmmoType));
+        return;
+    }
+    if (auto* shop = Game::ShopManager::Instance()) shop->Give(item, false);
 }
 
 Items::GameItem* UniversalReward::RewardItem() const {

@@ -46,6 +46,9 @@ struct UniversalReward {
     static float VipBonus(bool experience, int amount);
     /// "100", or "100 + 10" with a VIP bonus.
     static std::string AmountText(bool experience, int amount);
+
+private:
+    static void GiveItem(Items::GameItem& item);
 };
 
 class BaseTask : public IEvent {

@@ -192,3 +192,76 @@ TEST(QuestCatalogue, EveryTimedRouteLeavesAThirdOfItsTimeToSpare) {
         EXPECT_LE(needed, 0.7f * allowed) << q->Name;
     }
 }
+
+TEST(QuestCatalogue, EveryQuestCarriesItsTitleParentTimerRewardMarkStartAndTasks) {
+    struct Row {
+        const char* name;
+        const char* title;
+        int parent;  ///< row of the parent, 0 for none
+        float timer;
+        int xp, money;
+        bool gems;
+        int item, mark;
+        Vec3 start;
+        size_t tasks;
+    };
+    const Vec3 races{474.2f, 2.26f, 110.23f}, mafia{-125.67f, 1.8f, 98.98f}, vured{111.54f, 1.8f, 188.63f},
+        drag{170.76f, 1.8f, -73.39f}, west{-498.231f, 2.22f, -300.55f}, jumps{204.2238f, 1.5678f, -458.3584f},
+        doz{111.7f, 1.8f, 97.27f};
+    const Row rows[] = {
+        {"REALRACE", "Race", 0, 0, 1500, 500, false, 0, 3, races, 1},
+        {"REALRACE2", "REAL RACE", 1, 0, 1500, 500, false, 0, 3, races, 1},
+        {"REALRACE3", "REAL RACE", 2, 0, 1500, 500, false, 0, 3, races, 1},
+        {"REALRACE4", "REAL RACE", 3, 0, 1500, 500, false, 0, 3, races, 1},
+        {"Start", "Start workin'", 0, 0, 500, 30, false, 0, 1, {-330, 12.3f, -38.7f}, 1},
+        {"Jumping testing", "Rope Practice", 5, 90, 1000, 50000, false, 0, 1, {-357.53f, 12.3f, -29}, 4},
+        {"First Blood", "First shooting", 6, 0, 2000, 20000, false, 0, 1, {-355, 12.2f, -30}, 4},
+        {"Break down mafia", "Break down mafia", 7, 0, 8000, 80000, false, -168118, 1, mafia, 3},
+        {"Massacre 1", "SABOTAGE", 8, 0, 15000, 100000, true, 0, 1, mafia, 5},
+        {"Massacre 2", "Serious Nick", 9, 120, 20000, 500000, false, 0, 1, mafia, 3},
+        {"Massacres from Mr Vured", "Massacre line 1", 9, 560, 15000, 150000, false, 0, 2, vured, 3},
+        {"Massacre line 2 (2)", "Massacre line 2", 11, 600, 15000, 150000, false, 0, 2, vured, 3},
+        {"Massacre line 2 (3)", "Massacre line 3", 12, 300, 20000, 200, true, -1488988, 2, vured, 3},
+        {"Massacre line 2 (4)", "Massacre line 4", 13, 300, 25000, 250000, false, 0, 2, vured, 3},
+        {"Help to Voda", "Help to Zizoda", 6, 0, 2000, 0, true, -10560604, 6, {-176.25f, 1.8f, -24.62f}, 4},
+        {"Streetracing", "Illegal races", 6, 40, 1500, 500, false, 0, 3, {-246.27f, 1.8f, -87.88f}, 11},
+        {"Race 2", "Drag race", 16, 202, 1500, 7500, false, 0, 3, drag, 5},
+        {"Race 3", "Trelm drifting", 17, 30, 2500, 1000, false, 0, 3, drag, 22},
+        {"Race 4", "Streetrace 4.0", 18, 0, 4000, 1500, false, 30, 3, west, 14},
+        {"Race 5", "Final race", 19, 30, 6000, 3000, false, 0, 3, west, 22},
+        {"Jumping", "Jump around", 19, 20, 2000, 700, false, 0, 7, jumps, 6},
+        {"Jumping 2", "Jump around", 21, 0, 4000, 1500, false, 0, 7, jumps, 5},
+        {"Jumping 3", "Jump around", 22, 0, 3000, 1500, false, 0, 7, jumps, 5},
+        {"Jumping 4", "Jump around", 22, 0, 3000, 1500, false, 0, 7, jumps, 5},
+        {"Car business", "Car business", 16, 0, 500, 500, false, 0, 5, doz, 4},
+        {"Steal a car 2", "Stealing Snake", 25, 0, 1000, 1000, false, 0, 5, doz, 4},
+        {"Steal a car 2 (1)", "Stealing Z Bird", 26, 0, 2000, 2000, false, 0, 5, doz, 3},
+        {"Steal a car 3", "Stealing Limo", 27, 0, 4000, 4000, false, 0, 5, doz, 3},
+        {"Steal a car 4", "Stealing sportcar", 28, 0, 3000, 3000, false, 0, 5, doz, 3},
+        {"Steal a car 5", "Stealing tank", 29, 0, 15000, 20000, false, 0, 5, doz, 4},
+        {"Delivery man", "Special delivery", 16, 30, 2000, 500, false, 0, 4, {-35.88f, 1.8f, -154.57f}, 13},
+        {"ArenaQuests", "Arena tutorial", 0, 0, 500, 0, false, 0, 9, {224.45f, -2.86f, -292.06f}, 4},
+    };
+    auto quests = Game::NewLevels::GetNewLevels();
+    ASSERT_EQ(quests.size(), std::size(rows));
+    for (size_t i = 0; i < quests.size(); ++i) {
+        const Q::Qwest& q = *quests[i];
+        const Row& r = rows[i];
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(q.Name, r.name);
+        EXPECT_EQ(q.QwestTitle, r.title);
+        EXPECT_EQ(q.ParentQwest, r.parent ? quests[r.parent - 1].get() : nullptr);
+        EXPECT_EQ(q.TimerValue, r.timer);
+        EXPECT_EQ(q.Rewards.ExperienceReward, r.xp);
+        EXPECT_EQ(q.Rewards.MoneyReward, r.money);
+        EXPECT_EQ(q.Rewards.RewardInGems, r.gems);
+        EXPECT_EQ(q.Rewards.ItemRewardID, r.item);
+        EXPECT_TRUE(q.Rewards.RelationRewards.empty());
+        EXPECT_EQ(q.MMMarkId, r.mark);
+        EXPECT_LT(engine::Distance(q.StartPosition, r.start), Near);
+        EXPECT_EQ(q.TasksList.size(), r.tasks);
+        EXPECT_TRUE(q.ShowQwestCompletePanel);
+        EXPECT_FALSE(q.RepeatableQuest);
+        EXPECT_EQ(q.AdditionalStartPointRadius, 0);
+    }
+}
