@@ -158,10 +158,14 @@ protected:
     void OnCollisionSpecific(const engine::Contact& contact) override;
     void VelocityCheck() override;
     engine::SceneObject* ReplaceOnRagdollFull(bool canWakeUp, bool isDrowning) override;
+    bool AbsorbedByArmour(DamageType type, float damage) override;
+    bool UsedHealthKit(DamageType type) override;
 
     Inputs inputs;
 
 private:
+    /// The one the game plays now, not a stand-in body of a switch.
+    bool IsCurrentPlayer() const;
     void ProceedStamina();
     void ComputeMove();
     void ChooseMoveState(const AttackState& attack, bool aimRequest);

@@ -3,9 +3,14 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/items/game_item.h"
+#include "game/items/kits.h"
+#include "game/items/pick_up_manager.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/player_die_manager.h"
+#include "game/player/player_interactions_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
+#include "game/shop/shop_manager.h"
 #include "hero_fixture.h"
 
 using namespace Game;
@@ -29,6 +34,24 @@ protected:
         controller->dragLayerMask = engine::LayerMask::Of(GameLayers::SmallDynamic);
         (void)hero;
     }
+    /// The kits' items and services as the catalogue places them, with the hero as the current player.
+    void Kits(Player& hero) {
+        auto& items = Object("Items");
+        healthKit = &items.AddChild("HealthKit").Add<Items::GameItem>();
+        healthKit->ID = kHealthKitId;
+        auto& armourKit = items.AddChild("ArmourKit").Add<Items::GameItem>();
+        armourKit.ID = kArmourKitId;
+        armour = &items.Add<PowerShield::BodyArmorManager>();
+        armour->BodyArmorGameItem = &armourKit;
+        armour->HealthKitGameItem = healthKit;
+        items.Add<PickUps::PickUpManager>().HealthKitGameItem = healthKit;
+        interactions = &Object("Interactions").Add<PlayerInteractionsManager>();
+        interactions->Player = hero;
+    }
+    static constexpr int kHealthKitId = 30, kArmourKitId = 31;
+    Items::GameItem* healthKit = nullptr;
+    PowerShield::BodyArmorManager* armour = nullptr;
+    PlayerInteractionsManager* interactions = nullptr;
 };
 
 }  // namespace
@@ -279,4 +302,66 @@ TEST_F(HeroFaults, OnlyARagdollThatCannotGetUpIsMarkedAsACorpse) {
     ASSERT_TRUE(hero.Owner().ActiveSelf());
     hero.ReplaceOnRagdoll(false, false);
     EXPECT_TRUE(ragdoll->Find("metarig/hips")->Has<RagdollMark>());
+}
+
+TEST_F(HeroFaults, WornArmourTakesWholeHitsButDrowningAndInstantKillsGoToHisHealth) {
+    Player& hero = Hero();
+    Kits(hero);
+    Seconds(0.5f);
+    struct Row {
+        DamageType type;
+        float armourBefore, health, armourAfter;
+    };
+    const Row rows[] = {
+        {DamageType::Bullet, 40, 100, 0},     // a hit larger than the armour: none of it carries over
+        {DamageType::MeleeHit, 40, 100, 10},  //
+        {DamageType::Explosion, 40, 100, 10}, {DamageType::Collision, 40, 100, 10},
+        {DamageType::Energy, 40, 100, 10},    {DamageType::Instant, 40, 70, 40},
+        {DamageType::Water, 40, 70, 40},      {DamageType::Bullet, 0, 70, 0},  // no armour left
+    };
+    for (const Row& r : rows) {
+        hero.Health.Setup();
+        armour->BodyArmor.Setup(r.armourBefore, 100);
+        const float damage = r.type == DamageType::Bullet && r.armourBefore > 0 ? 60 : 30;
+        hero.OnHit(r.type, nullptr, damage, Vec3{0}, Vec3{0, 0, 1});
+        EXPECT_FLOAT_EQ(hero.Health.Current, r.health) << int(r.type) << " on armour " << r.armourBefore;
+        EXPECT_FLOAT_EQ(armour->BodyArmor.Current, r.armourAfter) << int(r.type) << " on armour " << r.armourBefore;
+    }
+    interactions->Player = nullptr;  // a body that is not the one played wears no armour of his
+    hero.Health.Setup();
+    armour->BodyArmor.Setup(40, 100);
+    hero.OnHit(DamageType::Bullet, nullptr, 30, Vec3{0}, Vec3{0, 0, 1});
+    EXPECT_FLOAT_EQ(hero.Health.Current, 70);
+    EXPECT_FLOAT_EQ(armour->BodyArmor.Current, 40);
+}
+
+TEST_F(HeroFaults, AHealthKitInStockSavesHimFromAKillingShotOrBlowButNotFromABlast) {
+    Player& hero = Hero();
+    Kits(hero);
+    Seconds(0.5f);
+    std::vector<float> damage;
+    hero.DamageEvent.AddUnowned([&](float d, engine::Ref<HitEntity>) { damage.push_back(d); });
+    struct Row {
+        DamageType type;
+        int kits;
+        bool dies;
+        int kitsAfter;
+    };
+    const Row rows[] = {
+        {DamageType::Bullet, 2, false, 1},   {DamageType::MeleeHit, 1, false, 0}, {DamageType::Bullet, 0, true, 0},
+        {DamageType::Explosion, 1, true, 1}, {DamageType::Collision, 1, true, 1}, {DamageType::Instant, 1, true, 1},
+    };
+    for (const Row& r : rows) {
+        hero.Resurrect();
+        hero.Health.Setup(30, 100);
+        ShopManager::SetBIValue(kHealthKitId, r.kits, false);
+        damage.clear();
+        hero.OnHit(r.type, nullptr, 50, Vec3{0}, Vec3{0, 0, 1});
+        EXPECT_EQ(hero.Dead, r.dies) << int(r.type) << " with kits " << r.kits;
+        EXPECT_EQ(ShopManager::GetBIValue(kHealthKitId, false), r.kitsAfter) << int(r.type);
+        if (!r.dies) {
+            EXPECT_FLOAT_EQ(hero.Health.Current, hero.Health.Max) << int(r.type);
+            EXPECT_EQ(damage, std::vector<float>{50}) << "the hit is told whole";
+        }
+    }
 }
