@@ -63,6 +63,15 @@ TEST_F(RobotTransformation, TheCarNeedsRoomAroundTheRobotButNotFromTheGroundUnde
     }
 }
 
+// A death takes the robot apart and its respawn puts it together again: the room check still has the whole box.
+TEST_F(RobotTransformation, AfterARespawnTheRoomCheckStillSeesAWallBeside) {
+    transformer->DeInit();
+    transformer->Init(TransformerForm::Robot);
+    Block({0.9f, 1, 0}, {0.5f, 2, 6}, L::SimpleStaticObject);
+    Steps(1);
+    EXPECT_FALSE(transformer->EnoughSpaceForCar());
+}
+
 TEST_F(RobotTransformation, TheCarKeepsTheRobotsHealthAndALowRoofKeepsTheRobotInside) {
     // Hurt, but short of the grade at which a car catches fire.
     owner->Health.Current = 80;

@@ -81,8 +81,12 @@ void Transformer::Init(TransformerForm form) {
     dontGoThroughThings = root.Get<DontGoThroughThings>();
     rb = root.Get<engine::Rigidbody>();
     if (auto* box = transformationCollider.TryGet()) {
-        trColSize = box->Size();
-        trColCenter = box->Center();
+        // The authored box is kept once: after a death's DeInit the collider holds the zero set here.
+        if (!authoredBoxKept) {
+            trColSize = box->Size();
+            trColCenter = box->Center();
+            authoredBoxKept = true;
+        }
         box->SetSize(Vec3{0});
         box->Owner().SetActive(false);
     }

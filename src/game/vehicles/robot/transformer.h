@@ -93,6 +93,7 @@ private:
     engine::Ref<BaseNPC> baseNpc;
     engine::Vec3 trColSize{0};
     engine::Vec3 trColCenter{0};
+    bool authoredBoxKept = false;
     engine::Ref<HitEntity> owner;
     engine::Ref<DontGoThroughThings> dontGoThroughThings;
     engine::Ref<engine::Rigidbody> rb;
