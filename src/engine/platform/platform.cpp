@@ -308,10 +308,14 @@ void Platform::PostPointer(const PointerEvent& p) {
     SDL_Event e{};
     if (p.id < 0) {
         Uint8 button = p.id == -1 ? SDL_BUTTON_LEFT : p.id == -2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+        const Vec2i at{static_cast<int>(x), static_cast<int>(y)};
         if (p.phase == PointerPhase::Move) {
             e.type = SDL_MOUSEMOTION;
-            e.motion.x = static_cast<Sint32>(x);
-            e.motion.y = static_cast<Sint32>(y);
+            e.motion.x = at.x;
+            e.motion.y = at.y;
+            // A captured mouse is read by its motion alone.
+            e.motion.xrel = at.x - m_postedMouse.x;
+            e.motion.yrel = at.y - m_postedMouse.y;
             e.motion.state = SDL_BUTTON(button);
         } else {
             e.type = p.phase == PointerPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -321,6 +325,7 @@ void Platform::PostPointer(const PointerEvent& p) {
             e.button.x = static_cast<Sint32>(x);
             e.button.y = static_cast<Sint32>(y);
         }
+        m_postedMouse = at;
     } else {
         e.type = p.phase == PointerPhase::Down ? SDL_FINGERDOWN
                  : p.phase == PointerPhase::Up ? SDL_FINGERUP

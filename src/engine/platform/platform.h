@@ -123,6 +123,7 @@ private:
     bool m_minimized = false;
     bool m_captured = false;
     bool m_quit = false;
+    Vec2i m_postedMouse{0};  ///< window point of the last posted mouse event, for the next one's motion
 
     void* m_window = nullptr;     // SDL_Window
     void* m_glContext = nullptr;  // SDL_GLContext

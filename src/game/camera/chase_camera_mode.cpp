@@ -8,7 +8,6 @@
 #include "game/camera/camera_collision.h"
 #include "game/camera/camera_utils.h"
 #include "game/camera/config.h"
-#include "game/input/controls.h"
 #include "game/input/input_manager.h"
 
 namespace Game::Character::Modes {
@@ -94,7 +93,9 @@ void ChaseCameraMode::UpdateCollision() {
 void ChaseCameraMode::UpdateFOV() { ViewCamera->FieldOfView = Param("FOV"); }
 
 void ChaseCameraMode::RotateCamera() {
-    float h = Controls::GetAxis("Horizontal_R"), v = Controls::GetAxis("Vertical_R");
+    // The look pad, or the captured mouse on a desktop, as on foot: a held right button turned nothing in a car.
+    const Vec2 look = Input::ThirdPersonInput::LookAxes();
+    const float h = look.x, v = look.y;
     rotationInput = h * h + v * v > kTiny;
     rotationInputTimeout += engine::Time::DeltaTime();
     if (rotationInput) {

@@ -109,12 +109,16 @@ bool GameInput::FindWaypointPosition(const engine::Vec2& screenPoint, engine::Ve
     return true;
 }
 
-void ThirdPersonInput::UpdateInput(std::array<Input, kInputCount>& inputs) {
+engine::Vec2 ThirdPersonInput::LookAxes() {
     engine::Vec2 rotate{Controls::GetAxis(HorizontalRName), Controls::GetAxis(VerticalRName)};
     // The desktop pointer looks around only while it is captured.
     if (glm::dot(rotate, rotate) < std::numeric_limits<float>::min() && CursorLocking::IsLocked())
         rotate = {Controls::GetAxis(MouseXName), Controls::GetAxis(MouseYName)};
-    SetInput(inputs, InputType::Rotate, rotate);
+    return rotate;
+}
+
+void ThirdPersonInput::UpdateInput(std::array<Input, kInputCount>& inputs) {
+    SetInput(inputs, InputType::Rotate, LookAxes());
     SetInput(inputs, InputType::Reset, Controls::GetButton(ResetName));
     padFilter.AddSample({Controls::GetAxis(HorizontalName), Controls::GetAxis(VerticalName)});
     SetInput(inputs, InputType::Move, padFilter.GetValue());

@@ -109,6 +109,9 @@ public:
 
     InputPresetKind PresetType() const override { return InputPresetKind::ThirdPerson; }
     void UpdateInput(std::array<Input, kInputCount>& inputs) override;
+    /// The look controls' axes, or the desktop pointer's while it is captured and they are still; every camera that
+    /// the player turns reads this.
+    static engine::Vec2 LookAxes();
 };
 
 }  // namespace Game::Character::Input
