@@ -2,6 +2,7 @@
 #include "content/catalogue/suit_colours.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/screen_kit.h"
+#include "content/screens/settings_controls.h"
 #include "content/services/ads_objects.h"
 #include "content/services/house_pictures.h"
 #include "content/services/menu_ads.h"
@@ -10,20 +11,14 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 #include "game/core/memory_advisor.h"
-#include "game/core/point_sound_manager.h"
-#include "game/core/quality_manager.h"
 #include "game/core/start_up.h"
 #include "game/core/sync_stored_data.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/menu_panels.h"
 #include "game/hud/ui_menu.h"
 #include "game/items/player_store_profile.h"
-#include "game/traffic/traffic_slider.h"
 
 namespace Content {
 
@@ -38,46 +33,6 @@ struct Menu {
     Game::MenuPanelManager* panels = nullptr;
     Game::GlobalComponent::AsyncSceneLoader* loader = nullptr;
 };
-
-/// Four tier buttons and the far clip slider; `applyNow` is false in the menu, true in the pause menu.
-void BuildQualityControls(engine::SceneObject& parent, bool applyNow) {
-    struct Tier {
-        const char* name;
-        const char* label;
-        Game::QualityLvls tier;
-    } tiers[] = {{"QualityLow", "Low", Game::QualityLvls::Low},
-                 {"QualityMid", "Medium", Game::QualityLvls::Mid},
-                 {"QualityHigh", "High", Game::QualityLvls::High},
-                 {"QualityUltra", "Ultra", Game::QualityLvls::Ultra}};
-    S::Label(parent, "QualityTitle", "Graphics", Vec2{0, 340}, Vec2{800, 70}, 48, engine::ui::TextAnchor::MiddleCenter,
-             true);
-    float x = -390;
-    for (const Tier& t : tiers) {
-        auto& button = S::MakeButton(parent, t.name, t.label, Vec2{x, 230}, Vec2{240, 96}, S::Colors::Navy);
-        auto& on = button.Owner().AddChild(std::string(t.name) + "On");
-        engine::ui::RectOf(on).SetAnchors(Vec2{0, 0}, Vec2{1, 0});
-        engine::ui::RectOf(on).SetOffsets(Vec2{12, 6}, Vec2{-12, 16});
-        on.Add<engine::ui::Image>().Color = S::Colors::Accent;
-        auto& off = button.Owner().AddChild(std::string(t.name) + "Off");
-        engine::ui::RectOf(off).SetAnchors(Vec2{0, 0}, Vec2{1, 0});
-        engine::ui::RectOf(off).SetOffsets(Vec2{12, 6}, Vec2{-12, 16});
-        off.Add<engine::ui::Image>().Color = S::Colors::Muted * engine::Vec4{1, 1, 1, 0.3f};
-        auto& quality = button.Owner().Add<Game::QualityButton>();
-        quality.ApplyNow = applyNow;
-        quality.QualityLvl = t.tier;
-        quality.OnStateObject = on;
-        quality.OffStateObject = off;
-        button.OnClick.AddAuthored(quality, &Game::QualityButton::SetQualityLvl);
-        x += 260;
-    }
-    S::Label(parent, "DrawDistanceTitle", "Draw distance", Vec2{0, 120}, Vec2{800, 60}, 38).Color = S::Colors::Muted;
-    auto& holder = parent.AddChild("DrawDistance");
-    engine::ui::RectOf(holder).SetAnchoredPosition(Vec2{0, 60});
-    auto& slider = S::MakeSlider(holder, "DrawDistanceSlider", Vec2{0});
-    auto& qualitySlider = holder.Add<Game::QualitySlider>();
-    qualitySlider.ApplyNow = applyNow;
-    slider.OnValueChanged.AddAuthored(qualitySlider, &Game::QualitySlider::ChangeValue);
-}
 
 engine::SceneObject& BuildMainPanel(Menu& menu, engine::SceneObject& settings, engine::SceneObject& backdrop) {
     auto& panel = S::FullPanel(*menu.canvas, "MainPanel", engine::Vec4{0, 0, 0, 0});
@@ -121,48 +76,11 @@ void AddBack(Menu& menu, engine::SceneObject& parent, engine::SceneObject& mainP
     back.OnClick.AddAuthored(*panels, [panels, main] { panels->OpenPanel(main); });
 }
 
-/// A switch and a volume slider for sound and for music.
-void BuildSoundControls(engine::SceneObject& parent) {
-    using Type = Game::Managers::SoundManager::SoundType;
-    struct Row {
-        const char* name;
-        const char* label;
-        Type type;
-        float y;
-    } rows[] = {{"Sound", "Sound", Type::Sound, -70}, {"Music", "Music", Type::Music, -170}};
-    for (const Row& r : rows) {
-        auto& toggle = S::MakeToggle(parent, std::string(r.name) + "Toggle", r.label, Vec2{-480, r.y});
-        auto& sliderHolder = parent.AddChild(std::string(r.name) + "Volume");
-        engine::ui::RectOf(sliderHolder).SetAnchoredPosition(Vec2{180, r.y});
-        auto& slider = S::MakeSlider(sliderHolder, std::string(r.name) + "Slider", Vec2{0}, Vec2{560, 36});
-        auto& level = slider.Owner().Add<Game::SoundSliderController>();
-        level.SoundType = r.type;
-        slider.OnValueChanged.AddAuthored(level, &Game::SoundSliderController::SetValue);
-        auto& switcher = toggle.Owner().Add<Game::SoundButtonToggle>();
-        switcher.Type = r.type;
-        switcher.ValueSlider = slider;
-        toggle.OnValueChanged.AddAuthored(switcher, &Game::SoundButtonToggle::ToggleAction);
-    }
-}
-
-/// How busy the streets are: the caps of cars and passers-by.
-void BuildTrafficControl(engine::SceneObject& parent) {
-    constexpr float y = -250;
-    S::Label(parent, "TrafficTitle", "Traffic", Vec2{-380, y}, Vec2{240, 60}, 38).Color = S::Colors::Muted;
-    auto& holder = parent.AddChild("TrafficDensity");
-    engine::ui::RectOf(holder).SetAnchoredPosition(Vec2{180, y});
-    auto& slider = S::MakeSlider(holder, "TrafficSlider", Vec2{0}, Vec2{560, 36});
-    auto& density = holder.Add<Game::Traffic::TrafficSlider>();
-    slider.OnValueChanged.AddAuthored(density, &Game::Traffic::TrafficSlider::ChangeDensity);
-}
-
 engine::SceneObject& BuildSettingsPanel(Menu& menu) {
     auto& panel = S::FullPanel(*menu.canvas, "SettingsPanel", engine::Vec4{0, 0, 0, 0.4f});
     panel.Add<engine::Animator>();
     auto& box = S::Panel(panel, "SettingsBox", Vec2{0, 0}, Vec2{1240, 860});
-    BuildQualityControls(box, false);
-    BuildSoundControls(box);
-    BuildTrafficControl(box);
+    S::BuildSettingsControls(box, false);
     panel.SetActive(false);
     return panel;
 }

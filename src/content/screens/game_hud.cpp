@@ -1,6 +1,8 @@
 #include "content/screens/game_hud.h"
 
 #include "content/screens/hud_sprites.h"
+#include "content/screens/screen_kit.h"
+#include "content/screens/settings_controls.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/upgrade_screen.h"
 #include "engine/animation/animator.h"
@@ -203,6 +205,23 @@ void AddUpgrades(const Ui& game, const Ui& controls, const Ui& pauseButtons, Gam
     });
     BuildLevelUpEffect(controls.Object());
 }
+
+/// The pause menu's settings: the menu's controls, applied at once to the city under the paused game. Opened over
+/// the pause panel, which stays open beneath it, and closed back to it.
+void AddSettings(const Ui& game, const Ui& pauseButtons) {
+    Ui panel = game.Panel("SettingsPanel", Rgb(0x000000, 0.6f)).Fill();
+    engine::SceneObject& box = Panel(panel.Object(), "SettingsBox", Vec2{0, 0}, Vec2{1240, 860});
+    BuildSettingsControls(box, true);
+    Ui back(MakeButton(box, "SettingsBack", "Back", Vec2{0, -362}, Vec2{360, 100}, Colors::Navy).Owner());
+    back.Key(Key::Escape);
+    panel.Object().SetActive(false);
+    engine::SceneObject& panelObject = panel.Object();
+    Ui entry = PanelButton(pauseButtons, "SettingsButton", "Settings", Rgb(0x1f2a3c));
+    entry.Object().SetSiblingIndex(2);
+    entry.Get<engine::ui::Button>().OnClick.AddAuthored(entry.Object(),
+                                                        [&panelObject] { panelObject.SetActive(true); });
+    back.Get<engine::ui::Button>().OnClick.AddAuthored(back.Object(), [&panelObject] { panelObject.SetActive(false); });
+}
 }  // namespace
 
 void BuildYesNoPanel(engine::SceneObject& parent) { YesNo(Ui(parent)); }
@@ -299,6 +318,7 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
 
     AddShopButton(game, controls, root, screens, gamePanel);
     AddUpgrades(game, controls, buttons, root, screens, gamePanel);
+    AddSettings(game, buttons);
     YesNo(game);
 }
 
