@@ -16,6 +16,7 @@
 #include "game/core/base_profile.h"
 #include "game/core/quality_manager.h"
 #include "game/hud/menu_panels.h"
+#include "game/services/ads_manager.h"
 
 namespace Game::GlobalComponent {
 
@@ -237,11 +238,13 @@ void PerformanceDetecting::Conclude(float score) {
 void PerformanceDetecting::PlayAnyway() {
     if (auto* panel = ResultPanel.TryGet()) panel->SetActive(false);
     BaseProfile::StoreValue(true, "PerformanceDetected");
+    AdsManager::ShowFullscreenAd();
     if (auto* loader = MainMenuLoader.TryGet()) loader->Load();
 }
 
 void PerformanceDetecting::PlayBonusGame() {
     if (auto* panel = ResultPanel.TryGet()) panel->SetActive(false);
+    AdsManager::ShowFullscreenAd();
     if (auto* loader = BonusGameLoader.TryGet()) loader->Load();
 }
 
