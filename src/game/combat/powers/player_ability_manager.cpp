@@ -67,6 +67,10 @@ std::array<GameItemAbility*, PlayerAbilityManager::kPassiveSlots>& PlayerAbility
 }
 
 void PlayerAbilityManager::LoadAbilities() {
+    // The slots held the last game scene's items, destroyed with it: a slot the loadout leaves empty (a new
+    // game's) must not keep one.
+    ActiveAbilities().fill(nullptr);
+    PasiveAbilities().fill(nullptr);
     const Shop::Loadout& loadout = CurrentLoadout();
     if (!Fill(ActiveAbilities(), loadout.ActiveSuperpowers)) return;
     Fill(PasiveAbilities(), loadout.PasiveSuperpowers);
