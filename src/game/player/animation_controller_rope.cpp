@@ -9,6 +9,7 @@
 #include "game/combat/rope.h"
 #include "game/core/game_layers.h"
 #include "game/core/point_sound_manager.h"
+#include "game/core/pseudo_dynamic_object.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "game/player/human.h"
@@ -282,6 +283,16 @@ void AnimationController::Drag() {
     if (!hitCollider || !hitCollider->IsActiveAndEnabled()) return;
     auto& object = hitCollider->Owner();
 
+    // A still city prop (a bin, a crate) has no body until it is freed: freed here, it flies to the hero.
+    if (auto* prop = object.Get<GlobalComponent::PseudoDynamicObject>()) {
+        prop->ReplaceOnDynamic(engine::Vec3{0}, engine::Vec3{0});
+        if (auto* body = object.Get<engine::Rigidbody>()) {
+            const engine::Vec3 change =
+                engine::Vec3{0, 1, 0} * dragVerticalSpeedComponent - TargetDirection() * DragStrength();
+            body->AddForceAtPosition(change, target.point, engine::ForceMode::VelocityChange);
+        }
+        return;
+    }
     if (auto* human = object.GetInParent<Human>(); human && !human->Dead) {
         human->ReplaceOnRagdoll(true, false);
         if (auto* ragdoll = human->CurrentRagdoll()) {

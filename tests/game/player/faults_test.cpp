@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/core/pseudo_dynamic_object.h"
 #include "game/items/game_item.h"
 #include "game/items/kits.h"
 #include "game/items/pick_up_manager.h"
@@ -226,6 +227,24 @@ TEST_F(HeroFaults, ADragPullsAPropTowardsTheHero) {
     Release("ShootRope");
     Seconds(0.8f);
     EXPECT_LT(prop.Position().z, 7);
+}
+
+TEST_F(HeroFaults, ADragFreesAStandingCityPropAndPullsItTowardsTheHero) {
+    Player& hero = Hero();
+    UseRope(hero);
+    auto& bin = Object("Bin");
+    bin.SetPosition({0, 1, 8});
+    bin.SetLayer(GameLayers::SmallDynamic);
+    bin.Add<engine::BoxCollider>(Vec3{0.8f, 2, 0.8f});
+    bin.Add<GlobalComponent::PseudoDynamicObject>().BodyMass = 20;  // still, with no body of its own
+    Seconds(0.5f);
+    Press("ShootRope");
+    Seconds(0.1f);
+    Release("ShootRope");
+    ASSERT_EQ(controller->RopeState(), RopeShootState::DragStarting);
+    Seconds(0.8f);
+    EXPECT_NE(bin.Get<engine::Rigidbody>(), nullptr);
+    EXPECT_LT(bin.Position().z, 7);
 }
 
 TEST_F(HeroFaults, SwitchingPlayersDestroysOnlyTheSwitchedOnesAndResetRestoresTheDefault) {
