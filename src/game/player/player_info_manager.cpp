@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/base_profile.h"
 #include "game/core/new_game_reset.h"
+#include "game/hud/ui_game.h"
 
 namespace Game {
 
@@ -119,7 +120,10 @@ void PlayerInfoManager::OnSceneLoaded(engine::Scene& scene) {
     if (!TracksTotals(scene)) return;
     ValueChanged(PlayerInfoType::Gems).Add(*this, &PlayerInfoManager::OnGemsChanged);
     ValueChanged(PlayerInfoType::Money).Add(*this, &PlayerInfoManager::OnMoneyChanged);
-    // In "Game" the HUD's pause panel also saves every counter; the HUD subscribes SaveAllInfoValues itself.
+    // A rise under its threshold is only on disk after a full save: the pause panel is the last sure moment
+    // before a phone puts the game away.
+    if (scene.Name() == kGameScene)
+        if (auto* ui = UI::UIGame::Instance()) ui->OnPausePanelOpen.Add(*this, &PlayerInfoManager::SaveAllInfoValues);
 }
 
 void PlayerInfoManager::OnSceneUnloaded(engine::Scene& scene) {

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "game/core/base_profile.h"
 #include "game/core/game_layers.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
@@ -156,4 +157,23 @@ TEST(HeroProgressPlay, EveryTabOfTheUpgradeScreenFitsASmallScreen) {
     }
     p.Picture("hero_upgrade_screen_small");
     EXPECT_TRUE(p.Tap("Game/UpgradePanel/BackButton"));
+}
+
+// Money under its save threshold is written by a full save: opening the pause panel is one, so what was earned
+// before a pause is on disk even if the game never comes back from it.
+TEST(HeroProgressPlay, OpeningThePausePanelStoresMoneyEarnedUnderTheSaveThreshold) {
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    auto stored = [] {
+        return Game::BaseProfile::ResolveValue<int32_t>(Game::PlayerInfoManager::SaveKey(Game::PlayerInfoType::Money),
+                                                        -1);
+    };
+    const int before = Game::PlayerInfoManager::Money();
+    ASSERT_EQ(stored(), before);
+    Game::PlayerInfoManager::Instance->ChangeInfoValue(Game::PlayerInfoType::Money, 500, false);
+    ASSERT_EQ(stored(), before) << "a rise under the threshold waits";
+    p.Press(Key::Escape);
+    p.Frames(2);
+    ASSERT_TRUE(Visible("PausePanel"));
+    EXPECT_EQ(stored(), before + 500);
 }
