@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/rope.h"
+#include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
@@ -258,7 +260,9 @@ void AnimationController::CheckClimbSensors() {
     if (!sensors) return;
     const auto [wall, climbToTop] = sensors->CheckWall();
     SetHasWall(wall);
-    // The fists are drawn on a climb by the weapon controller once weapons are in hand.
+    // A climb takes both hands: a jump at a wall puts the weapon away.
+    if (input.jump && wall && rbody->Velocity().y > 0)
+        if (auto* weapons = Owner().Get<WeaponController>()) weapons->ActivateFists();
     if (climbToTop && animState == AnimState::WallClimb && !tweening) {
         tweening = true;
         const engine::Vec3 local = sensors->TopPoint ? sensors->TopPoint->LocalPosition() : engine::Vec3{0};
@@ -273,6 +277,7 @@ void AnimationController::CheckClimbSensors() {
         rbody->SetUseGravity(false);
         strafeAmount = input.inputMove.x;
         forwardAmount = input.inputMove.y;
+        if (auto* line = rope.TryGet()) line->Disable();  // a drag cut short by the wall leaves no line
     }
 }
 

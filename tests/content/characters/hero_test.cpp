@@ -1,7 +1,11 @@
 // The real hero on a paved square, driven through the named axes and buttons, drawn off screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/characters/hero_stage.h"
+#include "game/combat/ranged_weapon.h"
+#include "game/combat/weapon_controller.h"
 
 using engine::Vec3;
 using hero_stage::HeroStage;
@@ -57,17 +61,27 @@ TEST_F(HeroStage, TheHeroJumpsAndLandsOnHisFeet) {
     EXPECT_FALSE(hero.Dead);
 }
 
-TEST_F(HeroStage, TheHeroClimbsAWallHeJumpsAt) {
+TEST_F(HeroStage, TheHeroClimbsAWallHeJumpsAtWithTheGunPutAway) {
     Game::Player& hero = Hero();
     controller->enableClimbWalls = true;
     Block("Wall", {0, 8, 3.2f}, {8, 16, 1}, Game::GameLayers::SimpleStaticObject);
     Seconds(0.5f, hero, true);
+    auto* weapons = hero.Owner().Get<Game::WeaponController>();
+    ASSERT_NE(weapons, nullptr);
+    auto& slots = weapons->WeaponSet.Slots;
+    auto gun = std::find_if(slots.begin(), slots.end(),
+                            [](const auto& s) { return dynamic_cast<Game::RangedWeapon*>(s.WeaponInstance.TryGet()); });
+    ASSERT_NE(gun, slots.end());
+    weapons->ChooseSlot(static_cast<int>(gun - slots.begin()));
+    ASSERT_TRUE(dynamic_cast<Game::RangedWeapon*>(weapons->CurrentWeapon()));
     vertical->Update(1);
     Press("Jump");
-    Seconds(0.2f, hero, true);
+    Seconds(0.5f, hero, true);
     Release("Jump");
     Seconds(0.6f, hero, true);
     EXPECT_TRUE(controller->IsWallClimbing());
+    ASSERT_NE(weapons->CurrentWeapon(), nullptr);
+    EXPECT_EQ(weapons->CurrentWeapon()->WeaponNameInList, Game::WeaponNameList::Fists) << "both hands on the wall";
     const float y0 = hero.Owner().Position().y;
     for (int i = 0; i < 4; ++i) {
         Seconds(0.5f, hero, true);
