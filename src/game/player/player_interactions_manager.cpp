@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "game/combat/super_kick.h"
 #include "game/core/radio_and_water.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/hud/mini_map.h"
@@ -234,6 +235,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     auto* vehicle = LastDrivableVehicle.TryGet();
     auto* player = Player.TryGet();
     if (!vehicle || !player || inVehicle || MovePlayerToVehicle || !vehicle->IsAbleToEnter()) return;
+    if (SuperKick::isInKickState) return;  // the kick still lands where he stood
     auto* controller = player->animController.TryGet();
     if (!controller || controller->TweakStart() || !controller->AnimOnGround()) return;
     if (!player->Enabled() || !player->Owner().ActiveInHierarchy()) return;

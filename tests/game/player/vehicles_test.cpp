@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "game/combat/super_kick.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
@@ -95,6 +96,22 @@ TEST_F(VehicleRules, TheButtonsAfterAGetOutChangeOnceWhenTheWaitEnds) {
     Seconds(0.4f);
     EXPECT_TRUE(getOut.ActiveSelf());
     EXPECT_FALSE(manager.GetInVehicleButton->ActiveSelf());
+}
+
+TEST_F(VehicleRules, NoGetInWhileASuperKickIsUnderWay) {
+    auto& manager = Manager();
+    Game::Player& hero = Hero();
+    manager.Player = hero;
+    auto& car = VehicleAt(3);
+    Seconds(0.5f);
+    manager.LastDrivableVehicle = car;
+    auto started = [&] { return hero.MoveToCar || manager.MovePlayerToVehicle; };
+    Game::SuperKick::isInKickState = true;
+    manager.GetIntoVehicle();
+    Game::SuperKick::isInKickState = false;
+    EXPECT_FALSE(started());
+    manager.GetIntoVehicle();
+    EXPECT_TRUE(started());
 }
 
 TEST_F(VehicleRules, SeatPosingTurnsNamesakeBonesByTheShareAndLeavesTheRest) {
