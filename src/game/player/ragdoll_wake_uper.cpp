@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
@@ -217,6 +218,8 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
         if (auto* human = mainHuman.TryGet()) {
             human->ClearCurrentRagdoll();
             if (auto* p = dynamic_cast<Player*>(human)) p->OnGotUp();
+            // A reload the fall cut short is done by the time he stands.
+            if (auto* weapons = main->Get<WeaponController>()) weapons->CheckReloadOnWakeUp();
         }
         main->SetActive(true);
     }
