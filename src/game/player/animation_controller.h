@@ -277,6 +277,7 @@ private:
     // vaults
     void CheckForObstacles();
     void ObstacleMotion();
+    bool VaultClipPlaying() const;
 
     LocomotionInput input;
     AttackState m_noAttack;  ///< stands in for a caller that passes none
@@ -349,6 +350,7 @@ private:
     int climbTriggerHash = 0;
     float climbVelocity = 1;
     bool startClimbEvent = false;
+    bool vaultClipEntered = false;  ///< the animator has reached this vault's clip
 };
 
 }  // namespace Game

@@ -32,6 +32,8 @@ constexpr float kCarUpFactor = 1;
 constexpr int kHipsSearchDepth = 20;
 const char* const kRopeDragState = "RopeDrag";
 const char* const kRopeFailState = "Fail";
+const char* const kVaultLowState = "ClimbLow";
+const char* const kVaultMediumState = "ClimbMedium";
 }  // namespace
 
 engine::Vec3 AnimationController::TargetDirection() const {
@@ -346,6 +348,7 @@ void AnimationController::CheckForObstacles() {
     animState = AnimState::Obstacle;
     climbTrigger = true;
     startClimbEvent = false;
+    vaultClipEntered = false;
     if (obstacle.Type == ObstacleType::ObstacleMedium) {
         climbVelocity = advancedSettings.climbVelocityMedium;
         climbTriggerHash = climbMediumHash;
@@ -357,7 +360,25 @@ void AnimationController::CheckForObstacles() {
     Tweener::Instance().RotateTo(Owner(), engine::Euler(0, yaw, 0), 0.3f);
 }
 
+bool AnimationController::VaultClipPlaying() const {
+    const auto* a = mainAnimator.TryGet();
+    if (!a) return false;
+    auto vault = [](const engine::StateInfo& s) { return s.IsName(kVaultLowState) || s.IsName(kVaultMediumState); };
+    return vault(a->GetCurrentStateInfo(BaseLayer)) ||
+           (a->IsInTransition(BaseLayer) && vault(a->GetNextStateInfo(BaseLayer)));
+}
+
 void AnimationController::ObstacleMotion() {
+    // Only the clip's end event closes a vault: a state that cuts the clip short (a punch) would leave him held
+    // on the top with his collider off for good, so leaving the clip ends the vault too.
+    if (!climbTrigger) {
+        const bool playing = VaultClipPlaying();
+        if (playing) vaultClipEntered = true;
+        if (vaultClipEntered && !playing) {
+            ClimbEnd();
+            return;
+        }
+    }
     if (!startClimbEvent) return;
     const float dt = StepTime();
     const engine::Vec3 goal = obstacle.WallPoint + engine::Vec3{0, 0.1f, 0};
@@ -366,6 +387,7 @@ void AnimationController::ObstacleMotion() {
 }
 
 void AnimationController::ClimbStart() {
+    if (animState != AnimState::Obstacle) return;  // a clip fading out after its vault ended takes nothing away
     startClimbEvent = true;
     if (rbody) rbody->SetUseGravity(false);
     if (auto* c = coll.TryGet()) c->SetEnabled(false);

@@ -207,3 +207,42 @@ TEST_F(HeroStage, PlantedFeetDoNotSlideWhileHeRuns) {
     // At nearly 5 m/s of travel the planted ball of the foot stays put.
     EXPECT_LT(worstSlide, 0.3f);
 }
+
+namespace {
+/// A vault over a low wall with a punch thrown `after` seconds into it, then a walk on.
+class VaultCutShort : public HeroStage {
+protected:
+    void VaultAndPunchAfter(float after) {
+        Game::Player& hero = Hero();
+        Block("LowWall", {0, 0.4f, 1.6f}, {4, 0.8f, 0.5f}, Game::GameLayers::SimpleStaticObject);
+        Seconds(0.5f, hero, true);
+        Press("Jump");
+        Seconds(0.1f, hero, true);
+        Release("Jump");
+        ASSERT_EQ(controller->CurAnimState(), Game::AnimState::Obstacle);
+        Seconds(after, hero, true);
+        Press("Fire");
+        Seconds(0.2f, hero, true);
+        Release("Fire");
+        Seconds(2, hero, true);
+        EXPECT_NE(controller->CurAnimState(), Game::AnimState::Obstacle);
+        EXPECT_TRUE(hero.Owner().Get<engine::CapsuleCollider>()->Enabled());
+        vertical->Update(1);
+        Seconds(2, hero, true);
+        vertical->Update(0);
+        walkedTo = hero.Owner().Position().z;
+    }
+    float walkedTo = 0;
+};
+}  // namespace
+
+// The vault's clip ends it by an event; a punch that cuts the clip short must end it as well.
+TEST_F(VaultCutShort, APunchOnTheTopLetsHimWalkOnOffTheWall) {
+    VaultAndPunchAfter(0.15f);
+    EXPECT_GT(walkedTo, 4);
+}
+
+TEST_F(VaultCutShort, APunchAtTheTakeOffLeavesHimAtTheWallsFootWithHisCollider) {
+    VaultAndPunchAfter(0);
+    EXPECT_LT(walkedTo, 1.4f) << "he did not walk through the wall";
+}
