@@ -11,6 +11,9 @@
 #include "game/core/base_profile.h"
 #include "game/core/pool_manager.h"
 #include "game/core/radio_and_water.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
 
 namespace Game {
 
@@ -164,6 +167,11 @@ void BackgroundMusic::StopTimeQuestClip() {
         source->Stop();
         source->Loop = false;
     }
+    // Still at the wheel of a car with a radio: its radio, which the quest's tune had taken over, plays again.
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    auto* vehicle = interactions && interactions->inVehicle ? interactions->LastDrivableVehicle.TryGet() : nullptr;
+    const auto* specific = vehicle ? vehicle->SpecificPrefab() : nullptr;
+    if (radio && specific && specific->HasRadio) radio->EnableRadio();
 }
 
 engine::AudioSource* BackgroundMusic::GetAudioSource() const {

@@ -7,6 +7,9 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/point_sound_manager.h"
 #include "game/core/radio_and_water.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_specific.h"
 
 using namespace Game;
 
@@ -52,6 +55,33 @@ TEST_F(Radio, AStationLeftForTenSecondsPlaysOnWhereItWouldBe) {
     radio->BlockRadio = true;
     radio->EnableRadio();
     EXPECT_FALSE(radio->IsPlaying());
+}
+
+TEST_F(Radio, AfterATimedQuestsTuneTheRadioPlaysAgainOnlyAtTheWheelOfACarThatHasOne) {
+    auto* music = BackgroundMusic::Instance();
+    ASSERT_NE(music, nullptr);
+    music->TimeQuestClip = Silent("hurry", 30);
+    auto& interactions = engine->CreateObject("Interactions").Add<PlayerInteractionsManager>();
+    struct Case {
+        bool inVehicle, hasRadio, radioAfter;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "in a car " << c.inVehicle << ", with a radio " << c.hasRadio);
+        auto& car = engine->CreateObject("Car").Add<Vehicle::DrivableVehicle>();
+        car.VehicleSpecificPrefab = engine::Template("Specific", [radio = c.hasRadio](engine::SceneObject& o) {
+            o.Add<Vehicle::VehicleSpecific>().HasRadio = radio;
+        });
+        interactions.LastDrivableVehicle = car;
+        interactions.inVehicle = c.inVehicle;
+        if (c.inVehicle && c.hasRadio) radio->EnableRadio();
+        music->PlayTimeQuestClip();
+        EXPECT_FALSE(radio->IsPlaying());
+        EXPECT_EQ(source->Clip(), music->TimeQuestClip);
+        music->StopTimeQuestClip();
+        EXPECT_FALSE(radio->BlockRadio);
+        EXPECT_EQ(radio->IsPlaying(), c.radioAfter);
+        radio->DisableRadio();
+    }
 }
 
 TEST_F(Radio, UnderwaterTheCameraClearsToTheWaterColour) {
