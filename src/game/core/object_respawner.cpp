@@ -7,6 +7,7 @@
 #include "game/core/pool_manager.h"
 #include "game/items/collections.h"
 #include "game/items/pick_up_manager.h"
+#include "game/items/pickups.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/entity_manager.h"
 #include "game/npc/smart_humanoid_controller.h"
@@ -20,6 +21,10 @@ void ObjectRespawner::Setup() {
     // The first child is the placeholder model seen while placing the respawner.
     if (Owner().ChildCount() > 0) engine::Engine::Current().DestroyImmediate(Owner().Child(0));
     m_lostControllTime = engine::Time::GameTime() - RespawnTime;
+    if (ObjectPrefab && ObjectPrefab.Proto<PickUps::CollectionPickup>()) {
+        SetCollectionRespawner();
+        if (DebugVal) engine::Log::Info("isTaken = {}", isTaken);
+    }
 }
 
 void ObjectRespawner::EnableStep() {

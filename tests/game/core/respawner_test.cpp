@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/object_respawner.h"
 #include "game/core/pool_manager.h"
+#include "game/items/pickups.h"
 #include "game/npc/entity_manager.h"
 #include "game/player/hit_entity.h"
 
@@ -70,6 +71,16 @@ TEST_F(Respawners, ATakenCollectibleNeverReturnsAndASwappedTemplateSpawnsAtOnce)
     r.SetIsTaken(true);
     o.SetActive(true);
     EXPECT_EQ(r.ControlledObject(), nullptr);
+    // A collectible's template makes its respawner one on its own.
+    auto& own = engine->CreateObject("OwnCollectible");
+    own.SetActive(false);
+    auto& byTemplate = own.Add<ObjectRespawner>();
+    byTemplate.ObjectPrefab =
+        engine::Template("Biceps", [](engine::SceneObject& root) { root.Add<Game::PickUps::CollectionPickup>(); });
+    byTemplate.SetIsTaken(true);
+    own.SetActive(true);
+    EXPECT_EQ(byTemplate.ObjectType, RespawnedObjectType::CollectionItem);
+    EXPECT_EQ(byTemplate.ControlledObject(), nullptr);
 
     auto& g = engine->CreateObject("Garage");
     g.SetActive(false);
