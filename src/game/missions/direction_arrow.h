@@ -4,6 +4,10 @@
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
+namespace Game {
+class Player;
+}
+
 namespace Game::GlobalComponent::Qwest {
 
 class DirectionArrow : public engine::Component {
@@ -11,12 +15,15 @@ public:
     engine::Vec3 Shift{0, 2.3f, 0};  ///< m from the player's feet
     float AnimSpeed = 0.4f;          ///< swing phase added per physics step
     float SwingDistance = 0.3f;      ///< m along the arrow
+    float RagdollFollowRate = 5;     ///< share of the way to a ragdoll's hips closed per second
 
 protected:
     void OnStart() override { currShift = Shift; }
     void PhysicsStep() override;
 
 private:
+    engine::Vec3 Place(Game::Player& player, const engine::Vec3& swing) const;
+
     float animValue = 0;
     engine::Vec3 currShift{0};
 };

@@ -42,8 +42,8 @@ public:
     int EngineTorque = 10000;
     int RotateForce = 10000;
     float BrakeTorque = 50;
-    int SteerMaxAngle = 60;  ///< degrees
-    engine::Vec3 ArrowPosOffset{0};
+    int SteerMaxAngle = 60;                   ///< degrees
+    engine::Vec3 ArrowPosOffset{0, 3.2f, 0};  ///< m in the vehicle's frame: where the quest arrow floats, over the roof
 
     engine::SceneObject* PlayerSkeleton() const {
         return PlayerOnlySkeleton ? PlayerOnlySkeleton.TryGet() : Skeleton.TryGet();

@@ -84,6 +84,13 @@ TEST(QuestPlay, TheDealersOrderIsStolenDrivenToHisLotAndLeftThere) {
     ASSERT_TRUE(GetIn(p, walk, *car)) << walk.Where() << p.Describe();
     ASSERT_TRUE(TalkThrough(p)) << p.Describe();
     ASSERT_NE(dynamic_cast<Q::DriveToPointTask*>(order->GetCurrentTask()), nullptr) << order->GetQwestStatus();
+    // The quest's arrow floats over the car he drives, not where he stood when he got in.
+    p.Frames(5);
+    auto* arrow = manager.DirectionArrow.TryGet();
+    ASSERT_TRUE(arrow && arrow->ActiveSelf());
+    const Vec3 over = arrow->Position() - car->Owner().Position();
+    EXPECT_LT(std::hypot(over.x, over.z), 1.0f) << over.x << ", " << over.z;
+    EXPECT_GT(over.y, 2.0f);
 
     // Onto the lot's kerb, out of the car, and the car goes.
     const Vec3 lot = order->GetQwestTarget()->Position();
