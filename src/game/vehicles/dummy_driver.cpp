@@ -12,6 +12,7 @@
 #include "game/npc/driver_status.h"
 #include "game/npc/smart_humanoid_animation_controller.h"
 #include "game/npc/smart_humanoid_controller.h"
+#include "game/npc/smart_humanoid_weapon_controller.h"
 #include "game/npc/specific_npc_links.h"
 #include "game/player/water_sensor.h"
 #include "game/traffic/autopilot.h"
@@ -44,6 +45,17 @@ void RideAlong(BaseNPC& npc, bool riding) {
         body->SetVelocity(engine::Vec3{0});
         body->SetKinematic(riding);
     }
+}
+
+/// While he climbs out his gun is put away and his brain waits, so that he fights only once he stands outside. The
+/// brain alone is switched off, not its object: that also carries the animation controller, whose routine ends the
+/// climb and would die with it, leaving him unable to move.
+void HoldBack(BaseNPC& npc, bool held) {
+    BaseControllerNPC* brain = npc.CurrentController();
+    if (!brain) return;
+    if (auto* smart = dynamic_cast<SmartHumanoidController*>(brain))
+        if (auto* weapons = smart->WeaponController.TryGet()) held ? weapons->HideWeapon() : weapons->ShowWeapon();
+    brain->SetEnabled(!held);
 }
 
 /// Arms the fight and the flight that follow being pulled out or thrown: the person turns on whoever did it.
@@ -167,6 +179,7 @@ engine::Routine DummyDriver::GetOut(bool force, engine::Ref<HitEntity> disturber
     }
     co_await engine::FrameEnd();
 
+    if (npc) HoldBack(*npc, true);
     const size_t point = force ? kPulledOutPoint : DriverDead ? kCorpsePoint : kExitPoint;
     if (npc && vehicle && point < vehicle->VehiclePoints.EnterFromPositions.size())
         if (auto* at = vehicle->VehiclePoints.EnterFromPositions[point].TryGet())
@@ -180,6 +193,7 @@ engine::Routine DummyDriver::GetOut(bool force, engine::Ref<HitEntity> disturber
                                         : getOutAnimationLength);
 
     if (npc && status) {
+        HoldBack(*npc, false);
         RideAlong(*npc, false);
         npc->Owner().SetParent(nullptr, true);
         if (DriverDead) {

@@ -3,6 +3,7 @@
 #include "content/vehicles/seated_drivers.h"
 #include "content/vehicles/vehicle_table.h"
 #include "engine/scene/contact.h"
+#include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
 #include "game/vehicles/dummy_driver.h"
@@ -48,6 +49,23 @@ TEST_F(SeatedDriver, ACarPooledWhileHisDriverClimbsOutSendsHimBackSolid) {
     EXPECT_FALSE(person->Owner().IsChildOf(car->Owner()));
     for (auto* body : person->Owner().GetAllInChildren<engine::Rigidbody>(true))
         EXPECT_FALSE(body->IsKinematic()) << "handed out kinematic next time";
+}
+
+// Pulled out, he neither fights nor shows a gun from inside the car: his brain waits until he stands outside.
+TEST_F(SeatedDriver, WhileHeClimbsOutHisBrainWaitsAndWakesOutside) {
+    DummyDriver& seated = CarWithDriver();
+    seated.InitOutOfVehicle(true, nullptr, false);
+    Steps(2);
+    engine::Ref<Game::HumanoidStatusNPC> person(seated.InitedStatusNPC());
+    ASSERT_TRUE(person);
+    auto* npc = person->Owner().Get<Game::BaseNPC>();
+    ASSERT_NE(npc, nullptr);
+    ASSERT_NE(npc->CurrentController(), nullptr);
+    EXPECT_FALSE(npc->CurrentController()->Enabled()) << "his brain ran while he climbed out";
+    Seconds(3.5f);
+    ASSERT_NE(npc->CurrentController(), nullptr);
+    EXPECT_TRUE(npc->CurrentController()->Enabled()) << "outside, he is himself again";
+    EXPECT_FALSE(person->Owner().IsChildOf(car->Owner()));
 }
 
 TEST_F(SeatedDriver, InDeepWaterHeFloatsOutAndTheCarHasNoDriver) {
