@@ -191,7 +191,7 @@ void AddColliders(SceneObject& city) {
     auto& leaves = city.AddChild("Leaves").Add<Game::Character::ViewBlockers>();
     for (const Prop& p : layout.Props)
         if (p.Kind == PropKind::Tree)
-            for (const TreeCrown::Lump& lump : CrownOf(p).Lumps) leaves.Add({lump.Centre, lump.Radii});
+            for (const TreeCrown::Lump& lump : CrownOf(p).Lumps) leaves.Add({lump.HullCentre(), lump.HullRadii()});
     // The sea bed, the channel's floor and the walls round the world.
     SceneObject& edge = city.AddChild("WorldEdge");
     Vec3 mid{(WorldMinX + WorldMaxX) / 2, 0, (WorldMinZ + WorldMaxZ) / 2};

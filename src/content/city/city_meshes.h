@@ -49,6 +49,9 @@ std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout);
 struct TreeCrown {
     struct Lump {
         Vec3 Centre, Radii, Colour;
+        /// The ellipsoid the drawn lump fills: it reaches its full radius above the centre, three quarters below.
+        Vec3 HullCentre() const { return Centre + Vec3(0, 0.125f * Radii.y, 0); }
+        Vec3 HullRadii() const { return Radii * Vec3(1, 0.875f, 1); }
     };
     float Scale = 1;  ///< of the whole tree
     Vec3 Leaf{1};     ///< the leaves' colour

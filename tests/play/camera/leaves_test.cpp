@@ -32,7 +32,8 @@ const City::Prop& NearestTree(const Vec3& from) {
 /// How deep inside the tree's drawn lumps the point is: below 1 is inside one (1 on its surface).
 float DepthIn(const City::TreeCrown& crown, const Vec3& point) {
     float least = std::numeric_limits<float>::max();
-    for (const auto& lump : crown.Lumps) least = std::min(least, glm::length((point - lump.Centre) / lump.Radii));
+    for (const auto& lump : crown.Lumps)
+        least = std::min(least, glm::length((point - lump.HullCentre()) / lump.HullRadii()));
     return least;
 }
 }  // namespace
