@@ -36,9 +36,9 @@ Qwest& DeliveryMan(Quests& list) {
     auto& first = b.Drive("Drive to point", Road(260, 60), 3);
     first.AdditionalTimer = 90;
     first.DialogData = Say("3322", "First address: east, past the hospital.");
-    first.EndDialogData = Talk("7799", {{"Man", "Hey! Pizza! Is that for me?"},
-                                        {Hero, "Are you at number twelve?"},
-                                        {"Man", "I could be. For a pepperoni I could be anywhere."}});
+    first.EndDialogData = Talk("7799", {{Hero, "Pizza! Anyone here order a large pepperoni?"},
+                                        {"Man", "Not me. But for a pepperoni I could be anyone."},
+                                        {Hero, "Nice try. Number twelve is further down the street."}});
     b.Drive("Drive to point", Road(300, 60), 3);
     auto& door = b.Reach("Go to the door", P::DeliveryDoorEast);
     door.DialogData = Say("12", "Take the pizza to the door.");
@@ -47,25 +47,26 @@ Qwest& DeliveryMan(Quests& list) {
                                                {Hero, "There's no pot. There's no money. Hello?"}});
     BackInTheCar(b);
     b.Drive("Drive to point", Road(50, 60), 2).EndDialogData =
-        Talk("33321", {{"Chinesa", "Excuse me, is the harbour this way?"},
-                       {Hero, "Straight on, then left at the big crane. Can't miss it."}});
+        Talk("33321", {{Hero, "Lost? That's your third time round this corner."},
+                       {"Chinesa", "The harbour! Straight on, left at the big crane? Thank you, pizza hero!"}});
     b.Drive("Drive to point", Road(-66, -70), 3);
     auto& back = b.Reach("Go to the door", P::DeliveryBackDoor);
     back.DialogData = Say("12", "The next client is right here. Knock.");
     back.EndDialogData =
-        Talk("tryoijiokdty", {{Client, "The door's stuck! Pass it through the window."}, {Hero, "Which window?"}});
+        Talk("tryoijiokdty", {{Hero, "'Knock-knock' Pizza, back door!"},
+                              {Client, "The door's stuck! Pass it through the window, round the side."}});
     b.Reach("Go to the window", P::DeliveryWindow).EndDialogData =
-        Talk("tryoijiokdty", {{Client, "This window! Thank you, I'm starving."},
-                              {Hero, "That's eleven fifty."},
-                              {Client, "Put it on my tab. I'll tell Vuved."}});
+        Talk("tryoijiokdty", {{Hero, "One large pizza, through the window. That's eleven fifty."},
+                              {Client, "Thank you, I'm starving. Put it on my tab, Vuved knows me."},
+                              {Hero, "Everyone says that. Right, back to a car."}});
     BackInTheCar(b);
     auto& last = b.Drive("Drive to point", Road(50, -70), 3);
     last.DialogData = Talk("775423", {{Hero, "One more. Nearly done."}});
-    last.EndDialogData = Talk("ert3442", {{"Officer", "Pull over! Do you know how fast you were going?"},
-                                          {Hero, "Exactly as fast as a warm pizza needs."},
-                                          {"Officer", "Is that a cape? Are you delivering pizza in a cape?"},
+    last.EndDialogData = Talk("ert3442", {{Hero, "Evening, officer. Something wrong?"},
+                                          {"Officer", "You flew down this street. Are you delivering pizza in a cape?"},
                                           {Hero, "The cape keeps it warm."},
-                                          {"Officer", "...Fine. Go. And leave a slice next time."}});
+                                          {"Officer", "...Smells good. I'll take this one as the fine."},
+                                          {Hero, "Fair. Back to the pizzeria, then."}});
     auto& home = b.Drive("Drive to pizzeria", P::Pizzeria, 3);
     home.DialogData = Say("234 4", "Back to the pizzeria.");
     home.EndDialogData = Talk("345234", {{Hero, "All delivered. One got stolen by a policeman."},
