@@ -271,10 +271,13 @@ void LeaveACarAtPointTask::GetOutVehicleEvent(DrivableVehicle* vehicle) {
         FallBack();
         return;
     }
-    // The delivered vehicle goes once the player is out of it.
+    // The delivered vehicle goes once the player is out of it; a transformer's car form is his own body and stays.
     auto* interactions = PlayerInteractionsManager::Instance.TryGet();
     engine::Ref<DrivableVehicle> left = vehicle;
     auto takeAway = [left] {
+        auto* players = PlayerInteractionsManager::Instance.TryGet();
+        auto* player = players ? players->Player.TryGet() : nullptr;
+        if (player && player->IsTransformer) return;
         if (auto* v = left.TryGet()) {
             auto* pool = PoolManager::TryInstance();
             if (!pool || !pool->ReturnToPool(*v)) engine::Engine::Current().Destroy(v->Owner());
