@@ -9,11 +9,13 @@
 #include "game/player/player.h"
 #include "game/traffic/traffic_manager.h"
 #include "game/traffic/transformer_autopilot.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/robot/transformer.h"
 #include "play/harness/play.h"
 
 using Game::Traffic::TrafficManager;
 using Game::Traffic::TransformerAutopilot;
+using Game::Vehicle::DrivableVehicle;
 using Game::Vehicle::Transformer;
 using Game::Vehicle::TransformerForm;
 using play::InGame;
@@ -37,6 +39,9 @@ TEST(TrafficPlay, ARobotCarComesForTheHeroAndStandsUpBesideHim) {
                         }))
         << "no robot car came; cars " << traffic.CurrentVehicleCount();
     EXPECT_EQ(traffic.CurrentTransformersCount(), 1);
+    auto* robotCar = driver->Owner().Parent() ? driver->Owner().Parent()->Get<DrivableVehicle>() : nullptr;
+    ASSERT_NE(robotCar, nullptr);
+    EXPECT_FALSE(robotCar->IsAbleToEnter()) << "the robot rides in it: the hero cannot take it";
 
     // The hero waits on the spot; the car drives up and the robot unfolds out of it.
     Transformer* robot = nullptr;

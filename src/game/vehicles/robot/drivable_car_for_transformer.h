@@ -14,7 +14,9 @@ public:
     bool HasExitAnimation() const override { return false; }
     bool IsControlsPlayerAnimations() const override { return true; }
     void Init() override;
-    bool IsAbleToEnter() override { return true; }
+    /// The hero's own car form is always his to enter; a traffic robot's, which names the robot riding in it, is
+    /// never anyone else's.
+    bool IsAbleToEnter() override { return !isTransformer; }
 
 protected:
     void PhysicsStep() override;
