@@ -164,7 +164,7 @@ void BuildAchievementScreens(engine::SceneObject& canvasGame) {
     engine::SceneObject* pause = hud->PausePanel ? &hud->PausePanel->Owner() : nullptr;
     if (!pause) return;
     Ui buttons = Ui(*pause).Find("Buttons");
-    buttons.Place(Anchor::Center, {0, -90}, {520, 420});  // room for a third button
+    buttons.Place(Anchor::Center, {0, -100}, {520, 700});  // five buttons from just under the title
     Ui open = buttons.Button("AchievementsButton", "Achievements").Cell({520, 110}).Color(Rgb(0x1f2a3c));
     engine::SceneObject& listObject = panel.Object();
     open.Get<engine::ui::Button>().OnClick.AddAuthored(list, [&listObject] { listObject.SetActive(true); });
