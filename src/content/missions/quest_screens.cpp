@@ -2,6 +2,7 @@
 #include "content/missions/quest_screens.h"
 
 #include "content/screens/hud_sprites.h"
+#include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
@@ -9,10 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/core/gameplay_utils.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/ui_game.h"
 #include "game/missions/dialog_manager.h"
+#include "game/missions/qwest_profile.h"
 #include "game/missions/qwest_screens.h"
 #include "game/missions/qwest_timer_manager.h"
 
@@ -169,6 +172,16 @@ void BuildDialogPanel(const Ui& game, Game::MenuPanelManager& screens) {
     panel.Object().SetActive(false);
 }
 
+/// The quest arrow's switch in the pause menu's settings, beside their back button.
+void AddArrowSetting(engine::SceneObject& canvasGame) {
+    engine::SceneObject* box = canvasGame.FindDeep("SettingsBox");
+    if (!box) return;
+    auto& toggle = Screens::MakeToggle(*box, "QuestArrowToggle", "Quest arrow", Vec2{260, -362});
+    toggle.SetIsOnWithoutNotify(Q::QwestProfile::QwestArrow());
+    auto& setting = toggle.Owner().Add<Q::QwestArrowToggle>();
+    toggle.OnValueChanged.AddAuthored(setting, &Q::QwestArrowToggle::Toggle);
+}
+
 }  // namespace
 
 void BuildQuestScreens(engine::SceneObject& canvasGame) {
@@ -181,6 +194,7 @@ void BuildQuestScreens(engine::SceneObject& canvasGame) {
     // The conversation sits over the reward panel: what the giver says comes before the payout.
     BuildRewardPanel(game);
     BuildDialogPanel(game, screens);
+    AddArrowSetting(canvasGame);
 }
 
 }  // namespace Content::Missions
