@@ -38,7 +38,7 @@ constexpr const char* kThirdPersonText = R"({
 "Ragdoll":{"Distance":["Range",5,0,10],"TargetOffset":["Vector3",0,1,0]},
 "WallClimb":{"Distance":["Range",5,0,10],"TargetOffset":["Vector3",0,1.5,0]},
 "BigFoot":{"Distance":["Range",7,0,10],"TargetOffset":["Vector3",0.8,3.5,0]},
-"MechDazavo":{"Distance":["Range",8,0,10],"TargetOffset":["Vector3",1,4,0]},
+"MechDazavo":{"Distance":["Range",8,0,10],"TargetOffset":["Vector3",1,2.5,0],"DefaultYRotation":["Range",16,-80,80]},
 "SuperFly":{"Distance":["Range",5,0,10],"TargetOffset":["Vector3",0,1.5,0]},
 "SuperFlySprint":{"Distance":["Range",6,0,10],"TargetOffset":["Vector3",0,1.5,0],"FOV":["Range",70,20,100]},
 "SuperFlyNearWalls":{"Distance":["Range",4,0,10],"TargetOffset":["Vector3",0,1.5,0]}
