@@ -14,12 +14,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/npc/entity_manager.h"
+#include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_die_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
 #include "game/player/water_sensor.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game {
 
@@ -186,8 +189,11 @@ engine::SceneObject* Human::ReplaceOnRagdollFull(bool canWakeUp, bool isDrowning
     if (auto* body = mainRigidbody.TryGet()) body->SetVelocity(engine::Vec3{0});
     if (auto* controller = animController.TryGet()) controller->Reset();
 
-    // Drowning bodies float through the NPC side's drowning component once it is in place.
-    (void)isDrowning;
+    if (isDrowning) {
+        auto* sensor = Sensor();
+        if (auto* ragdollHips = ragdoll->Find(kHipsPath); ragdollHips && sensor)
+            ragdoll->Add<RagdollDrowning>().Init(*ragdollHips, sensor->CurrWaterSurfaceHeight());
+    }
 
     if (auto* player = dynamic_cast<Player*>(this)) player->OnBecameRagdoll(canWakeUp);
 
@@ -219,6 +225,7 @@ engine::SceneObject* Human::ReplaceOnRagdollFull(bool canWakeUp, bool isDrowning
 void Human::ClearCurrentRagdoll() {
     auto* ragdoll = currentRagdoll.TryGet();
     if (!ragdoll) return;
+    if (auto* drowning = ragdoll->Get<RagdollDrowning>()) engine::Engine::Current().Destroy(*drowning);
     if (m_specificFromPool) {
         engine::Engine::Current().Destroy(*ragdoll);
         m_specificRagdoll = {};
@@ -247,9 +254,17 @@ void Human::OnContactBegin(const engine::Contact& contact) {
     const float impact = CollisionImpact(contact);
     if (std::fabs(impact) < OnCollisionKnockingTreshold) return;
     // A hit deals its size, whichever way the normal points: a negative impact must never heal.
-    OnHit(DamageType::Collision, nullptr, std::fabs(impact), contact.points[0].point,
+    OnHit(DamageType::Collision, CollisionDriver(contact), std::fabs(impact), contact.points[0].point,
           engine::Normalized(contact.points[0].normal), 0);
     OnCollisionSpecific(contact);
+}
+
+HitEntity* Human::CollisionDriver(const engine::Contact& contact) {
+    // The status sits on the collider's object or, for a car of several colliders, on its body's.
+    Vehicle::VehicleStatus* vehicle = nullptr;
+    if (auto* c = contact.collider.TryGet()) vehicle = c->Owner().Get<Vehicle::VehicleStatus>();
+    if (auto* o = contact.object.TryGet(); !vehicle && o) vehicle = o->Get<Vehicle::VehicleStatus>();
+    return vehicle ? vehicle->GetVehicleDriver() : nullptr;
 }
 
 void Human::OnCollisionSpecific(const engine::Contact&) {
@@ -320,7 +335,8 @@ void Human::Drowning(float, float drowningDamageMult) {
 void Human::OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, const engine::Vec3& hitPos,
                   const engine::Vec3& hitVector, float defenceReduction) {
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    // The people around hear the attacker through the entity registry's alarm once NPCs are in place.
+    // Whoever hurt him is heard by the people around.
+    if (owner) EntityManager::Instance().OverallAlarm(owner, this, Owner().Position(), AlarmShoutRange);
 }
 
 void Human::OnDie() {

@@ -117,6 +117,8 @@ protected:
     virtual void DropPickup() {}
     virtual void OnCollisionSpecific(const engine::Contact& contact);
     virtual void VelocityCheck();
+    /// The driver of the vehicle a collision came from, if any.
+    static HitEntity* CollisionDriver(const engine::Contact& contact);
     /// The knock-down impact of a collision, before the threshold.
     float CollisionImpact(const engine::Contact& contact) const;
 
