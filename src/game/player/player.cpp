@@ -13,12 +13,14 @@
 #include "game/combat/ammo_manager.h"
 #include "game/combat/explosion.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/core/sound_manager.h"
 #include "game/hud/player_info_displays.h"
 #include "game/npc/driver_status.h"
 #include "game/npc/entity_manager.h"
+#include "game/npc/ragdoll_status.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "game/player/character_sensor.h"
@@ -124,11 +126,14 @@ void Player::ResetMoveState() {
 void Player::AddHealth(float amount) {
     Health.Change(amount);
     Health.Current = std::min(Health.Current, Health.Max);
-    // Seated, the hit box enemies shoot at is healed with him.
-    if (auto* status = InitiatedDriverStatus.TryGet()) {
-        status->Health.Change(amount);
-        status->Health.Current = std::min(status->Health.Current, status->Health.Max);
-    }
+    // Seated, the hit box enemies shoot at is healed with him; knocked down, the body he gets up with.
+    auto heal = [amount](HitEntity* stand) {
+        if (!stand) return;
+        stand->Health.Change(amount);
+        stand->Health.Current = std::min(stand->Health.Current, stand->Health.Max);
+    };
+    heal(InitiatedDriverStatus.TryGet());
+    if (auto* ragdoll = currentRagdoll.TryGet()) heal(ragdoll->GetInChildren<RagdollStatus>(true));
     // The robot's car form carries his health while he drives it, and hands it back when he turns back.
     if (auto* robot = Owner().Get<Vehicle::Transformer>(); robot && robot->currentForm == Vehicle::TransformerForm::Car)
         if (auto* car = robot->Car())
@@ -146,6 +151,11 @@ void Player::AddAmmoForCurrentWeapon() {
     auto* ammo = AmmoManager::Instance();
     if (!gun || !ammo || !gun->AmmoContainer) return;
     ammo->AddAmmo(gun->AmmoContainer->GameItemAmmo.AmmoType);
+}
+
+bool Player::HoldsGun() const {
+    const auto* weapons = Owner().Get<WeaponController>();
+    return weapons && dynamic_cast<const RangedWeapon*>(weapons->CurrentWeapon());
 }
 
 bool Player::CheckIsPlayerWeapon(const Weapon& weapon) const {
@@ -206,7 +216,13 @@ void Player::PhysicsStep() {
         Resurrect();
     }
     const bool attack = inputs.fire && !Dead && controller->CanShootInCurrentState();
-    const bool aimRequest = false;  // ranged weapons in hand make the aim button count
+    const bool aimRequest =
+        inputs.aim && !Dead && !inputs.shootRope && (controller->AnimOnGround() || IsFlying()) && HoldsGun();
+    if (auto* targets = Combat::TargetManager::Instance(); targets && targets->UseAutoAim) {
+        // The crosshair rests on the target it found while he holds fire, and goes home when he shoots.
+        targets->MoveCrosshair = !attack && targets->AutoAimTarget;
+        targets->ColorCrosshair = targets->MoveCrosshair;
+    }
     AttackState& attackState = UpdateAttackState(attack);
 
     const MoveState previous = state;

@@ -120,6 +120,7 @@ public:
     void LostCurrentWeapon();
     /// One stack of the ammunition the gun in hand takes; nothing with no gun in hand.
     void AddAmmoForCurrentWeapon();
+    bool HoldsGun() const;
     /// Whether `weapon` is the one in his hands.
     bool CheckIsPlayerWeapon(const Weapon& weapon) const;
     void BakeRootModelOnPose(engine::SceneObject& pose);

@@ -384,3 +384,20 @@ TEST_F(HeroFaults, AHealthKitInStockSavesHimFromAKillingShotOrBlowButNotFromABla
         }
     }
 }
+
+TEST_F(HeroFaults, AKitUsedWhileHeLiesKnockedDownIsStillHisWhenHeGetsUp) {
+    Player& hero = Hero({0, 0.05f, 0});
+    Kits(hero);
+    Seconds(0.5f);
+    ShopManager::SetBIValue(kHealthKitId, 1, false);
+    hero.Health.Setup(30, 100);
+    hero.ReplaceOnRagdoll(true, false);
+    ASSERT_NE(hero.CurrentRagdoll(), nullptr);
+    armour->ResurrectHealth();  // the kit's button
+    EXPECT_EQ(ShopManager::GetBIValue(kHealthKitId, false), 0);
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 600 && !hero.Owner().ActiveSelf(); ++i) Frames(1, 0.02);
+        return hero.Owner().ActiveSelf();
+    }()) << "he gets up";
+    EXPECT_FLOAT_EQ(hero.Health.Current, hero.Health.Max);
+}
