@@ -3,11 +3,13 @@
 
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/powers/super_power_handler.h"
 #include "game/player/climbing_sensors.h"
 #include "game/player/player.h"
 #include "game/player/water_sensor.h"
@@ -64,6 +66,7 @@ void AnimationController::Initialization() {
 
 void AnimationController::OnStart() {
     if (!m_initialised) Initialization();
+    if (auto* e = engine::Engine::TryCurrent()) superPowerHandler = e->FindObjectOfType<SuperPowerHandler>(true);
 }
 
 float AnimationController::StepTime() const { return engine::Time::DeltaTime(); }
@@ -346,6 +349,9 @@ void AnimationController::PhysicsStep() {
         if (auto* p = player.TryGet()) p->ResetRotation();
     }
     previousIsAnimOnGround = animOnGround;
+    // The powers are cast from the ground: their buttons go while he is in the air. Only the hero's own feet count,
+    // not a walker in a cutscene.
+    if (auto* powers = superPowerHandler.TryGet(); powers && isPlayer) powers->SuperPowerButtons(animOnGround);
 }
 
 void AnimationController::ResetDrag() {

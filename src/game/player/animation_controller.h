@@ -25,6 +25,7 @@ namespace Game {
 class ShootinIKHandler;
 
 class ClimbingSensors;
+class SuperPowerHandler;
 namespace RopeNamespace {
 class Rope;
 }
@@ -328,6 +329,7 @@ private:
     bool flyCameraEnabled = false;
     bool hasWall = false;
     engine::Ref<ClimbingSensors> climbingSensors;
+    engine::Ref<SuperPowerHandler> superPowerHandler;  ///< the scene's power buttons, none without
     engine::Vec3 wallNormal{0};
     bool tweening = false;
     bool reverseTurn = false;

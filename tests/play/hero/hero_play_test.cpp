@@ -5,6 +5,7 @@
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_query.h"
 #include "game/combat/powers/player_ability_manager.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
@@ -43,13 +44,16 @@ TEST(HeroPlay, HeRunsDownTheStreetSprintsAndJumpsByKeys) {
     p.Seconds(0.5);
 
     const float groundY = hero.Owner().Position().y;
+    EXPECT_TRUE(engine::ui::LocateControl("superPower1").visible) << "a power is cast from the ground";
     p.KeyDown(Key::Space);
     p.Seconds(0.3);
     p.KeyUp(Key::Space);
     p.Picture("hero_city_jump");
     EXPECT_GT(hero.Owner().Position().y, groundY + 0.5f) << p.Describe();
+    EXPECT_FALSE(engine::ui::LocateControl("superPower1").visible) << "and its button goes while he is in the air";
     p.Seconds(2);
     EXPECT_TRUE(controller->AnimOnGround()) << p.Describe();
+    EXPECT_TRUE(engine::ui::LocateControl("superPower1").visible);
     EXPECT_NEAR(hero.Owner().Position().y, groundY, 0.3f) << p.Describe();
     EXPECT_FALSE(hero.Dead);
 }
