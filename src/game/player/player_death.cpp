@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/weapon_controller.h"
 #include "game/hud/mini_map.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
@@ -80,6 +81,8 @@ void Player::Resurrect() {
     Dead = false;
     Health.Setup();
     stats.stamina.Setup();
+    // A gun emptied or mid-reload when he fell comes back loaded.
+    if (auto* weapons = Owner().Get<WeaponController>()) weapons->CheckReloadOnWakeUp();
 
     if (auto* a = Owner().Get<engine::Animator>()) {
         a->SetEnabled(true);
