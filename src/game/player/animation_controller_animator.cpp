@@ -9,11 +9,14 @@
 #include "engine/scene/template.h"
 #include "game/combat/explosion.h"
 #include "game/combat/target_manager.h"
+#include "game/combat/weapon.h"
+#include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/arm_ik.h"
 #include "game/player/player.h"
+#include "game/player/player_manager.h"
 #include "game/player/stats_manager.h"
 
 namespace Game {
@@ -181,15 +184,19 @@ void AnimationController::UpdateAnimator() {
 void AnimationController::UpdateMeleeParameters() {
     auto& a = *mainAnimator;
     const AttackState& attack = *input.attackState;
+    // The hero's crosshair stays off through a blow and comes back once it is over.
+    auto* targets = isPlayer ? Combat::TargetManager::Instance() : nullptr;
     if (attack.MeleeAttackState == MeleeAttackState::None) {
         if (meleePerformed) {
             a.SetBool(doMeleeHash, false);
             meleePerformed = false;
         } else {
+            if (targets) targets->HideCrosshair = false;
             a.SetInteger(meleeWeaponTypeHash, static_cast<int>(attack.MeleeWeaponType));
         }
         return;
     }
+    if (targets) targets->HideCrosshair = true;
     // A smash needs its effect and nobody to punch right in front.
     if (!smashPrefab || HasRobotInFront()) {
         meleePerformed = true;
@@ -267,8 +274,14 @@ void AnimationController::OnAnimatorIK(engine::Animator& animator, int layer) {
                : advancedSettings.IdlelookAtWeights;
     animator.SetLookAtWeight(w.weight, w.bodyWeight, w.headWeight, w.eyesWeight, w.clampWeight);
     if (lookTarget) lookPos = lookTarget->Position();
-    // The weapon's aim offset shifts the look while aiming once weapons are in hand.
-    animator.SetLookAtPosition(lookPos);
+    engine::Vec2 offset{0};
+    if (aiming)
+        if (auto* players = PlayerManager::Instance.TryGet())
+            if (auto* weapons = players->WeaponController.TryGet(); weapons && weapons->CurrentWeapon())
+                offset = weapons->CurrentWeapon()->AimOffset;
+    // The offset grows with the distance, so the head leads the gun by the same angle near and far.
+    const float d = glm::distance(Owner().Position(), lookPos);
+    animator.SetLookAtPosition(lookPos + Owner().Right() * offset.x * d + engine::Axis::Up * offset.y * d);
 }
 
 void AnimationController::Smash() {

@@ -5,8 +5,10 @@
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_query.h"
 #include "game/combat/powers/player_ability_manager.h"
+#include "game/combat/target_manager.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/player/animation_controller.h"
@@ -171,4 +173,24 @@ TEST(HeroPlay, RunningAboutTheStreetsHeStaysOnTheGround) {
     EXPECT_TRUE(controller->AnimOnGround()) << p.Describe();
     EXPECT_TRUE(hero.Owner().ActiveInHierarchy());
     EXPECT_FALSE(hero.Dead);
+}
+
+TEST(HeroPlay, TheSightGoesThroughAPunchAndComesBackAfterIt) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    auto* targets = Game::Combat::TargetManager::Instance();
+    ASSERT_NE(targets, nullptr);
+    auto* sight = targets->CrosshairImage.TryGet();
+    ASSERT_NE(sight, nullptr);
+    ASSERT_TRUE(sight->Enabled()) << "the sight shows with his fists up";
+    bool hidden = false;
+    p.KeyDown(Key::F);
+    for (int i = 0; i < 10; ++i) {
+        p.Frames(1);
+        hidden = hidden || !sight->Enabled();
+    }
+    p.KeyUp(Key::F);
+    EXPECT_TRUE(hidden) << "a blow has no use for a gun sight";
+    EXPECT_TRUE(p.Until(3, [&] { return sight->Enabled(); })) << "and it is back once the blow is over";
 }
