@@ -26,6 +26,7 @@ class ShootinIKHandler;
 
 class ClimbingSensors;
 class SuperPowerHandler;
+class HumanoidStatusNPC;
 namespace RopeNamespace {
 class Rope;
 }
@@ -266,6 +267,8 @@ private:
     void RopeFlyCancel();
     void Drag();
     void Push(engine::Rigidbody& body, float directionFactor, float upFactor, const engine::Vec3& offset);
+    /// A roped person: knocked down, yanked in, and set against the hero.
+    void DragPerson(HumanoidStatusNPC& npc);
     float DragStrength() const;
     void RopeCollision(const engine::Contact& contact);
 

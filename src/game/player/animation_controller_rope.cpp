@@ -5,17 +5,25 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
+#include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/core/point_sound_manager.h"
 #include "game/core/pseudo_dynamic_object.h"
+#include "game/npc/base_npc.h"
+#include "game/npc/base_status_npc.h"
+#include "game/npc/smart_humanoid_controller.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "game/player/human.h"
 #include "game/player/player.h"
 #include "game/player/ragdoll_wake_uper.h"
 #include "game/player/tweener.h"
+#include "game/vehicles/drivable_car.h"
+#include "game/vehicles/dummy_driver.h"
+#include "game/vehicles/two_wheelers.h"
 
 namespace Game {
 
@@ -227,6 +235,12 @@ void AnimationController::RopeFlying() {
     Owner().LookAt(target.point);
     rbody->MoveRotation(Owner().Rotation());
     rbody->AddForce(TargetDirection() * ropeForce);
+    // The hands hold the rope: a gun in them goes back for the fists, once.
+    if (auto* weapons = Owner().Get<WeaponController>()) {
+        const WeaponSlot* fists = weapons->WeaponSet.GetFirstSlotOfType(WeaponSlotTypes::None);
+        if (!weapons->WeaponSet.Locked && fists && weapons->CurrentWeapon() != fists->WeaponInstance.TryGet())
+            weapons->ActivateFists();
+    }
     velocity = rbody->Velocity();
     if (animOnGround || hasWall || input.jump) {
         RopeFlyCancel();
@@ -303,6 +317,10 @@ void AnimationController::Drag() {
         }
         return;
     }
+    if (auto* npc = object.GetInParent<HumanoidStatusNPC>()) {
+        if (npc->Ragdollable && !npc->IsDead()) DragPerson(*npc);
+        return;
+    }
     auto* own = object.Get<engine::Rigidbody>();
     if (own && object.Layer() == GameLayers::SmallDynamic) {
         engine::SceneObject* reached = &object;
@@ -324,8 +342,33 @@ void AnimationController::Drag() {
             activated = true;
         }
     if (activated) return;
-    if (auto* parentBody = object.GetInParent<engine::Rigidbody>())
-        Push(*parentBody, kCarDragFactor, kCarUpFactor, movingTargetOffset);
+    auto* parentBody = object.GetInParent<engine::Rigidbody>();
+    if (!parentBody) return;
+    if (auto* car = parentBody->Owner().GetInParent<Vehicle::DrivableCar>()) {
+        for (auto* wheel : car->Owner().GetAllInChildren<engine::WheelCollider>(true)) wheel->SetBrakeTorque(0);
+    } else if (auto* bike = parentBody->Owner().GetInParent<Vehicle::DrivableMotorcycle>()) {
+        if (auto* rider = bike->DummyDriver.TryGet(); rider && rider->HaveDriver())
+            bike->ThrowRider(*rider, player.TryGet(), bike->Owner().Up());
+    }
+    Push(*parentBody, kCarDragFactor, kCarUpFactor, movingTargetOffset);
+}
+
+void AnimationController::DragPerson(HumanoidStatusNPC& npc) {
+    // Yanked off his feet, he turns on the hero who did it.
+    if (auto* host = npc.Owner().Get<BaseNPC>()) {
+        const bool hasSmart = std::any_of(host->Controllers.begin(), host->Controllers.end(), [](const auto& link) {
+            return link.ControllerType == BaseNPC::NPCControllerType::Smart;
+        });
+        if (hasSmart)
+            if (auto* brain =
+                    dynamic_cast<SmartHumanoidController*>(host->ChangeController(BaseNPC::NPCControllerType::Smart))) {
+                brain->AddTarget(player.TryGet(), false);
+                brain->InitBackToDummyLogic();
+            }
+    }
+    npc.ReplaceOnRagdoll(true);
+    if (auto* hips = npc.GetRagdollHips())
+        if (auto* body = hips->Get<engine::Rigidbody>()) Push(*body, kBodyDragFactor, kBodyUpFactor, {});
 }
 
 void AnimationController::Push(engine::Rigidbody& body, float directionFactor, float upFactor,

@@ -70,8 +70,7 @@ public:
     /// A seated NPC rider: hits on him and knocks on the machine throw him off.
     void SetDummyDriver(Vehicle::DummyDriver* driver) override;
     void OnDriverStatusDamageEvent(float damage, engine::Ref<HitEntity> owner) override;
-
-private:
+    /// Throws the seated rider off as a ragdoll and frees the machine to fall.
     void ThrowRider(Vehicle::DummyDriver& seated, HitEntity* disturber, const engine::Vec3& direction);
 };
 
