@@ -101,6 +101,13 @@ engine::Ray TargetManager::GetCameraScreenPointToRay() const {
     return c->ViewportPointToRay({CrosshairStart.x, CrosshairStart.y, 0});
 }
 
+bool TargetManager::RopeAimRay(engine::Ray& ray) const {
+    const engine::Camera* c = ViewCamera();
+    if (!c) return false;
+    ray = c->ViewportPointToRay({ropeAimPosition.x, ropeAimPosition.y, 0});
+    return true;
+}
+
 void TargetManager::FrameStep() {
     const float glide = engine::Clamp01(autoAimPositioningSpeed * engine::Time::DeltaTime());
     ropeAimPosition = engine::Lerp(ropeAimPosition, crosshairImagePosition, glide);

@@ -67,6 +67,8 @@ public:
     engine::Vec3 RopeAimPosition() const { return ropeAimPosition; }
     /// The camera ray through the crosshair's home.
     engine::Ray GetCameraScreenPointToRay() const;
+    /// The camera ray through the rope's aim point, which glides after the crosshair; false without a camera.
+    bool RopeAimRay(engine::Ray& ray) const;
 
     /// A crosshair-aimed shot from a gun (the player's current one without `customWeapon`); the weapon's muzzle and
     /// the owner's hold height start the ray.

@@ -8,6 +8,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/rope.h"
+#include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/core/point_sound_manager.h"
@@ -138,10 +139,13 @@ void AnimationController::ShootRope() {
     if (now - cooldownStartTime <= cooldownTime) return;
     cooldownStartTime = now;
 
-    // The aim runs from the camera through the crosshair at the picture's centre.
+    // The aim runs from the camera through the rope's crosshair; without a camera, from his eyes ahead.
     const auto* cam = CameraRequests::CameraObject();
-    const engine::Vec3 origin = cam ? cam->Position() : Owner().Position() + engine::Vec3{0, 1.6f, 0};
-    const engine::Vec3 dir = cam ? cam->Forward() : Owner().Forward();
+    engine::Ray aim{cam ? cam->Position() : Owner().Position() + engine::Vec3{0, 1.6f, 0},
+                    cam ? cam->Forward() : Owner().Forward()};
+    if (auto* targets = Combat::TargetManager::Instance()) targets->RopeAimRay(aim);
+    const engine::Vec3 origin = aim.origin;
+    const engine::Vec3 dir = engine::Normalized(aim.direction);
     const float across = std::cos(std::asin(engine::Clamp(glm::dot(dir, engine::Vec3{0, 1, 0}), -1.0f, 1.0f)));
     const float length = across > 1e-3f ? maxRopeXzDistance / across : maxRopeXzDistance;
     const engine::LayerMask all = wallsLayerMask | dragLayerMask | doNotShootThroughThisLayerMask;
