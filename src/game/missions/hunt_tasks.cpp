@@ -118,9 +118,10 @@ void MassacreTask::LendWeapon() {
     auto* holder = WeaponController::PlayerController();
     if (!weapon || !holder) return;
     const int slot = holder->WeaponSet.FirstSlotOfType(weapon->SlotType);
-    if (slot < 0) return;
+    // A locked set refuses the loan. Asked after the equip, the refusal's -1 looks like the catalogue's negative
+    // ids, and a loan over the rifle a job pays stopped halfway: not in his hands, and never dry again.
+    if (slot < 0 || holder->WeaponSet.Locked) return;
     defaultWeaponID = holder->EquipWeapon(Game::GameItemWeapon{weapon->ID, weapon->WeaponPrefab}, slot, true);
-    if (defaultWeaponID < 0) return;  // the set was locked by someone else
     lentSlot = slot;
     holder->ChooseSlot(slot);
     holder->LockWeponSet();
