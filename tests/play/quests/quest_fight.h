@@ -18,12 +18,15 @@
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
+#include "game/core/game_layers.h"
 #include "game/items/item_kinds.h"
 #include "game/missions/qwest_screens.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
 #include "game/npc/ragdoll_status.h"
+#include "game/npc/smart_humanoid_controller.h"
 #include "game/player/hit_entity.h"
+#include "game/player/player_die_manager.h"
 #include "game/shop/ammo_counter.h"
 #include "game/vehicles/dummy_driver.h"
 #include "game/vehicles/vehicle_status.h"
@@ -37,9 +40,44 @@ using Game::HitEntity;
 /// Which living people a fight is after.
 using TargetFilter = std::function<bool(const HitEntity&)>;
 
+/// The fight's log names each death of the hero, where he fell and who was at him: how far, and whether a wall
+/// stood between. A game started again has a new death screen, which is watched in turn.
+inline void WatchDeaths(Play& p) {
+    namespace L = Game::GameLayers;
+    static const engine::LayerMask kWalls = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
+                                            engine::LayerMask::Of(L::SimpleStaticObject) |
+                                            engine::LayerMask::Of(L::ComplexStaticObject);
+    static constexpr int kFoesNamed = 6;
+    static const void* watched = nullptr;
+    auto* deaths = Game::PlayerDieManager::Instance();
+    if (!deaths || deaths == watched) return;
+    watched = deaths;
+    deaths->PlayerDiedEvent.AddUnowned([&p](double) {
+        const engine::SceneObject& hero = Hero(p).Owner();
+        const Vec3 at = hero.Position();
+        std::string foes;
+        int count = 0;
+        for (auto* brain : p.Engine().FindObjectsOfType<Game::SmartHumanoidController>()) {
+            const HitEntity* target = brain->IsInited() ? brain->EnemyTarget() : nullptr;
+            if (!target || target->Faction != Game::Faction::Player) continue;
+            const engine::SceneObject* npc = brain->Owner().Parent();
+            if (!npc) continue;
+            const Vec3 from = npc->Position() + Vec3{0, 1.4f, 0}, to = at + Vec3{0, 1.4f, 0};
+            engine::RaycastHit hit;
+            const bool walled = engine::Physics::Raycast(from, engine::Normalized(to - from), hit,
+                                                         glm::length(to - from), kWalls, engine::QueryTriggers::Ignore);
+            if (++count <= kFoesNamed)
+                foes += fmt::format("{}{} {:.0f} m{}", foes.empty() ? "" : ", ", npc->Name(), glm::length(to - from),
+                                    walled ? " behind a wall" : "");
+        }
+        std::fprintf(stderr, "Fight: he died at (%.0f, %.0f) at %.0f s; %d at him%s%s\n", at.x, at.z,
+                     engine::Time::GameTime(), count, count ? ": " : "", foes.c_str());
+    });
+}
+
 class Gunner {
 public:
-    Gunner(Play& p, Route& route) : m_play(p), m_route(route) {}
+    Gunner(Play& p, Route& route) : m_play(p), m_route(route) { WatchDeaths(p); }
 
     static constexpr float kFiringRange = 25.0f;  ///< m from which he opens fire
     static constexpr float kSearchRange = 90.0f;  ///< m round him where targets are looked for
