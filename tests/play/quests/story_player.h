@@ -488,9 +488,9 @@ private:
                 return nearest != nullptr;
             });
             if (!nearest) {
-                // None about: a model asked for by name is parked somewhere in town, as he knows from his drives,
-                // and it stands there once he comes near.
-                const engine::SceneObject* spot = ParkingSpotOf(task.SpecificVehicleName);
+                // None about: a model asked for by name, or a helicopter, is parked somewhere in town, as he knows
+                // from his drives, and it stands there once he comes near.
+                const engine::SceneObject* spot = ParkingSpotOf(ParkedModel(task));
                 if (!spot || FlatDistance(Hero(m_play).Owner().Position(), spot->Position()) < Route::kCarSearch)
                     return false;
                 m_route.To(spot->Position(), Route::kCarSearch * 0.5f, moved);
@@ -572,6 +572,14 @@ private:
         return best;
     }
     static constexpr size_t kMostVehicles = 400;
+
+    /// The model the task's vehicle stands parked as: the one it names, or the helicopter for any copter, which
+    /// stands on its pads out of the traffic.
+    static Game::Vehicle::VehicleList ParkedModel(const Q::StealAVehicleTask& task) {
+        using Game::Vehicle::VehicleList;
+        if (task.SpecificVehicleName != VehicleList::None) return task.SpecificVehicleName;
+        return task.VehicleType == Game::Vehicle::VehicleType::Copter ? VehicleList::Helicopter : VehicleList::None;
+    }
 
     /// The nearest spot where a car of that model is parked; null for none, or for any model.
     const engine::SceneObject* ParkingSpotOf(Game::Vehicle::VehicleList model) const {
