@@ -117,6 +117,7 @@ public:
         const double started = engine::Time::GameTime(), until = started + seconds;
         m_left = false;
         const int roundsAtFirst = Rounds();
+        const float healthAtFirst = target.Health.Current;
         int blockedLooks = 0, missedAims = 0, chases = 0, backOffs = 0;
         Arm();
         // A panel that holds the game (a death's offer) stops its clock, so the frames bound the fight too.
@@ -172,17 +173,21 @@ public:
         }
         const bool dead = !held || held->IsDead(), gone = !dead && !held->Owner().ActiveInHierarchy();
         const float off = dead || gone ? 0.0f : FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position());
+        const std::string his =
+            dead || gone ? "" : fmt::format(", his health {:.0f} of {:.0f}", held->Health.Current, healthAtFirst);
         std::fprintf(
             stderr,
             "Fight: %s %s after %.1f s, %.0f m off, %d chases, %d looks at a wall, %d aims slid off, %d rounds "
-            "left, health %.0f, police %.1f%s\n",
+            "left, health %.0f, police %.1f%s%s\n",
             name.c_str(),
             dead     ? "down"
             : gone   ? (KnockedDown(*held) ? "knocked down" : "gone")
             : m_left ? "left"
                      : "not down",
             engine::Time::GameTime() - started, off, chases, blockedLooks, missedAims, Rounds(), Health(), Police(),
-            Armed() && !dead && !gone && Rounds() == roundsAtFirst ? GunState().c_str() : "");
+            his.c_str(), Armed() && !dead && !gone && Rounds() == roundsAtFirst ? GunState().c_str() : "");
+        // One who stood his ground is seen as the fight left him.
+        if (!dead && !gone) m_play.Picture(fmt::format("fight_{}_{}", name, ++pictures));
         // Knocked down, he lies there a while and gets up again: the body on the ground is shot, as it takes his
         // hits for him.
         if (gone && !(done && done()) && engine::Time::GameTime() < until)
@@ -454,6 +459,7 @@ private:
     Play& m_play;
     Route& m_route;
     bool m_left = false;
+    static inline int pictures = 0;               // numbers the pictures of one run
     engine::Vec2 m_pixelsPerDegree{4.0f, -4.0f};  ///< drag upwards looks up
 };
 
