@@ -21,6 +21,8 @@ public:
 protected:
     /// Looks at once and then every second while enabled, until the boss came.
     void OnEnable() override;
+    /// Routines outlive a disabled component: the looks stop here, or a re-enable would run two.
+    void OnDisable() override { StopAllRoutines(); }
 
 private:
     engine::Routine Watch();
