@@ -1,8 +1,10 @@
 #include "game/missions/dialog_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
@@ -20,6 +22,12 @@ size_t LetterEnd(const std::string& text, size_t from) {
     while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
     return i;
 }
+
+Dialog Read(const std::string& jsonFileText) {
+    auto dialog = GlobalComponent::PelkoSerializier::JSONDeserialize<Dialog>(jsonFileText);
+    if (!dialog) throw GlobalComponent::JsonParseError("not a conversation: " + jsonFileText.substr(0, 40));
+    return *dialog;
+}
 }  // namespace
 
 DialogManager& DialogManager::Instance() {
@@ -35,10 +43,28 @@ void DialogManager::OnDestroy() {
     if (g_instance.TryGet() == this) g_instance = nullptr;
 }
 
-void DialogManager::StartDialog(const std::string& jsonFileText) {
-    auto dialog = GlobalComponent::PelkoSerializier::JSONDeserialize<Dialog>(jsonFileText);
-    if (!dialog) throw GlobalComponent::JsonParseError("not a conversation: " + jsonFileText.substr(0, 40));
-    StartDialog(*dialog);
+void DialogManager::StartDialog(const std::string& jsonFileText) { StartDialog(Read(jsonFileText)); }
+
+void DialogManager::StartDialog(int dialogIndexInList) {
+    StartDialog(Dialogs.at(static_cast<size_t>(dialogIndexInList)));
+}
+
+void DialogManager::ExportDialog() {
+    if (ExportedDialog.empty()) return;
+    Dialog dialog = Read(ExportedDialog);
+    const bool listed =
+        std::ranges::any_of(Dialogs, [&](const Dialog& d) { return d.DialogName == dialog.DialogName; });
+    if (listed) {
+        engine::Log::Info("Dialog {} already exists in list.", dialog.DialogName);
+    } else {
+        engine::Log::Info("{} added in list.", dialog.DialogName);
+        Dialogs.push_back(std::move(dialog));
+    }
+    ExportedDialog.clear();
+}
+
+void DialogManager::SaveCheckedDialogsAsJson() {
+    std::erase_if(Dialogs, [](const Dialog& d) { return d.SaveDialog; });
 }
 
 void DialogManager::StartDialog(const Dialog& dialog) {

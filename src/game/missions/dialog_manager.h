@@ -45,6 +45,8 @@ struct Dialog {
 
 class DialogManager : public engine::Component {
 public:
+    std::vector<Dialog> Dialogs;  ///< authored conversations kept for the tools
+    std::string ExportedDialog;   ///< a conversation's text pasted in, taken into `Dialogs` by ExportDialog
     engine::Ref<engine::ui::Text> DialogText;
     engine::Ref<engine::ui::Text> ActorText;
     engine::Ref<engine::SceneObject> DialogPanel;
@@ -57,6 +59,12 @@ public:
     /// Reads the conversation text; raises on malformed text and queues nothing.
     void StartDialog(const std::string& jsonFileText);
     void StartDialog(const Dialog& dialog);
+    /// The element of `Dialogs` at that index; raises outside the list.
+    void StartDialog(int dialogIndexInList);
+    /// Takes `ExportedDialog` into `Dialogs` unless one of its name is there, then empties it.
+    void ExportDialog();
+    /// Takes every conversation flagged `SaveDialog` out of `Dialogs`.
+    void SaveCheckedDialogsAsJson();
     void Continue();
     void ExitFromDialog();
     bool IsDialogVisible() const { return isDialogVisible; }

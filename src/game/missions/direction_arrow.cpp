@@ -13,6 +13,12 @@
 
 namespace Game::GlobalComponent::Qwest {
 
+void DirectionArrow::OnStart() {
+    auto* players = PlayerManager::Instance.TryGet();
+    auto* player = players ? players->Player.TryGet() : nullptr;
+    RefreshShift(player ? player->NPCShootVectorOffset() : engine::Vec3{0});
+}
+
 void DirectionArrow::PhysicsStep() {
     auto* manager = GameEventManager::TryInstance();
     engine::SceneObject* target = manager && manager->MarkedQwest ? manager->MarkedQwest->GetQwestTarget() : nullptr;

@@ -12,13 +12,16 @@ namespace Game::GlobalComponent::Qwest {
 
 class DirectionArrow : public engine::Component {
 public:
-    engine::Vec3 Shift{0, 2.3f, 0};  ///< m from the player's feet
+    engine::Vec3 Shift{0, 1.0f, 0};  ///< m over where people aim at the player, his chest
     float AnimSpeed = 0.4f;          ///< swing phase added per physics step
     float SwingDistance = 0.3f;      ///< m along the arrow
     float RagdollFollowRate = 5;     ///< share of the way to a ragdoll's hips closed per second
 
+    /// The offset in use: `Shift` and the given one.
+    void RefreshShift(const engine::Vec3& offset) { currShift = Shift + offset; }
+
 protected:
-    void OnStart() override { currShift = Shift; }
+    void OnStart() override;
     void PhysicsStep() override;
 
 private:

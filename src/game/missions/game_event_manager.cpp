@@ -258,48 +258,55 @@ void GameEventManager::FrameStep() {
 
 // ---------------------------------------------------------------- the bus
 
-void GameEventManager::GameEvent::ByPass(const std::function<void(BaseTask&)>& action) {
+void GameEventManager::GameEvent::ByPass(const QwestAction& action) {
     const std::vector<Qwest*> snapshot = m_manager.ActiveQwests;
     for (Qwest* q : snapshot) {
         if (m_manager.CurrentTimeQwest && m_manager.CurrentTimeQwest != q) continue;
-        if (auto* task = q->GetCurrentTask()) action(*task);
+        action(*q);
     }
 }
 
-void GameEventManager::GameEvent::ByByPass(const std::function<void(Achievement&)>& action) {
+GameEventManager::GameEvent::QwestAction GameEventManager::GameEvent::OnTask(
+    const std::function<void(BaseTask&)>& hook) {
+    return [hook](Qwest& q) {
+        if (auto* task = q.GetCurrentTask()) hook(*task);
+    };
+}
+
+void GameEventManager::GameEvent::ByByPass(const AchievementAction& action) {
     const std::vector<Achievement*> snapshot = m_manager.activeAchievements;
     for (Achievement* a : snapshot) action(*a);
 }
 
 void GameEventManager::GameEvent::PlayerDeadEvent(DethType type) {
-    ByPass([](BaseTask& t) { t.PlayerDeadEvent(DethType::None); });
+    ByPass(OnTask([](BaseTask& t) { t.PlayerDeadEvent(DethType::None); }));
     ByByPass([&](Achievement& a) { a.PlayerDeadEvent(type); });
 }
 void GameEventManager::GameEvent::NpcKilledEvent(const engine::Vec3& position, Faction npcFaction, HitEntity* victim,
                                                  HitEntity* killer) {
-    ByPass([&](BaseTask& t) { t.NpcKilledEvent(position, npcFaction, victim, killer); });
+    ByPass(OnTask([&](BaseTask& t) { t.NpcKilledEvent(position, npcFaction, victim, killer); }));
     ByByPass([&](Achievement& a) { a.NpcKilledEvent(position, npcFaction, victim, killer); });
 }
 void GameEventManager::GameEvent::PickedQwestItemEvent(const engine::Vec3& position, QwestPickupType pickupType,
                                                        BaseTask* relatedTask) {
-    ByPass([&](BaseTask& t) { t.PickedQwestItemEvent(position, pickupType, relatedTask); });
+    ByPass(OnTask([&](BaseTask& t) { t.PickedQwestItemEvent(position, pickupType, relatedTask); }));
     ByByPass([&](Achievement& a) { a.PickedQwestItemEvent(position, pickupType, relatedTask); });
 }
 void GameEventManager::GameEvent::PointReachedEvent(const engine::Vec3& position, BaseTask* task) {
-    ByPass([&](BaseTask& t) { t.PointReachedEvent(position, task); });
+    ByPass(OnTask([&](BaseTask& t) { t.PointReachedEvent(position, task); }));
     ByByPass([&](Achievement& a) { a.PointReachedEvent(position, task); });
 }
 void GameEventManager::GameEvent::PointReachedByVehicleEvent(const engine::Vec3& position, BaseTask* task,
                                                              DrivableVehicle* vehicle) {
-    ByPass([&](BaseTask& t) { t.PointReachedByVehicleEvent(position, task, vehicle); });
+    ByPass(OnTask([&](BaseTask& t) { t.PointReachedByVehicleEvent(position, task, vehicle); }));
     ByByPass([&](Achievement& a) { a.PointReachedByVehicleEvent(position, task, vehicle); });
 }
 void GameEventManager::GameEvent::GetIntoVehicleEvent(DrivableVehicle* vehicle) {
-    ByPass([&](BaseTask& t) { t.GetIntoVehicleEvent(vehicle); });
+    ByPass(OnTask([&](BaseTask& t) { t.GetIntoVehicleEvent(vehicle); }));
     ByByPass([&](Achievement& a) { a.GetIntoVehicleEvent(vehicle); });
 }
 void GameEventManager::GameEvent::GetOutVehicleEvent(DrivableVehicle* vehicle) {
-    ByPass([&](BaseTask& t) { t.GetOutVehicleEvent(vehicle); });
+    ByPass(OnTask([&](BaseTask& t) { t.GetOutVehicleEvent(vehicle); }));
     ByByPass([&](Achievement& a) { a.GetOutVehicleEvent(vehicle); });
 }
 

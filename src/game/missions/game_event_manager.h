@@ -38,9 +38,14 @@ public:
         void GetShopEvent() override;
         void VehicleDrawingEvent(DrivableVehicle* vehicle) override;
 
+        using QwestAction = std::function<void(Qwest&)>;
+        using AchievementAction = std::function<void(Achievement&)>;
+
     private:
-        void ByPass(const std::function<void(BaseTask&)>& action);
-        void ByByPass(const std::function<void(Achievement&)>& action);
+        void ByPass(const QwestAction& action);
+        void ByByPass(const AchievementAction& action);
+        /// A quest action that runs `hook` on the quest's current task.
+        static QwestAction OnTask(const std::function<void(BaseTask&)>& hook);
         GameEventManager& m_manager;
     };
 

@@ -94,3 +94,27 @@ TEST_F(DialogTest, EmptyAndTooShortTextsShowNothing) {
 }
 
 }  // namespace
+
+TEST_F(DialogTest, TheToolsListTakesAPastedConversationOnceAndLetsFlaggedOnesGo) {
+    auto& d = Dialogs();
+    const auto text = [](const std::string& name, const std::string& line) {
+        return Game::GlobalComponent::PelkoSerializier::JSONSerialize(Make(name, {{"Doz", line}}));
+    };
+    d.ExportedDialog = text("Lot", "Park it there.");
+    d.ExportDialog();
+    d.ExportedDialog = text("Lot", "Another text of the same name.");
+    d.ExportDialog();
+    ASSERT_EQ(d.Dialogs.size(), 1u);
+    EXPECT_EQ(d.Dialogs[0].Replics[0].Replica, "Park it there.");
+    EXPECT_TRUE(d.ExportedDialog.empty());
+
+    d.StartDialog(0);
+    EXPECT_TRUE(d.IsDialogVisible());
+    EXPECT_THROW(d.StartDialog(5), std::out_of_range);
+
+    d.Dialogs.push_back(Make("Gone", {{"Doz", "Bye."}}));
+    d.Dialogs.back().SaveDialog = true;
+    d.SaveCheckedDialogsAsJson();
+    ASSERT_EQ(d.Dialogs.size(), 1u);
+    EXPECT_EQ(d.Dialogs[0].DialogName, "Lot");
+}
