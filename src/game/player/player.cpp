@@ -18,6 +18,7 @@
 #include "game/core/game_layers.h"
 #include "game/core/sound_manager.h"
 #include "game/hud/player_info_displays.h"
+#include "game/input/controls.h"
 #include "game/npc/driver_status.h"
 #include "game/npc/entity_manager.h"
 #include "game/npc/ragdoll_status.h"
@@ -348,10 +349,13 @@ void Player::OnMoveStateChanged(MoveState previous, const AttackState& attack) {
                 CameraRequests::SetCameraConfigMode("MeleeAim");
             break;
     }
+    // Only while his own controls are up: seated he has his vehicle's, and a state change there must not swap them.
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (Dead || (interactions && interactions->inVehicle)) return;
     if (state == MoveState::Fly)
-        ControlsSubPanelRequested.Raise(1);
+        Controls::SetControlsSubPanel(ControlsType::Character, FlyingControls);
     else if (state == MoveState::Default)
-        ControlsSubPanelRequested.Raise(0);
+        Controls::SetControlsSubPanel(ControlsType::Character, OnFootControls);
 }
 
 void Player::FollowNearWalls() {

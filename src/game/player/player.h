@@ -83,8 +83,9 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;  ///< the wind of super-fly
     engine::Event<> PlayerDisableEvent;
     engine::Event<> PlayerEnableEvent;
-    engine::Event<> LandingExplosionEvent;         ///< a superhero landing's blast, for the explosions to answer
-    engine::Event<int> ControlsSubPanelRequested;  ///< the character controls' sub-panel: 0 on foot, 1 flying
+    engine::Event<> LandingExplosionEvent;    ///< a superhero landing's blast, for the explosions to answer
+    static constexpr int OnFootControls = 0;  ///< the character controls' sub-panel on foot
+    static constexpr int FlyingControls = 1;  ///< and in super-fly
 
     // --- queries
     bool IsFlying() const { return defMoveState == MoveState::Fly; }

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/weapon_controller.h"
 #include "game/hud/mini_map.h"
+#include "game/input/controls.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "game/player/dont_go_through_things.h"
@@ -101,7 +102,7 @@ void Player::Resurrect() {
     // Robot cars out of traffic give him a moment before they come for him again.
     if (auto* traffic = Traffic::TrafficManager::TryInstance()) traffic->ResetTransformersSpawnTime();
     ResetMoveState();
-    ControlsSubPanelRequested.Raise(0);
+    Controls::SetControlsSubPanel(ControlsType::Character, OnFootControls);
     if (auto* sensor = Sensor()) sensor->Reset();
     if (auto* c = animController.TryGet()) c->ResetCollisionNormal();
     if (auto* robot = Owner().Get<Vehicle::Transformer>()) {

@@ -131,6 +131,7 @@ TEST(HeroPlay, HeCrouchesAndWithTheFlyingPowerTakesOffAndFlies) {
     p.Press(engine::Key::X);
     p.Seconds(0.5);
     ASSERT_TRUE(controller->IsSuperFlying()) << p.Describe();
+    EXPECT_FALSE(engine::ui::LocateControl("Jump").visible) << "the flying controls take the on-foot ones' place";
     p.KeyDown(Key::W);
     p.KeyDown(Key::LeftShift);
     p.Seconds(2);
@@ -145,6 +146,8 @@ TEST(HeroPlay, HeCrouchesAndWithTheFlyingPowerTakesOffAndFlies) {
     EXPECT_FALSE(controller->IsSuperFlying()) << p.Describe();
     ASSERT_TRUE(p.Until(10, [&] { return controller->AnimOnGround(); })) << p.Describe();
     EXPECT_FALSE(hero.Dead);
+    EXPECT_TRUE(p.Until(1, [] { return engine::ui::LocateControl("Jump").visible; }))
+        << "the on-foot controls are back";
 }
 
 TEST(HeroPlay, RunningAboutTheStreetsHeStaysOnTheGround) {
