@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/core/radio_and_water.h"
+#include "game/core/start_up.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
@@ -24,7 +25,7 @@ void WaterSensor::Reset() {
 }
 
 void WaterSensor::OnEnable() {
-    if (DebugLog) engine::Log::Debug("Water sensor awake");
+    if (DebugLog && GlobalComponent::GameManager::ShowDebugs) engine::Log::Debug("Сенсор воды проснулся.");
 }
 
 void WaterSensor::OnTriggerEnter(engine::Collider& other) {
@@ -32,14 +33,15 @@ void WaterSensor::OnTriggerEnter(engine::Collider& other) {
     waterHeight = other.Owner().Position().y;
     lastEnteredTrigger = other;
     ++waterTriggersCount;
-    if (DebugLog) engine::Log::Debug("Entered water trigger: {} {}", waterTriggersCount, other.Owner().Name());
+    if (DebugLog) engine::Log::Debug("Вошел в триггер: {} {}", waterTriggersCount, other.Owner().Name());
 }
 
 void WaterSensor::OnTriggerExit(engine::Collider& other) {
     if (!IsWater(other)) return;
     if (lastEnteredTrigger.TryGet() == &other) lastEnteredTrigger = nullptr;
     if (waterTriggersCount > 0) --waterTriggersCount;
-    if (DebugLog) engine::Log::Debug("Left water trigger: {}", waterTriggersCount);
+    if (DebugLog && GlobalComponent::GameManager::ShowDebugs)
+        engine::Log::Debug("Вышел из триггера: {}", waterTriggersCount);
 }
 
 // ---------------------------------------------------------------- ray below
