@@ -52,7 +52,7 @@ void AnimationController::ComponentInitialize() {
         c->SetCenter({0, originalHeight / 2, 0});
     } else if (!m_loggedNoCapsule) {
         m_loggedNoCapsule = true;
-        engine::Log::Error("{} collider cannot be cast to CapsuleCollider", " ");
+        engine::Log::Error(" collider cannot be cast to CapsuleCollider");
     }
     GenerateAnimatorHashes();
     climbingSensors = Owner().GetInChildren<ClimbingSensors>(true);
