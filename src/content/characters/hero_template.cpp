@@ -16,10 +16,13 @@
 #include "content/kit/body/dress.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/ragdoll.h"
+#include "content/kit/sound/recipes.h"
+#include "content/kit/sound/signal.h"
 #include "content/vehicles/seated_drivers.h"
 #include "content/weapons/hero_weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
@@ -341,6 +344,11 @@ Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& kind) {
     player.footsteps = Steps();
     player.SwimSplashes = Splashes();
     player.FlySounds = WindSounds();
+    auto& warning = root.AddChild("StaminaWarning").Add<engine::AudioSource>();
+    static const auto heartbeat = Kit::ToClip("Heartbeat", Kit::Sounds::Heartbeat());
+    warning.SetClip(heartbeat);
+    warning.Loop = true;
+    player.StaminaAduioSource = warning;
     player.LandingExplosionPrefab = Effects::LandingShockwaveTemplate();  // thrown out only with that power worn
     AddSensors(root, player, kind.capsuleHeight);
     root.Add<Game::DontGoThroughThings>().LayerMask = Walls();

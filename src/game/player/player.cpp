@@ -58,7 +58,11 @@ void Player::OnEnable() {
         sensor->Owner().SetActive(true);
 }
 
-void Player::OnDisable() { PlayerDisableEvent.Raise(); }
+void Player::OnDisable() {
+    // Seated or lying, his step does not run: a warning left on would beat on for the whole drive.
+    WarnOfLowStamina(false);
+    PlayerDisableEvent.Raise();
+}
 
 void Player::Initialization(bool setUpHealth) {
     Human::Initialization(setUpHealth);
@@ -287,12 +291,24 @@ void Player::ProceedStamina() {
         StaminaRefillDelay = StaminaRefillDelayTimeout;
     }
     if (inputs.sprint) inputs.moveInput.y = 1;
-    if (stamina.Current < LowStaminaShare * stamina.Max) {
+    const bool low = stamina.Current < LowStaminaShare * stamina.Max;
+    if (low)
         if (auto* d = stamina.StatDisplay.TryGet()) d->OnChanged(0);
-    }
+    WarnOfLowStamina(low);
     // Too tired to jump: a video may give the breath back.
     if (stamina.Current < StaminaPerJump)
         GlobalComponent::HelpfulAds::HelpfullAdsManager::Offer(GlobalComponent::HelpfulAds::HelpfullAdsType::Stamina);
+}
+
+void Player::WarnOfLowStamina(bool low) {
+    auto* warning = StaminaAduioSource.TryGet();
+    if (!warning) return;
+    if (low && !warning->IsPlaying()) {
+        warning->Volume = Managers::SoundManager::GetSoundValue();
+        warning->Play();
+    } else if (!low && warning->IsPlaying()) {
+        warning->Stop();
+    }
 }
 
 void Player::ChooseMoveState(const AttackState& attack, bool aimRequest) {

@@ -13,6 +13,7 @@
 #include "game/player/stats_manager.h"
 
 namespace engine {
+class AudioSource;
 class CapsuleCollider;
 class NavAgent;
 class Rigidbody;
@@ -81,6 +82,7 @@ public:
     using PlayerGetInOutVehicle = std::function<void(bool)>;
     PlayerGetInOutVehicle PlayerGetInOutVehicleEvent;           ///< true on entering, false on leaving; assigned
     std::vector<std::shared_ptr<engine::AudioClip>> FlySounds;  ///< the wind of super-fly
+    engine::Ref<engine::AudioSource> StaminaAduioSource;        ///< the low-stamina warning, looped
     engine::Event<> PlayerDisableEvent;
     engine::Event<> PlayerEnableEvent;
     engine::Event<> LandingExplosionEvent;    ///< a superhero landing's blast, for the explosions to answer
@@ -169,6 +171,7 @@ private:
     /// The one the game plays now, not a stand-in body of a switch.
     bool IsCurrentPlayer() const;
     void ProceedStamina();
+    void WarnOfLowStamina(bool low);
     void ComputeMove();
     void ChooseMoveState(const AttackState& attack, bool aimRequest);
     void OnMoveStateChanged(MoveState previous, const AttackState& attack);

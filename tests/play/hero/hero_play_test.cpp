@@ -3,6 +3,7 @@
 
 #include "content/catalogue/catalogue.h"
 #include "content/city/city_plan.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -196,4 +197,22 @@ TEST(HeroPlay, TheSightGoesThroughAPunchAndComesBackAfterIt) {
     p.KeyUp(Key::F);
     EXPECT_TRUE(hidden) << "a blow has no use for a gun sight";
     EXPECT_TRUE(p.Until(3, [&] { return sight->Enabled(); })) << "and it is back once the blow is over";
+}
+
+TEST(HeroPlay, AHeartbeatWarnsOfLowStaminaUntilItRefills) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* warning = hero.StaminaAduioSource.TryGet();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->IsPlaying());
+    auto& stamina = hero.stats.stamina;
+    stamina.Setup(stamina.Max * 0.05f, stamina.Max);  // arranged: run down by a long sprint
+    p.Frames(2);
+    EXPECT_TRUE(warning->IsPlaying()) << "stamina " << stamina.Current << " of " << stamina.Max;
+    ASSERT_TRUE(p.Until(60, [&] { return stamina.Current >= stamina.Max * Game::Player::LowStaminaShare; }))
+        << "stamina " << stamina.Current;
+    p.Frames(2);
+    EXPECT_FALSE(warning->IsPlaying()) << "quiet again once he has his breath";
 }
