@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
+#include "game/npc/entity_manager.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 
@@ -127,7 +128,8 @@ void MeleeWeapon::MeleeAttack(MeleeAttackState attackState) {
         StartRoutine(ArmWindow(a.DamageTrigger, a.AnimationLength));
         RaisePerformAttack();
     }
-    // The people within AlarmRange are startled through the entity registry once it raises alarms.
+    // Every swing of the hero's startles the people round him, even one that matched no animation.
+    if (player) EntityManager::Instance().OverallAlarm(player, nullptr, Owner().Position(), AlarmRange);
 }
 
 engine::Routine MeleeWeapon::ArmWindow(engine::Ref<MeleeDamageTrigger> trigger, float length) {

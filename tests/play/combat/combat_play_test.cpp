@@ -216,6 +216,28 @@ TEST(CombatPlay, AShotThatHitsNobodyStillSendsAPasserByNearTheHeroRunning) {
     EXPECT_EQ(npc->StatusNpc->Health.Current, health) << "nobody was hit: the report alone startled him";
 }
 
+TEST(CombatPlay, ASwingOfTheFistsAtNobodyStillSendsAPasserByBesideHimRunning) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    Game::Player& hero = Hero(p);
+    ASSERT_TRUE(p.Until(3, [&] { return NearestCoward(p, hero.Owner().Position()); }));
+    Game::BaseNPC* npc = NearestCoward(p, hero.Owner().Position());
+    ASSERT_EQ(Weapons(hero).CurrentWeapon()->Name, "Fists");
+    // Three metres off, turned well away from him: the punches land on nothing.
+    const engine::Vec3 from = npc->Owner().Position() + engine::Flat(npc->Owner().Right()) * 3.0f;
+    const engine::Vec3 away = engine::Normalized(engine::Flat(from - npc->Owner().Position()));
+    hero.Teleport(from + engine::Vec3{0, 0.1f, 0}, engine::LookRotation(away));
+    p.Seconds(0.3);
+    ASSERT_EQ(npc->CurrentControllerType(), NpcType::Pedestrian);
+    const float health = npc->StatusNpc->Health.Current;
+
+    p.KeyDown(Key::F);
+    p.Seconds(0.3);
+    p.KeyUp(Key::F);
+    ASSERT_TRUE(p.Until(2, [&] { return npc->CurrentControllerType() == NpcType::Smart; })) << p.Describe();
+    EXPECT_EQ(npc->StatusNpc->Health.Current, health) << "nobody was hit: the swing alone startled him";
+}
+
 TEST(CombatPlay, TheSightLocksRedOntoAnEnemyAndTheAutoAimSwitchSendsItHomeAndIsKept) {
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
