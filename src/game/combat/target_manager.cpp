@@ -15,6 +15,7 @@
 #include "game/core/base_profile.h"
 #include "game/core/game_layers.h"
 #include "game/player/hit_entity.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game::Combat {
 
@@ -245,7 +246,21 @@ const CastResult& TargetManager::CastWithRay(engine::Ref<HitEntity> owner, const
     const Faction ownerSide = shooter ? shooter->Faction : Faction::NoneFaction;
     if (FactionsManager::GetRelations(ownerSide, entity->Faction) == Relations::Friendly) return castResult;
     castResult.TargetType = TargetType::Enemy;
+    if (dynamic_cast<const Vehicle::VehicleStatus*>(entity)) PierceToDriver(shooter, ray.direction);
     return castResult;
+}
+
+void TargetManager::PierceToDriver(const HitEntity* shooter, const engine::Vec3& direction) {
+    // The one sitting inside is struck in the vehicle's place. His hit box is a trigger within the hull, so only
+    // this ray looks for it; the distance stays the hull's.
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(castResult.HitPosition, direction, hit, VehiclePierceRange,
+                                  engine::LayerMask::Of(GameLayers::Character), engine::QueryTriggers::Collide))
+        return;
+    HitEntity* inside = EntityOf(hit.Object());
+    if (!inside || inside == shooter) return;
+    castResult.HitEntity = inside;
+    castResult.HitPosition = hit.point;
 }
 
 }  // namespace Game::Combat

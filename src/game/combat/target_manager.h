@@ -90,6 +90,7 @@ protected:
 
 private:
     const CastResult& CastWithRay(engine::Ref<HitEntity> owner, const engine::Ray& ray, float maxDistance);
+    void PierceToDriver(const HitEntity* shooter, const engine::Vec3& direction);
     engine::Camera* ViewCamera() const;
     float FarClip() const;
     void LoadAutoAim();
