@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -15,12 +16,15 @@
 #include "game/npc/ragdoll_status.h"
 #include "game/player/human.h"
 #include "game/player/ragdoll_wake_uper.h"
+#include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/vehicle_status.h"
 
 namespace Game {
 
 namespace {
 constexpr float kMinDirection = 1e-5f;
 constexpr float kMinTorque = 1e-10f;
+constexpr float kMinVehicleLift = 0.3f;  ///< of the push that throws a vehicle up, at the least
 }  // namespace
 
 void Explosion::Init(engine::Ref<HitEntity> initiator, const std::vector<engine::SceneObject*>& ignored) {
@@ -106,7 +110,24 @@ void Explosion::ExplodeHitEntity(HitEntity* entity, engine::Rigidbody* body) {
         ExplodeRigidbody(body, ForceMultipliers.ragdoll);
         // A struck ragdoll stays down.
         if (auto* wake = ragdoll->wakeUper.TryGet()) wake->SetRagdollWakeUpStatus(false);
+    } else if (auto* vehicle = dynamic_cast<Vehicle::VehicleStatus*>(entity)) {
+        // A wreck has already left the body, which is back in its pool.
+        if (!vehicle->IsDead()) ExplodeVehicle(*vehicle, body);
     }
+}
+
+void Explosion::ExplodeVehicle(Vehicle::VehicleStatus& vehicle, engine::Rigidbody* body) {
+    auto* drivable = vehicle.Owner().GetInParent<Vehicle::DrivableVehicle>();
+    if (engine::Rigidbody* main = drivable ? drivable->MainRigidbody() : nullptr) body = main;
+    if (!body) return;
+    const bool tank = drivable && drivable->GetVehicleType() == Vehicle::VehicleType::Tank;
+    const float m = tank ? ForceMultipliers.hevyVehicle : ForceMultipliers.car;
+    // Thrown up by a random share, and rolled away from the blast: over the top when it came from below.
+    const float lift = engine::Random::Shared().Range(kMinVehicleLift, 1.0f);
+    const float roll = currentDirection.y >= 0 ? -1.0f : 1.0f;
+    const engine::Vec3 force = m * currentForce * (currentDirection + engine::Axis::Up * lift);
+    const engine::Vec3 torque = m * currentForce * roll * glm::cross(currentDirection, engine::Axis::Up) * body->Mass();
+    Push(body, force, torque);
 }
 
 void Explosion::ExplodeRigidbody(engine::Rigidbody* body, float multiplier) {

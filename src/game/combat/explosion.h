@@ -17,6 +17,9 @@ class Rigidbody;
 namespace Game {
 
 class HitEntity;
+namespace Vehicle {
+class VehicleStatus;
+}
 
 enum class ExplodableTypes : int32_t {
     None = 0,
@@ -67,6 +70,7 @@ public:
 protected:
     bool TargetIsBlocked() const;
     void ExplodeHitEntity(HitEntity* entity, engine::Rigidbody* body);
+    void ExplodeVehicle(Vehicle::VehicleStatus& vehicle, engine::Rigidbody* body);
     void Push(engine::Rigidbody* body, const engine::Vec3& force, const engine::Vec3& torque);
     static bool Ignored(const engine::Collider& c, const std::vector<engine::SceneObject*>& ignored);
 

@@ -93,3 +93,45 @@ TEST(CarsUnderFirePlay, AShotThroughACarsSideHitsTheDriverSittingInside) {
     EXPECT_TRUE(hurt) << "the driver took none of it: car at " << car.GetVehicleStatus()->Health.Current << "\n"
                       << p.Describe();
 }
+
+TEST(CarsUnderFirePlay, ARocketsBlastThrowsACarUpAndRollsItOver) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    OutInTheOpen(p, hero);
+    DrivableVehicle& car = CarAhead(hero, 14);
+    p.Seconds(0.5);
+
+    namespace W = Content::Weapons;
+    // Arranged: the launcher bought and in hand, with rockets in reserve.
+    Game::WeaponController& weapons = Weapons(hero);
+    Game::AmmoManager::Instance()->GetContainer(Game::AmmoTypes::Rocket)->ammoCount = 10;
+    const int slot = W::HeroSlot::Heavy;
+    ASSERT_NE(
+        weapons.EquipWeapon({W::WeaponItemId(Game::WeaponNameList::RPG), W::WeaponTemplate(Game::WeaponNameList::RPG)},
+                            slot, false),
+        -1);
+    weapons.ChooseSlot(slot);
+    p.Seconds(0.3);
+    ASSERT_NE(dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon()), nullptr);
+
+    const float health = car.GetVehicleStatus()->Health.Current;
+    const engine::Rigidbody& body = *car.MainRigidbody();
+    p.KeyDown(Key::F);
+    ASSERT_TRUE(p.Until(2, [&] { return car.GetVehicleStatus()->Health.Current < health; }))
+        << "car at " << glm::to_string(car.Owner().Position()) << " active " << car.Owner().ActiveInHierarchy()
+        << ", hero at " << glm::to_string(hero.Owner().Position()) << "\n"
+        << p.Describe();
+    p.KeyUp(Key::F);
+    float fastestTurn = 0, highestRise = 0;
+    const float restingY = car.Owner().Position().y;
+    for (int frame = 0; frame < 30; ++frame) {
+        p.Frames(1);
+        fastestTurn = std::max(fastestTurn, glm::length(body.AngularVelocity()));
+        highestRise = std::max(highestRise, car.Owner().Position().y - restingY);
+    }
+    p.Picture("combat_rocket_car");
+    EXPECT_GT(fastestTurn, 1.0f) << "rad/s: the blast rolls it";
+    EXPECT_GT(highestRise, 0.1f) << "m: and throws it up";
+}
