@@ -9,6 +9,7 @@
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
 #include "game/npc/dummy_npc_sensor.h"
 #include "game/npc/npc_sensor.h"
 #include "game/npc/simple_humanoid_controller.h"
@@ -77,6 +78,8 @@ void BuildSmartController(SceneObject& root) {
     auto& sound = root.Add<engine::AudioSource>();
     sound.SpatialBlend = 1;
     sound.MaxDistance = 60;
+    // Gunfire follows the sound setting and falls silent in a pause.
+    root.Add<Game::BaseSoundController>().IsInGameSound = true;
     auto& weapons = root.Add<Game::SmartHumanoidWeaponController>();
     weapons.WeaponAudio = sound;
     brain.WeaponController = weapons;

@@ -13,6 +13,7 @@
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
 
 namespace Content::Weapons {
 
@@ -141,6 +142,8 @@ void AddHeroWeaponSet(SceneObject& hero) {
     auto& controller = hero.Add<Game::WeaponController>();
     auto& sound = hero.AddChild("WeaponSound").Add<engine::AudioSource>();
     sound.SpatialBlend = 1;
+    // Shots, swings and reloads follow the sound setting and fall silent in a pause.
+    sound.Owner().Add<Game::BaseSoundController>().IsInGameSound = true;
     controller.AudioSource = sound;
     using T = Game::WeaponSlotTypes;
     auto slot = [&](T type, SceneObject* at) { controller.WeaponSet.Slots.push_back({type, {}, {}, at, 0}); };

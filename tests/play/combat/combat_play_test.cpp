@@ -7,7 +7,9 @@
 #include "content/kit/body/dress.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/skeleton.h"
+#include "content/people/brains.h"
 #include "content/weapons/hero_weapons.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -24,8 +26,10 @@
 #include "game/core/base_profile.h"
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
+#include "game/npc/smart_humanoid_weapon_controller.h"
 #include "game/npc/specific_npc_links.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
@@ -236,6 +240,31 @@ TEST(CombatPlay, ASwingOfTheFistsAtNobodyStillSendsAPasserByBesideHimRunning) {
     p.KeyUp(Key::F);
     ASSERT_TRUE(p.Until(2, [&] { return npc->CurrentControllerType() == NpcType::Smart; })) << p.Describe();
     EXPECT_EQ(npc->StatusNpc->Health.Current, health) << "nobody was hit: the swing alone startled him";
+}
+
+TEST(CombatPlay, TheHerosAndAGunmansShotsFollowTheSoundSettingAndFallSilentInAPause) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    const engine::AudioSource* shots = Weapons(hero).AudioSource.TryGet();
+    ASSERT_NE(shots, nullptr);
+    // A gunman's brain, out on the street before the change.
+    auto& gunman = Game::GlobalComponent::PoolManager::Instance().GetFromPool<Game::SmartHumanoidWeaponController>(
+        Content::People::SmartControllerTemplate());
+    ASSERT_NE(gunman.WeaponAudio.TryGet(), nullptr);
+    using Game::Managers::SoundManager;
+    const float setting = SoundManager::GetSoundValue();
+    SoundManager::SetSoundValue(0.3f);  // as the settings' sound slider does
+    EXPECT_FLOAT_EQ(shots->Volume, 0.3f);
+    EXPECT_FLOAT_EQ(gunman.WeaponAudio->Volume, 0.3f);
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    p.Frames(3);
+    EXPECT_FLOAT_EQ(shots->Volume, 0) << "paused";
+    ASSERT_TRUE(p.Tap("Resume"));
+    p.Frames(3);
+    EXPECT_FLOAT_EQ(shots->Volume, 0.3f) << "resumed";
+    SoundManager::SetSoundValue(setting);
 }
 
 TEST(CombatPlay, TheSightLocksRedOntoAnEnemyAndTheAutoAimSwitchSendsItHomeAndIsKept) {
