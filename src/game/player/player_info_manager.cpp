@@ -6,9 +6,11 @@
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/weapon_controller.h"
 #include "game/core/base_profile.h"
 #include "game/core/new_game_reset.h"
 #include "game/hud/ui_game.h"
+#include "game/player/player_manager.h"
 
 namespace Game {
 
@@ -136,7 +138,12 @@ void PlayerInfoManager::OnApplicationPause(bool paused) {
     if (paused) SaveAllInfoValues();
 }
 
-void PlayerInfoManager::OnApplicationQuit() { SaveAllInfoValues(); }
+void PlayerInfoManager::OnApplicationQuit() {
+    // The gun in hand gives its cartridge back to the kept reserve, or the rounds in it are lost.
+    if (auto* manager = PlayerManager::Instance.TryGet())
+        if (WeaponController* weapons = manager->DefaultWeaponController()) weapons->Deinitialization();
+    SaveAllInfoValues();
+}
 
 void PlayerInfoManager::RemoveAllListeners() {
     for (auto& e : m_infoEvents) e.Clear();

@@ -341,3 +341,27 @@ TEST(CombatPlay, AfterADeathWithTheGunInHandItFiresAgain) {
     p.KeyUp(Key::F);
     EXPECT_LT(gun->AmmoInCartridgeCount(), before) << "it fires: " << p.Describe();
 }
+
+TEST(CombatPlay, TheRoundsLeftInTheGunInHandAreHisAfterAQuitAndRestart) {
+    // The game from its first scene, whose services keep the counters and see the quit.
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    Game::Player& hero = Hero(p);
+    OutInTheOpen(p, hero);
+    Game::RangedWeapon* pistol = TakeAGun(p, Weapons(hero));
+    ASSERT_NE(pistol, nullptr);
+    p.KeyDown(Key::F);
+    ASSERT_TRUE(p.Until(3, [&] { return pistol->AmmoInCartridgeCount() < pistol->AmmoCartridgeCapacity - 1; }));
+    p.KeyUp(Key::F);
+    p.Seconds(0.5);
+    ASSERT_FALSE(pistol->IsRecharging);
+    ASSERT_GT(pistol->AmmoInCartridgeCount(), 0) << "rounds left in the gun";
+    const int rounds = pistol->AmmoCount();
+
+    p.Restart();
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    Game::RangedWeapon* again = TakeAGun(p, Weapons(Hero(p)));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->AmmoCount(), rounds)
+        << "cartridge " << again->AmmoInCartridgeCount() << ", reserve " << again->Reserve();
+}
