@@ -13,6 +13,7 @@
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
+#include "game/combat/weapon_choice.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/base_profile.h"
 #include "game/core/game_layers.h"
@@ -120,6 +121,32 @@ TEST_F(CombatTest, EquippingRefusesBadSlotsAndALockedSetAndReturnsThePreviousIte
     PlayerStoreProfile::LoadLoadout();
     EXPECT_EQ(*WeaponController::CurrentLoadout().Weapons.Find("WeaponSlot2"), 0) << "the key stays, holding 0";
     EXPECT_TRUE(holder.WeaponSlotIsEmpty(2));
+}
+
+TEST_F(CombatTest, TheWeaponButtonStepsOnFromTheWeaponInHand) {
+    auto& hero = Object("Holder");
+    auto& hand = hero.AddChild("Hand");
+    auto& holder = hero.Add<WeaponController>();
+    holder.WeaponSet.Slots = {Slot(WeaponSlotTypes::None, &hand), Slot(WeaponSlotTypes::Melee, &hand),
+                              Slot(WeaponSlotTypes::Additional, &hand)};
+    const engine::Template fists("Fists", [](engine::SceneObject& o) { o.Add<MeleeWeapon>(); });
+    const engine::Template pistol("Pistol", [](engine::SceneObject& o) {
+        o.AddChild(RangedWeapon::MuzzleName);
+        o.Add<RangedWeapon>();
+    });
+    holder.EquipWeapon({0, fists}, 0, false);
+    holder.EquipWeapon({1, fists}, 1, false);
+    holder.EquipWeapon({8, pistol}, 2, false);
+    holder.ChooseSlot(2);
+    // A gun bought into the slot in hand puts the fists back in hand; the slot last chosen stays the gun's.
+    holder.EquipWeapon({9, pistol}, 2, false);
+    ASSERT_EQ(holder.CurrentWeapon(), holder.WeaponSet.Slots[0].WeaponInstance.TryGet());
+    WeaponChoiceButton::NextSlot(holder);
+    EXPECT_EQ(holder.CurrentWeapon(), holder.WeaponSet.Slots[1].WeaponInstance.TryGet()) << "the slot after the fists";
+    WeaponChoiceButton::NextSlot(holder);
+    EXPECT_EQ(holder.CurrentWeapon(), holder.WeaponSet.Slots[2].WeaponInstance.TryGet());
+    WeaponChoiceButton::NextSlot(holder);
+    EXPECT_EQ(holder.CurrentWeapon(), holder.WeaponSet.Slots[0].WeaponInstance.TryGet()) << "round to the fists";
 }
 
 TEST_F(CombatTest, HitsThroughAHolderWithoutAPlayerDealTheWeaponsDamageUnchanged) {
