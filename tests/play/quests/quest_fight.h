@@ -169,7 +169,16 @@ public:
                 }
                 continue;
             }
+            const float before = held->Health.Current;
+            const int rounds = Rounds();
             m_play.HoldUntil(Key::F, kBurst, over);
+            // A burst that did him no harm from close by went past him, as the view looks over a man at his
+            // elbow: a step back, as for one out of the sight.
+            if (!over() && Rounds() < rounds && held->Health.Current >= before && backOffs < kMostBackOffs &&
+                FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position()) < kHarmlessClose) {
+                ++backOffs;
+                BackOff(*held, over);
+            }
         }
         const bool dead = !held || held->IsDead(), gone = !dead && !held->Owner().ActiveInHierarchy();
         const float off = dead || gone ? 0.0f : FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position());
@@ -381,16 +390,17 @@ private:
         return Hits(hit.Object(), target);
     }
 
-    static constexpr float kChestHeight = 1.3f;  ///< m above the feet, when the body names no shooting point
-    static constexpr int kMissedAims = 6;        ///< turns onto a target in view whose sight slid off him
-    static constexpr float kCloseRange = 6.0f;   ///< m he closes in to when a wall hides the target
-    static constexpr int kBlockedLooks = 3;      ///< looks at a hidden target before he leaves it
-    static constexpr int kMostChases = 4;        ///< walks after a target before he leaves it
-    static constexpr double kChaseSeconds = 10;  ///< s of one walk after a target
-    static constexpr float kBodyDepth = 1.0f;    ///< m past the chest the sight may meet the body
-    static constexpr float kArmsLength = 1.6f;   ///< m
-    static constexpr float kTooClose = 3.5f;     ///< m from the target within which the view cannot look at him
-    static constexpr float kStandOff = 6.0f;     ///< m off the target he steps back to
+    static constexpr float kChestHeight = 1.3f;    ///< m above the feet, when the body names no shooting point
+    static constexpr int kMissedAims = 6;          ///< turns onto a target in view whose sight slid off him
+    static constexpr float kCloseRange = 6.0f;     ///< m he closes in to when a wall hides the target
+    static constexpr int kBlockedLooks = 3;        ///< looks at a hidden target before he leaves it
+    static constexpr int kMostChases = 4;          ///< walks after a target before he leaves it
+    static constexpr double kChaseSeconds = 10;    ///< s of one walk after a target
+    static constexpr float kBodyDepth = 1.0f;      ///< m past the chest the sight may meet the body
+    static constexpr float kArmsLength = 1.6f;     ///< m
+    static constexpr float kTooClose = 3.5f;       ///< m from the target within which the view cannot look at him
+    static constexpr float kStandOff = 6.0f;       ///< m off the target he steps back to
+    static constexpr float kHarmlessClose = 5.0f;  ///< m within which a burst that does no harm asks for a step back
     static constexpr double kBackOffSeconds = 2.5;
     static constexpr int kMostBackOffs = 6;  ///< steps back from one target; then he fires as he stands
 
