@@ -29,6 +29,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
@@ -154,6 +155,26 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& Steps() {
                                                                        StepSound("Step2", 23, 0.22f, 0.05f),
                                                                        StepSound("Step3", 37, 0.16f, 0.07f)};
     return steps;
+}
+
+/// The spray round him where he meets the water, thrown up and falling back; the player keeps it on the surface.
+engine::ParticleSystem& AddWaterSplash(SceneObject& root) {
+    SceneObject& at = root.AddChild("WaterSplash");
+    at.SetLocalRotation(engine::Euler(-90, 0, 0));  // the cone throws along its forward: up
+    auto& spray = at.Add<engine::ParticleSystem>();
+    spray.PlayOnEnable = false;
+    spray.RatePerSecond = 32;
+    spray.ConeAngle = 40;
+    spray.Radius = 0.35f;
+    spray.Lifetime = {0.35f, 0.6f};
+    spray.Speed = {1.5f, 2.8f};
+    spray.Size = {0.16f, 0.28f};
+    spray.EndSize = 1.6f;
+    spray.StartColor = {0.9f, 0.96f, 1, 0.85f};
+    spray.EndColor = {0.9f, 0.96f, 1, 0};
+    spray.GravityScale = 1;
+    spray.CastShadows = false;
+    return spray;
 }
 
 const std::vector<std::shared_ptr<engine::AudioClip>>& Splashes() {
@@ -343,6 +364,7 @@ Game::Player& BuildPlayerBody(SceneObject& root, const PlayerBody& kind) {
     player.rootModel = root;
     player.footsteps = Steps();
     player.SwimSplashes = Splashes();
+    player.WaterEffect = AddWaterSplash(root);
     player.FlySounds = WindSounds();
     auto& warning = root.AddChild("StaminaWarning").Add<engine::AudioSource>();
     static const auto heartbeat = Kit::ToClip("Heartbeat", Kit::Sounds::Heartbeat());

@@ -12,6 +12,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class ParticleSystem;
 class Rigidbody;
 class SceneObject;
 }  // namespace engine
@@ -41,13 +42,14 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> SwimSplashes;  ///< instead of steps while in water
     bool IsSwiming = false;
     bool IsDrowning = false;
-    float SwimOffset = -1.6f;          ///< m below the water surface while swimming
-    float SwimLerpMult = 5;            ///< 1/s swim height blending
-    float DamagePerDrow = 10;          ///< per second
-    engine::Template RagdollWakeUper;  ///< without it the body is never knocked over by collisions
-    engine::Template Ragdoll;          ///< the body's own ragdoll; the shared player ragdoll otherwise
-    float DestroyTime = 0;             ///< s a dead body's ragdoll stays; 0 keeps it
-    int LayerNumber = 12;              ///< layer given to every ragdoll part
+    float SwimOffset = -1.6f;                         ///< m below the water surface while swimming
+    float SwimLerpMult = 5;                           ///< 1/s swim height blending
+    float DamagePerDrow = 10;                         ///< per second
+    engine::Ref<engine::ParticleSystem> WaterEffect;  ///< the splash round a wading body; the player moves it
+    engine::Template RagdollWakeUper;                 ///< without it the body is never knocked over by collisions
+    engine::Template Ragdoll;                         ///< the body's own ragdoll; the shared player ragdoll otherwise
+    float DestroyTime = 0;                            ///< s a dead body's ragdoll stays; 0 keeps it
+    int LayerNumber = 12;                             ///< layer given to every ragdoll part
     engine::Ref<engine::SceneObject> rootModel;
     bool IsTransformer = false;
     float OnCollisionKnockingTreshold = 10;

@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/explosion.h"
@@ -86,6 +87,7 @@ void Player::Initialization(bool setUpHealth) {
         weapons->UpdatePlayerStats();
     }
     state = MoveState::Default;
+    StopSplash();
     // Initialising again (a player switch back) must not charge a jump twice.
     if (!m_subscribedJump) {
         if (auto* c = animController.TryGet()) c->JumpEvent.Add(*this, &Player::ChangeStaminaForJump);
@@ -204,6 +206,7 @@ void Player::PhysicsStep() {
     }
     IsSwiming = CheckSwiming();
     IsDrowning = CheckDrowning();
+    Splash();
     if (Remote() || !controller) return;
 
     ReadInputs();
@@ -433,6 +436,23 @@ bool Player::CheckDrowning() {
     if (drowning)
         OnHit(DamageType::Water, nullptr, DamagePerDrow * engine::Time::DeltaTime(), engine::Vec3{0}, engine::Vec3{0});
     return drowning;
+}
+
+void Player::Splash() {
+    auto* splash = WaterEffect.TryGet();
+    auto* sensor = Sensor();
+    if (!splash || !sensor) return;
+    if (!IsInWater && !(IsFlying() && sensor->AboveWater())) {
+        StopSplash();
+        return;
+    }
+    const engine::Vec3 p = Owner().Position();
+    splash->Owner().SetPosition({p.x, sensor->CurrWaterSurfaceHeight(), p.z});
+    if (!splash->IsPlaying()) splash->Play();
+}
+
+void Player::StopSplash() {
+    if (auto* splash = WaterEffect.TryGet(); splash && splash->IsPlaying()) splash->Stop();
 }
 
 // ---------------------------------------------------------------- landings

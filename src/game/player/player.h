@@ -171,6 +171,9 @@ private:
     /// The one the game plays now, not a stand-in body of a switch.
     bool IsCurrentPlayer() const;
     void ProceedStamina();
+    /// The splash plays at the water's surface under him while he is in the water or skims it in flight.
+    void Splash();
+    void StopSplash();
     void WarnOfLowStamina(bool low);
     void ComputeMove();
     void ChooseMoveState(const AttackState& attack, bool aimRequest);

@@ -110,6 +110,7 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle,
         // Back in before an earlier get-out ended (an instant exit and entry): that end would let go of the seat.
         if (auto* controller = animController.TryGet()) controller->CancelGetOut();
         SetEnabled(false);
+        StopSplash();
         if (weapons) weapons->HideWeapon();
     } else {
         if (animator) animator->SetEnabled(true);

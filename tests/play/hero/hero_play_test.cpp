@@ -5,6 +5,7 @@
 #include "content/city/city_plan.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_query.h"
@@ -102,10 +103,15 @@ TEST(HeroPlay, HeWadesIntoTheSeaSwimsAndWalksOut) {
     ASSERT_TRUE(p.Until(20, [&] { return hero.IsSwiming; })) << p.Describe();
     p.Seconds(1);
     p.Picture("hero_city_swim");
+    auto* splash = hero.WaterEffect.TryGet();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->IsPlaying()) << "the water splashes round him";
+    EXPECT_GT(splash->ParticleCount(), 0);
     p.KeyUp(Key::S);
     p.KeyDown(Key::W);
     ASSERT_TRUE(p.Until(25, [&] { return !hero.IsSwiming && !hero.IsInWater; })) << p.Describe();
     p.KeyUp(Key::W);
+    EXPECT_FALSE(splash->IsPlaying()) << "and stops once he is out";
     EXPECT_FALSE(hero.Dead);
 }
 
