@@ -44,6 +44,7 @@ constexpr float kMoved = 0.5f;              ///< m that count as having moved
 constexpr int kFailuresBeforeStop = 3;      ///< a broken run tells little more after this many
 constexpr double kLongestArenaStay = 90;    ///< game seconds before the player leaves the arena by the menu
 constexpr float kRideReach = 25;            ///< m within which he walks to a vehicle; beyond, a taxi brings him
+constexpr float kRoomAtTheDoor = 0.4f;      ///< m round his chest that must be clear where the taxi puts him down
 constexpr double kButtonDelayMargin = 0.5;  ///< s past the vehicle buttons' own delay that he waits at a door
 constexpr double kSeatSeconds = 3;          ///< s he may still take to sit before the get-out key works
 constexpr float kRideWalkBase = 4;          ///< s a walk to a door may take on top of its length at...
@@ -468,11 +469,18 @@ void SoakPlayer::Ride() {
     }
     if (!vehicle) return Missed("ride", "no vehicle to enter");
     m_lastAction = "a ride in " + vehicle->Owner().Name();
-    const Vec3 door = vehicle->GetExitPosition(true);
-    const Vec3 away = engine::Normalized(engine::Flat(door - vehicle->Owner().Position()));
-    // The walker goes straight, so a far vehicle behind a block is reached by taxi.
+    Vec3 door = vehicle->GetExitPosition(true);
+    Vec3 away = engine::Normalized(engine::Flat(door - vehicle->Owner().Position()));
+    // The walker goes straight, so a far vehicle behind a block is reached by taxi: to the other door when a wall
+    // stands beside this one, as a taxi would not put him down inside a building.
     if (glm::distance(vehicle->Owner().Position(), hero.Owner().Position()) > kRideReach) {
-        hero.Teleport(door + away * 2.5f + Vec3{0, 0.3f, 0}, engine::LookRotation(-away));
+        const auto standing = [&](const Vec3& at) { return at + away * 2.5f + Vec3{0, 0.3f, 0}; };
+        if (engine::Physics::CheckSphere(standing(door) + Vec3{0, 1, 0}, kRoomAtTheDoor, hero.BlockedLayerMask,
+                                         engine::QueryTriggers::Ignore)) {
+            door = vehicle->GetExitPosition(false);
+            away = engine::Normalized(engine::Flat(door - vehicle->Owner().Position()));
+        }
+        hero.Teleport(standing(door), engine::LookRotation(-away));
         Step(1);
     }
     const float walkSeconds = kRideWalkBase + glm::distance(door, hero.Owner().Position()) / kRideWalkSpeed;
