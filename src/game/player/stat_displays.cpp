@@ -96,7 +96,7 @@ engine::ui::Text* StatText::Text() {
 }
 
 void StatText::UpdateDisplayValue() {
-    if (auto* text = Text()) text->SetText(std::to_string(static_cast<long long>(std::nearbyint(current))));
+    if (auto* text = Text()) text->SetText(std::to_string(static_cast<long long>(std::round(current))));
 }
 
 }  // namespace Game

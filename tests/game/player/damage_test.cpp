@@ -211,4 +211,6 @@ TEST_F(DamageTest, ABarShowsTheShareAndALabelTheWholeNumber) {
     health.StatDisplay = number;
     health.Setup(37.4f, 200);
     EXPECT_EQ(text.GetText(), "37");
+    health.Setup(36.5f, 200);  // a half rounds up, as the game's whole-number format does
+    EXPECT_EQ(text.GetText(), "37");
 }
