@@ -111,10 +111,11 @@ void PausePanel(const Ui& pause) {
     ButtonOf(video).OnClick.AddAuthored(rewarded, &Help::RewardedAds::Click);
 }
 
-/// The achievements list opens over the pause panel, which stays open: the rectangle, drawn above every screen,
-/// steps aside while the list covers it and comes back when it closes.
+/// The achievements list and the settings open over the pause panel, which stays open: the rectangle, drawn above
+/// every screen, steps aside while one covers it and comes back when it closes.
 void OverThePausePanel(engine::SceneObject& hud) {
-    if (auto* list = hud.Find("AchievementsPanel")) list->Add<Tiverlund::Ads::ReactBannerHide>();
+    for (const char* covering : {"AchievementsPanel", "SettingsPanel"})
+        if (auto* panel = hud.Find(covering)) panel->Add<Tiverlund::Ads::ReactBannerHide>();
 }
 
 /// The shop drops the banner while open; its first opening in a run asks for an extra interstitial.

@@ -58,7 +58,7 @@ TEST(AdsPlay, TheBannerComesFiveSecondsIntoTheCityCoversNoControlAndLeavesWithTh
     ASSERT_TRUE(p.Until(2, [] { return !Visible("HouseBanner"); })) << "the shop drops the banner";
 }
 
-TEST(AdsPlay, ThePausePanelsRectangleShowsFromItsSecondOpeningAndStepsAsideForTheListOpenedOverIt) {
+TEST(AdsPlay, ThePausePanelsRectangleShowsFromItsSecondOpeningAndStepsAsideForThePanelsOpenedOverIt) {
     Play p(HouseAds(play::RewardedAdsOnly()));  // no interstitial as the pause panel opens
     ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
     p.Seconds(1);
@@ -79,6 +79,11 @@ TEST(AdsPlay, ThePausePanelsRectangleShowsFromItsSecondOpeningAndStepsAsideForTh
     ASSERT_TRUE(p.Tap("Close"));
     ASSERT_TRUE(p.Until(1, [] { return Visible("HouseRectangle"); })) << "back with the pause panel";
     EXPECT_TRUE(Visible("Resume"));
+    // So do the settings, which open over the pause panel too.
+    ASSERT_TRUE(p.Tap("SettingsButton"));
+    ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseRectangle"); })) << "drawn over the settings";
+    ASSERT_TRUE(p.Tap("SettingsBack"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseRectangle"); })) << "back with the pause panel";
     ASSERT_TRUE(p.Tap("Resume"));
     ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseRectangle"); })) << "gone with the pause panel";
 }
