@@ -4,19 +4,32 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
+#include "game/core/app_preferences.h"
 #include "game/core/base_profile.h"
+#include "game/core/new_game_reset.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 
 namespace Game {
 
 namespace {
-// The reserve is the owned count of the item in the money-priced store, so buying and firing share one number.
-std::string OwnedKey(int itemId) { return "OwnedItem" + std::to_string(itemId); }
+constexpr const char* kKeptPrefix = "OwnedItem";
+std::string OwnedKey(int itemId) { return kKeptPrefix + std::to_string(itemId); }
+
+// A new game starts from the reserves as authored: the last game's rounds are not carried over.
+void ForgetKeptReserves() {
+    const std::string prefix = BaseProfile::FullKey(kKeptPrefix);
+    for (const std::string& key : engine::Platform::Current().Preferences().Keys())
+        if (key.starts_with(prefix)) AppPreferences::DeleteKey(key);
+}
+[[maybe_unused]] const bool kForgottenInANewGame =
+    (NewGameReset::SetStep(ProgressOwner::AmmoReserves, &ForgetKeptReserves), true);
 
 AmmoManager*& Registered() {
     static AmmoManager* instance = nullptr;

@@ -36,6 +36,7 @@ std::array<NewGameReset::Step, static_cast<size_t>(ProgressOwner::Count)>& Steps
         [] { DeleteUnprefixed("ChipsSurvival"); },
         [] { DeleteUnprefixed("ChipsWave"); },
         [] { DeleteUnprefixed("ArenaTutorial"); },
+        [] {},
     };
     return steps;
 }

@@ -15,6 +15,7 @@ enum class ProgressOwner {
     SurvivalChips,       ///< unprefixed "ChipsSurvival"
     WaveChips,           ///< unprefixed "ChipsWave"
     ArenaTutorial,       ///< unprefixed "ArenaTutorial"
+    AmmoReserves,        ///< the kept rounds of each ammunition kind; its owner gives the step
     Count
 };
 

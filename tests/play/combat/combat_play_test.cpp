@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_query.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/explosion.h"
 #include "game/combat/melee_weapon.h"
@@ -364,4 +365,34 @@ TEST(CombatPlay, TheRoundsLeftInTheGunInHandAreHisAfterAQuitAndRestart) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->AmmoCount(), rounds)
         << "cartridge " << again->AmmoInCartridgeCount() << ", reserve " << again->Reserve();
+}
+
+TEST(CombatPlay, ANewGameStartsWithTheFirstGamesRoundsNotTheLastGamesLeft) {
+    Play p(play::NewPlayer());
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    Game::RangedWeapon* pistol = TakeAGun(p, Weapons(Hero(p)));
+    ASSERT_NE(pistol, nullptr);
+    const int firstRounds = pistol->AmmoCount();
+    // A magazine shot out and reloaded: the reserve kept is lower now.
+    p.KeyDown(Key::F);
+    ASSERT_TRUE(p.Until(10, [&] { return pistol->IsRecharging; })) << p.Describe();
+    p.KeyUp(Key::F);
+    ASSERT_TRUE(p.Until(3, [&] { return !pistol->IsRecharging; }));
+    ASSERT_LT(pistol->AmmoCount(), firstRounds);
+
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("MainMenu"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("Yes"));
+    ASSERT_TRUE(p.Until(20, [&] { return p.SceneIs("Menu") && engine::ui::LocateControl("NewGameButton").visible; }))
+        << p.Describe();
+    ASSERT_TRUE(p.Tap("NewGameButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("Yes"));
+    ASSERT_TRUE(p.Until(20, [&] { return p.SceneIs("Game"); })) << p.Describe();
+    p.Seconds(1);
+    Game::RangedWeapon* fresh = TakeAGun(p, Weapons(Hero(p)));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->AmmoCount(), firstRounds);
 }
