@@ -1,5 +1,6 @@
 #include "game/player/human.h"
 
+#include "game/combat/weapon.h"
 #include "game/combat/weapon_controller.h"
 
 #include <algorithm>
@@ -316,6 +317,11 @@ void Human::Swim() {
     const float target = sensor->CurrWaterSurfaceHeight() + SwimOffset;
     p.y = engine::LerpUnclamped(p.y, target, engine::Clamp01(SwimLerpMult * engine::Time::DeltaTime()));
     Owner().SetPosition(p);
+    // A swimmer's hands are for the strokes: whatever he holds goes back for the fists.
+    if (auto* weapons = Owner().Get<WeaponController>()) {
+        const Weapon* held = weapons->CurrentWeapon();
+        if (!held || held->WeaponNameInList != WeaponNameList::Fists) weapons->ActivateFists();
+    }
 }
 
 AttackState& Human::UpdateAttackState(bool attack) {

@@ -11,6 +11,8 @@
 #include "engine/ui/ui_query.h"
 #include "game/combat/powers/player_ability_manager.h"
 #include "game/combat/target_manager.h"
+#include "game/combat/weapon.h"
+#include "game/combat/weapon_controller.h"
 #include "game/items/item_kinds.h"
 #include "game/items/items_manager.h"
 #include "game/player/animation_controller.h"
@@ -100,12 +102,23 @@ TEST(HeroPlay, HeWadesIntoTheSeaSwimsAndWalksOut) {
     hero.Teleport({beach.x, beach.y + 0.1f, Content::City::IslandMinZ + 10}, hero.Owner().Rotation());
     p.Seconds(1);
     p.KeyDown(Key::S);  // away from the camera's view: down the beach into the sea
+    auto* weapons = hero.Owner().Get<Game::WeaponController>();
+    ASSERT_NE(weapons, nullptr);
+    auto held = [&] {
+        return weapons->CurrentWeapon() ? weapons->CurrentWeapon()->WeaponNameInList : Game::WeaponNameList::None;
+    };
+    // Arranged: he wades in with a weapon of his slots in hand.
+    for (int slot = 0;
+         slot < static_cast<int>(weapons->WeaponSet.Slots.size()) && held() == Game::WeaponNameList::Fists; ++slot)
+        weapons->ChooseSlot(slot);
+    ASSERT_NE(held(), Game::WeaponNameList::Fists);
     ASSERT_TRUE(p.Until(20, [&] { return hero.IsSwiming; })) << p.Describe();
     p.Seconds(1);
     p.Picture("hero_city_swim");
     auto* splash = hero.WaterEffect.TryGet();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->IsPlaying()) << "the water splashes round him";
+    EXPECT_EQ(held(), Game::WeaponNameList::Fists) << "a swimmer holds no weapon";
     EXPECT_GT(splash->ParticleCount(), 0);
     p.KeyUp(Key::S);
     p.KeyDown(Key::W);
