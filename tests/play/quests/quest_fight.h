@@ -144,7 +144,7 @@ public:
             // Turning and looking take frames, in which the target may fall and go back to its pool.
             TurnTowards(at);
             if (over()) break;
-            if (!Armed() || !InSight(*held)) Face(Chest(*held), [&] { return Armed() && InSight(*held); });
+            if (!Armed() || !InSight(*held)) Face(Chest(*held), [&] { return over() || (Armed() && InSight(*held)); });
             if (over()) break;
             // A wall between them asks for a closer look; a sight that slid off him as he moved, another turn.
             if (Armed() && !InView(*held)) {
