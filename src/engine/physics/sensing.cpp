@@ -100,7 +100,8 @@ bool World::SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1
         btVector3 pmn, pmx;
         part.getAabb(partAt, pmn, pmx);
         if (!TestAabbAgainstAabb2(mn, mx, pmn, pmx)) continue;
-        if (Gap(shape, at, part, partAt) > kTouchDistance || RidesOn(*trigger, *cs)) continue;
+        // A trigger riding on this body overlaps it for good: asked first, it spares the depth of that overlap.
+        if (RidesOn(*trigger, *cs) || Gap(shape, at, part, partAt) > kTouchDistance) continue;
         m_sensed.emplace_back(std::min(trigger->serial, cs->serial), std::max(trigger->serial, cs->serial));
     }
     return true;
