@@ -11,6 +11,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_module.h"
+#include "engine/physics/query_broadphase.h"
 #include "engine/physics/world.h"
 #include "engine/scene/scene_object.h"
 
@@ -240,6 +241,15 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// A ray through the broad phase; one that ignores triggers walks the solid colliders alone.
+void CastRay(btBroadphaseInterface& broadphase, const btCollisionWorld& world, const btVector3& from,
+             const btVector3& to, QueryTriggers triggers, btCollisionWorld::RayResultCallback& result) {
+    if (triggers == QueryTriggers::Ignore)
+        static_cast<QueryBroadphase&>(broadphase).RayTestSolid(from, to, result);
+    else
+        world.rayTest(from, to, result);
+}
+
 }  // namespace
 
 ColliderState* World::StateOfHit(const btCollisionObject* object, int childIndex) const {
@@ -271,10 +281,10 @@ bool World::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance
                     QueryTriggers triggers, RaycastHit* hit, const btCollisionObject* ignore) {
     const Vec3 dir = Normalized(direction);
     if (dir == Vec3{0} || !IsFinite(origin) || !(maxDistance > 0)) return false;
-    Sync();
+    SyncFor(mask, triggers);
     const float len = Reach(maxDistance);
     RayCallback cb(*this, origin, dir, len, mask, triggers, ignore, false);
-    m_dynamics->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), triggers, cb);
     if (cb.bestFraction > 1) return false;
     if (hit) *hit = cb.best;
     return true;
@@ -285,11 +295,11 @@ int World::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistan
     hits.clear();
     const Vec3 dir = Normalized(direction);
     if (dir == Vec3{0} || !IsFinite(origin) || !(maxDistance > 0)) return 0;
-    Sync();
+    SyncFor(mask, triggers);
     const float len = Reach(maxDistance);
     RayCallback cb(*this, origin, dir, len, mask, triggers, nullptr, true);
     cb.hits = &hits;
-    m_dynamics->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), triggers, cb);
     return int(hits.size());
 }
 
@@ -299,7 +309,7 @@ bool World::Sweep(const btCollisionShape& shape, const Vec3& origin, const Quat&
     if (all) all->clear();
     const Vec3 dir = Normalized(direction);
     if (dir == Vec3{0} || !IsFinite(origin) || !(maxDistance > 0) || !shape.isConvex()) return false;
-    Sync();
+    SyncFor(mask, triggers);
     const float len = Reach(maxDistance);
     SweepCallback cb(*this, origin, dir, len, mask, triggers, ignore, all);
     m_dynamics->convexSweepTest(static_cast<const btConvexShape*>(&shape), ToBt(origin, rotation),
@@ -314,7 +324,7 @@ int World::Overlap(btCollisionShape& shape, const Vec3& center, const Quat& rota
                    QueryTriggers triggers, std::vector<Collider*>& out) {
     out.clear();
     if (!IsFinite(center)) return 0;
-    Sync();
+    SyncFor(mask, triggers);
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(ToBt(center, rotation));

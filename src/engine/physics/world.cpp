@@ -14,6 +14,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/query_broadphase.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/swept_world.h"
 #include "engine/physics/wheel_collider.h"
@@ -240,7 +241,7 @@ World::World() {
     m_pairs = std::make_unique<PartnerPairCache>();
     static LayerPairFilter layerFilter;
     m_pairs->setOverlapFilterCallback(&layerFilter);
-    m_broadphase = std::make_unique<btDbvtBroadphase>(m_pairs.get());
+    m_broadphase = std::make_unique<QueryBroadphase>(m_pairs.get());
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_dynamics = MakeSweptWorld(m_dispatcher.get(), m_broadphase.get(), m_solver.get(), m_config.get(), *this);
     m_dynamics->setGravity(ToBt(gravity));
@@ -537,7 +538,10 @@ void World::RemoveCollider(Collider& c) {
     auto at = std::lower_bound(m_colliderList.begin(), m_colliderList.end(), cs->serial,
                                [](ColliderState* a, uint64_t serial) { return a->serial < serial; });
     if (at != m_colliderList.end() && *at == cs) m_colliderList.erase(at);
-    if (cs->queued) std::erase(m_moved, cs);
+    if (cs->queued) {
+        std::erase(m_moved, cs);
+        std::erase(m_deferred, cs);
+    }
     if (auto it = m_collidersOf.find(&c.Owner()); it != m_collidersOf.end()) {
         std::erase(it->second, cs);
         if (it->second.empty()) {
@@ -757,10 +761,26 @@ void World::RebuildShape(ColliderState& cs) {
 
 // ---------------------------------------------------------------- sync
 
-void World::Sync() {
-    if (!m_structureDirty && m_moved.empty()) return;
+void World::Sync() { SyncFor(LayerMask::Everything(), QueryTriggers::Collide); }
+
+void World::SyncFor(LayerMask mask, QueryTriggers triggers) {
+    if (!m_structureDirty && m_moved.empty() && m_deferred.empty()) return;
+    auto findable = [&](const ColliderState* cs) {
+        return mask.Contains(cs->layer) && !(triggers == QueryTriggers::Ignore && cs->trigger);
+    };
+    std::vector<ColliderState*> batch;
+    auto sortOut = [&](std::vector<ColliderState*>& from, std::vector<ColliderState*>& rest) {
+        for (ColliderState* cs : from) (findable(cs) ? batch : rest).push_back(cs);
+    };
+    std::vector<ColliderState*> deferred;
+    sortOut(m_deferred, deferred);
+    sortOut(m_moved, deferred);
+    m_deferred = std::move(deferred);
+    m_moved.clear();
+    // A body's own pose matters to a query only through colliders of it that the query could find.
+    if (batch.empty() && !m_structureDirty) return;
     RefuseNonFinitePoses();
-    SyncColliders();
+    SyncColliders(batch);
     SyncBodies();
     m_structureDirty = false;
 }
@@ -779,10 +799,9 @@ void World::RefuseNonFinitePoses() {
     }
 }
 
-void World::SyncColliders() {
+void World::SyncColliders(std::vector<ColliderState*>& moved) {
     // Only what was written or reshaped since the last sync, in creation order.
-    auto moved = std::move(m_moved);
-    m_moved.clear();
+    if (moved.empty()) return;
     std::sort(moved.begin(), moved.end(), [](ColliderState* a, ColliderState* b) { return a->serial < b->serial; });
     for (ColliderState* cs : moved) cs->queued = false;
     // The wake of a moved collider only concerns bodies asleep, a few at most; the broadphase also holds the city.

@@ -148,6 +148,10 @@ public:
     void RefileLayers(int a, int b);
     /// Brings the world up to date with transform writes and shape changes.
     void Sync();
+    /// The same for a query, which sees only the colliders it can find: the others, on layers outside its mask or
+    /// triggers it ignores, wait for the next query that can find them or the next step. A crowd's sensors riding on
+    /// bones were synced again for every ground ray cast between two of their moves.
+    void SyncFor(LayerMask mask, QueryTriggers triggers);
 
     // queries
     bool Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, QueryTriggers triggers,
@@ -183,7 +187,7 @@ public:
 private:
     void RefuseNonFinitePoses();
     void SyncBodies();
-    void SyncColliders();
+    void SyncColliders(std::vector<ColliderState*>& moved);
     void SyncCollider(ColliderState& cs);
     void Queue(ColliderState& cs);
     void SyncJoints();
@@ -223,6 +227,7 @@ private:
     std::vector<ColliderState*> m_colliderList;  ///< the same, in serial order, for quick walks
     std::unordered_map<const SceneObject*, std::vector<ColliderState*>> m_collidersOf;
     std::vector<ColliderState*> m_moved;       ///< colliders whose pose was written since the last sync
+    std::vector<ColliderState*> m_deferred;    ///< queued colliders that the syncs since then could not find
     std::map<uint64_t, JointState*> m_joints;  ///< owned by their joints
     std::map<uint64_t, WheelCollider*> m_wheels;
     std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;

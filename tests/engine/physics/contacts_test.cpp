@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,12 @@ TEST_F(Contacts, TriggersHearEnterStayEveryStepAndExitUnderTheLayerMatrix) {
     post.SetPosition({0, 0, 20});
     Steps(2);
     EXPECT_TRUE(Has(j, "Zone: exit Post"));
+    // Moved back with only a ray blind to both cast before the step: the step puts them in place itself.
+    post.SetPosition({0, 0, 0});
+    zone.SetPosition({0, 0, 0.5f});
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, LayerMask::Of(9), QueryTriggers::Ignore));
+    Steps(1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Zone: enter Post"), 2);
 }
 
 TEST_F(Contacts, ATriggerMeetsEachPartOfABodyByItsShapeAndLayer) {

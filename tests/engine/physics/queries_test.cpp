@@ -129,6 +129,64 @@ TEST_F(Queries, QueriesSeeATransformWriteAtOnceAlsoWhilePaused) {
     Time::SetTimeScale(1);
 }
 
+TEST_F(Queries, AMoveLeftByAQueryThatCannotFindItIsSeenByTheNextThatCan) {
+    // The trigger and the layer-3 ball move while only rays blind to them are cast; the later rays still see them
+    // where they went, and so do the rays that ignore triggers as bodies move among the statics.
+    zone->SetPosition({0, 0, 15});
+    far->SetPosition({0, 0, 3});
+    RaycastHit hit;
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Of(0), QueryTriggers::Ignore));
+    EXPECT_EQ(hit.Object(), wall);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Of(3)));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 11}, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Of(0)));
+    EXPECT_EQ(hit.Object(), zone);
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+
+    auto& crate = Box({0, 0, 7});
+    crate.Get<Rigidbody>()->SetKinematic(true);
+    struct Row {
+        const char* name;
+        Vec3 origin, direction;
+        const char* expected;  ///< the nearest solid collider; null: none
+    };
+    const Row rows[] = {
+        {"the body before the wall", {0, 0, 5}, {0, 0, 1}, "Box"},
+        {"the wall behind the body", {0, 0, 8}, {0, 0, 1}, "Wall"},
+        {"the ball behind the ray", {0, 0, 6}, {0, 0, -1}, "Far"},
+        {"past all of them", {3, 0, 0}, {0, 0, 1}, nullptr},
+    };
+    const Vec3 aside{0, 100, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (pass ? " (moved)" : ""));
+            const bool found = Physics::Raycast(row.origin + aside * float(pass), row.direction, hit, kInfiniteDistance,
+                                                LayerMask::Everything(), QueryTriggers::Ignore);
+            ASSERT_EQ(found, row.expected != nullptr);
+            if (found) {
+                EXPECT_EQ(hit.Object()->Name(), row.expected);
+            }
+        }
+        // Everything slides 100 m aside, the rows with it.
+        if (pass == 0)
+            for (SceneObject* o : {wall, zone, far, &crate}) o->SetPosition(o->Position() + aside);
+    }
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(Physics::RaycastAll({0, 100, -5}, {0, 0, 1}, hits, kInfiniteDistance, LayerMask::Everything(),
+                                  QueryTriggers::Ignore),
+              3);
+    crate.Get<Collider>()->SetTrigger(true);
+    EXPECT_EQ(Physics::RaycastAll({0, 100, -5}, {0, 0, 1}, hits, kInfiniteDistance, LayerMask::Everything(),
+                                  QueryTriggers::Ignore),
+              2);
+    engine.Destroy(*wall);
+    Steps(1);
+    EXPECT_EQ(Physics::RaycastAll({0, 100, -5}, {0, 0, 1}, hits, kInfiniteDistance, LayerMask::Everything(),
+                                  QueryTriggers::Ignore),
+              1);
+}
+
 TEST_F(Queries, ALayerOrTriggerSetOnALiveColliderCountsAtOnce) {
     // The wall moves to layer 5 and the zone stops being a trigger, both after they stand in the world; so does a
     // kerb whose block takes a layer with everything under it.

@@ -1,0 +1,78 @@
+#include "engine/physics/query_broadphase.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+namespace engine::physics_detail {
+
+namespace {
+
+/// Triggers take no contact response; everything else is solid to a ray.
+bool Solid(const void* object) { return object && static_cast<const btCollisionObject*>(object)->hasContactResponse(); }
+
+}  // namespace
+
+btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                                void* object, int group, int mask, btDispatcher* dispatcher) {
+    btBroadphaseProxy* proxy =
+        btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, object, group, mask, dispatcher);
+    if (Solid(object)) m_solidLeaf[proxy] = m_solid.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), object);
+    return proxy;
+}
+
+void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    if (auto it = m_solidLeaf.find(proxy); it != m_solidLeaf.end()) {
+        m_solid.remove(it->second);
+        m_solidLeaf.erase(it);
+    }
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
+void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                              btDispatcher* dispatcher) {
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    if (auto it = m_solidLeaf.find(proxy); it != m_solidLeaf.end()) {
+        btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+        m_solid.update(it->second, volume, gDbvtMargin);
+    }
+}
+
+void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    // Bodies move through the tree of the city: a pass a step keeps it from growing lopsided.
+    m_solid.optimizeIncremental(1);
+}
+
+void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to,
+                                   btCollisionWorld::RayResultCallback& result) {
+    if (!m_solid.m_root) return;
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    const btVector3 along = to - from;
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = along[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / along[i];
+        signs[i] = inverse[i] < 0;
+    }
+    m_stack.clear();
+    m_stack.push_back(m_solid.m_root);
+    while (!m_stack.empty()) {
+        const btDbvtNode* node = m_stack.back();
+        m_stack.pop_back();
+        const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+        btScalar enter;
+        if (!btRayAabb2(from, inverse, signs, bounds, enter, 0, result.m_closestHitFraction)) continue;
+        if (node->isinternal()) {
+            m_stack.push_back(node->childs[0]);
+            m_stack.push_back(node->childs[1]);
+            continue;
+        }
+        if (result.m_closestHitFraction == 0) return;
+        auto* object = static_cast<btCollisionObject*>(node->data);
+        if (result.needsCollision(object->getBroadphaseHandle()))
+            btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), result);
+    }
+}
+
+}  // namespace engine::physics_detail
