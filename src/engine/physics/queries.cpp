@@ -241,6 +241,16 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+QueryBox RayBox(const Vec3& from, const Vec3& to) { return {glm::min(from, to), glm::max(from, to)}; }
+
+/// The box a shape covers on its way from one place to another.
+QueryBox SweptBox(const btCollisionShape& shape, const Vec3& from, const Quat& rotation, const Vec3& to) {
+    btVector3 mn, mx;
+    shape.getAabb(ToBt(from, rotation), mn, mx);
+    const Vec3 lo = ToVec(mn), hi = ToVec(mx), along = to - from;
+    return {glm::min(lo, lo + along), glm::max(hi, hi + along)};
+}
+
 /// A ray through the broad phase; one that ignores triggers walks the solid colliders alone.
 void CastRay(btBroadphaseInterface& broadphase, const btCollisionWorld& world, const btVector3& from,
              const btVector3& to, QueryTriggers triggers, btCollisionWorld::RayResultCallback& result) {
@@ -281,8 +291,8 @@ bool World::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance
                     QueryTriggers triggers, RaycastHit* hit, const btCollisionObject* ignore) {
     const Vec3 dir = Normalized(direction);
     if (dir == Vec3{0} || !IsFinite(origin) || !(maxDistance > 0)) return false;
-    SyncFor(mask, triggers);
     const float len = Reach(maxDistance);
+    SyncFor(mask, triggers, RayBox(origin, origin + dir * len));
     RayCallback cb(*this, origin, dir, len, mask, triggers, ignore, false);
     CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), triggers, cb);
     if (cb.bestFraction > 1) return false;
@@ -295,8 +305,8 @@ int World::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistan
     hits.clear();
     const Vec3 dir = Normalized(direction);
     if (dir == Vec3{0} || !IsFinite(origin) || !(maxDistance > 0)) return 0;
-    SyncFor(mask, triggers);
     const float len = Reach(maxDistance);
+    SyncFor(mask, triggers, RayBox(origin, origin + dir * len));
     RayCallback cb(*this, origin, dir, len, mask, triggers, nullptr, true);
     cb.hits = &hits;
     CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), triggers, cb);
@@ -309,8 +319,8 @@ bool World::Sweep(const btCollisionShape& shape, const Vec3& origin, const Quat&
     if (all) all->clear();
     const Vec3 dir = Normalized(direction);
     if (dir == Vec3{0} || !IsFinite(origin) || !(maxDistance > 0) || !shape.isConvex()) return false;
-    SyncFor(mask, triggers);
     const float len = Reach(maxDistance);
+    SyncFor(mask, triggers, SweptBox(shape, origin, rotation, origin + dir * len));
     SweepCallback cb(*this, origin, dir, len, mask, triggers, ignore, all);
     m_dynamics->convexSweepTest(static_cast<const btConvexShape*>(&shape), ToBt(origin, rotation),
                                 ToBt(origin + dir * len, rotation), cb);
@@ -324,7 +334,7 @@ int World::Overlap(btCollisionShape& shape, const Vec3& center, const Quat& rota
                    QueryTriggers triggers, std::vector<Collider*>& out) {
     out.clear();
     if (!IsFinite(center)) return 0;
-    SyncFor(mask, triggers);
+    SyncFor(mask, triggers, SweptBox(shape, center, rotation, center));
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(ToBt(center, rotation));

@@ -33,6 +33,7 @@ constexpr float kMinSize = 1e-4f;      ///< metres; smaller shapes are clamped
 constexpr int kSolverIterations = 12;
 constexpr float kSleepAfter = 1.0f;      ///< seconds below the sleep speeds before a body (and its island) sleeps
 constexpr float kDrawnEaseReach = 1.0f;  ///< metres a body may be put from its last step's pose and still be eased
+constexpr float kQueryBoxSlack = 0.05f;  ///< metres a moved collider's box is grown by when a query passes it by
 
 World* g_world = nullptr;
 
@@ -763,10 +764,11 @@ void World::RebuildShape(ColliderState& cs) {
 
 void World::Sync() { SyncFor(LayerMask::Everything(), QueryTriggers::Collide); }
 
-void World::SyncFor(LayerMask mask, QueryTriggers triggers) {
+void World::SyncFor(LayerMask mask, QueryTriggers triggers, const QueryBox& box) {
     if (!m_structureDirty && m_moved.empty() && m_deferred.empty()) return;
-    auto findable = [&](const ColliderState* cs) {
-        return mask.Contains(cs->layer) && !(triggers == QueryTriggers::Ignore && cs->trigger);
+    auto findable = [&](ColliderState* cs) {
+        return mask.Contains(cs->layer) && !(triggers == QueryTriggers::Ignore && cs->trigger) &&
+               (box.Everywhere() || MayBeIn(*cs, box));
     };
     std::vector<ColliderState*> batch;
     auto sortOut = [&](std::vector<ColliderState*>& from, std::vector<ColliderState*>& rest) {
@@ -797,6 +799,26 @@ void World::RefuseNonFinitePoses() {
         o.SetPose(ToVec(t.getOrigin()) - r * bs.com, r);
         bs.poseVersion = o.PoseVersion();
     }
+}
+
+bool World::MayBeIn(ColliderState& cs, const QueryBox& box) const {
+    // A part of a body costs little to sync, and a new or reshaped collider is synced as a whole.
+    if (!cs.object || !cs.inWorld || !cs.shape || cs.shapeDirty || cs.refile) return true;
+    const btBroadphaseProxy* proxy = cs.object->getBroadphaseHandle();
+    if (!proxy || box.Touches(ToVec(proxy->m_aabbMin), ToVec(proxy->m_aabbMax))) return true;
+    const SceneObject& o = cs.collider->Owner();
+    if (cs.nextPoseVersion != o.PoseVersion()) {
+        const Vec3 p = o.TransformPoint(cs.collider->Center());
+        const Quat r = o.Rotation();
+        if (!IsFinite(p) || !IsFinite(r) || glm::any(glm::notEqual(AbsScale(o), cs.builtScale))) return true;
+        btVector3 mn, mx;
+        cs.shape->getAabb(ToBt(p, r), mn, mx);
+        const Vec3 reach(kQueryBoxSlack);
+        cs.nextMin = ToVec(mn) - reach;
+        cs.nextMax = ToVec(mx) + reach;
+        cs.nextPoseVersion = o.PoseVersion();
+    }
+    return box.Touches(cs.nextMin, cs.nextMax);
 }
 
 void World::SyncColliders(std::vector<ColliderState*>& moved) {

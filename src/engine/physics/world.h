@@ -54,6 +54,9 @@ struct ColliderState {
     int layer = 0;              ///< its object's, kept here: every pair and query asks, and the object is far away
     bool trigger = false;       ///< the collider's, kept here for the same reason
     bool refile = false;        ///< its own object goes out of the broad phase and back in, to pair anew
+    // Where its own object's box will be once synced, worked out for the queries that pass it by meanwhile.
+    Vec3 nextMin{0}, nextMax{0};
+    uint64_t nextPoseVersion = ~0ull;
     int Layer() const { return layer; }
 };
 
@@ -99,6 +102,15 @@ bool StartsInside(const ColliderState& cs, const Vec3& worldPoint);
 
 /// Metres: closer points count as touching, for contacts and for triggers alike.
 constexpr float kTouchDistance = 0.005f;
+
+/// The box a query looks in. A collider that stood and stands wholly outside it cannot be among what it finds.
+struct QueryBox {
+    Vec3 min{-kInfiniteDistance}, max{kInfiniteDistance};
+    bool Everywhere() const { return min.x == -kInfiniteDistance; }
+    bool Touches(const Vec3& lo, const Vec3& hi) const {
+        return lo.x <= max.x && hi.x >= min.x && lo.y <= max.y && hi.y >= min.y && lo.z <= max.z && hi.z >= min.z;
+    }
+};
 
 /// A pair of colliders, lower serial first.
 using PairKey = std::pair<uint64_t, uint64_t>;
@@ -148,10 +160,10 @@ public:
     void RefileLayers(int a, int b);
     /// Brings the world up to date with transform writes and shape changes.
     void Sync();
-    /// The same for a query, which sees only the colliders it can find: the others, on layers outside its mask or
-    /// triggers it ignores, wait for the next query that can find them or the next step. A crowd's sensors riding on
-    /// bones were synced again for every ground ray cast between two of their moves.
-    void SyncFor(LayerMask mask, QueryTriggers triggers);
+    /// The same for a query, which sees only the colliders it can find: the others, on layers outside its mask,
+    /// triggers it ignores or far from its box, wait for the next query that can find them or the next step. A
+    /// crowd's sensors riding on bones were synced again for every ground ray cast between two of their moves.
+    void SyncFor(LayerMask mask, QueryTriggers triggers, const QueryBox& box = {});
 
     // queries
     bool Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, QueryTriggers triggers,
@@ -188,6 +200,8 @@ private:
     void RefuseNonFinitePoses();
     void SyncBodies();
     void SyncColliders(std::vector<ColliderState*>& moved);
+    /// Whether a queued collider's own object stood or will stand in the box; true when that is not plain.
+    bool MayBeIn(ColliderState& cs, const QueryBox& box) const;
     void SyncCollider(ColliderState& cs);
     void Queue(ColliderState& cs);
     void SyncJoints();

@@ -130,8 +130,13 @@ TEST_F(Queries, QueriesSeeATransformWriteAtOnceAlsoWhilePaused) {
 }
 
 TEST_F(Queries, AMoveLeftByAQueryThatCannotFindItIsSeenByTheNextThatCan) {
-    // The trigger and the layer-3 ball move while only rays blind to them are cast; the later rays still see them
-    // where they went, and so do the rays that ignore triggers as bodies move among the statics.
+    // A short ray where the ball stood, then one where it went, each far from the ball's other place.
+    far->SetPosition({0, 0, 40});
+    EXPECT_FALSE(Physics::Raycast({0, 0, 18}, {0, 0, 1}, 4, LayerMask::Of(3)));
+    far->SetPosition({0, 0, 60});
+    EXPECT_TRUE(Physics::Raycast({0, 0, 57}, {0, 0, 1}, 4, LayerMask::Of(3)));
+    // The trigger and the ball move while only rays blind to them are cast; the later rays still see them where
+    // they went, and so do the rays that ignore triggers as bodies move among the statics.
     zone->SetPosition({0, 0, 15});
     far->SetPosition({0, 0, 3});
     RaycastHit hit;
