@@ -15,13 +15,19 @@ btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const 
                                                 void* object, int group, int mask, btDispatcher* dispatcher) {
     btBroadphaseProxy* proxy =
         btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, object, group, mask, dispatcher);
-    if (Solid(object)) m_solidLeaf[proxy] = m_solid.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), object);
+    if (Solid(object)) {
+        const SolidTree tree =
+            static_cast<const btCollisionObject*>(object)->getInternalType() == btCollisionObject::CO_RIGID_BODY
+                ? kBodies
+                : kStill;
+        m_solidLeaf[proxy] = {m_solid[tree].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), object), tree};
+    }
     return proxy;
 }
 
 void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
     if (auto it = m_solidLeaf.find(proxy); it != m_solidLeaf.end()) {
-        m_solid.remove(it->second);
+        m_solid[it->second.tree].remove(it->second.node);
         m_solidLeaf.erase(it);
     }
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
@@ -30,21 +36,22 @@ void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
 void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher* dispatcher) {
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    // Most boxes set are the triggers': told apart by a flag, not looked up.
+    if (!Solid(proxy->m_clientObject)) return;
     if (auto it = m_solidLeaf.find(proxy); it != m_solidLeaf.end()) {
         btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-        m_solid.update(it->second, volume, gDbvtMargin);
+        m_solid[it->second.tree].update(it->second.node, volume, gDbvtMargin);
     }
 }
 
 void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
-    // Bodies move through the tree of the city: a pass a step keeps it from growing lopsided.
-    m_solid.optimizeIncremental(1);
+    // A pass a step keeps the bodies' tree from growing lopsided as they move.
+    m_solid[kBodies].optimizeIncremental(1);
 }
 
 void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to,
                                    btCollisionWorld::RayResultCallback& result) {
-    if (!m_solid.m_root) return;
     const btTransform fromPose(btQuaternion::getIdentity(), from);
     const btTransform toPose(btQuaternion::getIdentity(), to);
     const btVector3 along = to - from;
@@ -55,7 +62,8 @@ void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to,
         signs[i] = inverse[i] < 0;
     }
     m_stack.clear();
-    m_stack.push_back(m_solid.m_root);
+    for (const btDbvt& tree : m_solid)
+        if (tree.m_root) m_stack.push_back(tree.m_root);
     while (!m_stack.empty()) {
         const btDbvtNode* node = m_stack.back();
         m_stack.pop_back();

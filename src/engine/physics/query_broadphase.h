@@ -25,8 +25,15 @@ public:
     void RayTestSolid(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result);
 
 private:
-    btDbvt m_solid;
-    std::unordered_map<const btBroadphaseProxy*, btDbvtNode*> m_solidLeaf;
+    /// The solid colliders in two trees as the broad phase keeps all of them: bodies, which move, and the colliders
+    /// without one, which seldom do. A body moved through the city's thousands of leaves in every step.
+    btDbvt m_solid[2];
+    enum SolidTree { kStill = 0, kBodies = 1 };
+    struct SolidLeaf {
+        btDbvtNode* node;
+        SolidTree tree;
+    };
+    std::unordered_map<const btBroadphaseProxy*, SolidLeaf> m_solidLeaf;
     std::vector<const btDbvtNode*> m_stack;  ///< kept between rays: a cast allocates nothing
 };
 
