@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/dummy_npc_sensor.h"
+#include "game/npc/smart_humanoid_controller.h"
 #include "game/traffic/traffic_manager.h"
 
 namespace Game {
@@ -72,10 +73,15 @@ void SimpleHumanoidController::BecomeSmartOnHit(engine::Ref<HitEntity> disturber
     if (!npc) return;
     const bool log = DebugLog_SimpleHumanoidController;
     // This controller is de-initialised and pooled inside the switch: nothing of it is read afterwards.
-    npc->ChangeController(BaseNPC::NPCControllerType::Smart);
+    auto* brain = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(BaseNPC::NPCControllerType::Smart));
+    if (!brain) return;
+    // The brain joins the hit event after this blow went out: it is told of the hitter here, and armed to hand the
+    // NPC back once the hunt is over, or it would stand in the street with nobody to fight for good.
+    brain->InitBackToDummyLogic();
     if (log)
         if (auto* attacker = disturber.TryGet())
             engine::Log::Info("'{}' turns on '{}'", npc->Owner().Name(), attacker->Owner().Name());
+    brain->AddPersonalTarget(disturber);
 }
 
 // ---------------------------------------------------------------- pedestrian

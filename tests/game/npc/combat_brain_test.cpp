@@ -226,6 +226,24 @@ TEST_F(BrainFixture, AHitMakesTheHitterAPersonalTarget) {
     EXPECT_EQ(brain.PersonalTargets().front().TryGet(), &thug);
 }
 
+TEST_F(BrainFixture, AStruckStanderHuntsTheHitterWithHisNewBrainAndStandsAgainAfterTheHunt) {
+    // A gang member is no coward and nobody's friend here: no area alarm reaches him, only the blow.
+    BaseNPC& npc = *Fighter(Faction::Gang, ActionType::Agressive).CurrentControlledNpc();
+    npc.ChangeController(Type::Simple);
+    auto& thug = Someone(Faction::Rednecks, {2, 0, 0});
+    npc.StatusNpc->OnHit(Game::DamageType::MeleeHit, thug, 5, Vec3{0}, Vec3{0, 0, 1});
+    ASSERT_EQ(npc.CurrentControllerType(), Type::Smart);
+    auto& brain = *dynamic_cast<SmartHumanoidController*>(npc.CurrentController());
+    ASSERT_EQ(brain.PersonalTargets().size(), 1u) << "the blow came before the brain listened";
+    EXPECT_EQ(brain.PersonalTargets().front().TryGet(), &thug);
+    EXPECT_TRUE(brain.ChangeOnDummy());
+    brain.SlowUpdate();
+    EXPECT_EQ(brain.EnemyTarget(), &thug) << "a neutral who hits is fought";
+    thug.Owner().SetActive(false);
+    Run(4.5);
+    EXPECT_EQ(npc.CurrentControllerType(), Type::Simple) << "back to standing once nobody is left";
+}
+
 TEST_F(BrainFixture, TheAreaAlarmWakesCowardsPoliceAndTheVictimsFriendsOnceEveryTwoSeconds) {
     auto& victim = Fighter(Faction::Civilian, ActionType::Coward);
     BaseNPC& victimNpc = *victim.CurrentControlledNpc();
