@@ -3,6 +3,7 @@
 #include "content/effects/combo_buffs.h"
 #include "content/effects/glow_material.h"
 #include "content/effects/super_powers.h"
+#include "content/kit/ui/theme.h"
 #include "content/screens/hud_sprites.h"
 #include "content/weapons/weapon_table.h"
 #include "engine/render/light.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -273,7 +275,7 @@ engine::ui::Text* AddAmmoText(SceneObject& canvas) {
     text.Align(engine::ui::TextAnchor::MiddleCenter);
     return text.Object().Get<engine::ui::Text>();
 }
-void AddFactions(SceneObject& root) {
+Game::FactionsManager& AddFactions(SceneObject& root) {
     using F = Game::Faction;
     using R = Game::Relations;
     auto& m = root.Add<Game::FactionsManager>();
@@ -289,6 +291,55 @@ void AddFactions(SceneObject& root) {
                           {F::Mafia, F::Yakuza, R::Hostile},       {F::Boss, F::Police, R::Hostile}};
     for (F side : {F::Civilian, F::Police, F::Military, F::Gang, F::Rednecks, F::Mafia, F::Yakuza, F::Boss})
         m.NpcRelationsList.push_back({F::Zombie, side, R::Hostile});
+    return m;
+}
+
+/// The wanted level at the top right: five stars that turn gold one by one as the police standing falls, and a
+/// thin bar under them for the points toward the next.
+void AddWantedStars(SceneObject& canvas, Game::FactionsManager& factions) {
+    namespace Anchor = engine::ui::Anchor;
+    namespace Theme = Kit::Theme;
+    constexpr int kStars = 5;
+    constexpr float kStarSize = 56;  ///< canvas units
+    constexpr float kStarStep = 60;  ///< canvas units: five steps fill the row exactly, so a star shows whole
+    const Vec2 row{kStars * kStarStep, kStarSize};
+    engine::ui::Ui game(canvas);
+    engine::ui::Ui plate = game.Panel("WantedStars", Theme::Color(Theme::Navy, 0.85f))
+                               .Place(Anchor::Top, {560, -40}, {row.x + 40, 92})
+                               .Round(28)
+                               .ClickThrough();
+    engine::ui::Ui stars = plate.Child("Stars").Place(Anchor::Top, {0, -8}, row).ClickThrough();
+    const auto starRow = [&](const engine::ui::Ui& parent, Vec4 colour) {
+        for (int i = 0; i < kStars; ++i)
+            parent.Icon("Star" + std::to_string(i), Theme::Icons::Star, kStarSize)
+                .Place(Anchor::Left, {static_cast<float>(i) * kStarStep, 0}, {kStarSize, kStarSize})
+                .Color(colour)
+                .ClickThrough();
+    };
+    starRow(stars, Theme::Color(Theme::White, 0.22f));
+    // The gold row is clipped to the slider's fill, which grows from the left.
+    engine::ui::Ui gold = stars.Panel("Gold", Vec4{0, 0, 0, 0.01f}).Square().ClickThrough();
+    gold.Rect().SetAnchors({0, 0}, {0, 1});
+    gold.Rect().SetOffsets(Vec2{0}, Vec2{0});
+    gold.Object().Add<engine::ui::Mask>().ShowMaskGraphic = false;
+    starRow(gold, Theme::Color(Theme::Amber));
+    auto& starSlider = stars.Object().Add<engine::ui::Slider>();
+    starSlider.FillRect = gold.Rect();
+    starSlider.SetInteractable(false);
+
+    engine::ui::Ui heat = plate.Picture("Heat", Theme::PillSprite(), Theme::Color(Theme::White, 0.15f))
+                              .Place(Anchor::Bottom, {0, 10}, {row.x, 10});
+    heat.Get<engine::ui::Image>().Type = engine::ui::ImageType::Sliced;
+    engine::ui::Ui heatFill = heat.Picture("Fill", Theme::PillSprite(), Theme::Color(Theme::Attack)).ClickThrough();
+    heatFill.Get<engine::ui::Image>().Type = engine::ui::ImageType::Sliced;
+    heatFill.Rect().SetAnchors({0, 0}, {0, 1});
+    heatFill.Rect().SetOffsets(Vec2{0}, Vec2{0});
+    auto& heatSlider = heat.Object().Add<engine::ui::Slider>();
+    heatSlider.FillRect = heatFill.Rect();
+    heatSlider.SetInteractable(false);
+
+    factions.CopRelationSlider = starSlider;
+    factions.CopRelationSubSlider = heatSlider;
 }
 
 /// The combo meter under the ammunition count: a chain's multiplier and weapon, and what is left of its window.
@@ -403,13 +454,14 @@ void BuildCombatServices(engine::Scene& scene, SceneObject* gameCanvas, SceneObj
     AddAmmo(root.AddChild("AmmoManager"));
     AddShotEffects(root.AddChild("WeaponManager"));
     AddImpacts(root.AddChild("HitEffects"));
-    AddFactions(root.AddChild("FactionsManager"));
+    Game::FactionsManager& factions = AddFactions(root.AddChild("FactionsManager"));
     AddBlast(root.AddChild("ExplosionSFX"));
     AddComboMeter(root.AddChild("ComboManager"), gameCanvas);
     // With the other controls, so that pause and the shop hide them too.
     SceneObject* controls = gameCanvas ? gameCanvas->Find("Controls") : nullptr;
     SceneObject* hud = controls ? controls : gameCanvas;
     if (hud) AddCrosshair(*hud, targets);
+    if (hud) AddWantedStars(*hud, factions);
     engine::ui::Text* ammoText = hud ? AddAmmoText(*hud) : nullptr;
     engine::ui::Image* weaponIcon = hud ? AddWeaponButton(*hud) : nullptr;
     if (hero) AddSuperPowers(*hero);

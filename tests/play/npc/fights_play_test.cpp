@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/slider.h"
 #include "game/combat/factions.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
@@ -311,7 +312,13 @@ TEST(FightsPlay, KillingAPasserByIsBookedLeavesABodyAndAngersThePolice) {
     EXPECT_TRUE(Game::EntityManager::Instance().EntityWasKilled(status));
     EXPECT_EQ(killers, 1) << "the player-kill event";
     EXPECT_LE(factions->GetPlayerRelationsValue(Game::Faction::Police), -2) << "the police are after the hero";
-    EXPECT_GE(Game::FactionsManager::StarsFor(factions->GetPlayerRelationsValue(Game::Faction::Police)), 1);
+    const float stars = Game::FactionsManager::StarsFor(factions->GetPlayerRelationsValue(Game::Faction::Police));
+    EXPECT_GE(stars, 1);
+    const engine::ui::Slider* shown = nullptr;
+    for (auto* slider : p.Engine().FindObjectsOfType<engine::ui::Slider>())
+        if (slider->Owner().Name() == "Stars" && slider->Owner().ActiveInHierarchy()) shown = slider;
+    ASSERT_NE(shown, nullptr) << "the wanted stars are on the screen";
+    EXPECT_EQ(shown->Value(), stars) << "as many gold stars as the police's attention";
     bool body = false;
     for (auto* mark : p.Engine().FindObjectsOfType<Game::RagdollMark>())
         body = body || mark->Owner().ActiveInHierarchy();
