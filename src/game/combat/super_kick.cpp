@@ -21,6 +21,8 @@
 #include "game/player/player_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/dummy_driver.h"
+#include "game/vehicles/two_wheelers.h"
 
 namespace Game {
 
@@ -197,8 +199,12 @@ bool SuperKick::KickVehicle(engine::SceneObject& target) {
     if (auto* vehicle = target.GetInParent<Vehicle::DrivableVehicle>()) {
         // A parked car's brakes are let go, so the kick rolls it.
         for (auto* wheel : vehicle->Owner().GetAllInChildren<engine::WheelCollider>(true)) wheel->SetBrakeTorque(0);
-        currentMultipler =
-            vehicle->GetVehicleType() == Vehicle::VehicleType::Motorbike ? multipliers.motorcycle : multipliers.car;
+        const bool motorcycle = vehicle->GetVehicleType() == Vehicle::VehicleType::Motorbike;
+        currentMultipler = motorcycle ? multipliers.motorcycle : multipliers.car;
+        // A rider is kicked off his machine, which is let go to fall.
+        if (auto* bike = motorcycle ? dynamic_cast<Vehicle::DrivableMotorcycle*>(vehicle) : nullptr)
+            if (auto* rider = bike->DummyDriver.TryGet(); rider && rider->HaveDriver() && rider->driverOnVehicle)
+                bike->ThrowRider(*rider, player, bike->Owner().Up());
     }
     Sound(hitPosition, TypeOfSound::KickCar);
     Push(*body, currentMultipler);

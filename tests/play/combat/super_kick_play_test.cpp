@@ -1,13 +1,16 @@
 // The super kick from its on-screen button (key V), once the ability is in a power slot: a passer-by flies off as a
-// ragdoll and a parked car rolls away.
+// ragdoll, a rider is kicked off his motorcycle and a parked car rolls away.
 #include <gtest/gtest.h>
 
+#include "content/vehicles/seated_drivers.h"
+#include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_query.h"
 #include "game/combat/powers/player_ability_manager.h"
 #include "game/combat/super_kick.h"
+#include "game/core/pool_manager.h"
 #include "game/core/pseudo_dynamic_object.h"
 #include "game/items/item_kinds.h"
 #include "game/npc/base_npc.h"
@@ -15,6 +18,8 @@
 #include "game/npc/ragdoll_status.h"
 #include "game/player/player.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/dummy_driver.h"
+#include "play/combat/combat_fixture.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -99,6 +104,38 @@ TEST(SuperKickPlay, AParkedCarRollsOffWithItsBrakesLetGo) {
     p.Seconds(1.5);
     p.Picture("super_kick_car");
     EXPECT_GT(glm::length(engine::Flat(car->Owner().Position() - before)), 0.5f) << p.Describe();
+}
+
+TEST(SuperKickPlay, ARiderIsKickedOffHisMotorcycle) {
+    play::Play p(play::InGame());
+    Game::Player& hero = ReadyToKick(p);
+    combat_play::OutInTheOpen(p, hero);
+    // Arranged: a motorcycle with its rider standing a few metres ahead on the square.
+    auto& pool = Game::GlobalComponent::PoolManager::Instance();
+    const engine::Vec3 ahead = engine::Normalized(engine::Flat(hero.Owner().Forward()));
+    engine::SceneObject& bike =
+        pool.GetFromPool(Content::Vehicles::MotorcycleTemplate(Game::Vehicle::VehicleList::MotoCrosser),
+                         hero.Owner().Position() + ahead * 4.0f + engine::Vec3{0, 0.05f, 0},
+                         engine::LookRotation(glm::cross(engine::Axis::Up, ahead)));
+    auto& rider = pool.GetFromPool<Game::Vehicle::DummyDriver>(Content::Vehicles::SeatedDriverTemplate());
+    rider.Owner().SetParent(&bike, false);
+    rider.Owner().SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    rider.InitDriver(*bike.Get<Game::Vehicle::DrivableVehicle>());
+    p.Seconds(0.3);
+    ASSERT_TRUE(rider.HaveDriver() && rider.driverOnVehicle);
+    bool shown = false;
+    for (int i = 0; i < 20 && !shown; ++i) {
+        Face(p, hero, bike, 1.6f);
+        shown = KickShown();
+    }
+    ASSERT_TRUE(shown) << p.Describe();
+    p.Press(Key::V);
+    ASSERT_TRUE(p.Until(1.5, [&] { return !rider.driverOnVehicle; })) << "he is kicked off: " << p.Describe();
+    EXPECT_TRUE(p.Until(1, [&] {
+        for (auto* mark : p.Engine().FindObjectsOfType<Game::RagdollMark>())
+            if (mark->Owner().ActiveInHierarchy()) return true;
+        return false;
+    })) << "he flies off as a ragdoll";
 }
 
 TEST(SuperKickPlay, APasserByWhoSurvivesTheKickTurnsOnTheHero) {
