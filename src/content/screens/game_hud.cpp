@@ -36,9 +36,10 @@ namespace Key = engine::Key;
 namespace {
 const Vec4 kNavy = Rgb(0x0f1b30, 0.88f);
 const Vec4 kAccent = Rgb(0xffa81e);
-constexpr Vec2 kFeedAt{470, 40};     ///< canvas units from the left edge's middle
-constexpr Vec2 kFeedSize{760, 240};  ///< canvas units: four lines
-constexpr float kFeedLine = 60;      ///< canvas units
+constexpr Vec2 kFeedAt{470, 40};        ///< canvas units from the left edge's middle
+constexpr Vec2 kFeedSize{760, 240};     ///< canvas units: four lines
+constexpr float kFeedLine = 60;         ///< canvas units
+constexpr Vec2 kTooltipSize{620, 130};  ///< canvas units: two lines of a description
 
 engine::Animator& AnimatedPanel(const Ui& panel) {
     if (auto* a = panel.Object().Get<engine::Animator>()) return *a;
@@ -99,6 +100,18 @@ Ui MarkView(const Ui& parent, const char* name, bool labelled) {
     view->m_Image = icon.Get<engine::ui::Image>();
     view->m_CanvasGroup = mark.Object().Get<engine::ui::CanvasGroup>();
     return mark;
+}
+
+/// The tooltip the timed power-ups' icons open on a tap: their description and the time left.
+void BuildTooltip(const Ui& controls) {
+    Ui tip = controls.Child("Tooltip").Size(kTooltipSize).ClickThrough();
+    auto& descriptor = tip.Object().Add<Game::UI::UIDescriptor>();
+    Ui box = tip.Panel("TooltipBox", kNavy).Fill().Round(18).ClickThrough();
+    Ui text = box.Label("Description", "", 32).Fill(14).ClickThrough();
+    text.Align(engine::ui::TextAnchor::MiddleCenter);
+    descriptor.Container = box.Object();
+    descriptor.DescriptionText = text.Get<engine::ui::Text>();
+    box.Object().SetActive(false);
 }
 
 void BuildMarks(const Ui& controls) {
@@ -288,6 +301,7 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     indicator.Text = dangerText.Get<engine::ui::Text>();
 
     BuildMarks(controls);
+    BuildTooltip(controls);
 
     Ui pause = game.Panel("PausePanel", Rgb(0x000000, 0.6f)).Fill();
     engine::Animator& pausePanel = AnimatedPanel(pause);

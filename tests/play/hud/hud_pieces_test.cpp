@@ -1,6 +1,7 @@
-// Small HUD pieces: the VIP badge, the shop's way in and out, and the hero's bars.
+// Small HUD pieces: the VIP badge, the shop's way in and out, the hero's bars and the power-ups' tooltip.
 #include <gtest/gtest.h>
 
+#include "content/catalogue/catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/ui_query.h"
 #include "game/hud/mini_map.h"
 #include "game/hud/player_info_displays.h"
+#include "game/hud/universal_yes_no_panel.h"
 #include "game/input/controls.h"
 #include "game/items/item_kinds.h"
 #include "game/player/player.h"
@@ -16,6 +18,7 @@
 #include "game/shop/daily_bonuses.h"
 #include "game/shop/shop_manager.h"
 #include "play/harness/play.h"
+#include "play/shop/shop_play.h"
 
 using play::InGame;
 using play::Play;
@@ -107,4 +110,29 @@ TEST(HudPieces, TheShopAndTheDailyBonusShowMoneyAndGemsAlike) {
         if (day.Item) continue;
         EXPECT_EQ(day.Icon, day.Gems > 0 ? shop->ShopIcons.Gems : shop->ShopIcons.Money);
     }
+}
+
+TEST(HudPieces, ATapOnARunningPowerUpsIconTellsWhatItIsAndHowLongItHasLeft) {
+    Play p(shop_play::With(6500));
+    shop_play::IntoCity(p);
+    shop_play::OpenShopAt(p, "Power-ups", Content::Catalogue::Ids::TransformerRobot);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("Equip"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("ShopExit"));
+    ASSERT_TRUE(p.Until(3, [] { return Visible("Disc"); })) << "the running power-up's icon";
+    p.Frames(30);
+
+    ASSERT_TRUE(p.Tap("Disc"));
+    p.Frames(2);
+    auto* tip = Game::UI::UIDescriptor::Instance();
+    ASSERT_NE(tip, nullptr) << "the HUD has a tooltip for the icons";
+    const std::string text = tip->DescriptionText->GetText();
+    EXPECT_TRUE(text.starts_with("Become a plated robot")) << text;
+    EXPECT_TRUE(text.ends_with(")") && text.find(" (02:") != std::string::npos) << text;
+    EXPECT_TRUE(Visible("TooltipBox"));
+    p.Picture("hud_power_up_tooltip");
+    p.Frames(120);  // its three seconds run out
+    EXPECT_FALSE(tip->Container->ActiveInHierarchy());
 }
