@@ -88,6 +88,21 @@ void Counter(const Ui& bar, const char* name, const char* caption, Game::PlayerI
     display.TextLink = value.Get<engine::ui::Text>();
 }
 
+/// The experience gathered towards the next level, as a number and a bar under it.
+void ExperienceCounter(const Ui& bar, float x) {
+    Ui box = bar.Panel("Experience", kRow).Place(Anchor::Right, {x, 0}, {260, 96}).Round(18);
+    box.Label("Caption", "Experience", 30).Place(Anchor::Top, {0, -6}, {240, 38}).Align(TextAnchor::MiddleCenter);
+    Ui value = box.Label("Value", "0", 36).Place(Anchor::Bottom, {0, 14}, {240, 44}).Bold();
+    value.Align(TextAnchor::MiddleCenter).TextColor(kAccent);
+    Ui fill = box.Slider("ExperienceBar", 0, 1, 0).Place(Anchor::Bottom, {0, 8}, {220, 10});
+    auto& slider = fill.Get<engine::ui::Slider>();
+    slider.SetInteractable(false);
+    if (auto* handle = fill.Object().Find("Handle Slide Area")) handle->SetActive(false);
+    auto& display = box.Object().Add<Game::UI::PlayerExperienceDisplay>();
+    display.TextLink = value.Get<engine::ui::Text>();
+    display.SliderLink = slider;
+}
+
 /// A stat's row: its picture, name and what raising it does, the value it gives, the level bar and the button
 /// that raises it. Picture, name and line come from the stat's entries.
 void Row(const Ui& page, const Tab& tab, StatsList stat) {
@@ -157,6 +172,7 @@ UpgradeScreen BuildUpgradeScreen(engine::SceneObject& canvasGame) {
     top.Label("Title", "Upgrades", 72).Place(Anchor::Left, {0, 0}, {700, 100}).Bold().Align(TextAnchor::MiddleLeft);
     Counter(top, "Points", "Points", Game::PlayerInfoType::UpgradePoints, -280);
     Counter(top, "Level", "Level", Game::PlayerInfoType::LvL, -560);
+    ExperienceCounter(top, -840);
     Ui back = screen.Button("BackButton", "Back").Place(Anchor::TopRight, {-40, -30}, {240, 100}).Key(Key::Escape);
 
     Ui tabs = screen.Column("Tabs", 14).Place(Anchor::TopLeft, {40, -160}, {kTabSize.x, 860});

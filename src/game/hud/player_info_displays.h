@@ -39,6 +39,10 @@ public:
     engine::Ref<engine::ui::Text> TextLink;
     PlayerInfoType GetInfoType() const override { return PlayerInfoType::Experience; }
     void Display() override;
+
+protected:
+    /// Again once the scene is built: the level manager that knows the need comes after the HUD.
+    void OnStart() override { Display(); }
 };
 
 /// The VIP badge: the shop's icon of the VIP bonus of the player's level; below level 1 it keeps its own picture.

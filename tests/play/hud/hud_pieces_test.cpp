@@ -13,6 +13,7 @@
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/input/controls.h"
 #include "game/items/item_kinds.h"
+#include "game/player/level_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/daily_bonuses.h"
@@ -135,4 +136,25 @@ TEST(HudPieces, ATapOnARunningPowerUpsIconTellsWhatItIsAndHowLongItHasLeft) {
     p.Picture("hud_power_up_tooltip");
     p.Frames(120);  // its three seconds run out
     EXPECT_FALSE(tip->Container->ActiveInHierarchy());
+}
+
+TEST(HudPieces, TheUpgradeScreenShowsTheExperienceGatheredTowardsTheNextLevel) {
+    Play p(shop_play::With(0));
+    shop_play::IntoCity(p);
+    auto* levels = Game::LevelManager::Instance.TryGet();
+    ASSERT_NE(levels, nullptr);
+    const int need = levels->ExpForNextLevel;
+    ASSERT_GT(need, 60);
+    levels->AddExperience(60, false);
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("Upgrades"));
+    p.Frames(2);
+    auto* shown = p.Engine().FindObjectOfType<Game::UI::PlayerExperienceDisplay>();
+    ASSERT_NE(shown, nullptr) << "the upgrade screen shows the experience";
+    EXPECT_TRUE(Visible("Experience"));
+    EXPECT_EQ(shown->TextLink->GetText(), "60/" + std::to_string(need));
+    EXPECT_FLOAT_EQ(shown->SliderLink->Value(), 60.0f);
+    EXPECT_FLOAT_EQ(shown->SliderLink->MaxValue(), static_cast<float>(need));
+    p.Picture("hud_upgrades_experience");
 }
