@@ -1,5 +1,6 @@
 #include "content/catalogue/achievements.h"
 #include "content/catalogue/suit_colours.h"
+#include "content/screens/credits_screen.h"
 #include "content/screens/game_hud.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_controls.h"
@@ -136,6 +137,13 @@ void BuildMenuScene(engine::Scene& scene) {
     Catalogue::BuildMenuAchievements(*menu.canvas, main, achievements);
     auto& suit = S::MakeButton(main, "SuitButton", "Suit colours", Vec2{620, -280}, Vec2{420, 100}, S::Colors::Navy);
     Catalogue::BuildSuitColours(*menu.canvas, main, suit);
+    auto& creditsButton =
+        S::MakeButton(main, "CreditsButton", "Credits", Vec2{620, -160}, Vec2{420, 100}, S::Colors::Navy);
+    auto& credits = S::BuildCreditsPanel(*menu.canvas);
+    auto* panels = menu.panels;
+    auto* creditsPanel = credits.Get<engine::Animator>();
+    creditsButton.OnClick.AddAuthored(*panels, [panels, creditsPanel] { panels->OpenPanel(creditsPanel); });
+    AddBack(menu, credits, main, Vec2{0, -440}, "CreditsBack");
     main.SetActive(false);
     menu.panels->FirstOpen = main.Get<engine::Animator>();
     AddBack(menu, settings.Child(0), main, Vec2{0, -362}, "SettingsBack");

@@ -30,12 +30,20 @@ void CreditsManager::OnCreate() {
                 for (const auto& clip : station.AudioClips)
                     if (clip && clip->Name() != first) CreditsLines.push_back(clip->Name());
     CreditsLines.push_back(" ");
-    float dt = engine::Time::DeltaTime();
-    float distance = StartTextPosition && EndTextPosition
-                         ? glm::distance(StartTextPosition->AnchoredPosition(), EndTextPosition->AnchoredPosition())
-                         : 1.0f;
-    float perSecond = dt > 0 ? ScrollSpeed / dt : ScrollSpeed * 30;
-    textLifeTime = perSecond > 0 ? distance / perSecond : 1;
+    TakeFrameRate();
+}
+
+// A line's life is the time it takes to rise from start to end at the frame rate of the first running frame. A
+// panel built with its scene is created in a frame of no length, so the rate waits for one that has it: a guess of
+// 30 frames a second let lines at 60 rise twice the way, off the top of the screen.
+void CreditsManager::TakeFrameRate() {
+    const float dt = engine::Time::DeltaTime();
+    if (m_rateTaken || dt <= 0 || ScrollSpeed <= 0) return;
+    const float distance = StartTextPosition && EndTextPosition ? glm::distance(StartTextPosition->AnchoredPosition(),
+                                                                                EndTextPosition->AnchoredPosition())
+                                                                : 1.0f;
+    textLifeTime = distance / (ScrollSpeed / dt);
+    m_rateTaken = true;
 }
 
 void CreditsManager::OnEnable() {
@@ -62,6 +70,7 @@ void CreditsManager::MakeLine(const std::string& text) {
 }
 
 void CreditsManager::FrameStep() {
+    TakeFrameRate();
     const float dt = engine::Time::DeltaTime();
     if (waitTimer > 0) {
         waitTimer -= dt;

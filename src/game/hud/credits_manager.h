@@ -29,7 +29,9 @@ protected:
 
 private:
     void MakeLine(const std::string& text);
-    float textLifeTime = 1;
+    void TakeFrameRate();
+    float textLifeTime = 1;  ///< s
+    bool m_rateTaken = false;
     engine::Ref<engine::SceneObject> lastInitedText;
     int currentLineIndex = 0;
     float waitTimer = 0;
