@@ -567,7 +567,7 @@ void TrafficManager::CalmDownCops() {
 
 DrivableVehicle* TrafficManager::SpawnConcreteVehicleForRace(const engine::Template& vehicleTemplate,
                                                              const Vec3& position, const std::string& tag,
-                                                             bool /*withDriver: no seated figures yet*/) {
+                                                             bool withDriver) {
     auto* pool = PoolManager::TryInstance();
     if (!pool || !vehicleTemplate) return nullptr;
     SceneObject& object = pool->GetFromPool(vehicleTemplate, position, engine::kIdentity);
@@ -582,6 +582,11 @@ DrivableVehicle* TrafficManager::SpawnConcreteVehicleForRace(const engine::Templ
     spawnedVehicle.emplace_back(vehicle);
     ++currentVehicleCount;
     pool->AddBeforeReturnEvent(&object, *this, &TrafficManager::OnVehicleReturn);
+    if (withDriver) {
+        // A figure at the wheel, from the grid on: the race autopilot drives it but shows no one.
+        SeatDriver(*vehicle, vehicleTemplate);
+        pool->AddBeforeReturnEvent(&object, *this, &TrafficManager::ReleaseDriverOf);
+    }
     return vehicle;
 }
 

@@ -15,6 +15,7 @@
 #include "game/missions/race/racer.h"
 #include "game/missions/training/training_manager.h"
 #include "game/player/player_info_manager.h"
+#include "game/vehicles/dummy_driver.h"
 #include "quest_drive.h"
 #include "quest_play.h"
 
@@ -83,6 +84,12 @@ TEST(RacePlay, LeavingTheRaceCarForHalfAMinuteLosesTheRace) {
     p.Picture("race_countdown");
     ASSERT_TRUE(p.Until(6, [&] { return races.GetRaceState() == RaceState::Race; }));
     EXPECT_EQ(Game::Racing::RacePositionController::Instance()->GetRaceTable().size(), 4u);
+    for (const auto& rival : races.Racers()) {
+        auto* rivalCar = rival ? rival->GetDrivableVehicle() : nullptr;
+        ASSERT_NE(rivalCar, nullptr);
+        auto* seated = rivalCar->Owner().GetInChildren<Game::Vehicle::DummyDriver>(true);
+        EXPECT_TRUE(seated && seated->HaveDriver()) << rival->driverName << " drives with nobody at the wheel";
+    }
     p.Seconds(3);
     p.Picture("race_rivals_away");
 
