@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/characters/cast.h"
 #include "content/city/city_plan.h"
@@ -54,7 +55,12 @@ struct Crew {
     Cast figure;
     Faction faction;
     Arms arms;
+    Vec3 offset{0};  ///< m from the place's point to the middle of the crew
 };
+
+/// A beach crew lounges along the sand from the spot the job sends the player to, so that he arrives in sight of
+/// them rather than in their midst: eight of them round him at once shot him down before he could start.
+constexpr float kDownTheBeach = 25;  ///< m
 
 // Enough of each crew for its job: four bags in Blacktown, three guards and more at the base, up to ten on a beach
 // with the passers-by about.
@@ -62,10 +68,12 @@ constexpr Crew kCrews[] = {
     {"BlacktownYard", 5, "Yakuza", Cast::Gang, Faction::Yakuza, Arms::PistolAndBat},
     {"MafiaDenGate", 3, "Mafioso", Cast::Man, Faction::Mafia, Arms::Pistol},
     {"MilitaryBase", 4, "BaseGuard", Cast::Soldier, Faction::Military, Arms::Pistol},
-    {"SouthBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat},
-    {"SouthwesternBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat},
-    {"EasternBeach", 8, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat},
+    {"SouthBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {kDownTheBeach, 0, 0}},
+    {"SouthwesternBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {kDownTheBeach, 0, 0}},
+    {"EasternBeach", 8, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {0, 0, -kDownTheBeach}},
 };
+
+Vec3 CrewCentre(const Crew& crew) { return City::Place(crew.place).Point + crew.offset; }
 
 engine::SceneObject& Spot(engine::SceneObject& root, const std::string& name, Vec3 centre, int i, int count) {
     const float angle = 6.2831853f * float(i) / float(count);
@@ -77,10 +85,16 @@ engine::SceneObject& Spot(engine::SceneObject& root, const std::string& name, Ve
 
 }  // namespace
 
+std::vector<Vec3> QuestCrewCentres() {
+    std::vector<Vec3> centres;
+    for (const Crew& crew : kCrews) centres.push_back(CrewCentre(crew));
+    return centres;
+}
+
 void PlaceQuestCrews(engine::Scene& scene) {
     auto& root = scene.CreateRoot("QuestCrews");
     for (const Crew& crew : kCrews) {
-        const Vec3 centre = City::Place(crew.place).Point;
+        const Vec3 centre = CrewCentre(crew);
         const auto& person = Fighter(crew.name, crew.figure, crew.faction, crew.arms, kCrewHealth);
         for (int i = 0; i < crew.count; ++i) {
             auto& respawner = Spot(root, std::string(crew.place) + crew.name, centre, i, crew.count)

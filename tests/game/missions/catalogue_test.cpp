@@ -6,6 +6,7 @@
 #include <map>
 
 #include "content/city/city_plan.h"
+#include "content/missions/quest_crews.h"
 #include "game/core/pelko_serializier.h"
 #include "game/missions/dialog_manager.h"
 #include "game/missions/hunt_tasks.h"
@@ -263,5 +264,22 @@ TEST(QuestCatalogue, EveryQuestCarriesItsTitleParentTimerRewardMarkStartAndTasks
         EXPECT_TRUE(q.ShowQwestCompletePanel);
         EXPECT_FALSE(q.RepeatableQuest);
         EXPECT_EQ(q.AdditionalStartPointRadius, 0);
+    }
+}
+
+TEST(QuestCrews, EachBeachCrewWaitsOnTheSandInSightOfTheSpotItsJobSendsThePlayerToNotOnIt) {
+    constexpr float InTheirMidst = 15, OutOfSight = 40;  ///< m
+    const auto centres = Content::Missions::QuestCrewCentres();
+    for (const auto& beach : City::CityPlan().Beaches) {
+        const Vec3 spot = City::Place(beach.Name).Point;
+        const auto nearest = std::min_element(centres.begin(), centres.end(), [&](const Vec3& a, const Vec3& b) {
+            return engine::Distance(a, spot) < engine::Distance(b, spot);
+        });
+        ASSERT_NE(nearest, centres.end());
+        const float away = engine::Distance(*nearest, spot);
+        EXPECT_GE(away, InTheirMidst) << beach.Name;
+        EXPECT_LE(away, OutOfSight) << beach.Name;
+        EXPECT_TRUE(beach.Area.Contains({nearest->x, nearest->z})) << beach.Name;
+        EXPECT_NEAR(nearest->y, spot.y, 0.5f) << beach.Name << ": along the slope, not up or down it";
     }
 }
