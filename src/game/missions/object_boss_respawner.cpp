@@ -17,9 +17,24 @@ bool ObjectBossRespawner::CheckTheTask() {
                 engine::Log::Info("{}", q->GetCurrentTask()->TaskText);
                 found = q->GetCurrentTask()->TaskText;
             }
-    if (found != TaskName) return false;
+    if (found != TaskName) {
+        m_woundedHealth = 0;  // the job is over or not yet on him: the next one meets him fresh
+        return false;
+    }
+    const bool fresh = !m_controlledObject;
     EnableStep();
+    if (auto* boss = fresh && m_controlledObject ? m_controlledObject->GetInChildren<HitEntity>(true) : nullptr;
+        boss && m_woundedHealth > 0)
+        boss->Health.Setup(m_woundedHealth, boss->Health.Max);
+    m_woundedHealth = 0;
     return true;
+}
+
+bool ObjectBossRespawner::LossCounts(engine::SceneObject& copy) {
+    const bool killed = ObjectRespawner::LossCounts(copy);
+    const auto* boss = copy.GetInChildren<HitEntity>(true);
+    m_woundedHealth = !killed && boss && boss->Health.Current < boss->Health.Max ? boss->Health.Current : 0;
+    return killed;
 }
 
 void ObjectBossRespawner::OnEnable() { StartRoutine(Watch()); }

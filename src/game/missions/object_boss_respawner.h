@@ -23,9 +23,13 @@ protected:
     void OnEnable() override;
     /// Routines outlive a disabled component: the looks stop here, or a re-enable would run two.
     void OnDisable() override { StopAllRoutines(); }
+    /// A boss who went away unbeaten (the player left his sector) keeps his wounds for his return.
+    bool LossCounts(engine::SceneObject& copy) override;
 
 private:
     engine::Routine Watch();
+
+    float m_woundedHealth = 0;  ///< what he had left when he went away hurt and unbeaten; 0 for none
 };
 
 }  // namespace Game::GlobalComponent

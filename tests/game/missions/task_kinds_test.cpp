@@ -122,6 +122,36 @@ TEST_F(BossTest, TheBossTurnsUpOnlyWhileHisQuestIsOnItsTask) {
     Seconds(1.5);
     ASSERT_NE(boss.ControlledObject(), nullptr);
     EXPECT_NEAR(engine::Distance(boss.ControlledObject()->Position(), {3, 0, 3}), 0, 1e-4f);
+
+    // Left hurt: the player goes off to buy rounds, out of the yard's sector, which takes the boss back to his
+    // pool and puts the spot away; back there, the boss has what he had left.
+    auto* hurt = boss.ControlledObject()->GetInChildren<Game::HitEntity>(true);
+    hurt->Health.Current = 26;
+    Game::GlobalComponent::PoolManager::Instance().ReturnToPool(boss.ControlledObject());
+    spot.SetActive(false);
+    Seconds(1);
+    spot.SetActive(true);
+    Seconds(1.5);
+    ASSERT_NE(boss.ControlledObject(), nullptr);
+    EXPECT_FLOAT_EQ(boss.ControlledObject()->GetInChildren<Game::HitEntity>(true)->Health.Current, 26);
+
+    // Left hurt again, and the job fails while he is away: the next run of it meets him fresh.
+    boss.ControlledObject()->GetInChildren<Game::HitEntity>(true)->Health.Current = 26;
+    Game::GlobalComponent::PoolManager::Instance().ReturnToPool(boss.ControlledObject());
+    spot.SetActive(false);
+    Manager().QwestFailed(hunt);
+    Seconds(1);
+    spot.SetActive(true);
+    Seconds(1.5);
+    EXPECT_EQ(boss.ControlledObject(), nullptr);
+    Manager().StartQwest(hunt);
+    SkipTalk();
+    ReachCurrentPoint(hunt);
+    SkipTalk();
+    Seconds(1.5);
+    ASSERT_NE(boss.ControlledObject(), nullptr);
+    const auto& health = boss.ControlledObject()->GetInChildren<Game::HitEntity>(true)->Health;
+    EXPECT_FLOAT_EQ(health.Current, health.Max);
 }
 
 }  // namespace
