@@ -69,14 +69,15 @@ public:
         };
         std::stable_sort(m_Founded.begin(), m_Founded.begin() + n,
                          [&](T* a, T* b) { return distance(a) < distance(b); });
-        std::vector<engine::SceneObject*> targets;
-        for (int i = 0; i < n && static_cast<int>(targets.size()) < countMarks; ++i)
-            if (Condition(*m_Founded[i])) targets.push_back(&m_Founded[i]->Owner());
-        Aim(targets);
+        m_targets.clear();
+        for (int i = 0; i < n && static_cast<int>(m_targets.size()) < countMarks; ++i)
+            if (Condition(*m_Founded[i])) m_targets.push_back(&m_Founded[i]->Owner());
+        Aim(m_targets);
     }
 
 private:
     std::array<T*, FoundCapacity> m_Founded{};
+    std::vector<engine::SceneObject*> m_targets;  ///< kept between passes, so that a pass allocates nothing
 };
 
 /// Runs one search every 0.3 s of physics steps while it lives; destroying its object frees the marks.
