@@ -7,6 +7,7 @@
 
 #include "content/characters/cast.h"
 #include "content/characters/hero_clips.h"
+#include "content/characters/rider.h"
 #include "content/kit/body/clips.h"
 #include "content/kit/body/gait.h"
 #include "content/kit/body/key_poses.h"
@@ -27,6 +28,10 @@ constexpr float kPunchSeconds = 0.45f;
 constexpr float kSmashSeconds = 0.8f;
 constexpr float kSprintSpeed = 7.2f;  ///< m/s: a fleeing NPC stays under the speed that knocks it down
 constexpr float kSideways = 90;       ///< degrees off ahead of a step to the right
+// A driver's ways out of his car, as long as the seated driver waits before handing him his brain back.
+constexpr float kCarExitSeconds = 2.8f;
+constexpr float kPulledOutSeconds = 3;
+constexpr float kDeadOutSeconds = 1.7f;
 
 /// The slot names both graphs play; each body fills them with its own clips.
 namespace Slot {
@@ -40,6 +45,9 @@ constexpr const char* StepLeft = "StepLeft";
 constexpr const char* StepRight = "StepRight";
 constexpr const char* Punch = "Punch";
 constexpr const char* Smash = "Smash";
+constexpr const char* CarExit = "CarExit";
+constexpr const char* PulledOut = "PulledOut";
+constexpr const char* DeadOut = "DeadOut";
 }  // namespace Slot
 
 Kit::Gait NpcSprint() {
@@ -51,7 +59,26 @@ Kit::Gait NpcSprint() {
 
 struct FigureClips {
     engine::ClipRef idle, walk, run, sprint, fall, aim, stepLeft, stepRight, punch, smash;
+    engine::ClipRef carExit, pulledOut, deadOut;
 };
+
+/// He is set down beside the car in the seat's pose: he gets up from it, is thrown on his back and gets up again,
+/// or, dead at the wheel, slumps down and lies.
+void MakeCarExits(FigureClips& c, const Kit::Figure& f) {
+    const Kit::Pose seated = Characters::RiderPose(Characters::RiderSeat::Car);
+    const Kit::Pose lying = Characters::GetUpFromBackPose(0);
+    c.carExit = Kit::SequenceClip(
+        Slot::CarExit, f,
+        {{0, seated}, {0.5f, seated}, {1.7f, Kit::CrouchPose(0)}, {kCarExitSeconds, Kit::IdlePose(0)}});
+    c.pulledOut = Kit::SequenceClip(Slot::PulledOut, f,
+                                    {{0, seated},
+                                     {0.45f, lying},
+                                     {1.2f, lying},
+                                     {1.8f, Characters::GetUpFromBackPose(0.35f)},
+                                     {2.4f, Characters::GetUpFromBackPose(0.7f)},
+                                     {kPulledOutSeconds, Characters::GetUpFromBackPose(1)}});
+    c.deadOut = Kit::SequenceClip(Slot::DeadOut, f, {{0, seated}, {1.1f, lying}, {kDeadOutSeconds, lying}});
+}
 
 FigureClips MakeClips(const Kit::Figure& f) {
     FigureClips c;
@@ -69,6 +96,7 @@ FigureClips MakeClips(const Kit::Figure& f) {
         Characters::MoveClip(f, Slot::Smash, kSmashSeconds, 12, Characters::SuperLandPose));
     smash->Event<Game::HumanoidNPC>(kSmashSeconds * 0.6f, &Game::HumanoidNPC::Smash, "Smash");
     c.smash = smash;
+    MakeCarExits(c, f);
     return c;
 }
 
@@ -137,6 +165,17 @@ engine::AnimatorGraphRef CombatGraph() {
         base.FromAny(smash).If("DoSmash").NoSelf().Fade(kQuickFade);
         // One blow per entry: a swing on cool-down does not start the state.
         base.FromAny(melee).If("DoMelee").IfNot("DoSmash").Greater("Melee", -0.5f).NoSelf().Fade(kQuickFade);
+
+        auto getOut = base.Machine("GetOutOfCar");
+        getOut.Hook<Game::ForceGetOutReset>();
+        auto normal = getOut.State("Normal", ClipMotion(Slot::CarExit, c.carExit));
+        auto forced = getOut.State("Forced", ClipMotion(Slot::PulledOut, c.pulledOut));
+        auto dead = getOut.State("Dead", ClipMotion(Slot::DeadOut, c.deadOut));
+        base.FromAny(dead).If("StartInCar").If("DeadInCar").Fade(kQuickFade);
+        base.FromAny(forced).If("StartInCar").IfNot("DeadInCar").If("ForceGet").Fade(kQuickFade);
+        base.FromAny(normal).If("StartInCar").IfNot("DeadInCar").IfNot("ForceGet").Fade(kQuickFade);
+        normal.To(grounded).ExitTime(1).Fade(kFade);
+        forced.To(grounded).ExitTime(1).Fade(kFade);
         return engine::AnimatorGraphRef(g);
     }();
     return graph;
@@ -145,10 +184,11 @@ engine::AnimatorGraphRef CombatGraph() {
 void UseFigureClips(engine::Animator& animator, const Kit::Figure& figure) {
     const FigureClips& c = ClipsOf(figure);
     const std::vector<std::pair<const char*, engine::ClipRef>> slots{
-        {Slot::Idle, c.idle},          {Slot::Walk, c.walk},   {Slot::Run, c.run},
-        {Slot::Sprint, c.sprint},      {Slot::Fall, c.fall},   {Slot::Aim, c.aim},
-        {Slot::Punch, c.punch},        {Slot::Smash, c.smash}, {Slot::StepLeft, c.stepLeft},
-        {Slot::StepRight, c.stepRight}};
+        {Slot::Idle, c.idle},           {Slot::Walk, c.walk},       {Slot::Run, c.run},
+        {Slot::Sprint, c.sprint},       {Slot::Fall, c.fall},       {Slot::Aim, c.aim},
+        {Slot::Punch, c.punch},         {Slot::Smash, c.smash},     {Slot::StepLeft, c.stepLeft},
+        {Slot::StepRight, c.stepRight}, {Slot::CarExit, c.carExit}, {Slot::PulledOut, c.pulledOut},
+        {Slot::DeadOut, c.deadOut}};
     for (const auto& [slot, clip] : slots) animator.OverrideClip(slot, clip);
 }
 

@@ -2,6 +2,7 @@
 #include "car_fixture.h"
 #include "content/vehicles/seated_drivers.h"
 #include "content/vehicles/vehicle_table.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/contact.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
@@ -62,10 +63,16 @@ TEST_F(SeatedDriver, WhileHeClimbsOutHisBrainWaitsAndWakesOutside) {
     ASSERT_NE(npc, nullptr);
     ASSERT_NE(npc->CurrentController(), nullptr);
     EXPECT_FALSE(npc->CurrentController()->Enabled()) << "his brain ran while he climbed out";
-    Seconds(3.5f);
+    engine::Animator& body = *npc->NPCAnimator;
+    Seconds(0.3f);
+    EXPECT_TRUE(body.GetCurrentStateInfo(0).IsName("Forced")) << "he is dragged out and gets up";
+    EXPECT_TRUE(body.GetBool("ForceGet"));
+    Seconds(3.2f);
     ASSERT_NE(npc->CurrentController(), nullptr);
     EXPECT_TRUE(npc->CurrentController()->Enabled()) << "outside, he is himself again";
     EXPECT_FALSE(person->Owner().IsChildOf(car->Owner()));
+    EXPECT_FALSE(body.GetBool("ForceGet")) << "cleared by the end of the move";
+    EXPECT_FALSE(body.GetCurrentStateInfo(0).IsName("Forced")) << "on his feet again";
 }
 
 TEST_F(SeatedDriver, InDeepWaterHeFloatsOutAndTheCarHasNoDriver) {
