@@ -14,6 +14,7 @@
 #include "game/arcade/arcade_manager.h"
 #include "game/arcade/flyer_scenery.h"
 #include "game/core/ambient_sound_point.h"
+#include "game/services/ads_manager.h"
 
 namespace Content::Arcade {
 namespace {
@@ -107,6 +108,11 @@ void PlaceArcadeMachines(engine::Scene& scene, const MainGame& main) {
     auto& flyerMachine =
         BuildMachine(scene, arcade, "FlyerMachine", Game::ArcadeDetect::Gametype::Tap_Flyer, at + kFlyerBeside);
     AddMarqueeCounter(flyerMachine);
+
+    // The city's banner would lie over the runner's score: a mini-game's screen has no room kept for it, so the
+    // banner steps aside while one shows and comes back in the city. Added to the hidden canvases, so that
+    // building them asks nothing of the banner.
+    for (SceneObject* canvas : {runner.canvas, flyer.canvas}) canvas->Add<Game::HideBanner>();
 }
 
 }  // namespace Content::Arcade

@@ -118,6 +118,10 @@ void OverThePausePanel(engine::SceneObject& hud) {
         if (auto* panel = hud.Find(covering)) panel->Add<Tiverlund::Ads::ReactBannerHide>();
 }
 
+/// A conversation's skip button sits in the top right corner, where the banner shows: the banner steps aside
+/// while the conversation is open and comes back when it closes.
+void DialogPanel(engine::SceneObject& dialog) { dialog.Add<Game::HideBanner>(); }
+
 /// The shop drops the banner while open; its first opening in a run asks for an extra interstitial.
 void ShopPanel(engine::SceneObject& shop) {
     shop.Add<Game::HideBanner>();
@@ -191,6 +195,7 @@ void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause));
     OverThePausePanel(hud);
     if (auto* shop = hud.Find("Shop/ShopPanel")) ShopPanel(*shop);
+    if (auto* dialog = hud.Find("Dialog/DialogPanel")) DialogPanel(*dialog);
     if (auto* dev = scene.Find("DevCanvas/DevPanel")) AdsDevButtons(*dev);
 }
 

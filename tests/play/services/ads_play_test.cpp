@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/ui_query.h"
 #include "game/hud/player_info_displays.h"
 #include "game/input/controls.h"
+#include "game/missions/dialog_manager.h"
+#include "game/missions/game_event_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "game/services/ads_manager.h"
@@ -56,6 +59,40 @@ TEST(AdsPlay, TheBannerComesFiveSecondsIntoTheCityCoversNoControlAndLeavesWithTh
 
     ASSERT_TRUE(p.Tap("ShopButton"));
     ASSERT_TRUE(p.Until(2, [] { return !Visible("HouseBanner"); })) << "the shop drops the banner";
+}
+
+// The banner's corner is clear in the city, but a conversation keeps its skip button there and the runner its
+// score: the banner steps aside for either and comes back once the city's own screen is back.
+TEST(AdsPlay, TheBannerStepsAsideForAConversationAndForTheArcadeAndComesBackAfter) {
+    Play p(HouseAds(play::RewardedAdsOnly()));  // no interstitial as the quest starts
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(p.Until(8, [] { return Visible("HouseBanner"); })) << p.Describe();
+    namespace Q = Game::GlobalComponent::Qwest;
+    auto& quests = Q::GameEventManager::Instance();
+    for (auto& q : quests.allQwests)
+        if (q->Name == "Start") quests.StartQwest(*q);
+    auto& dialogs = Game::DialogSystem::DialogManager::Instance();
+    ASSERT_TRUE(p.Until(2, [&] { return dialogs.IsDialogVisible(); })) << p.Describe();
+    ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseBanner"); })) << "over the conversation's skip button";
+    EXPECT_FALSE(engine::ui::LocateControl("Leave").covered);
+    ASSERT_TRUE(p.Until(5, [&] {  // the quest's conversations, one after another
+        if (Visible("Leave")) p.Tap("Leave");
+        return !dialogs.IsDialogVisible();
+    })) << p.Describe();
+    ASSERT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "back after the conversation";
+
+    Game::Player& hero = play::Hero(p);
+    const engine::Vec3 machine = Content::City::Place("Arcade").Point;
+    hero.Teleport(machine + engine::Vec3{0, 0.05f, -7}, engine::LookRotation(engine::Vec3{0, 0, 1}));
+    p.Seconds(1);
+    ASSERT_TRUE(p.HoldUntil(engine::Key::W, 6, [] { return Visible("RunnerPlay"); })) << p.Describe();
+    ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseBanner"); })) << "over the runner's screen";
+    ASSERT_TRUE(p.Tap("RunnerPlay"));
+    p.Frames(6 * 30);  // a run, and its game over, which stops game time
+    EXPECT_FALSE(Visible("HouseBanner")) << "over the runner's score";
+    ASSERT_TRUE(p.Tap("RunnerBack"));
+    ASSERT_TRUE(p.Tap("ArcadeExit"));
+    ASSERT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "back in the city";
 }
 
 TEST(AdsPlay, ThePausePanelsRectangleShowsFromItsSecondOpeningAndStepsAsideForThePanelsOpenedOverIt) {
