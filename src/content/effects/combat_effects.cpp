@@ -294,8 +294,8 @@ Game::FactionsManager& AddFactions(SceneObject& root) {
     return m;
 }
 
-/// The wanted level at the top right: five stars that turn gold one by one as the police standing falls, and a
-/// thin bar under them for the points toward the next.
+/// The wanted level under the money counter, clear of the banner's corner: five stars that turn gold one by one as
+/// the police standing falls, and a thin bar under them for the points toward the next.
 void AddWantedStars(SceneObject& canvas, Game::FactionsManager& factions) {
     namespace Anchor = engine::ui::Anchor;
     namespace Theme = Kit::Theme;
@@ -305,7 +305,7 @@ void AddWantedStars(SceneObject& canvas, Game::FactionsManager& factions) {
     const Vec2 row{kStars * kStarStep, kStarSize};
     engine::ui::Ui game(canvas);
     engine::ui::Ui plate = game.Panel("WantedStars", Theme::Color(Theme::Navy, 0.85f))
-                               .Place(Anchor::Top, {560, -40}, {row.x + 40, 92})
+                               .Place(Anchor::Top, {0, -128}, {row.x + 40, 92})
                                .Round(28)
                                .ClickThrough();
     engine::ui::Ui stars = plate.Child("Stars").Place(Anchor::Top, {0, -8}, row).ClickThrough();

@@ -31,16 +31,17 @@ bool IntoTheCityWithOffers(Play& p) {
     return play::EnterCity(p) && p.Until(10, [] { return Visible("FreeMoneyButton"); });
 }
 
+bool Meets(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
 /// Every visible button of the game whose screen rectangle meets `area`.
 std::vector<std::string> ButtonsUnder(Play& p, const engine::ui::Rect& area) {
     std::vector<std::string> hit;
     for (auto* button : p.Engine().FindObjectsOfType<engine::ui::Button>()) {
         auto* rect = button->Owner().Get<engine::ui::RectTransform>();
         if (!rect || !Visible(button->Owner().Name())) continue;
-        auto r = rect->ScreenRect();
-        const bool meets =
-            r.min.x < area.Max().x && area.min.x < r.Max().x && r.min.y < area.Max().y && area.min.y < r.Max().y;
-        if (meets) hit.push_back(button->Owner().Name());
+        if (Meets(rect->ScreenRect(), area)) hit.push_back(button->Owner().Name());
     }
     return hit;
 }
@@ -55,7 +56,13 @@ TEST(AdsPlay, TheBannerComesFiveSecondsIntoTheCityCoversNoControlAndLeavesWithTh
     p.Picture("ads_banner");
     auto* banner = p.Engine().PersistentScene().Find("AdsCanvas/HouseBanner");
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(ButtonsUnder(p, banner->Get<engine::ui::RectTransform>()->ScreenRect()), std::vector<std::string>{});
+    const engine::ui::Rect area = banner->Get<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_EQ(ButtonsUnder(p, area), std::vector<std::string>{});
+    const engine::ui::RectTransform* stars = nullptr;
+    for (auto* rect : p.Engine().FindObjectsOfType<engine::ui::RectTransform>())
+        if (rect->Owner().Name() == "WantedStars") stars = rect;
+    ASSERT_NE(stars, nullptr);
+    EXPECT_FALSE(Meets(stars->ScreenRect(), area)) << "nor the wanted stars";
 
     ASSERT_TRUE(p.Tap("ShopButton"));
     ASSERT_TRUE(p.Until(2, [] { return !Visible("HouseBanner"); })) << "the shop drops the banner";
