@@ -148,9 +148,9 @@ float UIMarkManager::GetDistance(const MarkContainer& container) const {
     engine::SceneObject* target = container.Target();
     if (!target) return 0;
     Vec3 from{0};
-    PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance.TryGet();
-    if (interactions && interactions->Player)
-        from = interactions->Player->Owner().Position();
+    // The player is where he is seen: at the wheel his vehicle, knocked down his ragdoll.
+    if (PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance.TryGet())
+        from = interactions->GetPlayerPosition();
     else if (m_Camera)
         from = m_Camera->ViewportToWorldPoint({0.5f, 0.5f, 0.5f});
     return engine::Distance(from, target->Position());
