@@ -10,6 +10,7 @@
 #include "game/hud/menu_panels.h"
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/services/ads_controller.h"
+#include "game/services/ads_manager.h"
 #include "game/services/helpful_ads.h"
 
 namespace Game::UI {
@@ -69,6 +70,10 @@ void UIMenu::Refresh(bool) {
 
 namespace Game {
 
+namespace {
+constexpr float kLoadLevelDelay = 0.5f;  ///< s of game time between the choice and the load
+}
+
 void LevelButtonController::Init(LevelSelected levelSelected, const LevelInfo& levelInfo, int level) {
     _levelSelected = std::move(levelSelected);
     _levelInfo = levelInfo;
@@ -105,7 +110,8 @@ void LevelSelectManager::OnCreate() {
 void LevelSelectManager::SelectLevel(int level) {
     MApplication::CurrentLevel() = level;
     if (auto* m = MenuPanelManager.TryGet()) m->OpenPanel(LoadingPanel.TryGet());
-    Invoke([this] { LoadLevel(); }, 0.5f);
+    AdsManager::ShowFullscreenAd();
+    Invoke([this] { LoadLevel(); }, kLoadLevelDelay);
 }
 
 void LevelSelectManager::LoadLevel() {
