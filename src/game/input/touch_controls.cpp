@@ -192,10 +192,13 @@ void JoyPad::FrameStep() {
     float range = static_cast<float>(MovementRange);
     Vec2 offset = thumb - base;
     if (glm::length(offset) > range) base = thumb - engine::Normalized(offset) * range;
-    // Anchored at the bottom right corner, the pad keeps one range clear of every screen edge.
-    Vec2 area = Base->ParentRect() ? Base->ParentRect()->Size() : engine::ui::Screen::Size();
-    base.x = engine::Clamp(base.x, -(area.x - range), -range);
-    base.y = engine::Clamp(base.y, range, area.y - range);
+    // The base keeps one range clear of every screen edge. The screen's corners are taken into the base's own
+    // frame: clamped into the pad's small rectangle instead, the base sat fixed near its middle, so a press off the
+    // middle read as a deflection and turned the view while the finger held still.
+    const Vec2 screenLow = ToParentSpace(*Base, Vec2{0});
+    const Vec2 screenHigh = ToParentSpace(*Base, engine::ui::Screen::Size());
+    base.x = engine::Clamp(base.x, screenLow.x + range, screenHigh.x - range);
+    base.y = engine::Clamp(base.y, screenLow.y + range, screenHigh.y - range);
     Base->SetLocalPosition(base);
     offset = thumb - base;
 

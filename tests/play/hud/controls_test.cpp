@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_tree.h"
+#include "game/input/control_panels.h"
 #include "game/input/controls.h"
 #include "game/input/touch_controls.h"
 #include "game/player/player_interactions_manager.h"
@@ -77,10 +78,25 @@ TEST(Controls, TheAimAreaHoldsAimAndFireAndTakesTheLookAxes) {
     p.Frames(3);
     engine::ui::TapTarget aim = engine::ui::LocateControl("AimArea");
     ASSERT_TRUE(aim.found && aim.visible) << aim.coveredBy;
-    p.PointerDown(aim.point, 5);
+    // Wherever the finger lands on the ring is the pad's rest: off its middle too.
+    auto* ring = p.Engine().FindObjectOfType<Game::UI::LookControlsSwitcher>();
+    ASSERT_NE(ring, nullptr);
+    const engine::Vec2 at = engine::ui::RectOf(ring->Owner()).ScreenRect().Center() + engine::Vec2{40, -40};
+    p.PointerDown(at, 5);
     p.Frames(2);
     EXPECT_TRUE(Controls::GetButton("Aim"));
     EXPECT_TRUE(Controls::GetButton("Fire"));
+    // A finger held still on the ring aims still: the pad's stick reads no deflection.
+    for (int i = 0; i < 10; ++i) {
+        p.Frames(1);
+        EXPECT_EQ(Controls::GetAxis("Horizontal_R"), 0.0f) << "frame " << i;
+        EXPECT_EQ(Controls::GetAxis("Vertical_R"), 0.0f) << "frame " << i;
+    }
+    // Moved off that rest and held there, it keeps turning the view that way.
+    p.PointerMove(at + engine::Vec2{40, 0}, 5);
+    p.Frames(3);
+    EXPECT_GT(Controls::GetAxis("Horizontal_R"), 0.0f);
+    EXPECT_EQ(Controls::GetAxis("Vertical_R"), 0.0f);
     p.PointerUp(aim.point, 5);
     p.Frames(2);
     EXPECT_FALSE(Controls::GetButton("Aim"));
