@@ -12,6 +12,7 @@
 #include "game/items/pick_up_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/entity_manager.h"
+#include "game/player/human.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 
@@ -63,7 +64,9 @@ void BaseStatusNPC::OnContactBegin(const engine::Contact& collision) {
     const float damage = CollisionDamage(collision);
     if (damage <= 0) return;
     const auto& first = collision.points.front();
-    OnHit(DamageType::Collision, nullptr, damage, first.point, glm::normalize(first.normal), 0);
+    // A vehicle's driver answers for running someone down: the crime, the alarm and the kill are his.
+    OnHit(DamageType::Collision, Human::CollisionDriver(collision), damage, first.point, glm::normalize(first.normal),
+          0);
     // A hit that killed has already handed the NPC back: no second body at the pool's origin.
     if (!Dead) OnCollisionSpecific(&collision);
 }

@@ -105,6 +105,8 @@ public:
                const engine::Vec3& hitVector, float defenceReduction = 0) override;
     /// The step pace of the move amounts: 0 for no sound, else the clip pace factor.
     static float StepPace(float forwardAmount, float strafeAmount);
+    /// The driver of the vehicle a collision came from, if any: he answers for whom it runs down.
+    static HitEntity* CollisionDriver(const engine::Contact& contact);
 
 protected:
     void OnCreate() override;
@@ -119,8 +121,6 @@ protected:
     virtual void DropPickup() {}
     virtual void OnCollisionSpecific(const engine::Contact& contact);
     virtual void VelocityCheck();
-    /// The driver of the vehicle a collision came from, if any.
-    static HitEntity* CollisionDriver(const engine::Contact& contact);
     /// The knock-down impact of a collision, before the threshold.
     float CollisionImpact(const engine::Contact& contact) const;
 

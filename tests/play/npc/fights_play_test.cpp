@@ -25,12 +25,16 @@
 #include "game/items/pickups.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
+#include "game/npc/driver_status.h"
 #include "game/npc/entity_manager.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/npc/smart_humanoid_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
+#include "game/player/player_interactions_manager.h"
+#include "game/vehicles/drivable_vehicle.h"
 #include "play/harness/play.h"
+#include "play/vehicles/start_street.h"
 
 namespace Key = engine::Key;
 using Game::BaseNPC;
@@ -374,6 +378,39 @@ TEST(FightsPlay, APasserByThrownIntoTheOpenSeaDrowns) {
     ASSERT_TRUE(p.Until(30, [&] { return status.IsDead(); })) << "health " << status.Health.Current << p.Describe();
     EXPECT_TRUE(Game::EntityManager::Instance().EntityWasKilled(status)) << "the sea's death is booked";
     p.Picture("npc_drowned");
+}
+
+// The car's driver answers for whom it runs down: the blow came with no one behind it, so the police never heard of
+// a passer-by the hero drove into.
+TEST(FightsPlay, APasserByRunDownByTheHerosCarIsHisCrime) {
+    constexpr float kRamSpeed = 35;  ///< km/h: well above what knocks a standing man down
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    auto& car =
+        *play::SetDownOnTheStartStreet(p, Game::Vehicle::VehicleList::Pregunta).Get<Game::Vehicle::DrivableVehicle>();
+    ASSERT_NE(play::SeatTheHero(p, car), nullptr) << p.Describe();
+    Game::Player& hero = Hero(p);
+    const engine::SceneObject& body = car.Owner();
+    BaseNPC& npc =
+        Arrival(Content::People::CivilianTemplate(2), body.Position() + engine::Flat(body.Forward()) * 25.0f);
+    npc.ChangeController(Type::Simple);
+    Game::BaseStatusNPC& status = *npc.StatusNpc;
+    auto* factions = Game::FactionsManager::TryInstance();
+    ASSERT_NE(factions, nullptr);
+    const float police = factions->GetPlayerRelationsValue(Game::Faction::Police);
+
+    bool throttle = false;
+    const bool struck = p.Until(10, [&] {
+        const bool want = car.Speed() < kRamSpeed;
+        if (want != throttle) want ? p.KeyDown(Key::W) : p.KeyUp(Key::W);
+        throttle = want;
+        return status.LastDamageType == Game::DamageType::Collision && status.LastDamage > 0;
+    });
+    if (throttle) p.KeyUp(Key::W);
+    ASSERT_TRUE(struck) << "speed " << car.Speed() << p.Describe();
+    EXPECT_EQ(status.LastHitOwner.TryGet(), static_cast<Game::HitEntity*>(hero.InitiatedDriverStatus.TryGet()))
+        << "the blow is the driver's";
+    EXPECT_LT(factions->GetPlayerRelationsValue(Game::Faction::Police), police) << "running her down is a crime";
 }
 
 constexpr float kOneShot = 15;  ///< health a pistol shot takes at once

@@ -10,9 +10,9 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/ragdoll_status.h"
+#include "game/player/human.h"
 #include "game/player/player_die_manager.h"
 #include "game/player/ragdoll_wake_uper.h"
-#include "game/vehicles/vehicle_status.h"
 
 namespace Brekko::Entity {
 
@@ -148,11 +148,7 @@ void RagdollableHitEntity::OnDie() {
 }
 
 Game::HitEntity* RagdollableHitEntity::FindCollisionDriver(const engine::Contact& contact) const {
-    // The status sits on the collider's object or, for a car of several colliders, on its body's.
-    Game::Vehicle::VehicleStatus* vehicle = nullptr;
-    if (auto* c = contact.collider.TryGet()) vehicle = c->Owner().Get<Game::Vehicle::VehicleStatus>();
-    if (auto* o = contact.object.TryGet(); !vehicle && o) vehicle = o->Get<Game::Vehicle::VehicleStatus>();
-    return vehicle ? vehicle->GetVehicleDriver() : nullptr;
+    return Game::Human::CollisionDriver(contact);
 }
 
 void RagdollableHitEntity::OnCollisionSpecific(const engine::Contact&) {
