@@ -107,7 +107,23 @@ void RagdollStatus::OnHit(DamageType damageType, engine::Ref<HitEntity> owner, f
     if (HitEntity* origin = wake ? wake->OriginHitEntity() : nullptr) origin->KilledByAbillity = KilledByAbillity;
     const float before = Health.Current;
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    if (auto* w = wakeUper.TryGet()) w->OnHealthChange(before - Health.Current);
+    // A health kit that saved him has healed this body too: nothing was lost.
+    if (auto* w = wakeUper.TryGet()) w->OnHealthChange(std::max(0.0f, before - Health.Current));
+}
+
+Player* RagdollStatus::StandsForPlayer() const {
+    const auto* wake = wakeUper.TryGet();
+    return wake ? dynamic_cast<Player*>(wake->OriginHitEntity()) : nullptr;
+}
+
+bool RagdollStatus::AbsorbedByArmour(DamageType type, float damage) {
+    Player* player = StandsForPlayer();
+    return player && player->AbsorbedByArmour(type, damage);
+}
+
+bool RagdollStatus::UsedHealthKit(DamageType type) {
+    Player* player = StandsForPlayer();
+    return player && player->UsedHealthKit(type);
 }
 
 void RagdollStatus::OnDie() {

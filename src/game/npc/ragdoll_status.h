@@ -16,6 +16,7 @@ class Rigidbody;
 
 namespace Game {
 
+class Player;
 class RagdollWakeUper;
 class RagdollDamageReciever;
 
@@ -46,8 +47,12 @@ public:
 
 protected:
     void OnDie() override;
+    /// The hero lying knocked down still wears his armour and carries his health kits.
+    bool AbsorbedByArmour(DamageType type, float damage) override;
+    bool UsedHealthKit(DamageType type) override;
 
 private:
+    Game::Player* StandsForPlayer() const;
     engine::Routine WakeCheck();
     bool AnyBoneMoving() const;
     void AddReceivers();

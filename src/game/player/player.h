@@ -162,6 +162,7 @@ protected:
     void OnCollisionSpecific(const engine::Contact& contact) override;
     void VelocityCheck() override;
     engine::SceneObject* ReplaceOnRagdollFull(bool canWakeUp, bool isDrowning) override;
+    friend class RagdollStatus;  // the body he lies as wears his armour and carries his kits
     bool AbsorbedByArmour(DamageType type, float damage) override;
     bool UsedHealthKit(DamageType type) override;
 

@@ -1,6 +1,8 @@
 // Faults of the hero's rules that are mended here: each test shows the sound behaviour.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
 #include "game/core/pseudo_dynamic_object.h"
@@ -352,6 +354,48 @@ TEST_F(HeroFaults, WornArmourTakesWholeHitsButDrowningAndInstantKillsGoToHisHeal
     hero.OnHit(DamageType::Bullet, nullptr, 30, Vec3{0}, Vec3{0, 0, 1});
     EXPECT_FLOAT_EQ(hero.Health.Current, 70);
     EXPECT_FLOAT_EQ(armour->BodyArmor.Current, 40);
+}
+
+// Knocked down, his hits land on the body he lies as: they went past the armour and the kits to his health.
+TEST_F(HeroFaults, LyingKnockedDownHeStillWearsHisArmourAndCarriesHisKits) {
+    Player& hero = Hero({0, 0.05f, 0});
+    Kits(hero);
+    Seconds(0.5f);
+    struct Row {
+        DamageType type;
+        float armourBefore, damage;
+        int kits;
+        float health, armourAfter;
+        int kitsAfter;
+    };
+    const Row rows[] = {
+        {DamageType::Bullet, 40, 30, 0, 100, 10, 0}, {DamageType::Collision, 40, 30, 0, 100, 10, 0},
+        {DamageType::Instant, 40, 30, 0, 70, 40, 0},  // the get-up's own pressure goes to his health
+        {DamageType::Bullet, 0, 30, 0, 70, 0, 0},     // no armour left
+        {DamageType::Bullet, 0, 150, 1, 100, 0, 0},   // a killing shot takes a kit
+        {DamageType::Explosion, 0, 150, 1, 0, 0, 1},  // a blast kills through it
+    };
+    for (const Row& r : rows) {
+        hero.Resurrect();
+        hero.Health.Setup();
+        hero.ReplaceOnRagdoll(true, false);
+        auto* ragdoll = hero.CurrentRagdoll();
+        ASSERT_NE(ragdoll, nullptr);
+        auto* body = ragdoll->GetInChildren<RagdollStatus>(true);
+        ASSERT_NE(body, nullptr);
+        armour->BodyArmor.Setup(r.armourBefore, 100);
+        ShopManager::SetBIValue(kHealthKitId, r.kits, false);
+        body->OnHit(r.type, nullptr, r.damage, ragdoll->Position(), Vec3{0, 0, 1});
+        const std::string row = std::to_string(int(r.type)) + " for " + std::to_string(int(r.damage));
+        EXPECT_FLOAT_EQ(hero.Health.Current, r.health) << row;
+        EXPECT_EQ(hero.Dead, r.health <= 0) << row;
+        EXPECT_FLOAT_EQ(armour->BodyArmor.Current, r.armourAfter) << row;
+        EXPECT_EQ(ShopManager::GetBIValue(kHealthKitId, false), r.kitsAfter) << row;
+        if (!hero.Dead) {
+            EXPECT_FLOAT_EQ(body->Health.Current, hero.Health.Current) << "the body keeps his health";
+        }
+        hero.ResetRagdoll();
+    }
 }
 
 TEST_F(HeroFaults, AHealthKitInStockSavesHimFromAKillingShotOrBlowButNotFromABlast) {
