@@ -20,6 +20,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
+#include "game/core/point_sound_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
@@ -155,6 +156,8 @@ void BuildPerson(SceneObject& root, const std::string& name, const Kit::Figure& 
     auto& mouth = voice.Add<engine::AudioSource>();
     mouth.SpatialBlend = 1;
     mouth.MaxDistance = 40;
+    // Greetings and cries follow the sound setting and fall silent in a pause.
+    voice.Add<Game::BaseSoundController>().IsInGameSound = true;
     auto& phrases = voice.Add<Game::TalkingObject>();
     phrases.Phrases = VoicePhrases(role.HighVoice);
     // What the hero's proximity sensor meets to be greeted.

@@ -8,11 +8,13 @@
 
 #include "content/city/city_plan.h"
 #include "content/people/people.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/object_respawner.h"
 #include "game/core/pool_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
 #include "game/npc/simple_humanoid_controller.h"
@@ -91,6 +93,29 @@ TEST(PostsPlay, StandersKeepTheirSpotsAndGreetTheHeroWalkingUp) {
         EXPECT_TRUE(greeted) << "he says hello to the hero walking up; the hero came within " << nearest << " m";
         p.Picture(std::string("npc_post_") + place);
     }
+}
+
+TEST(PostsPlay, AStandersVoiceFollowsTheSoundSettingAndFallsSilentInAPause) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    auto* post = PostNamed(p, "ArcadeStander");
+    ASSERT_NE(post, nullptr);
+    SendHeroTo(p, post->Owner().Position() + engine::Flat(post->Owner().Forward()) * 6.0f, -post->Owner().Forward());
+    BaseNPC* npc = nullptr;
+    ASSERT_TRUE(p.Until(3, [&] { return (npc = KeeperOf(*post)) != nullptr; })) << p.Describe();
+    const auto* voice = npc->NPCPhrases->Owner().Get<engine::AudioSource>();
+    ASSERT_NE(voice, nullptr);
+    using Game::Managers::SoundManager;
+    const float setting = SoundManager::GetSoundValue();
+    SoundManager::SetSoundValue(0.3f);  // as the settings' sound slider does
+    EXPECT_FLOAT_EQ(voice->Volume, 0.3f);
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    p.Frames(3);
+    EXPECT_FLOAT_EQ(voice->Volume, 0) << "paused";
+    ASSERT_TRUE(p.Tap("Resume"));
+    p.Frames(3);
+    EXPECT_FLOAT_EQ(voice->Volume, 0.3f) << "resumed";
+    SoundManager::SetSoundValue(setting);
 }
 
 // The gang and the police are at war: a patrol that walks up to the hangout is set upon and gives as good as it gets.
