@@ -3,7 +3,9 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
 #include "game/core/pool_manager.h"
+#include "game/npc/base_status_npc.h"
 #include "game/player/player.h"
+#include "game/vehicles/dummy_driver.h"
 
 namespace Game {
 
@@ -11,13 +13,23 @@ void DriverStatus::Init(engine::SceneObject& driverObject, bool vulnerable) {
     Initialization(true);
     InArmoredVehicle = !vulnerable;
     Dead = false;
+    playerScript = nullptr;
+    IsPlayer = false;
+    if (const auto* seated = driverObject.Get<Vehicle::DummyDriver>()) {
+        // The one at the wheel is the person who gets out: his health, armour and side.
+        if (const auto* person = seated->DriverNPC ? seated->DriverNPC.Proto<BaseStatusNPC>() : nullptr)
+            TakeOn(*person);
+        return;
+    }
     playerScript = driverObject.Get<Game::Player>();
     IsPlayer = static_cast<bool>(playerScript);
-    if (auto* p = playerScript.TryGet()) {
-        Health.Setup(p->Health.Current, p->Health.Max);
-        Defence = p->Defence;
-        Faction = p->Faction;
-    }
+    if (auto* p = playerScript.TryGet()) TakeOn(*p);
+}
+
+void DriverStatus::TakeOn(const HitEntity& person) {
+    Health.Setup(person.Health.Current, person.Health.Max);
+    Defence = person.Defence;
+    Faction = person.Faction;
 }
 
 void DriverStatus::OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, const engine::Vec3& hitPos,

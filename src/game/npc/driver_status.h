@@ -23,6 +23,8 @@ protected:
     void OnDie() override;
 
 private:
+    void TakeOn(const HitEntity& person);
+
     engine::Ref<Game::Player> playerScript;
 };
 

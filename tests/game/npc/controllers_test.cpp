@@ -10,9 +10,11 @@
 #include "game/core/pool_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
+#include "game/npc/driver_status.h"
 #include "game/npc/dummy_npc_sensor.h"
 #include "game/npc/simple_humanoid_controller.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/vehicles/dummy_driver.h"
 
 using Game::BaseNPC;
 using Game::GlobalComponent::PoolManager;
@@ -216,3 +218,31 @@ TEST_F(NpcFixture, ContactsHurtByTheirClosingSpeedAndADeadNpcGoesBackToItsPool) 
 }
 
 }  // namespace
+
+// The hit box in an NPC's car stands for the person who gets out: it took the box's own health and side, so an
+// officer of 90 shot at the wheel climbed out with 100.
+TEST_F(NpcFixture, ASeatedDriversHitBoxTakesOnThePersonWhoGetsOut) {
+    engine::Template officer{"Officer", [](engine::SceneObject& r) {
+                                 auto& status = r.Add<Game::HumanoidStatusNPC>();
+                                 status.Health.Setup(90, 90);
+                                 status.Faction = Game::Faction::Police;
+                                 status.Defence.SetValue(Game::DamageType::Bullet, 0.5f);
+                             }};
+    auto& seat = engine->CreateObject("Seat");
+    seat.Add<Game::Vehicle::DummyDriver>().DriverNPC = officer;
+    auto& box = engine->CreateObject("HitBox").Add<Game::DriverStatus>();
+    box.Health.Setup(100, 100);
+    box.Init(seat, true);
+    EXPECT_FLOAT_EQ(box.Health.Max, 90);
+    EXPECT_FLOAT_EQ(box.Health.Current, 90);
+    EXPECT_EQ(box.Faction, Game::Faction::Police);
+    EXPECT_FALSE(box.IsPlayer);
+    box.OnHit(Game::DamageType::Bullet, nullptr, 20, Vec3{0}, Vec3{0, 0, 1});
+    EXPECT_FLOAT_EQ(box.Health.Current, 80) << "his vest";
+
+    box.Init(seat, false);  // an armoured cabin
+    box.OnHit(Game::DamageType::Bullet, nullptr, 20, Vec3{0}, Vec3{0, 0, 1});
+    EXPECT_FLOAT_EQ(box.Health.Current, 90);
+    box.OnHit(Game::DamageType::Instant, nullptr, 20, Vec3{0}, Vec3{0, 0, 1});
+    EXPECT_FLOAT_EQ(box.Health.Current, 70);
+}
