@@ -118,9 +118,9 @@ void OverThePausePanel(engine::SceneObject& hud) {
         if (auto* panel = hud.Find(covering)) panel->Add<Tiverlund::Ads::ReactBannerHide>();
 }
 
-/// A conversation's skip button sits in the top right corner, where the banner shows: the banner steps aside
-/// while the conversation is open and comes back when it closes.
-void DialogPanel(engine::SceneObject& dialog) { dialog.Add<Game::HideBanner>(); }
+/// A conversation's skip button and the upgrades' points and back button sit in the top right corner, where the
+/// banner shows: the banner steps aside while either is open and comes back when it closes.
+void DropsTheBanner(engine::SceneObject& panel) { panel.Add<Game::HideBanner>(); }
 
 /// The shop drops the banner while open; its first opening in a run asks for an extra interstitial.
 void ShopPanel(engine::SceneObject& shop) {
@@ -195,7 +195,8 @@ void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause));
     OverThePausePanel(hud);
     if (auto* shop = hud.Find("Shop/ShopPanel")) ShopPanel(*shop);
-    if (auto* dialog = hud.Find("Dialog/DialogPanel")) DialogPanel(*dialog);
+    for (const char* panel : {"Dialog/DialogPanel", "UpgradePanel"})
+        if (auto* covered = hud.Find(panel)) DropsTheBanner(*covered);
     if (auto* dev = scene.Find("DevCanvas/DevPanel")) AdsDevButtons(*dev);
 }
 

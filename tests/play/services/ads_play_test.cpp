@@ -68,9 +68,9 @@ TEST(AdsPlay, TheBannerComesFiveSecondsIntoTheCityCoversNoControlAndLeavesWithTh
     ASSERT_TRUE(p.Until(2, [] { return !Visible("HouseBanner"); })) << "the shop drops the banner";
 }
 
-// The banner's corner is clear in the city, but a conversation keeps its skip button there and the runner its
-// score: the banner steps aside for either and comes back once the city's own screen is back.
-TEST(AdsPlay, TheBannerStepsAsideForAConversationAndForTheArcadeAndComesBackAfter) {
+// The banner's corner is clear in the city, but a conversation keeps its skip button there, the runner its score and
+// the upgrades their back button: the banner steps aside for each and comes back once the city's own screen is back.
+TEST(AdsPlay, TheBannerStepsAsideForAConversationTheArcadeAndTheUpgradesAndComesBackAfter) {
     Play p(HouseAds(play::RewardedAdsOnly()));  // no interstitial as the quest starts
     ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
     ASSERT_TRUE(p.Until(8, [] { return Visible("HouseBanner"); })) << p.Describe();
@@ -100,6 +100,15 @@ TEST(AdsPlay, TheBannerStepsAsideForAConversationAndForTheArcadeAndComesBackAfte
     ASSERT_TRUE(p.Tap("RunnerBack"));
     ASSERT_TRUE(p.Tap("ArcadeExit"));
     ASSERT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "back in the city";
+
+    // The upgrades fill the screen, with their points and back button along the top.
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    ASSERT_TRUE(p.Tap("Upgrades"));
+    ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseBanner"); })) << "over the upgrades' back button";
+    p.Frames(6 * 30);
+    EXPECT_FALSE(Visible("HouseBanner"));
+    ASSERT_TRUE(p.Tap("BackButton"));
+    ASSERT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "back after the upgrades";
 }
 
 TEST(AdsPlay, ThePausePanelsRectangleShowsFromItsSecondOpeningAndStepsAsideForThePanelsOpenedOverIt) {
