@@ -12,6 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "game/core/point_sound_manager.h"
 #include "game/core/quality_manager.h"
+#include "game/missions/training/training_manager.h"
 #include "game/traffic/traffic_slider.h"
 
 namespace Content::Screens {
@@ -95,12 +96,21 @@ void TrafficControl(engine::SceneObject& parent) {
     slider.OnValueChanged.AddAuthored(density, &Game::Traffic::TrafficSlider::ChangeDensity);
 }
 
+/// The hints' switch, under the sound's, left of the back button: off stops them, on shows them all again.
+void HintsControl(engine::SceneObject& parent) {
+    auto& toggle = MakeToggle(parent, "HintsToggle", "Hints", Vec2{-480, -362});
+    auto& setting = toggle.Owner().Add<Game::GlobalComponent::Training::TrainingToggle>();
+    setting.toggle = toggle;
+    toggle.OnValueChanged.AddAuthored(setting, &Game::GlobalComponent::Training::TrainingToggle::ToggleAction);
+}
+
 }  // namespace
 
 void BuildSettingsControls(engine::SceneObject& box, bool applyNow) {
     QualityControls(box, applyNow);
     SoundControls(box);
     TrafficControl(box);
+    HintsControl(box);
 }
 
 }  // namespace Content::Screens

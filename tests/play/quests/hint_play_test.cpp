@@ -1,5 +1,5 @@
 // The first hints: each frames its control, waits until the player has used it, and never comes back; the shop's
-// hint frames its Buy button and keeps its text clear of it.
+// hint frames its Buy button and keeps its text clear of it; the settings' switch turns them off and on.
 #include <gtest/gtest.h>
 
 #include "content/catalogue/catalogue.h"
@@ -117,4 +117,47 @@ TEST(HintPlay, TheShopFramesItsBuyButtonOnceAndLeavesItClear) {
     ASSERT_TRUE(p.Tap("ShopButton")) << p.Describe();
     p.Seconds(3);
     EXPECT_EQ(Showing(*hints), "");
+}
+
+TEST(HintPlay, HintsSwitchedOffInTheSettingsStayOffAfterARestartAndSwitchedOnComeBackFromTheFirst) {
+    Play p(Player());
+    auto switchTheHints = [&] {
+        ASSERT_TRUE(p.Tap("PauseButton"));
+        p.Frames(2);
+        ASSERT_TRUE(p.Tap("SettingsButton"));
+        p.Frames(2);
+        ASSERT_TRUE(p.Tap("HintsToggle"));
+        p.Frames(1);
+        p.Picture("quests_hints_setting");
+        ASSERT_TRUE(p.Tap("SettingsBack"));
+        p.Frames(1);
+        ASSERT_TRUE(p.Tap("Resume"));
+        p.Frames(3);
+    };
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    auto* hints = T::TrainingManager::Instance();
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(p.Until(10, [&] { return Showing(*hints) == "MoveHint"; })) << p.Describe();
+    p.Hold(Key::W, 0.6);
+    p.Hold(Key::D, 0.6);
+    p.Frames(2);
+    ASSERT_EQ(Showing(*hints), "");
+
+    // Off: the jump's hint, due next, never comes.
+    switchTheHints();
+    EXPECT_TRUE(hints->TrainingSkipped());
+    p.Seconds(8);
+    EXPECT_EQ(Showing(*hints), "");
+
+    p.Restart();
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    hints = T::TrainingManager::Instance();
+    ASSERT_NE(hints, nullptr);
+    p.Seconds(8);
+    EXPECT_EQ(Showing(*hints), "") << "off is kept";
+
+    // On again: every hint is new, the first one too.
+    switchTheHints();
+    EXPECT_FALSE(hints->TrainingSkipped());
+    ASSERT_TRUE(p.Until(10, [&] { return Showing(*hints) == "MoveHint"; })) << p.Describe();
 }
