@@ -7,13 +7,16 @@
 #include "content/services/ads_objects.h"
 #include "content/services/house_pictures.h"
 #include "content/services/menu_ads.h"
+#include "content/sounds/sound_bank.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/memory_advisor.h"
+#include "game/core/point_sound_manager.h"
 #include "game/core/start_up.h"
 #include "game/core/sync_stored_data.h"
 #include "game/hud/menu_panel_manager.h"
@@ -127,6 +130,10 @@ void BuildMenuScene(engine::Scene& scene) {
     picture.Sprite = Services::MenuBackdropSprite();
     picture.RaycastTarget = false;
     menu.panels = &menu.canvas->Add<Game::MenuPanelManager>();
+    // The panel manager clicks with the source beside it as it changes screens.
+    auto& click = menu.canvas->Add<engine::AudioSource>();
+    click.SetClip(Sounds::ButtonClick());
+    menu.canvas->Add<Game::BaseSoundController>();
     menu.canvas->Add<Game::MenuPreSetter>().MenuPanelManager = *menu.panels;
     menu.canvas->Add<Game::LocalSoundManager>();
 

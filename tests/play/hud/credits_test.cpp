@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "game/hud/menu_panel_manager.h"
 #include "play/harness/play.h"
 #include "play/shop/shop_play.h"
 
@@ -36,6 +38,9 @@ TEST(Credits, TheMenusCreditsRollTheirLinesThenTheMusicAndStartOver) {
     ASSERT_TRUE(p.Until(10, [&] { return p.SceneIs("Menu") && Visible("CreditsButton"); })) << p.Describe();
     p.Picture("menu_main");
     ASSERT_TRUE(p.Tap("CreditsButton"));
+    auto* click = p.Engine().FindObjectOfType<Game::MenuPanelManager>()->Owner().Get<engine::AudioSource>();
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->IsPlaying()) << "changing screens clicks";
     p.Frames(2);
     EXPECT_EQ(LinesShown(), std::set<std::string>{"SKYWARDEN"});
 
