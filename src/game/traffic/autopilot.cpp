@@ -607,13 +607,13 @@ void Autopilot::DropPassangers() {
     auto* pool = GlobalComponent::PoolManager::TryInstance();
     auto* manager = TrafficManager::TryInstance();
     if (!vehicle || !pool || vehicle->Owner().CompareTag("Racer")) return;
-    // The officer at the wheel gets out himself; a car without one, or whose officer found no body to get out
-    // in, sends a fresh officer.
+    // The officer at the wheel gets out himself; a police car without one, or whose officer found no body to get
+    // out in, sends a fresh officer. A finished race car's driver only falls out.
     if (auto* seated = vehicle->Owner().GetInChildren<Vehicle::DummyDriver>(true); seated && seated->HaveDriver()) {
         DropSeatedOfficer(*vehicle, *seated);
         if (instanceDriver || DriverWasKilled) return;
     }
-    if (!OfficerPrefab) return;
+    if (!HoldsPoliceSlot() || !OfficerPrefab) return;
 
     const Vec3 exit = vehicle->GetExitPosition(true);
     engine::SceneObject& officer = pool->GetFromPool(OfficerPrefab, exit, vehicle->Owner().Rotation());
@@ -641,9 +641,13 @@ void Autopilot::DropSeatedOfficer(Vehicle::DrivableVehicle& vehicle, Vehicle::Du
     auto* manager = TrafficManager::TryInstance();
     auto* pool = GlobalComponent::PoolManager::TryInstance();
     DriverWasKilled = seated.DriverDead;
-    // A dead driver's slot is free at once; a living officer holds it while he is in the world.
-    slotHandedToOfficer = true;
-    if (DriverWasKilled && manager) manager->FreeCopVehicleSlot();
+    // A dead officer's slot is free at once; a living one holds it while he is in the world. Only a police car
+    // holds a slot: the driver of a race car that drives on as traffic took none.
+    const bool police = HoldsPoliceSlot();
+    if (police && DriverWasKilled) {
+        slotHandedToOfficer = true;
+        if (manager) manager->FreeCopVehicleSlot();
+    }
     auto* interactions = PlayerInteractionsManager::Instance.TryGet();
     seated.InitOutOfVehicle(false, interactions ? interactions->Player.TryGet() : nullptr, false);
     vehicle.OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, false);
@@ -651,7 +655,8 @@ void Autopilot::DropSeatedOfficer(Vehicle::DrivableVehicle& vehicle, Vehicle::Du
     instanceDriver = officer;
     if (!officer || !pool) return;
     officer->DiedEvent.Add(*this, &Autopilot::DropedCopKillEvent);
-    if (!DriverWasKilled)
+    if (police && !DriverWasKilled) {
+        slotHandedToOfficer = true;
         pool->AddBeforeReturnEvent(&officer->Owner(), *this, [this, officer](engine::SceneObject&) {
             if (auto* traffic = TrafficManager::TryInstance()) traffic->FreeCopVehicleSlot();
             if (instanceDriver.TryGet() == officer) {
@@ -659,6 +664,7 @@ void Autopilot::DropSeatedOfficer(Vehicle::DrivableVehicle& vehicle, Vehicle::Du
                 instanceDriver = nullptr;
             }
         });
+    }
     // Still climbing out when the car goes back: he goes back with it.
     engine::Ref<engine::SceneObject> body(&officer->Owner());
     engine::Ref<engine::SceneObject> car(&vehicle.Owner());

@@ -134,6 +134,8 @@ public:
     float Speed() const { return speed; }
     float StackTimer() const { return stackTimer; }
     Tactic CurrentTactic() const { return tactic; }
+    /// A chasing car holds a police slot; a race car, also one driving on after its finish, holds none.
+    bool HoldsPoliceSlot() const { return tactic == Tactic::Chase; }
     /// True once an officer on foot holds the police slot of this car.
     bool SlotHandedToOfficer() const { return slotHandedToOfficer; }
     HitEntity* Officer() const { return instanceDriver.TryGet(); }

@@ -1,5 +1,5 @@
-// The race club's rivals on their own: the player takes the race and stays on the grid while the three club drivers
-// lap the circuit at a race pace, through its corners and round each other, and finish.
+// The race club's rivals on their own: the player takes the race and stays on the grid while the three club drivers,
+// each seated at his wheel, lap the circuit at a race pace, through its corners and round each other, and finish.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,9 +12,13 @@
 #include "game/missions/race/race_manager.h"
 #include "game/missions/race/racer.h"
 #include "game/missions/training/training_manager.h"
+#include "game/npc/driver_status.h"
+#include "game/player/damage_types.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/traffic/autopilot.h"
+#include "game/traffic/traffic_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
+#include "game/vehicles/dummy_driver.h"
 #include "play/quests/quest_play.h"
 
 using namespace quests;
@@ -65,6 +69,12 @@ TEST(RaceRivalsPlay, ThreeRivalsLapTheClubCircuitAndFinish) {
     auto& races = Game::RaceManager::Instance();
     ASSERT_TRUE(p.Until(30, [&] { return races.GetRaceState() == RaceState::Race; })) << p.Describe();
     ASSERT_EQ(races.Racers().size(), 3u);
+    for (const auto& r : races.Racers()) {
+        const auto* car = r->GetDrivableVehicle();
+        ASSERT_NE(car, nullptr);
+        const auto* seated = car->DummyDriver.TryGet();
+        EXPECT_TRUE(seated && seated->HaveDriver()) << r->driverName << " drives with nobody at the wheel";
+    }
 
     const double start = engine::Time::GameTime();
     std::map<const Game::Racing::Racer*, double> finishedAt, stillSince;
@@ -105,4 +115,17 @@ TEST(RaceRivalsPlay, ThreeRivalsLapTheClubCircuitAndFinish) {
     std::string times;
     for (const auto& [r, at] : finishedAt) times += fmt::format(" {} {:.1f} s", r->driverName, at);
     RecordProperty("finish_times", times);
+
+    // Over the line the car drives on as traffic; its driver shot dead there frees no police car's place.
+    ASSERT_FALSE(finishedAt.empty());
+    auto* car = finishedAt.begin()->first->GetDrivableVehicle();
+    ASSERT_NE(car, nullptr);
+    auto* seated = car->DummyDriver.TryGet();
+    ASSERT_TRUE(seated && seated->DriverStatus);
+    auto& traffic = Game::Traffic::TrafficManager::Instance();
+    const int police = traffic.CurrentCopsVehicleCount();
+    Game::HitEntity& driver = *seated->DriverStatus;
+    driver.OnHit(Game::DamageType::Instant, nullptr, 100000, driver.Owner().Position(), {0, 0, 1});
+    p.Seconds(3);
+    EXPECT_EQ(traffic.CurrentCopsVehicleCount(), police);
 }
