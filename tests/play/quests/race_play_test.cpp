@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/hud/ui_mark_manager.h"
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/missions/qwest_profile.h"
 #include "game/missions/qwest_screens.h"
@@ -12,7 +13,9 @@
 #include "game/missions/race/race.h"
 #include "game/missions/race/race_manager.h"
 #include "game/missions/race/race_screens.h"
+#include "game/missions/race/race_task.h"
 #include "game/missions/race/racer.h"
+#include "game/missions/search_processing.h"
 #include "game/missions/training/training_manager.h"
 #include "game/player/player_info_manager.h"
 #include "game/vehicles/dummy_driver.h"
@@ -98,6 +101,16 @@ TEST(RacePlay, LeavingTheRaceCarForHalfAMinuteLosesTheRace) {
     auto& timer = Q::QwestTimerManager::Instance();
     ASSERT_TRUE(p.Until(10, [&] { return timer.Counting(); })) << p.Describe();
     EXPECT_LE(timer.TimeLeft(), 30.0f);
+    // The race car carries a mark to find it by.
+    auto* task = dynamic_cast<Q::RaceTask*>(race->GetCurrentTask());
+    ASSERT_NE(task, nullptr);
+    auto* search = task->SearchObject();
+    ASSERT_NE(search, nullptr);
+    auto* marks = search->Get<Game::SearchProcessing>();
+    ASSERT_TRUE(marks && marks->process);
+    const auto* aimed = dynamic_cast<const Game::SearchMarks*>(marks->process.get());
+    ASSERT_TRUE(aimed && aimed->Marks().size() == 1 && aimed->Marks()[0]);
+    EXPECT_TRUE(p.Until(1, [&] { return aimed->Marks()[0]->Target() == &races.PlayerVehicle()->Owner(); }));
     ASSERT_TRUE(p.Until(40, [&] { return !manager.IsActive(*race); }))
         << "time left " << timer.TimeLeft() << Field(races);
     EXPECT_EQ(races.GetRaceState(), RaceState::BeforeStart);
