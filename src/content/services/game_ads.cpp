@@ -30,6 +30,7 @@ constexpr engine::Vec2 kFreeButtonSize{80, 80};  ///< canvas units
 constexpr engine::Vec2 kAdsDevColumn{400, 670};  ///< canvas units, as tall as the development panel
 constexpr float kAdsDevRow = 110;                ///< canvas units
 constexpr float kAdsDevFont = 30;                ///< canvas units: four long labels in a narrow column
+constexpr int kAnnouncementCanvasOrder = 60;     ///< over the arcade games and the death screen, under the ads
 
 engine::ui::Button& ButtonOf(const Ui& ui) { return ui.Get<engine::ui::Button>(); }
 
@@ -78,9 +79,11 @@ void FreeMoneyButtons(const Ui& controls) {
                                        &Help::FreeMoneyManager::ButtonClick);
 }
 
-/// The steady interstitial's announcement, under the tutorial hints and clear of the power buttons.
-void Frequent(engine::Scene& scene, const Ui& hud) {
-    Ui panel = Theme::Plate(hud, "FrequentAdPanel").Place(Anchor::Top, {0, -330}, {640, 100}).ClickThrough();
+/// The steady interstitial's announcement, below the tutorial hints and clear of the power buttons. It has a canvas
+/// of its own, which the arcade games leave in sight as they hide the city's screen: their runs are announced too.
+void Frequent(engine::Scene& scene) {
+    Ui canvas = Ui::Canvas(scene, "FrequentAdCanvas", kAnnouncementCanvasOrder);
+    Ui panel = Theme::Plate(canvas, "FrequentAdPanel").Place(Anchor::Top, {0, -500}, {640, 100}).ClickThrough();
     Ui text = panel.Label("Text", "", 44).Fill(10).Bold().Align(TextAnchor::MiddleCenter).ClickThrough();
     auto& frequent = scene.CreateRoot("FrequentInterstitial").Add<Tiverlund::Ads::FrequentInterstitial>();
     frequent.panelToShow = panel.Object();
@@ -191,7 +194,7 @@ void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     PickupCover(game);
     HelpManager(scene);
     FreeMoneyButtons(game.Find("Controls"));
-    Frequent(scene, game);
+    Frequent(scene);
     if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause));
     OverThePausePanel(hud);
     if (auto* shop = hud.Find("Shop/ShopPanel")) ShopPanel(*shop);

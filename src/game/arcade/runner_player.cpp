@@ -7,6 +7,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/covering_screen.h"
 #include "game/arcade/runner_game_manager.h"
 #include "game/arcade/spawner.h"
 
@@ -14,6 +15,8 @@ namespace Game {
 
 bool RunnerPlayer::JumpPressed() {
     using engine::input::InputModule;
+    // A full-screen ad over the game takes the presses, its close button's too.
+    if (engine::ui::CoveringScreen::Top()) return false;
     if (engine::input::VirtualInput::GetButtonUp(kJumpButton)) return true;
     if (engine::input::Keyboard::GetKeyDown(engine::Key::Space) || engine::input::Keyboard::GetKeyDown(engine::Key::Up))
         return true;

@@ -163,6 +163,30 @@ TEST(AdsPlay, TheSteadyInterstitialWaitsItsIntervalFromTheParameterFileAnnounces
     EXPECT_FALSE(p.Until(16, [] { return Visible("HouseInterstitial"); }));
 }
 
+// The arcade hides the city's screen; the announcement stays in sight, so the ad does not break into a run unasked.
+TEST(AdsPlay, TheSteadyInterstitialIsAnnouncedOverTheArcadeGamesToo) {
+    Folder folder;
+    Play p(HouseAds(NoAppOpen(), &folder, R"({"delayToShowFreq": 30, "countDownTimeFreq": 3})"));
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    Game::Player& hero = play::Hero(p);
+    const engine::Vec3 machine = Content::City::Place("Arcade").Point;
+    // Set down in front of the flyer's screen: a walk there would finish the first hint and start a quest, whose
+    // own interstitial would come first.
+    hero.Teleport(machine + engine::Vec3{-2.7f, 0.05f, -1.6f}, engine::LookRotation(engine::Vec3{0, 0, 1}));
+    ASSERT_TRUE(p.Until(2, [] { return Visible("FlyerPlay"); })) << p.Describe();
+    ASSERT_FALSE(Visible("HouseInterstitial") || Visible("FrequentAdPanel")) << "not due yet";
+    ASSERT_TRUE(p.Tap("FlyerPlay"));
+    ASSERT_TRUE(p.Until(35, [] { return Visible("HouseInterstitial") || Visible("FrequentAdPanel"); }));
+    ASSERT_TRUE(Visible("FrequentAdPanel")) << "the countdown comes first";
+    EXPECT_FALSE(engine::ui::LocateControl("FrequentAdPanel").covered);
+    p.Picture("ads_announcement_arcade");
+    ASSERT_TRUE(p.Until(4, [] { return Visible("HouseInterstitial"); })) << p.Describe();
+    ASSERT_TRUE(p.Until(6, [] { return Visible("AdClose"); }));
+    ASSERT_TRUE(p.Tap("AdClose"));
+    p.Frames(2);
+    EXPECT_TRUE(Visible("FlyerHint")) << "back at the flyer";
+}
+
 TEST(AdsPlay, AnInterstitialHoldsTheGameAndTheHerosKeysUntilItCloses) {
     Play p(HouseAds());
     ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
