@@ -147,7 +147,7 @@ void WorldStatBar::UpdateDisplayValue() {
         front->SetLocalScale({percentage, s.y, s.z});
     }
     if (auto* text = TextMesh.TryGet())
-        text->Text = std::to_string(static_cast<int>(std::nearbyint(percentage * 100))) + ofHundredString;
+        text->Text = std::to_string(static_cast<int>(std::round(percentage * 100))) + ofHundredString;  // a half up
     if (auto* cam = CamTrf.TryGet()) Owner().SetRotation(cam->Rotation());
 }
 

@@ -34,8 +34,8 @@ TEST_F(DisplaysTest, AWorldBarHidesWhenFullOrEmptyAndRoundsItsText) {
         bool shown;
         std::string text;
     };
-    for (const Case& c :
-         {Case{50, true, "50/100"}, Case{99.6f, true, "100/100"}, Case{100, false, ""}, Case{0, false, ""}}) {
+    for (const Case& c : {Case{50, true, "50/100"}, Case{99.6f, true, "100/100"}, Case{12.5f, true, "13/100"},
+                          Case{100, false, ""}, Case{0, false, ""}}) {
         bar.Setup(100, c.current);
         EXPECT_EQ(front.ActiveSelf(), c.shown) << c.current;
         if (c.shown) {
