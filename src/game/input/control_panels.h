@@ -171,6 +171,13 @@ private:
     engine::Ref<ControlPanel> activePanel;
 };
 
+/// Two switches that nothing reads.
+class TempToggleControls : public engine::Component {
+public:
+    bool mobileControl = false;
+    bool IsMobileControl = false;
+};
+
 /// While the aim area is held, the aim pad replaces the look pad and "Aim" and "Fire" are held.
 class LookControlsSwitcher : public engine::Component,
                              public engine::ui::IPointerDownHandler,
