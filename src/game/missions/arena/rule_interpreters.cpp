@@ -1,6 +1,7 @@
 #include "game/missions/arena/rule_interpreters.h"
 
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -256,11 +257,15 @@ void ZombiePosionInterpreter::RuleProcess() {
         player->Health.Change(-player->Health.Max * PercentDamagePerSecond * dt);
 }
 
-void ZombiePosionInterpreter::RuleRestart() { Game::ZombiePosionTimer::SetValue(0); }
+void ZombiePosionInterpreter::RuleRestart() {
+    Game::ZombiePosionTimer::SetValue(0);
+    UnwatchAll();
+}
 
 void ZombiePosionInterpreter::RuleEnd() {
     Game::ZombiePosionTimer::SetValue(0);
     LastDamageTime = engine::Time::GameTime();
+    UnwatchAll();
     if (!ZombieGenerator) return;
     ZombieGenerator->OnEntityGenerate.Remove(*this, &ZombiePosionInterpreter::OnGenerate);
     ZombieGenerator->OnEntityDegenerate.Remove(*this, &ZombiePosionInterpreter::OnDegenerate);
@@ -273,17 +278,28 @@ void ZombiePosionInterpreter::Fought() {
 
 void ZombiePosionInterpreter::OnGenerate(Game::HitEntity* entity) {
     if (!entity) return;
+    Unwatch(*entity);
     entity->DiedEvent.Add(*this, [this] { Fought(); });
     entity->DamageEvent.Add(*this, [this](float, engine::Ref<Game::HitEntity> owner) {
         if (owner && owner->Faction != Game::Faction::Player) return;
         Fought();
     });
+    m_Watched.emplace_back(entity);
 }
 
 void ZombiePosionInterpreter::OnDegenerate(Game::HitEntity* entity) {
-    if (!entity) return;
-    entity->DiedEvent.RemoveAll(this);
-    entity->DamageEvent.RemoveAll(this);
+    if (entity) Unwatch(*entity);
+}
+
+void ZombiePosionInterpreter::Unwatch(Game::HitEntity& entity) {
+    entity.DiedEvent.RemoveAll(this);
+    entity.DamageEvent.RemoveAll(this);
+    std::erase(m_Watched, engine::Ref<Game::HitEntity>(&entity));
+}
+
+void ZombiePosionInterpreter::UnwatchAll() {
+    for (auto& entity : std::exchange(m_Watched, {}))
+        if (entity) Unwatch(*entity);
 }
 
 }  // namespace Brekko::GameModes::Inheritors

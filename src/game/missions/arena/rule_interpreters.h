@@ -3,6 +3,7 @@
 // clock, the result table, the tutorial conversation and the zombie poison.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/scene/routine.h"
@@ -165,10 +166,14 @@ public:
 private:
     void OnGenerate(Game::HitEntity* entity);
     void OnDegenerate(Game::HitEntity* entity);
+    void Unwatch(Game::HitEntity& entity);
+    /// The generator clears its enemies at a restart or an end without a degenerate event, back into their pools.
+    void UnwatchAll();
     void Fought();
 
     engine::Ref<Game::Player> m_Player;
     double LastDamageTime = 0;
+    std::vector<engine::Ref<Game::HitEntity>> m_Watched;  ///< enemies whose hits and deaths push the poison back
 };
 
 }  // namespace Brekko::GameModes::Inheritors

@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene_object.h"
 #include "game/missions/arena/arena_fixture.h"
 #include "game/missions/arena/npc_generators.h"
 #include "game/missions/arena/rule_interpreters.h"
 #include "game/missions/arena/survival_timer.h"
+#include "game/player/hit_entity.h"
 
 using namespace Brekko::SpawnSystem;
 
@@ -62,4 +64,32 @@ TEST_F(ArenaTest, PoisonWaitsOutItsGraceThenFillsAndAFightPushesItBack) {
     poison.RuleRestart();
     EXPECT_EQ(Game::ZombiePosionTimer::Value(), 0);
     poison.RuleEnd();
+}
+
+// A restart or an end clears the generator's zombies back into their pools without a degenerate event; the same
+// body handed out again in the next run must push the poison back once a blow, not once for every run it was in.
+TEST_F(ArenaTest, APooledZombieBackInANewRunPushesThePoisonBackOnceABlow) {
+    Brekko::GameModes::Inheritors::NonstopNPCGeneratorInterpreter crowd;
+    Brekko::GameModes::Inheritors::ZombiePosionInterpreter poison;
+    poison.MaxTime = 10;
+    poison.DecreaseTime = 3;
+    poison.ZombieGenerator = &crowd;
+    auto& zombie = Root("Zombie").Add<Game::HitEntity>();
+    zombie.Health.Max = zombie.Health.Current = 100;
+    auto blow = [&] {
+        Game::ZombiePosionTimer::SetValue(9);
+        zombie.OnHit(Game::DamageType::MeleeHit, nullptr, 1, engine::Vec3{0}, engine::Vec3{0});
+        return Game::ZombiePosionTimer::Value();
+    };
+
+    poison.RuleBegin();
+    for (int run = 0; run < 3; ++run) {
+        crowd.OnEntityGenerate.Raise(&zombie);
+        EXPECT_FLOAT_EQ(blow(), 6) << "run " << run;
+        poison.RuleRestart();
+        EXPECT_FLOAT_EQ(blow(), 9) << "a body cleared away is no longer watched";
+    }
+    crowd.OnEntityGenerate.Raise(&zombie);
+    poison.RuleEnd();
+    EXPECT_FLOAT_EQ(blow(), 9);
 }
