@@ -16,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_utils.h"
+#include "game/core/point_sound_manager.h"
 #include "game/hud/menu_panel_manager.h"
 #include "game/hud/small_widgets.h"
 #include "game/hud/ui_game.h"
@@ -379,6 +380,8 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
     wheel.m_GetPrizePanel = WonPanel(plate);
     auto& sound = panel.Object().Add<engine::AudioSource>();
     sound.SetClip(SpinClip());
+    // It follows the sound setting, and, the wheel being spun in a paused game, plays on through the pause.
+    panel.Object().Add<Game::BaseSoundController>();
     wheel.m_MusicSource = sound;
 
     Game::MenuPanelManager* panels = m.panels;

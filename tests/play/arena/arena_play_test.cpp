@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/arena/arena_place.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "game/core/app_preferences.h"
 #include "game/core/doors/animatable_doors.h"
 #include "game/core/pool_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/missions/arena/arena_tutorial.h"
 #include "game/missions/arena/arena_wave.h"
 #include "game/missions/arena/game_mode.h"
@@ -278,8 +280,16 @@ TEST(ArenaPlay, TheWheelStopsOnThePrizeItPaysAndAWatchedAdRaisesAShare) {
 
     const int money = Game::PlayerInfoManager::Money(), gems = Game::PlayerInfoManager::Gems(),
               xp = Game::PlayerInfoManager::Experience();
+    using Game::Managers::SoundManager;
+    const float setting = SoundManager::GetSoundValue();
+    SoundManager::SetSoundValue(0.3f);  // as the settings' sound slider does
     Pull(p);
     EXPECT_TRUE(wheel->Spinning());
+    const auto* ratchet = wheel->Owner().Get<engine::AudioSource>();
+    ASSERT_NE(ratchet, nullptr);
+    EXPECT_TRUE(ratchet->IsPlaying()) << "the spin plays in the paused game";
+    EXPECT_FLOAT_EQ(ratchet->Volume, 0.3f) << "at the sound setting";
+    SoundManager::SetSoundValue(setting);
     EXPECT_EQ(TextOf(p, "Canvas/Game/ArenaMenus/RoulettePanel/Plate/Spins"), "You have 1 spins");
     Roulette::Prize* drawn = wheel->NeedPrize();
     ASSERT_NE(drawn, nullptr);
