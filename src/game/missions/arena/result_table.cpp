@@ -51,6 +51,8 @@ float PlayerInfo::Value() const {
 void PlayerInfo::SetValue(float value) {
     if (m_InfoKey.empty()) return;
     AppPreferences::SetFloat(m_InfoKey, value);
+    // Committed at once, as the save store does each write: a record shown as new must outlive a crash.
+    AppPreferences::Save();
     OnValueUpdate.Raise();
 }
 

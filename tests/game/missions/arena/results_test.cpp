@@ -1,4 +1,5 @@
 // Result tables, stored bests, the wave counter, the survival clock and the poison value.
+#include "engine/platform/platform.h"
 #include "game/core/app_preferences.h"
 #include "game/missions/arena/arena_fixture.h"
 #include "game/missions/arena/arena_wave.h"
@@ -57,6 +58,7 @@ TEST_F(ArenaTest, TheFirstPositiveResultIsARecordAndIsStored) {
     info.CheckResult(4, false);
     EXPECT_TRUE(Game::PlayerInfo::LastIsRecord());
     EXPECT_EQ(Game::AppPreferences::GetFloat("WaveKey"), 4);
+    EXPECT_FALSE(engine::Platform::Current().Preferences().HasPending()) << "the record is committed at once";
     info.CheckResult(3, false);
     EXPECT_FALSE(Game::PlayerInfo::LastIsRecord());
     EXPECT_EQ(Game::PlayerInfo::LastResult(), 3);
