@@ -25,7 +25,6 @@ constexpr int kSurvivalCrowd = 8;          ///< zombies alive at once in a survi
 constexpr float kSpawnRadius = 1;          ///< m of the ground test under a spawn point
 constexpr float kTutorialHealth = 40;      ///< the tutorial's zombies go down in a few blows
 constexpr float kTutorialDialogDelay = 2;  ///< s into the fight
-constexpr const char* kLaserHiddenKey = "LaserGunHidden";
 
 std::vector<ResultLine> WaveCompetitors() {
     return {{"Mira Vance", 14}, {"Tomas Reyes", 11}, {"Juno Park", 8},
@@ -62,16 +61,11 @@ std::vector<engine::Ref<RuleInterpreter>> ArenaRules::Interpreters() const { ret
 
 void ArenaRules::LinkCatalogue(engine::Scene& scene) {
     for (engine::SceneObject* root : scene.Roots())
-        for (auto* item : root->GetAllInChildren<Game::Items::GameItem>(true)) {
-            if (item->ID == Catalogue::Ids::LaserGun) {
-                item->ShopVariables.Hider = &LaserHider;
-                if (m_laserReveal && item->ShopVariables.ItemIcon) m_laserReveal->m_Icon = item->ShopVariables.ItemIcon;
-            }
+        for (auto* item : root->GetAllInChildren<Game::Items::GameItem>(true))
             for (const auto& asset : m_assets)
                 if (auto* prize = dynamic_cast<Roulette::PrizeGameItem*>(asset.get());
                     prize && prize->GameItemID == item->ID && item->ShopVariables.ItemIcon)
                     prize->m_Icon = item->ShopVariables.ItemIcon;
-        }
 }
 
 void ArenaRules::Author(const EnemyKinds& enemies) {

@@ -6,7 +6,6 @@
 
 #include "engine/scene/config_asset.h"
 #include "engine/scene/template.h"
-#include "game/items/simple_game_item_hider.h"
 #include "game/missions/arena/game_mode_screens.h"
 #include "game/missions/arena/npc_generators.h"
 #include "game/missions/arena/prize_wheel.h"
@@ -41,9 +40,8 @@ public:
     Roulette::PrizeDistribution WaveDistribution, SurvivalDistribution;
     std::vector<Roulette::LuckPrize> WaveLuck, SurvivalLuck;
     Brekko::GameModes::Inheritors::TutorialInterpreter* Tutorial = nullptr;
-    Game::Items::SimpleGameItemHider LaserHider;  ///< the laser gun is the wheel's to give first
 
-    /// Item prizes show the catalogue's own pictures, and the prize-only item is hidden in the shop until won.
+    /// Item prizes show the catalogue's own pictures.
     void LinkCatalogue(engine::Scene& scene);
     /// Every interpreter, for the enable hooks.
     std::vector<engine::Ref<Brekko::GameModes::RuleInterpreter>> Interpreters() const;
@@ -56,7 +54,6 @@ private:
     void AuthorPrizes();
 
     bool m_authored = false;
-    Roulette::PrizeAntiHider* m_laserReveal = nullptr;
     std::vector<std::unique_ptr<engine::ConfigAsset>> m_assets;
     std::vector<engine::Ref<Brekko::GameModes::RuleInterpreter>> m_interpreters;
 };
