@@ -558,18 +558,33 @@ Vec3 Autopilot::RoadHeading(const Vec3& target) {
     turnAhead = false;
     if (roadRouteAt + 1 < roadRoute.size() ||
         (roadRouteAt < roadRoute.size() && Horizontal(at, target) > Horizontal(roadRoute[roadRouteAt], target))) {
-        const Vec3 next = roadRoute[roadRouteAt];
-        const Vec3 after = roadRouteAt + 1 < roadRoute.size() ? roadRoute[roadRouteAt + 1] : target;
-        const Vec3 in = engine::Flat(next - at), out = engine::Flat(after - next);
-        // A fast car starts braking far enough out to be down to the turning speed at the corner.
-        const float turnSpeed = TurnSpeed / kKmh;
-        const float braking = std::max(speed * speed - turnSpeed * turnSpeed, 0.0f) / (2 * TurnBraking);
-        turnAhead = Horizontal(at, next) < std::max(TurnSlowDistance, braking + TurnSlowDistance / 2) &&
-                    glm::length(in) > 1e-3f && glm::length(out) > 1e-3f &&
-                    glm::dot(glm::normalize(in), glm::normalize(out)) < kSharpTurn;
-        return next - at;
+        turnAhead = SharpTurnWithinBraking(at, target);
+        return roadRoute[roadRouteAt] - at;
     }
     return target - at;
+}
+
+bool Autopilot::SharpTurnWithinBraking(const Vec3& at, const Vec3& target) const {
+    // A fast car starts braking far enough out to be down to the turning speed at the corner. The corner may lie
+    // beyond the next route point: a long street's points stand 25 m apart, and a car that came in at full speed
+    // looked only at the straight one before the turn and went on into the buildings past it.
+    const float turnSpeed = TurnSpeed / kKmh;
+    const float braking = std::max(speed * speed - turnSpeed * turnSpeed, 0.0f) / (2 * TurnBraking);
+    const float reach = std::max(TurnSlowDistance, braking + TurnSlowDistance / 2);
+    Vec3 from = at;
+    float along = 0;
+    for (size_t i = roadRouteAt; i < roadRoute.size(); ++i) {
+        const Vec3 corner = roadRoute[i];
+        along += Horizontal(from, corner);
+        if (along >= reach) return false;
+        const Vec3 after = i + 1 < roadRoute.size() ? roadRoute[i + 1] : target;
+        const Vec3 in = engine::Flat(corner - from), out = engine::Flat(after - corner);
+        if (glm::length(in) > 1e-3f && glm::length(out) > 1e-3f &&
+            glm::dot(glm::normalize(in), glm::normalize(out)) < kSharpTurn)
+            return true;
+        from = corner;
+    }
+    return false;
 }
 
 void Autopilot::Drowning() {

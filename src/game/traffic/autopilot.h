@@ -171,6 +171,8 @@ private:
     /// Where to head for a far target: along the roads, the next route point not yet passed.
     engine::Vec3 RoadHeading(const engine::Vec3& target);
     bool RoutePointPassed(const engine::Vec3& at, size_t index, const engine::Vec3& target) const;
+    /// A sharp turn of the road route within the distance the car needs to brake down to the turning speed.
+    bool SharpTurnWithinBraking(const engine::Vec3& at, const engine::Vec3& target) const;
     void Drowning();
     void KeepNavigatorPlace();
     void DropSensorsStatus() { frontS = rightS = leftS = rightBlockS = leftBlockS = false; }
