@@ -142,6 +142,20 @@ void PlaceMixMarkers(SceneObject& parent) {
     }
 }
 
+/// Who sits at the wheel: an officer in a police car, a man or a woman in every other, a man in one with no mix.
+T::VehicleDriversWeight& PlaceDriverMixes(SceneObject& root, const std::vector<engine::Template>& civilian,
+                                          const std::vector<engine::Template>& police) {
+    auto& drivers = root.Add<T::VehicleDriversWeight>();
+    drivers.DefaultDriver = Vehicles::SeatedDriverTemplate(0);
+    T::PrefabDistribution anyone;
+    for (int look = 0; look < Vehicles::SeatedDriverLooks(); ++look)
+        anyone.Chances.push_back({Vehicles::SeatedDriverTemplate(look), 1});
+    for (const engine::Template& car : civilian) drivers.VehicleDistributions.push_back({car, anyone});
+    for (const engine::Template& car : police)
+        drivers.VehicleDistributions.push_back({car, {{{Vehicles::PoliceDriverTemplate(), 1}}}});
+    return drivers;
+}
+
 }  // namespace
 
 const engine::Template& TrafficDriverTemplate() {
@@ -185,10 +199,7 @@ SceneObject& BuildTraffic(engine::Scene& scene) {
     // Made with the city, as the passers-by above are, not in the middle of play when the traffic wakes.
     TrafficRobotCarTemplate().Prototype();
     manager.TransformerSpawnCooldown = kTransformerSpawnCooldown;
-    manager.SeatedDriverFor = [](const engine::Template& vehicle) {
-        return vehicle == Vehicles::CarTemplate(VehicleList::Police) ? &Vehicles::PoliceDriverTemplate()
-                                                                     : &Vehicles::SeatedDriverTemplate();
-    };
+    manager.VehicleDriversWeight = PlaceDriverMixes(root, manager.VehiclesPrefab, manager.CopVehiclesPrefab);
     manager.CiviliansWeightPoints = markers;
 
     BuildTrafficLights(root);

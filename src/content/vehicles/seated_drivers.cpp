@@ -78,10 +78,17 @@ engine::Template DriverTemplate(const Seat& seat, Game::Faction faction = Game::
 
 }  // namespace
 
-const engine::Template& SeatedDriverTemplate() {
+const engine::Template& SeatedDriverTemplate(int look) {
     static const std::array<engine::Template, kCivilians.size()> drivers{DriverTemplate(kCivilians[0]),
                                                                          DriverTemplate(kCivilians[1])};
-    return drivers[size_t(engine::Random::Shared().Range(0, static_cast<int>(drivers.size())))];
+    const int count = static_cast<int>(drivers.size());
+    return drivers[size_t(((look % count) + count) % count)];
+}
+
+int SeatedDriverLooks() { return static_cast<int>(kCivilians.size()); }
+
+const engine::Template& SeatedDriverTemplate() {
+    return SeatedDriverTemplate(engine::Random::Shared().Range(0, SeatedDriverLooks()));
 }
 
 const engine::Template& PlayerDriverStatusTemplate() {

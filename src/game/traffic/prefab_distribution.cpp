@@ -6,7 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/math/random.h"
+#include "game/core/start_up.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/vehicles/dummy_driver.h"
 
 namespace Game::Traffic {
 
@@ -90,9 +92,12 @@ std::string PrefabDistribution::GetStatusForLog() const {
 engine::Template VehicleDriversWeight::GetVehicleDriver(const engine::Template& vehicle) const {
     for (const VehicleDistribution& entry : VehicleDistributions)
         if (entry.Vehicle == vehicle) {
-            if (const engine::Template* pick = entry.Distribution.GetRandomPrefab()) return *pick;
+            const engine::Template* pick = entry.Distribution.GetRandomPrefab();
+            if (pick && *pick && pick->Proto<Vehicle::DummyDriver>()) return *pick;
             break;
         }
+    if (GlobalComponent::GameManager::ShowDebugs)
+        engine::Log::Info("Driver for '{}' not find", vehicle ? vehicle.Name() : "");
     return DefaultDriver;
 }
 

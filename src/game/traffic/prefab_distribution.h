@@ -52,7 +52,7 @@ public:
     engine::Template DefaultDriver;
     std::vector<VehicleDistribution> VehicleDistributions;
 
-    /// The driver drawn for that vehicle, or `DefaultDriver` when it has no mix.
+    /// The driver drawn for that vehicle, or `DefaultDriver` when it has no mix or the draw is no seated driver.
     engine::Template GetVehicleDriver(const engine::Template& vehicle) const;
 };
 

@@ -20,6 +20,7 @@
 #include "game/core/sector_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
+#include "game/npc/driver_status.h"
 #include "game/npc/simple_humanoid_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
@@ -398,13 +399,24 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
 }
 
 void TrafficManager::SeatDriver(DrivableVehicle& vehicle, const engine::Template& vehicleTemplate) {
-    const engine::Template* seated = SeatedDriverFor ? SeatedDriverFor(vehicleTemplate) : nullptr;
+    const auto* drivers = VehicleDriversWeight.TryGet();
     auto* pool = PoolManager::TryInstance();
-    if (!seated || !*seated || !pool) return;
-    auto& dummy = pool->GetFromPool<Vehicle::DummyDriver>(*seated);
+    if (!drivers || !pool) return;
+    const engine::Template seated = drivers->GetVehicleDriver(vehicleTemplate);
+    if (!seated) return;
+    auto& dummy = pool->GetFromPool<Vehicle::DummyDriver>(seated);
     dummy.Owner().SetParent(&vehicle.Owner(), false);
     dummy.Owner().SetLocalPose(Vec3{0}, engine::kIdentity);
+    // Still at the wheel when the car goes back, he goes back with it; one who got out is his own.
+    pool->AddBeforeReturnEvent(&vehicle.Owner(), *this,
+                               [seated = engine::Ref<SceneObject>(&dummy.Owner())](SceneObject& car) {
+                                   auto* pools = PoolManager::TryInstance();
+                                   if (auto* o = seated.TryGet(); o && pools && o->IsChildOf(car))
+                                       pools->ReturnToPool(o);
+                               });
     dummy.InitDriver(vehicle);
+    if (auto* status = vehicle.GetVehicleStatus(); status && dummy.DriverStatus)
+        status->Faction = dummy.DriverStatus->Faction;
 }
 
 void TrafficManager::OnVehicleReturn(SceneObject& vehicle) {

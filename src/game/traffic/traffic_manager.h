@@ -74,8 +74,8 @@ public:
     std::vector<engine::Template> CopVehiclesPrefab;
     std::vector<engine::Template> TransformerVehiclesPrefab;  ///< cars with a robot's car form (`CarTransformer`)
     std::vector<engine::Template> OnlyPlayerVehicles;
-    /// The seated figure of each vehicle template; a car without one drives with an empty seat.
-    std::function<const engine::Template*(const engine::Template& vehicle)> SeatedDriverFor;
+    /// Who sits at the wheel of each vehicle template; without it the cars drive with an empty seat.
+    engine::Ref<Traffic::VehicleDriversWeight> VehicleDriversWeight;
 
     int MaxCountVehicles = 10;
     int MaxCountPedestrians = 10;
@@ -127,7 +127,8 @@ public:
     void AllowSpawnTraffic(bool allow);
     void ClearTraffic();
     void CalmDownCops();
-    /// A car of that template at `position` for a race, counted as traffic, tagged `tag`; null without a pool.
+    /// A car of that template at `position` for a race, counted as traffic, tagged `tag`, with a seated driver when
+    /// asked; null without a pool.
     Vehicle::DrivableVehicle* SpawnConcreteVehicleForRace(const engine::Template& vehicle, const engine::Vec3& position,
                                                           const std::string& tag, bool withDriver);
     /// Puts a race autopilot in the racer's car to drive `wayPoints` for `rounds` laps.

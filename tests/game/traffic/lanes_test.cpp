@@ -3,9 +3,11 @@
 
 #include <vector>
 
+#include "core_fixture.h"
 #include "engine/scene/template.h"
 #include "game/traffic/prefab_distribution.h"
 #include "game/traffic/traffic_manager.h"
+#include "game/vehicles/dummy_driver.h"
 
 namespace {
 
@@ -133,14 +135,20 @@ TEST(PrefabMixes, NormaliseAverageAndBlend) {
     EXPECT_EQ(PrefabDistribution{}.GetRandomPrefab(), nullptr);
 }
 
-TEST(PrefabMixes, AVehicleWithoutAMixGetsTheDefaultDriver) {
+// Telling a seated driver from anything else builds the template's dormant copy, which takes a running engine.
+class DriverMixes : public test::EngineFixture {};
+
+TEST_F(DriverMixes, AVehicleWithoutAMixGetsTheDefaultDriver) {
     const engine::Template car("Car", [](engine::SceneObject&) {}), other("Other", [](engine::SceneObject&) {});
-    const engine::Template cop("Cop", [](engine::SceneObject&) {}), anyone("Anyone", [](engine::SceneObject&) {});
+    const auto seated = [](engine::SceneObject& root) { root.Add<Game::Vehicle::DummyDriver>(); };
+    const engine::Template cop("Cop", seated), anyone("Anyone", seated);
+    const engine::Template standing("Standing", [](engine::SceneObject&) {}), bus("Bus", [](engine::SceneObject&) {});
     VehicleDriversWeight drivers;
     drivers.DefaultDriver = anyone;
-    drivers.VehicleDistributions = {{car, {{{cop, 100}}}}};
+    drivers.VehicleDistributions = {{car, {{{cop, 100}}}}, {bus, {{{standing, 100}}}}};
     EXPECT_EQ(drivers.GetVehicleDriver(car), cop);
     EXPECT_EQ(drivers.GetVehicleDriver(other), anyone);
+    EXPECT_EQ(drivers.GetVehicleDriver(bus), anyone) << "a draw that cannot sit at the wheel";
 }
 
 }  // namespace

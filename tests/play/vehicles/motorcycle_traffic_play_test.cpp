@@ -32,7 +32,7 @@ TrafficDriver* RiderInTraffic(Play& p) {
 }  // namespace
 
 TEST(MotorcycleTrafficPlay, AMotorcycleRidesTheStreetsUprightWithItsRiderSeated) {
-    constexpr double kRide = 50;        ///< s watched: longer than a light's whole cycle
+    constexpr double kRide = 75;        ///< s watched: it may meet two red lights, 28 s each at worst
     constexpr float kLeastTravel = 80;  ///< m in that time, stops at lights and all
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
