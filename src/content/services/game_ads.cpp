@@ -91,8 +91,9 @@ void Frequent(engine::Scene& scene) {
     panel.Object().SetActive(false);
 }
 
-/// The pause panel wants the banner, shows the rectangle on its right, asks for an interstitial when it opens
-/// and on the way to the menu, and carries a rewarded video button.
+/// The pause panel wants the banner, shows the rectangle on its right and asks for an interstitial when it opens
+/// and on the way to the menu. It carries no plain rewarded video button: that video pays nothing, while its screen
+/// tells the player a reward was earned.
 void PausePanel(const Ui& pause) {
     pause.Object().Add<Game::ShowBanner>();
     pause.Object().Add<Game::ShowInterstitial>();
@@ -107,11 +108,6 @@ void PausePanel(const Ui& pause) {
         menu->Get<engine::ui::Button>()->OnClick.AddAuthored(
             toMenu, [&toMenu] { toMenu.ShowInterstitialAd(kLocationMainMenu); });
     }
-    // Left of the panel's column, which grows with the buttons other screens add to it.
-    Ui video =
-        Theme::MenuButton(pause, "RewardedVideo", "Watch a video", 0x1f2a3c).Place(Anchor::Left, {60, 0}, {420, 110});
-    auto& rewarded = video.Object().Add<Help::RewardedAds>();
-    ButtonOf(video).OnClick.AddAuthored(rewarded, &Help::RewardedAds::Click);
 }
 
 /// The achievements list and the settings open over the pause panel, which stays open: the rectangle, drawn above
