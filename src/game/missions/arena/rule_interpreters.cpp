@@ -235,7 +235,8 @@ engine::Routine TutorialInterpreter::Show(engine::Ref<TutorialInterpreter> self,
 // --- poison
 
 Game::Player* ZombiePosionInterpreter::Player() {
-    if (!m_Player) m_Player = CurrentPlayer();
+    // Followed, not only filled once: a switch to another body leaves the hero's own alive, only switched off.
+    if (Game::Player* current = CurrentPlayer(); current && current != m_Player.TryGet()) m_Player = current;
     return m_Player.TryGet();
 }
 

@@ -8,6 +8,8 @@
 #include "game/missions/arena/rule_interpreters.h"
 #include "game/missions/arena/survival_timer.h"
 #include "game/player/hit_entity.h"
+#include "game/player/player.h"
+#include "game/player/player_interactions_manager.h"
 
 using namespace Brekko::SpawnSystem;
 
@@ -92,4 +94,36 @@ TEST_F(ArenaTest, APooledZombieBackInANewRunPushesThePoisonBackOnceABlow) {
     crowd.OnEntityGenerate.Raise(&zombie);
     poison.RuleEnd();
     EXPECT_FLOAT_EQ(blow(), 9);
+}
+
+// Playing as the robot or the smasher switches the hero's own body off and makes another the current player: the
+// poison drains whoever is played now, not the body it first found.
+TEST_F(ArenaTest, ThePoisonDrainsTheBodyPlayedNowAfterASwitch) {
+    auto& interactions = Root("Interactions").Add<Game::PlayerInteractionsManager>();
+    auto body = [&](const char* name) -> Game::Player& {
+        auto& player = Root(name).Add<Game::Player>();
+        player.Health.Max = player.Health.Current = 100;
+        return player;
+    };
+    Game::Player& hero = body("Hero");
+    Game::Player& robot = body("Robot");
+    Brekko::GameModes::Inheritors::ZombiePosionInterpreter poison;
+    poison.MaxTime = 1;
+    poison.PercentDamagePerSecond = 0.5f;
+    auto drain = [&] {
+        poison.RuleBegin();
+        Game::ZombiePosionTimer::SetValue(1);
+        engine->Frame(kFrame);
+        poison.RuleProcess();
+        poison.RuleEnd();
+    };
+
+    interactions.Player = hero;
+    drain();
+    EXPECT_FLOAT_EQ(hero.Health.Current, 99);
+    hero.Owner().SetActive(false);
+    interactions.Player = robot;
+    drain();
+    EXPECT_FLOAT_EQ(robot.Health.Current, 99);
+    EXPECT_FLOAT_EQ(hero.Health.Current, 99) << "the switched-off hero is left alone";
 }
