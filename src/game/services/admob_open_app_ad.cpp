@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/memory_advisor.h"
+#include "game/core/on_0_time_scale_handler.h"
 #include "game/services/ads_controller.h"
 #include "game/services/ids_and_constants.h"
 
@@ -58,7 +59,12 @@ void AdmobOpenAppAd::OnApplicationPause(bool paused) {
         return;
     }
     if (auto* overlay = Overlay(Owner())) overlay->SetActive(true);
-    Invoke([this] { Button_Action(); }, kOverlayLength);
+    // Real time: game time stands still behind the ad and in a paused game, which kept the cover over the pause
+    // panel until the player tapped it away.
+    engine::Ref<AdmobOpenAppAd> self = this;
+    Quality::On0TimeScaleHandler::Instance().Run(kOverlayLength, [self] {
+        if (auto* resume = self.TryGet()) resume->Button_Action();
+    });
 }
 
 void AdmobOpenAppAd::Button_Action() {

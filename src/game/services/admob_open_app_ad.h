@@ -7,7 +7,7 @@ namespace Tiverlund::Ads::AdNetworks {
 class AdmobOpenAppAd : public engine::Component {
 public:
     static constexpr float Delay = 32.0f;          ///< s of real time between two resume ads
-    static constexpr float kOverlayLength = 3.0f;  ///< s of game time
+    static constexpr float kOverlayLength = 3.0f;  ///< s of real time
 
     void Button_Action();
     static AdmobOpenAppAd* Kept();

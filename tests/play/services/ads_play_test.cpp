@@ -187,6 +187,32 @@ TEST(AdsPlay, TheSteadyInterstitialIsAnnouncedOverTheArcadeGamesToo) {
     EXPECT_TRUE(Visible("FlyerHint")) << "back at the flyer";
 }
 
+// Back from the background with the pause panel open: the cover over the coming ad goes with the ad, though game
+// time stands still until the player resumes.
+TEST(AdsPlay, TheCoverBeforeTheAdOnTheWayBackLeavesThePausePanelClear) {
+    Play p(HouseAds());
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(p.Until(10, [] { return Game::AdsManager::IsFullscreenReady(); })) << p.Describe();
+    p.Seconds(40);  // past the spacing of the ads on the way back
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    if (p.Until(1, [] { return Visible("HouseInterstitial"); })) {  // the pause panel's own ad
+        ASSERT_TRUE(p.Until(6, [] { return Visible("AdClose"); }));
+        ASSERT_TRUE(p.Tap("AdClose"));
+    }
+    ASSERT_TRUE(p.Until(1, [] { return Visible("Resume"); }));
+    p.Frames(4 * 30);  // past the displaying flag's release
+    p.Minimize(true);
+    p.Frames(2);
+    p.Minimize(false);
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << p.Describe();
+    ASSERT_TRUE(p.Until(6, [] { return Visible("AdClose"); }));
+    ASSERT_TRUE(p.Tap("AdClose"));
+    p.Frames(2);
+    EXPECT_FALSE(Visible("Overlay")) << "gone with the ad";
+    EXPECT_FALSE(engine::ui::LocateControl("Resume").covered);
+    ASSERT_TRUE(p.Tap("Resume"));
+}
+
 TEST(AdsPlay, AnInterstitialHoldsTheGameAndTheHerosKeysUntilItCloses) {
     Play p(HouseAds());
     ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
