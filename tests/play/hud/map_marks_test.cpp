@@ -100,3 +100,35 @@ TEST(MapMarks, ANearPlaceShowsAnArrowOnTheSmallMapAndItsIconOnTheFullMap) {
     p.Frames(3);
     EXPECT_TRUE(arrow->ActiveSelf());
 }
+
+// On the small map, north up, the player's arrow points where the hero faces and the view cone where the camera
+// looks: each is checked against where a point ahead of him lands in the map camera's picture.
+TEST(MapMarks, TheSmallMapsArrowAndViewConePointWhereTheHeroAndTheCameraFace) {
+    play::Play p(play::InGame());
+    p.Frames(5);
+    Game::MiniMap* map = Game::MiniMap::Instance();
+    ASSERT_NE(map, nullptr);
+    engine::SceneObject& hero = *map->Target;
+    engine::Camera& mapCamera = *map->MiniMapCamera;
+    // Screen direction of a world direction on the map: from the map's middle toward the point ahead.
+    auto onMap = [&](Vec3 direction) {
+        const Vec3 a = mapCamera.WorldToViewportPoint(hero.Position());
+        const Vec3 b = mapCamera.WorldToViewportPoint(hero.Position() + direction * 10.0f);
+        return glm::normalize(engine::Vec2{b.x - a.x, b.y - a.y});
+    };
+    // Which way a picture turned by its local rotation points, its own up being its arrow's tip.
+    auto pointing = [](const engine::SceneObject& picture) {
+        const Vec3 up = picture.LocalRotation() * Vec3{0, 1, 0};
+        return glm::normalize(engine::Vec2{up.x, up.y});
+    };
+    for (float yaw : {0.0f, 90.0f, 200.0f}) {
+        hero.SetRotation(engine::Euler(0, yaw, 0));
+        p.Frames(2);
+        const engine::Vec2 faces = onMap(hero.Forward());
+        EXPECT_GT(glm::dot(pointing(map->PlayerIcon->Owner()), faces), 0.98f) << "hero turned to " << yaw;
+        const Vec3 look = map->GameCamera->Forward();
+        EXPECT_GT(glm::dot(pointing(map->VisibleAreaImage->Owner()), onMap(glm::normalize(Vec3{look.x, 0, look.z}))),
+                  0.98f)
+            << "camera looking along " << look.x << ", " << look.z;
+    }
+}
