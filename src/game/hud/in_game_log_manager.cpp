@@ -24,11 +24,6 @@ InGameLogManager*& Registered() {
     return instance;
 }
 
-// The body-armour pickup's line has no preset: it names the kit the pickup adds, in the armour bar's colour, where
-// the sender's text was the item's key ("BodyArmor").
-constexpr const char* kBodyArmorLine = "+1 body armour";
-const Vec4 kBodyArmorColor{0.53f, 0.84f, 0.8f, 1};
-
 std::string Format(const std::string& pattern, const std::string& text) {
     std::string out = pattern;
     size_t at = out.find("{0}");
@@ -79,11 +74,11 @@ void InGameLogManager::OnDestroy() {
 bool InGameLogManager::LogFree() const { return engine::Time::GameTime() > lastMessageShowedTime + StartedShowTime; }
 
 void InGameLogManager::RegisterNewMessage(MessageType messageType, const std::string& specificString) {
+    // The body-armour line has no preset; it shows the sender's text in white and never stops the sender.
     auto format = messagePresets.find(messageType);
     auto color = colorPresets.find(messageType);
     std::string text = format != messagePresets.end() ? Format(format->second, specificString) : specificString;
     Vec4 tint = color != colorPresets.end() ? color->second : Vec4{1};
-    if (messageType == MessageType::BodyArmor) text = kBodyArmorLine, tint = kBodyArmorColor;
     engine::SceneObject& line = PoolManager::Instance().GetFromPool(TextSample);
     if (InGameLogPanel) {
         if (auto* rect = line.Get<engine::ui::RectTransform>()) {

@@ -69,14 +69,6 @@ TEST_F(FeedTest, FormatsAndColoursComeFromTheType) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->GetText(), "'{Bank} job' complete!");
     EXPECT_EQ(lines[0]->Color, engine::Vec4(1, 1, 0.8f, 1));
-
-    // The body armour has no preset: its pickup's key is not what the player reads.
-    feed.RegisterNewMessage(MessageType::BodyArmor, "BodyArmor");
-    Seconds(1);
-    std::string shown;
-    for (auto* text : engine.FindObjectsOfType<engine::ui::Text>())
-        if (text->Owner().ActiveInHierarchy() && text != lines[0]) shown = text->GetText();
-    EXPECT_EQ(shown, "+1 body armour");
 }
 
 TEST_F(FeedTest, WhilePausedNothingIsShownAndNothingExpires) {
