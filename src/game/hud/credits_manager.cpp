@@ -69,24 +69,29 @@ void CreditsManager::MakeLine(const std::string& text) {
     lastInitedText = line;
 }
 
+// The next line comes once the newest has risen a line's height. A newest line already faded and gone counts as
+// clear: waiting on it stopped the roll for good when a line's life was shorter than the wait after the last.
+bool CreditsManager::NewestLineIsClear() const {
+    if (!StartTextPosition) return false;
+    engine::SceneObject* last = lastInitedText.TryGet();
+    if (!last) return true;
+    const auto* sample = TextSample.Prototype().Get<engine::ui::RectTransform>();
+    const float height = sample ? sample->Size().y : kFallbackLineHeight;
+    return glm::distance(engine::ui::RectOf(*last).AnchoredPosition(), StartTextPosition->AnchoredPosition()) > height;
+}
+
 void CreditsManager::FrameStep() {
     TakeFrameRate();
     const float dt = engine::Time::DeltaTime();
     if (waitTimer > 0) {
         waitTimer -= dt;
-    } else if (engine::SceneObject* last = lastInitedText.TryGet(); last && StartTextPosition) {
-        float height = TextSample.Prototype().Get<engine::ui::RectTransform>()
-                           ? TextSample.Prototype().Get<engine::ui::RectTransform>()->Size().y
-                           : 40.0f;
-        if (glm::distance(engine::ui::RectOf(*last).AnchoredPosition(), StartTextPosition->AnchoredPosition()) >
-            height) {
-            if (currentLineIndex < static_cast<int>(CreditsLines.size())) {
-                MakeLine(CreditsLines[static_cast<size_t>(currentLineIndex)]);
-                ++currentLineIndex;
-            } else {
-                currentLineIndex = 0;
-                waitTimer = WaitTimeAfterFinishedLines;
-            }
+    } else if (NewestLineIsClear()) {
+        if (currentLineIndex < static_cast<int>(CreditsLines.size())) {
+            MakeLine(CreditsLines[static_cast<size_t>(currentLineIndex)]);
+            ++currentLineIndex;
+        } else {
+            currentLineIndex = 0;
+            waitTimer = WaitTimeAfterFinishedLines;
         }
     }
     const double now = engine::Time::GameTime();

@@ -30,7 +30,9 @@ protected:
 private:
     void MakeLine(const std::string& text);
     void TakeFrameRate();
-    float textLifeTime = 1;  ///< s
+    bool NewestLineIsClear() const;
+    static constexpr float kFallbackLineHeight = 40;  ///< canvas units, for a sample without a rectangle
+    float textLifeTime = 1;                           ///< s
     bool m_rateTaken = false;
     engine::Ref<engine::SceneObject> lastInitedText;
     int currentLineIndex = 0;
