@@ -376,15 +376,15 @@ void Harbour(LayoutBuilder& b, const Block& block) {
             b.AddBlockSolid({{x + s - 0.4f, z - 0.4f}, {x + s + 0.4f, z + 0.4f}}, SeaBedY, SidewalkY - 1.2f,
                             L::ComplexStaticObject);
     b.KeepClear.push_back(pier);
-    // Yachts moored along the pier, one each side: drawn only, so the navigation bake stays as it was.
+    // Yachts moored along the pier, one each side, in boxes round their hulls and cabins.
     const Vec3 sails[] = {C::Red, C::Hex(0x27548f), C::Hex(0x168c8c), C::Hex(0xeb9a22)};
-    for (float s : {-1.0f, 1.0f})
-        b.AddProp({PropKind::Sailboat,
-                   {x + s * 6.5f, SeaLevel, pier.Min.y + (s < 0 ? 12.0f : 22.0f)},
-                   s < 0 ? 0.0f : 180.0f,
-                   {1, 1, 1},
-                   0,
-                   sails[size_t(block.Col + (s < 0 ? 0 : 1)) % 4]});
+    constexpr Vec3 yachtHalf{1.25f, 1.1f, 3.9f};  // m: across, from the keel to the cabin's roof, stern to bow
+    for (float s : {-1.0f, 1.0f}) {
+        const Vec3 at(x + s * 6.5f, SeaLevel, pier.Min.y + (s < 0 ? 12.0f : 22.0f));
+        const float yaw = s < 0 ? 0.0f : 180.0f;
+        b.AddProp({PropKind::Sailboat, at, yaw, {1, 1, 1}, 0, sails[size_t(block.Col + (s < 0 ? 0 : 1)) % 4]});
+        b.AddSolid(at + Vec3(0, 0.6f, 0), yachtHalf, L::ComplexStaticObject, yaw);
+    }
 }
 
 void Docks(LayoutBuilder& b, const Block& block) {

@@ -195,15 +195,22 @@ void BaseGate(LayoutBuilder& b, const BaseGrounds& base) {
                      {thick / 2, high / 2, (inside - front - 0.6f) / 2});
 }
 
+// Half sizes of the base's vehicles' boxes (m: across, up, along), round their drawn bodies.
+constexpr Vec3 TruckHalf{1.25f, 1.6f, 3.7f};
+constexpr Vec3 JeepHalf{0.9f, 0.95f, 2.05f};
+constexpr float FlagPoleHalfWidth = 0.1f;  // m
+
 /// A row of trucks in painted bays, from `first` along +x, their cabs towards `facing` (+1 north, -1 south).
 void TruckRow(LayoutBuilder& b, Vec2 first, int count, float facing) {
     constexpr float bay = 8.0f, reach = 4.5f;  // m: a bay's width, and from its middle to either end
     for (int n = 0; n < count; n++)
-        b.AddProp({PropKind::ArmyTruck,
-                   {first.x + bay * float(n), SidewalkY, first.y},
-                   facing > 0 ? 0.0f : 180.0f,
-                   {1, 1, 1},
-                   uint32_t(n)});
+        AddSolidProp(b,
+                     {PropKind::ArmyTruck,
+                      {first.x + bay * float(n), SidewalkY, first.y},
+                      facing > 0 ? 0.0f : 180.0f,
+                      {1, 1, 1},
+                      uint32_t(n)},
+                     TruckHalf);
     for (int n = 0; n <= count; n++) {
         const float x = first.x + bay * (float(n) - 0.5f);
         AddPaint(b, {x, first.y - reach}, {x, first.y + reach}, SidewalkY, 0.15f, C::LaneWhite);
@@ -213,27 +220,30 @@ void TruckRow(LayoutBuilder& b, Vec2 first, int count, float facing) {
              C::LaneWhite);
 }
 
-/// Trucks in bays each side of the cross lane, facing it, and two jeeps by the headquarters' door. Drawn only: the
-/// base's guards walk between them.
+/// Trucks in bays each side of the cross lane, facing it, and two jeeps by the headquarters' door; the base's guards
+/// walk between them.
 void MotorPool(LayoutBuilder& b, const BaseGrounds& base) {
     const Rect& yard = base.Yard;
     const float lane = base.LaneWidth / 2;
     TruckRow(b, {yard.Min.x + 27, base.CrossZ - lane - 30}, 5, 1);
     TruckRow(b, {base.GateX + 22, base.CrossZ + lane + 8}, 4, -1);
     for (float dz : {-28.0f, -22.0f})
-        b.AddProp({PropKind::Jeep, {yard.Min.x + 25, SidewalkY, base.CrossZ - dz}, 90, {1, 1, 1}});
+        AddSolidProp(b, {PropKind::Jeep, {yard.Min.x + 25, SidewalkY, base.CrossZ - dz}, 90, {1, 1, 1}}, JeepHalf);
 }
 
-/// Flags before the headquarters, which face east onto the yard; drawn only, as thin as they are.
+/// Flags before the headquarters, which face east onto the yard; only their poles stand in the way.
 void Flags(LayoutBuilder& b, const BaseGrounds& base) {
     const Vec3 colours[] = {C::Hex(0x27548f), C::Hex(0x2f8a57), C::Red};
+    constexpr float height = 9.0f;  // m
     for (int n = 0; n < 3; n++)
-        b.AddProp({PropKind::FlagPole,
-                   {base.Yard.Min.x + 25, SidewalkY, -49.0f + 4.0f * float(n)},
-                   90,
-                   {1, 9, 1},
-                   0,
-                   colours[n]});
+        AddSolidProp(b,
+                     {PropKind::FlagPole,
+                      {base.Yard.Min.x + 25, SidewalkY, -49.0f + 4.0f * float(n)},
+                      90,
+                      {1, height, 1},
+                      0,
+                      colours[n]},
+                     {FlagPoleHalfWidth, height / 2, FlagPoleHalfWidth});
 }
 
 /// A camp of tents in the yard's north-east corner, clear of the helipad.

@@ -51,5 +51,20 @@ TEST(CityYards, TheTanksWayOutOfTheBaseAndTheJumpsLandingsStayClear) {
     }
 }
 
+TEST(CityYards, TheBasesVehiclesFlagPolesAndThePiersYachtsStandInTheWay) {
+    const Layout& city = CityLayout();
+    int found[4] = {};
+    const PropKind kinds[] = {PropKind::ArmyTruck, PropKind::Jeep, PropKind::FlagPole, PropKind::Sailboat};
+    for (const Prop& p : city.Props)
+        for (int k = 0; k < 4; k++) {
+            if (p.Kind != kinds[k]) continue;
+            found[k]++;
+            // A figure walking or swimming into the body's middle meets it.
+            EXPECT_TRUE(city.Obstructed(p.At + Vec3(0, 0.3f, 0), 0.3f, 1.6f))
+                << "nothing solid at prop kind " << k << " at " << p.At.x << ", " << p.At.z;
+        }
+    for (int k = 0; k < 4; k++) EXPECT_GT(found[k], 0) << "no prop of kind " << k;
+}
+
 }  // namespace
 }  // namespace Content::City
