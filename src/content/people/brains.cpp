@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/explosion.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/core/game_layers.h"
@@ -43,9 +44,12 @@ constexpr int kNpcPistolReserve = 36;
 constexpr float kNpcFistDamage = 6;
 constexpr float kNpcFistDelay = 1.0f;  ///< s: a thug swings slower than the hero, whose fists are the same kit
 constexpr float kNpcBatDamage = 12;
-constexpr float kNpcBatDelay = 1.3f;  ///< s
-constexpr float kFireDistance = 18;   ///< m from which an armed NPC shoots
-constexpr float kSensorRaise = 1.0f;  ///< m
+constexpr float kNpcBatDelay = 1.3f;     ///< s
+constexpr float kFireDistance = 18;      ///< m from which an armed NPC shoots
+constexpr float kSensorRaise = 1.0f;     ///< m
+constexpr float kRobotSmashRange = 4;    ///< m round the spot struck
+constexpr float kRobotSmashDamage = 12;  ///< at the centre: two of a thug's punches
+constexpr float kRobotSmashForce = 250;  ///< N s at the centre: throws a man down, not across the street
 
 /// The feeler rides in the brain, so any NPC that takes the brain also takes its feeler.
 template <class Controller>
@@ -176,6 +180,36 @@ const engine::Template& SimpleControllerTemplate() {
 
 const engine::Template& SmartControllerTemplate() {
     static const engine::Template t("SmartController", BuildSmartController);
+    return t;
+}
+
+namespace {
+/// The blast of a robot's smash at the ground.
+const engine::Template& RobotSmashTemplate() {
+    static const engine::Template t("RobotSmash", [](SceneObject& root) {
+        auto& blast = root.Add<Game::Explosion>();
+        blast.AffectedLayerMask = engine::LayerMask::Of(L::Character) | engine::LayerMask::Of(L::Player) |
+                                  engine::LayerMask::Of(L::Ragdoll) | engine::LayerMask::Of(L::BigDynamic) |
+                                  engine::LayerMask::Of(L::SmallDynamic);
+        blast.ExplosionBlockerLayerMask = engine::LayerMask::Of(L::Terrain) |
+                                          engine::LayerMask::Of(L::SimpleStaticObject) |
+                                          engine::LayerMask::Of(L::ComplexStaticObject);
+        blast.ExplosionRange = kRobotSmashRange;
+        blast.MaxDamage = kRobotSmashDamage;
+        blast.MaxForce = kRobotSmashForce;
+        blast.ChangeHumanOnRagdoll = true;
+    });
+    return t;
+}
+}  // namespace
+
+const engine::Template& RobotControllerTemplate() {
+    static const engine::Template t("RobotController", [](SceneObject& root) {
+        // Tagged first: the body driver learns on creation that its blows are a robot's.
+        root.SetTag(Game::Tags::Robot);
+        BuildSmartController(root);
+        root.Get<Game::SmartHumanoidAnimationController>()->SmashPrefab = RobotSmashTemplate();
+    });
     return t;
 }
 

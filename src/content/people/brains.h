@@ -11,6 +11,8 @@ const engine::Template& PedestrianControllerTemplate();
 const engine::Template& SimpleControllerTemplate();
 /// The combat brain with its sight, blocking triggers, navigation agent and weapon holder.
 const engine::Template& SmartControllerTemplate();
+/// The combat brain of a robot: tagged as one, it smashes the ground where a man would punch.
+const engine::Template& RobotControllerTemplate();
 
 /// Fists only: what a coward carries.
 const engine::Template& FistsSetTemplate();

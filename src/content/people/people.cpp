@@ -173,8 +173,9 @@ void BuildPerson(SceneObject& root, const std::string& name, const Kit::Figure& 
 
     auto& npc = root.Add<Game::HumanoidNPC>();
     npc.QuietControllerType = role.Quiet;
-    npc.Controllers = {{Type::Simple, role.Restless ? SmartControllerTemplate() : SimpleControllerTemplate()},
-                       {Type::Smart, SmartControllerTemplate()},
+    const engine::Template& combat = role.Robot ? RobotControllerTemplate() : SmartControllerTemplate();
+    npc.Controllers = {{Type::Simple, role.Restless ? combat : SimpleControllerTemplate()},
+                       {Type::Smart, combat},
                        {Type::Pedestrian, PedestrianControllerTemplate()}};
     npc.NPCRigidbody = rigidbody;
     npc.NPCAnimator = animator;

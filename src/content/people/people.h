@@ -22,6 +22,8 @@ struct PersonRole {
     bool HighVoice = false;
     /// His quiet brain is the combat brain: he never calms down, and a respawner makes him a maniac.
     bool Restless = false;
+    /// A robot's combat brain: it smashes the ground instead of punching a man.
+    bool Robot = false;
 };
 
 /// The template of a person of that figure in that role; built once per name.

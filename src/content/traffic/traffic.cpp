@@ -95,7 +95,8 @@ const engine::Template& TrafficRobotTemplate() {
         const People::PersonRole role{.Faction = Game::Faction::Transformer,
                                       .Action = Game::ActionType::Agressive,
                                       .Quiet = Game::BaseNPC::NPCControllerType::Simple,
-                                      .Health = kRobotHealth};
+                                      .Health = kRobotHealth,
+                                      .Robot = true};
         People::PersonTemplate("TrafficRobotBody", Characters::Figure(Characters::CastMember::Robot), role,
                                People::FistsSetTemplate())
             .Build(root);

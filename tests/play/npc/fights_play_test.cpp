@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/cast.h"
 #include "content/city/city_plan.h"
+#include "content/people/brains.h"
 #include "content/people/people.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -411,6 +413,37 @@ TEST(FightsPlay, APasserByRunDownByTheHerosCarIsHisCrime) {
     EXPECT_EQ(status.LastHitOwner.TryGet(), static_cast<Game::HitEntity*>(hero.InitiatedDriverStatus.TryGet()))
         << "the blow is the driver's";
     EXPECT_LT(factions->GetPlayerRelationsValue(Game::Faction::Police), police) << "running her down is a crime";
+}
+
+// A robot's blows are smashes at the ground that throw the hero down: its brain was a man's, so it only punched.
+TEST(FightsPlay, ARobotSmashesTheGroundByTheHeroAndThrowsHimDown) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    Game::Player& hero = Hero(p);
+    PutHeroAt(p, hero, Content::City::Place("LandingSquare").Point, {1, 0, 0});
+    const Content::People::PersonRole role{.Faction = Game::Faction::Transformer,
+                                           .Action = Game::ActionType::Agressive,
+                                           .Quiet = Type::Simple,
+                                           .Health = 600,
+                                           .Robot = true};
+    const auto& robotTemplate = Content::People::PersonTemplate(
+        "SquareRobot", Content::Characters::Figure(Content::Characters::CastMember::Robot), role,
+        Content::People::FistsSetTemplate());
+    BaseNPC& robot = Arrival(robotTemplate, hero.Owner().Position() + engine::Vec3{6, 0, 0});
+    Game::BaseStatusNPC& status = *robot.StatusNpc;
+    status.OnStatusAlarm(&hero);
+    ASSERT_EQ(robot.CurrentControllerType(), Type::Smart);
+    const float health = hero.Health.Current;
+    bool smashed = false;
+    hero.DamageEvent.Add(hero, [&](float, engine::Ref<Game::HitEntity> by) {
+        smashed = smashed || (hero.LastDamageType == Game::DamageType::Explosion && by.TryGet() == &status);
+    });
+    ASSERT_TRUE(p.Until(20, [&] { return smashed; })) << "last hit " << int(hero.LastDamageType) << p.Describe();
+    EXPECT_TRUE(p.Until(1, [&] { return hero.CurrentRagdoll() != nullptr; })) << "the blast throws him down";
+    p.Seconds(1);
+    EXPECT_LT(hero.Health.Current, health);
+    EXPECT_GT(hero.Health.Current, health / 2) << "one smash knocks a new hero down, it does not kill him";
+    p.Picture("npc_robot_smash");
 }
 
 constexpr float kOneShot = 15;  ///< health a pistol shot takes at once
