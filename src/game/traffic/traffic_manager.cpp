@@ -25,6 +25,7 @@
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/player/water_sensor.h"
 #include "game/traffic/autopilot.h"
 #include "game/traffic/road_map_text.h"
 #include "game/traffic/traffic_driver.h"
@@ -467,6 +468,8 @@ int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
     }
     spawnedNpcs.emplace_back(npc);
     pool->AddBeforeReturnEvent(&object, *this, &TrafficManager::OnNpcReturn);
+    // A walker put away while he swam would otherwise come back on the pavement still counting the sea round him.
+    if (auto* sensor = npc->WaterSensor.TryGet()) sensor->Reset();
     object.SetParent(&Owner());
     object.SetRotation(engine::kIdentity);
 
