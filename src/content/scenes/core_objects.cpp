@@ -148,8 +148,9 @@ std::shared_ptr<engine::ui::Sprite> StationLogo(const std::string& name, engine:
     return engine::ui::Sprite::Whole(texture, {kLogoPixels, kLogoPixels});
 }
 
-/// The car radio's badge and station name, beside the vehicle controls' station buttons while the radio plays.
-void BuildRadio(engine::SceneObject& root, engine::Scene& scene) {
+/// The car radio's badge and station name, beside the vehicle controls' station buttons while the radio plays. It
+/// lies among the controls, so every panel opened over them (a reward, the race results, the pause) covers it.
+void BuildRadio(engine::SceneObject& root, engine::SceneObject& hudControls) {
     namespace Anchor = engine::ui::Anchor;
     auto& radio = root.AddChild("RadioManager").Add<Game::RadioManager>();
     int n = 0;
@@ -157,8 +158,8 @@ void BuildRadio(engine::SceneObject& root, engine::Scene& scene) {
         radio.Stations.push_back({station.name,
                                   StationLogo(station.name, kStationColours[n++ % std::size(kStationColours)]),
                                   station.clips});
-    engine::ui::Ui canvas(S::MakeCanvas(scene, "RadioCanvas", 5));
-    auto panel = canvas.Panel("RadioPanel", engine::Vec4{0.03f, 0.06f, 0.11f, 0.7f})
+    auto panel = engine::ui::Ui(hudControls)
+                     .Panel("RadioPanel", engine::Vec4{0.03f, 0.06f, 0.11f, 0.7f})
                      .Place(Anchor::TopRight, {-560, -320}, {330, 96})
                      .Round(20)
                      .ClickThrough();
@@ -173,7 +174,7 @@ void BuildRadio(engine::SceneObject& root, engine::Scene& scene) {
 
 }  // namespace
 
-void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
+void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city, engine::SceneObject& hudControls) {
     auto& root = scene.CreateRoot("CoreRuntime");
     // Before any respawner, which takes its objects from the pools.
     root.AddChild("PoolManager").Add<Game::GlobalComponent::PoolManager>();
@@ -183,7 +184,7 @@ void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city) {
     auto& stash = root.AddChild("StashManager").Add<Game::GlobalComponent::StashManager>();
     stash.rootCity = city;
     BuildPointSounds(root);
-    BuildRadio(root, scene);
+    BuildRadio(root, hudControls);
     auto& underwater = root.AddChild("UnderwaterEffect");
     underwater.Add<Game::UnderwaterEffect>();
     underwater.SetTag("Water");

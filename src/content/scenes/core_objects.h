@@ -7,7 +7,8 @@ class SceneObject;
 
 namespace Content {
 
-/// Adds them to the game scene; `city` is the root of the city's static objects. Call after the city is built.
-void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city);
+/// Adds them to the game scene; `city` is the root of the city's static objects, `hudControls` the HUD's layer of
+/// controls, which the radio's badge joins. Call after the city and the HUD are built.
+void BuildCoreObjects(engine::Scene& scene, engine::SceneObject& city, engine::SceneObject& hudControls);
 
 }  // namespace Content

@@ -58,7 +58,7 @@ void BuildGameScene(engine::Scene& scene) {
     Screens::BuildMiniMap(scene, *hud.Find("Canvas/Game"), &hero, rig.Find("GameCameraView"));
     Screens::BuildHeroBars(*hud.Find("Canvas/Game"), hero);
     // After the camera: the sector grid takes the main camera as its viewer when it is created.
-    BuildCoreObjects(scene, city);
+    BuildCoreObjects(scene, city, *hud.Find("Canvas/Game/Controls"));
     // After the core objects: the quest manager places its start beacons from the pools at creation.
     Missions::BuildMissions(scene, *hud.Find("Canvas/Game"));
     // The achievements listen on the bus from below its object; their screens sit over the game's HUD.

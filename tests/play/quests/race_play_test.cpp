@@ -5,6 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_tree.h"
+#include "game/core/radio_and_water.h"
 #include "game/hud/ui_mark_manager.h"
 #include "game/hud/universal_yes_no_panel.h"
 #include "game/missions/qwest_profile.h"
@@ -58,6 +61,22 @@ Game::Vehicle::DrivableVehicle* ToTheGrid(Play& p, Q::Qwest& race) {
         }))
         return nullptr;
     return races.PlayerVehicle();
+}
+
+/// Whether anything of `badge` is drawn after the panel's first graphic and over its area: what lies on the panel.
+bool DrawnOver(engine::SceneObject& panel, engine::SceneObject& badge) {
+    engine::ui::LayOutCanvases();
+    const engine::ui::Rect area = engine::ui::RectOf(panel).ScreenRect();
+    bool panelDrawn = false;
+    for (const engine::ui::TreeGraphic& t : engine::ui::CollectGraphics()) {
+        engine::SceneObject& owner = t.graphic->Owner();
+        panelDrawn = panelDrawn || owner.IsChildOf(panel);
+        if (!panelDrawn || !owner.IsChildOf(badge)) continue;
+        const engine::ui::Rect r = engine::ui::RectOf(owner).ScreenRect();
+        const engine::Vec2 lo = glm::max(area.min, r.min), hi = glm::min(area.Max(), r.Max());
+        if (hi.x > lo.x && hi.y > lo.y) return true;
+    }
+    return false;
 }
 
 std::string Field(Game::RaceManager& races) {
@@ -149,11 +168,20 @@ TEST(RacePlay, TheClubRaceIsDrivenRoundTwoLapsAndWon) {
     EXPECT_EQ(table.RowCount(), 4);  // everyone is listed, those still on the course after him
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     p.Picture("race_results");
+    // The car's radio plays on at the finish; its badge lies under the results, not on them.
+    auto* radio = Game::RadioManager::Instance();
+    ASSERT_TRUE(radio && radio->IsPlaying() && radio->RadioPanel);
+    ASSERT_TRUE(table.Owner().ActiveInHierarchy());
+    EXPECT_FALSE(DrawnOver(table.Owner(), *radio->RadioPanel)) << "the radio's badge lies over the race results";
 
     // Continue on the reward panel, then the table's own button, hand the city back.
     auto& reward = Q::QwestCompletePanel::Instance();
     ASSERT_TRUE(TalkThrough(p)) << p.Describe();
-    if (reward.Showing()) p.Picture("race_reward");
+    if (reward.Showing()) {
+        p.Picture("race_reward");
+        EXPECT_FALSE(DrawnOver(*reward.MissionCompletePanel, *radio->RadioPanel))
+            << "the radio's badge lies over the reward";
+    }
     for (int taps = 0; taps < 3 && (reward.Showing() || races.GetRaceState() != RaceState::BeforeStart); ++taps) {
         ASSERT_TRUE(p.Tap(reward.Showing() ? "Continue" : "Close")) << p.Describe();
         p.Frames(3);
