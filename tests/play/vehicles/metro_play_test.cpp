@@ -1,11 +1,17 @@
-// The hero walks down into a metro station, picks another station on the metro map and comes up there.
+// The hero walks down into a metro station, picks another station on the metro map and comes up there; in flight
+// the metro takes no notice of him.
 #include <gtest/gtest.h>
 
+#include "content/catalogue/catalogue.h"
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
+#include "game/combat/powers/player_ability_manager.h"
+#include "game/items/item_kinds.h"
+#include "game/items/items_manager.h"
+#include "game/player/animation_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/metro/metro.h"
@@ -85,4 +91,40 @@ TEST(MetroPlay, HeroWalksDownRidesToAnotherStationAndWalksOutThere) {
     EXPECT_GT(hero.Owner().Position().y, City::SidewalkY - 0.5f);
     EXPECT_FALSE(metro.InMetro);
     EXPECT_FALSE(Game::PlayerInteractionsManager::IsPlayerInMetro());
+}
+
+TEST(MetroPlay, AHeroFlyingLowOverTheStairHeadGetsNoMetroButtonAndIsNotTakenIn) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_NE(interactions, nullptr);
+    Game::MetroManager& metro = Game::MetroManager::Instance();
+    const City::NamedPlace& from = City::Place("MetroTowers");
+    const City::MetroStationShape shape = City::MetroStationAt(from);
+    interactions->TeleportPlayerToPosition(from.Point + engine::Vec3{-4, 0.2f, 0}, engine::Euler({0, 90, 0}));
+    p.Seconds(0.5);
+
+    auto* flight = dynamic_cast<Game::Items::GameItemAbility*>(
+        Game::Items::ItemsManager::Instance()->GetItem(Content::Catalogue::Ids::Fly));
+    ASSERT_NE(flight, nullptr);
+    Game::PlayerAbilityManager::AddAbility(*flight, 0);
+    auto* controller = hero.Owner().Get<Game::AnimationController>();
+    p.Press(engine::Key::X);
+    ASSERT_TRUE(p.Until(1, [&] { return controller->IsSuperFlying(); })) << p.Describe();
+    // Low through the stair head's volume and on over the stair.
+    bool buttonShown = false;
+    p.KeyDown(engine::Key::D);  // the view looks north: the stair runs east, to his right
+    ASSERT_TRUE(p.Until(8, [&] {
+        buttonShown = buttonShown || (interactions->GetInMetroButton && interactions->GetInMetroButton->ActiveSelf());
+        return metro.InMetro || hero.Owner().Position().x > shape.Stair.Max.x - 4;
+    })) << p.Describe();
+    p.KeyUp(engine::Key::D);
+    p.Picture("metro_flown_over");
+    EXPECT_TRUE(controller->IsSuperFlying());
+    EXPECT_LT(hero.Owner().Position().y, City::SidewalkY + 2) << "he flew low enough to meet the stair head";
+    EXPECT_FALSE(buttonShown) << "the metro button came up in flight";
+    EXPECT_FALSE(metro.CurrentMetro) << "the station became his in flight";
+    EXPECT_FALSE(metro.InMetro);
 }

@@ -27,6 +27,14 @@ Player* CurrentPlayer() {
     auto* manager = PlayerManager::Instance.TryGet();
     return manager ? manager->Player.TryGet() : nullptr;
 }
+/// The current player when that collider is his and he is on foot: the metro takes no one in flight or at a wheel.
+Player* WalkerOf(engine::Collider& collider) {
+    if (!IsCurrentPlayer(collider)) return nullptr;
+    Player* player = CurrentPlayer();
+    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
+    if (player->IsFlying() || (interactions && interactions->inVehicle)) return nullptr;
+    return player;
+}
 }  // namespace
 
 bool IsCurrentPlayer(engine::Collider& collider) {
@@ -46,10 +54,8 @@ void Metro::OnStart() {
 }
 
 void Metro::OnTriggerEnter(engine::Collider& other) {
-    if (!IsCurrentPlayer(other) || !MetroManager::InstanceExists()) return;
-    Player* player = CurrentPlayer();
-    auto* interactions = PlayerInteractionsManager::Instance.TryGet();
-    if (player->IsFlying() || (interactions && interactions->inVehicle)) return;
+    Player* player = MetroManager::InstanceExists() ? WalkerOf(other) : nullptr;
+    if (!player) return;
     if (!(player->Owner().Position().y - Owner().Position().y < MetroHight)) return;
     MetroManager& manager = MetroManager::Instance();
     // Deep in the station is near it too, so a hero who drops in rather than taking the stair still enters.
@@ -101,8 +107,7 @@ void Metro::RemoveObstructive() {
 }
 
 void MetroEntrance::OnTriggerStay(engine::Collider& other) {
-    if (Station && MetroManager::InstanceExists() && IsCurrentPlayer(other))
-        MetroManager::Instance().NearStation(*Station);
+    if (Station && MetroManager::InstanceExists() && WalkerOf(other)) MetroManager::Instance().NearStation(*Station);
 }
 
 // ------------------------------------------------------------------ manager
