@@ -965,10 +965,20 @@ void World::ApplyQueuedForces(float dt) {
             b.activate(true);
             const btVector3 lf = b.getLinearFactor();
             b.setLinearVelocity(b.getLinearVelocity() + ToBt(bs.deltaV) * lf);
-            b.setAngularVelocity(b.getAngularVelocity() + b.getInvInertiaTensorWorld() * ToBt(bs.deltaW) +
-                                 ToBt(bs.deltaOmega) * b.getAngularFactor());
+            const btVector3 w = b.getAngularVelocity() + b.getInvInertiaTensorWorld() * ToBt(bs.deltaW) +
+                                ToBt(bs.deltaOmega) * b.getAngularFactor();
+            const btVector3 spun = w + b.getInvInertiaTensorWorld() * (ToBt(bs.torque) * b.getAngularFactor()) * dt;
+            const float maxW = rb.MaxAngularVelocity();
+            if (spun.length2() > maxW * maxW) {
+                // Capped before the step turns the body, not only after it: a hard push off a light body's centre
+                // spun it half round within the step and drove it through the ground, which threw it up at a
+                // hundred metres a second.
+                b.setAngularVelocity(spun * (maxW / spun.length()));
+            } else {
+                b.setAngularVelocity(w);
+                b.applyTorque(ToBt(bs.torque));
+            }
             b.applyCentralForce(ToBt(bs.force));
-            b.applyTorque(ToBt(bs.torque));
         }
         bs.force = bs.torque = bs.deltaV = bs.deltaW = bs.deltaOmega = Vec3{0};
         bs.preVelocity = ToVec(b.getLinearVelocity());

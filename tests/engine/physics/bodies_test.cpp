@@ -254,7 +254,16 @@ TEST_F(Bodies, AngularSpeedIsCappedAndFreezesHoldAboutTheBodyAxes) {
     rb.SetUseGravity(false);
     rb.AddTorque({0, 1000, 0}, ForceMode::Impulse);
     Steps(1);
-    EXPECT_NEAR(Magnitude(rb.AngularVelocity()), 7.0f, 1e-3f);
+    // Capped before the step turns it; the step's angular drag then takes a hair off.
+    EXPECT_NEAR(Magnitude(rb.AngularVelocity()), 7.0f, 0.01f);
+    // Within the step too: a hard push does not spin a light body half round before the cap holds.
+    EXPECT_LE(glm::angle(spinner.Rotation()), 7.0f * engine::Time::FixedDeltaTime() + 1e-3f);
+    auto& pushed = Box({-5, 0, 0});
+    auto& prb = *pushed.Get<Rigidbody>();
+    prb.SetUseGravity(false);
+    prb.AddForceAtPosition({0, 0, 1e6f}, pushed.Position() + Vec3{0, 1, 0});
+    Steps(1);
+    EXPECT_LE(glm::angle(pushed.Rotation()), 7.0f * engine::Time::FixedDeltaTime() + 1e-3f);
 
     auto& bike = Box({5, 0, 0});
     bike.SetRotation(Euler(0, 90, 0));  // its z axis is world x

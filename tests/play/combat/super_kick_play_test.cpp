@@ -2,6 +2,8 @@
 // ragdoll, a rider is kicked off his motorcycle and a parked car rolls away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/vehicles/seated_drivers.h"
 #include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
@@ -129,13 +131,20 @@ TEST(SuperKickPlay, ARiderIsKickedOffHisMotorcycle) {
         shown = KickShown();
     }
     ASSERT_TRUE(shown) << p.Describe();
+    const float ground = bike.Position().y;
+    float highest = ground;
     p.Press(Key::V);
     ASSERT_TRUE(p.Until(1.5, [&] { return !rider.driverOnVehicle; })) << "he is kicked off: " << p.Describe();
     EXPECT_TRUE(p.Until(1, [&] {
-        for (auto* mark : p.Engine().FindObjectsOfType<Game::RagdollMark>())
-            if (mark->Owner().ActiveInHierarchy()) return true;
+        for (auto* body : p.Engine().FindObjectsOfType<Game::RagdollStatus>())
+            if (body->Owner().ActiveInHierarchy()) return true;
         return false;
     })) << "he flies off as a ragdoll";
+    p.Until(1.5, [&] {
+        highest = std::max(highest, bike.Position().y);
+        return false;
+    });
+    EXPECT_LT(highest, ground + 4) << "the machine is shoved over, not thrown into the sky";
 }
 
 TEST(SuperKickPlay, APasserByWhoSurvivesTheKickTurnsOnTheHero) {
