@@ -150,6 +150,8 @@ void PlaceAids(engine::Scene& scene) {
         Row("Hit hero 100", h, &Game::Tools::TestsHelper::SetDamage);
         DebugGui::SameLine();
         Row("Ragdoll hero", h, &Game::Tools::TestsHelper::ChangeOnRagdoll);
+        DebugGui::SameLine();
+        Row("Offers at once", h, &Game::Tools::TestsHelper::HelpfulAds);
         Row("Copy pose", tweaker, &Game::Tools::TransformTweaker::Tweak);
         Row("Fill holders", setuper, &Game::PrefabsSetuper::SetMeUp);
         DebugGui::SameLine();

@@ -10,6 +10,7 @@
 #include "game/player/hit_entity.h"
 #include "game/player/human.h"
 #include "game/player/player_manager.h"
+#include "game/services/helpful_ads.h"
 
 namespace Game::Tools {
 
@@ -39,8 +40,8 @@ void TestsHelper::ChangeOnRagdoll() {
 }
 
 void TestsHelper::HelpfulAds() {
-    // The game has no rewarded-help offers with a waiting time, so there is nothing to shorten.
-    engine::Log::Info("No rewarded-help timer to clear");
+    // No wait between offers: each one can be tried again as soon as the last is answered.
+    if (auto* help = GlobalComponent::HelpfulAds::HelpfullAdsManager::TryInstance()) help->HelpTimerLength = 0;
 }
 
 void TransformTweaker::Tweak() {

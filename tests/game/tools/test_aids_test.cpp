@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "game/core/object_respawner.h"
 #include "game/player/hit_entity.h"
+#include "game/services/helpful_ads.h"
 #include "game/tools/free_cameras.h"
 #include "game/tools/road_graph_aids.h"
 #include "game/tools/test_aids.h"
@@ -50,6 +51,12 @@ TEST_F(AidsTest, TheHelperHitsItsEntityAndSaysWhenItHasNone) {
     helper.CurrentHitEntity = target;
     helper.ChangeOnRagdoll();
     EXPECT_TRUE(Logged("Can't change on ragdoll"));
+
+    // The offers of help wait no longer between one and the next.
+    auto& help = Make("Help").Add<Game::GlobalComponent::HelpfulAds::HelpfullAdsManager>();
+    help.HelpTimerLength = 120;
+    helper.HelpfulAds();
+    EXPECT_FLOAT_EQ(help.HelpTimerLength, 0);
 }
 
 TEST_F(AidsTest, TheTweakerCopiesNamesakesOnlyAsDeepAsItIsAllowed) {
