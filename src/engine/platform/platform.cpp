@@ -254,6 +254,14 @@ Vec2i Platform::DrawableSize() const {
     return m_settings.size;
 }
 
+float Platform::DisplayDpi() const {
+    if (!m_window) return 0;
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(m_window));
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0;
+    return dpi;
+}
+
 Vec4 Platform::PictureRect() const {
     Vec2i s = DrawableSize();
     float w = static_cast<float>(s.x), h = static_cast<float>(s.y);

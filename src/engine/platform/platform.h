@@ -61,6 +61,8 @@ public:
     bool Draws() const { return m_settings.mode != DrawMode::None; }
     /// Drawable pixels of the window or picture.
     Vec2i DrawableSize() const;
+    /// Dots per inch of the window's display; 0 without a window or when the display does not say.
+    float DisplayDpi() const;
     /// The 16:9 picture inside the drawable area: x, y, width, height (bottom-left origin).
     Vec4 PictureRect() const;
     /// GL framebuffer to draw the final picture into (0 for a window).

@@ -8,6 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
 #include "engine/input/virtual_input.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/screen.h"
 #include "game/core/base_profile.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player_manager.h"
@@ -40,9 +42,12 @@ void DebugController::FrameStep() {
 
 std::string DebugController::Readout() const {
     if (!AdvancedMode) return fmt::format("{}", static_cast<long long>(std::nearbyint(_fps)));
-    return fmt::format("{:.0f} fps \n XInput: {:.2f} \n YInput: {:.2f}", _fps,
+    const engine::Vec2 screen = engine::ui::Screen::Size();
+    const engine::Platform* platform = engine::Platform::TryCurrent();
+    return fmt::format("{:.0f} fps \n XInput: {:.2f} \n YInput: {:.2f} \nScreen: {:.0f}x{:.0f} DPI: {:.0f}", _fps,
                        engine::input::VirtualInput::GetAxis("Horizontal"),
-                       engine::input::VirtualInput::GetAxis("Vertical"));
+                       engine::input::VirtualInput::GetAxis("Vertical"), screen.x, screen.y,
+                       platform ? platform->DisplayDpi() : 0.0f);
 }
 
 void PlayerKiller::OnStart() {

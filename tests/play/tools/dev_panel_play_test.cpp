@@ -1,6 +1,7 @@
 // The development panel: in the development build the readout counts frames away from the ads, the cheats work,
 // the kill button kills the hero, the wipe empties the stored progress and the generators place the lights and
 // write the road map; the release build shows none of it.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include "content/traffic/road_map_files.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/missions/game_event_manager.h"
 #include "game/player/hit_entity.h"
@@ -92,6 +95,14 @@ TEST(DevPanelPlay, TheReadoutCountsFramesInADemoSceneWithoutTheAdsController) {
     EXPECT_TRUE(debug->DebugMode);
     EXPECT_GT(debug->_fps, 0.0f) << "a reading after the first second";
     EXPECT_TRUE(Visible("FpsReadout"));
+    // The advanced readout adds the virtual axes and the screen.
+    debug->AdvancedMode = true;
+    p.Seconds(1.2);
+    ASSERT_NE(debug->Label, nullptr);
+    const engine::Vec2 screen = engine::ui::Screen::Size();
+    EXPECT_NE(debug->Label->GetText().find(fmt::format("\nScreen: {:.0f}x{:.0f} DPI: ", screen.x, screen.y)),
+              std::string::npos)
+        << debug->Label->GetText();
 }
 
 TEST(DevPanelPlay, TheQuestCommandWritesTheLiveQuestsOnceAndThenRefersToThem) {
