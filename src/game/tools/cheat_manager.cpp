@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
+#include "game/core/start_up.h"
 #include "game/hud/mini_map.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest.h"
@@ -48,7 +49,7 @@ void CheatManager::CompleteTask() {
     GameEventManager* events = GameEventManager::TryInstance();
     Qwest* quest = events ? events->MarkedQwest : nullptr;
     if (!quest) {
-        engine::Log::Info("no marked qwest");
+        if (GlobalComponent::GameManager::ShowDebugs) engine::Log::Info("no marked qwest");
         return;
     }
     BaseTask* current = quest->GetCurrentTask();
