@@ -189,7 +189,13 @@ void QualityButton::UpdateState() {
 
 void QualitySlider::OnCreate() {
     m_slider = Owner().GetInChildren<engine::ui::Slider>(true);
-    if (auto* s = m_slider.TryGet()) s->SetRange(QualityManager::MinFarClipPlane, QualityManager::MaxFarClipPlane);
+    if (auto* s = m_slider.TryGet()) {
+        // The range clamps the slider's start value up to its low end and reports that as a change, which would
+        // store the shortest draw distance over the player's at every start; the stored one is put back.
+        int stored = QualityManager::FarClipPlane();
+        s->SetRange(QualityManager::MinFarClipPlane, QualityManager::MaxFarClipPlane);
+        s->SetValue(static_cast<float>(stored));
+    }
     QualityManager::UpdateQuality().Add(*this, &QualitySlider::UpdateState);
 }
 

@@ -11,8 +11,12 @@ engine::Ref<engine::ui::Slider> TrafficSlider::DensitySlider;
 void TrafficSlider::OnCreate() {
     DensitySlider = Owner().GetInChildren<engine::ui::Slider>(true);
     if (auto* s = DensitySlider.TryGet()) {
+        // Setting the range reports the clamped start value as a change, which would cut the caps to their
+        // lowest at every start; the stored density is put back.
+        int stored = QualityManager::CountPedestrians();
         s->SetRange(QualityManager::MinCountPedestrians, QualityManager::MaxCountPedestrians);
         s->SetWholeNumbers(true);
+        s->SetValue(static_cast<float>(stored));
     }
 }
 
