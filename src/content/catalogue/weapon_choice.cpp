@@ -27,9 +27,10 @@ const engine::Vec4 kMuted = Rgb(0xa8b4c8);
 
 void SlotButton(const Ui& row, int index, const char* caption) {
     Ui button = row.Button("WeaponChoice" + std::to_string(index), "").Cell(kSlotSize).Color(Rgb(0x1c2b45));
-    Ui icon = button.Picture("WeaponIcon", nullptr).Place(Anchor::Center, {0, 16}, {140, 140}).ClickThrough();
+    // The mark shows on a locked slot too, so it lies under the icon: the padlock covers it.
     Ui mark = button.Label("Empty", "empty", 28).Place(Anchor::Center, {0, 16}, {180, 60}).TextColor(kMuted);
     mark.Align(TextAnchor::MiddleCenter).ClickThrough();
+    Ui icon = button.Picture("WeaponIcon", nullptr).Place(Anchor::Center, {0, 16}, {140, 140}).ClickThrough();
     Ui label = button.Label("Caption", caption, 28).Place(Anchor::Bottom, {0, 8}, {kSlotSize.x - 10, 40});
     label.TextColor(kMuted).Align(TextAnchor::MiddleCenter).ClickThrough();
     auto& helper = button.Object().Add<Game::Weapons::UIWeaponHelper>();

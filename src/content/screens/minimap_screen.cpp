@@ -108,7 +108,7 @@ void BuildFullMap(engine::Scene& scene, engine::SceneObject& hud, Game::MiniMap&
     // clear of the banner at the top, and the hint low on the left, clear of the development button.
     Ui close =
         full.Button("CloseMap", "Close").Place(Anchor::BottomRight, {-40, 40}, {260, 100}).Key(engine::Key::Escape);
-    full.Label("Hint", "Drag to look\nPinch to zoom\nHold to mark a place", 36)
+    full.Label("Hint", "Drag to look\nScroll to zoom\nHold to mark a place", 36)
         .Place(Anchor::Left, {40, -150}, {kHintWidth, 200})
         .Align(engine::ui::TextAnchor::MiddleLeft);
     Legend(full);
