@@ -12,6 +12,7 @@
 #include "game/tools/capture_tools.h"
 #include "game/tools/debug_panels.h"
 #include "game/tools/debug_window.h"
+#include "game/traffic/road_point_authoring.h"
 
 namespace Content {
 void BuildGameScene(engine::Scene& scene);
@@ -49,7 +50,8 @@ void PlaceToolsWindow(engine::SceneObject& root, MapCapture& capture) {
     engine::Ref<Ulbar> shots = root.Find("Screenshots")->Get<Ulbar>();
     auto& window = root.Add<DebugWindow>();
     auto outline = std::make_shared<bool>(false);
-    window.Body = [map, shots, outline] {
+    auto roadPoints = std::make_shared<bool>(false);
+    window.Body = [map, shots, outline, roadPoints] {
         engine::DebugGui::Text("Space: map capture   k: screenshot   v (held): every frame");
         if (engine::DebugGui::Button("Capture map") && map) map->Capture();
         engine::DebugGui::SameLine();
@@ -59,6 +61,13 @@ void PlaceToolsWindow(engine::SceneObject& root, MapCapture& capture) {
         if (auto* world = Game::MiniMap::Instance() ? Game::MiniMap::Instance()->WorldSpace.TryGet() : nullptr;
             *outline && world)
             world->DrawGizmo();
+        // Road points laid as objects, with their links.
+        engine::DebugGui::Checkbox("Road points", *roadPoints);
+        if (*roadPoints) {
+            const engine::Engine& game = engine::Engine::Current();
+            for (auto* point : game.FindObjectsOfType<Game::Traffic::Authoring::RoadPoint>()) point->DrawGizmo();
+            for (auto* link : game.FindObjectsOfType<Game::Traffic::Authoring::RoadLink>()) link->DrawGizmo();
+        }
     };
     engine::DebugGui::SetVisible(true);
 }

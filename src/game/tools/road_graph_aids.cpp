@@ -78,4 +78,22 @@ void TrafficPointClick::ClearLastLinks() {
     if (auto* holder = tmpArray.back()->Get<RoadNodeHolder>()) holder->node.NodeLinks.clear();
 }
 
+void AttachRoadLinks::Edited() {
+    using Traffic::Authoring::RoadLink;
+    using Traffic::Authoring::RoadPoint;
+    const engine::SceneObject& row = Owner();
+    const int count = row.ChildCount();
+    // A link is set up by the neighbour that takes it, so a lone child's link is left as it was.
+    if (count > 1)
+        for (int k = 0; k < count; ++k)
+            if (auto* link = row.Child(k).Get<RoadLink>()) link->setobject();
+    for (int k = 0; k < count; ++k) {
+        auto* point = row.Child(k).Get<RoadPoint>();
+        if (!point) continue;
+        RoadLink* previous = k > 0 ? row.Child(k - 1).Get<RoadLink>() : nullptr;
+        RoadLink* next = k + 1 < count ? row.Child(k + 1).Get<RoadLink>() : nullptr;
+        Traffic::Authoring::SetChainSlots(*point, previous, next);
+    }
+}
+
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 // Hand editing of the road graph in a tools scene: nodes are scene objects carrying a graph node; links are made
-// between a chosen source and target, and points laid while editing can be taken back.
+// between a chosen source and target, and points laid while editing can be taken back. Road points laid as
+// objects are chained along their parent's children.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/traffic/road_map_preprocessor.h"
 #include "game/traffic/road_node_holder.h"
+#include "game/traffic/road_point_authoring.h"
 
 namespace Game {
 
@@ -52,6 +54,14 @@ public:
     void CtrlZ();
     /// Removes every link of the last laid point.
     void ClearLastLinks();
+};
+
+/// Sits on the parent of a row of road points, each child carrying a point and a link: chains them both ways in
+/// child order, the ends left empty.
+class AttachRoadLinks : public engine::Component {
+public:
+    /// Our engine has no editor: the tools call this where an editor would after each change of the row.
+    void Edited();
 };
 
 }  // namespace Game

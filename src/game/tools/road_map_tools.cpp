@@ -5,10 +5,14 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/traffic/road_map_preprocessor.h"
 #include "game/traffic/road_map_text.h"
 #include "game/traffic/road_node_holder.h"
+#include "game/traffic/road_point_authoring.h"
+#include "game/traffic/traffic_manager.h"
 
 namespace Game::Tools {
 
@@ -20,6 +24,15 @@ std::vector<const T::Node*> LiveNodes(const engine::SceneObject& container) {
     for (const engine::SceneObject* child : container.Children())
         if (auto* holder = child->Get<RoadNodeHolder>()) nodes.push_back(&holder->node);
     return nodes;
+}
+
+/// The records of the points under the first active object of that name, when there is one.
+void FillFrom(const engine::Scene& scene, const char* name, T::RoadPointList& list) {
+    for (engine::SceneObject* root : scene.Roots())
+        if (engine::SceneObject* holder = root->FindDeep(name, false)) {
+            list = T::Authoring::Records(holder->GetAllInChildren<T::Authoring::RoadPoint>());
+            return;
+        }
 }
 }  // namespace
 
@@ -79,6 +92,17 @@ std::optional<RoadMapSummary> ReadRoadMap(const std::filesystem::path& file, std
     for (const auto& point : points->Points()) summary.Junctions += point->IsJunction() ? 1 : 0;
     message = file.string();
     return summary;
+}
+
+void FillRoadPointsLists(Traffic::TrafficManager& manager) {
+    // The manager's buckets point into the lists once it has read them.
+    if (manager.GraphsLoaded()) {
+        engine::Log::Warning("{}: the traffic has read its points already", manager.Owner().Path());
+        return;
+    }
+    const engine::Scene& scene = manager.Owner().OwnerScene();
+    FillFrom(scene, kRoadPointsObject, manager.roadPointsList);
+    FillFrom(scene, kSidewalkPointsObject, manager.PedestrainPointsList);
 }
 
 }  // namespace Game::Tools

@@ -8,6 +8,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace Game::Traffic {
+class TrafficManager;
+}
 
 namespace Game::Tools {
 
@@ -23,5 +26,14 @@ std::string ExportRoadNodes(const engine::SceneObject& container);
 bool WriteRoadMap(const engine::SceneObject& container, const std::filesystem::path& file, std::string& message);
 /// Reads `file` as a road-map text; nothing, with the reason, when it is missing or damaged.
 std::optional<RoadMapSummary> ReadRoadMap(const std::filesystem::path& file, std::string& message);
+
+inline constexpr const char* kRoadPointsObject = "TrafficPoints";
+inline constexpr const char* kSidewalkPointsObject = "PedestrainPoints";
+
+/// Our engine has no editor: the tools call this where an editor would after each change of the manager. Fills
+/// its road list with the road points laid under "TrafficPoints" and its sidewalk list with those under
+/// "PedestrainPoints", in hierarchy order; a list whose object is not in the manager's scene stays as it was, and
+/// nothing changes once the manager has read its points.
+void FillRoadPointsLists(Traffic::TrafficManager& manager);
 
 }  // namespace Game::Tools

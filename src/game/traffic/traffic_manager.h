@@ -162,6 +162,8 @@ public:
 
     // ---- what it holds
     const std::vector<RoadPoint*>& RoadPoints() const { return listRoadPoints; }
+    /// From here on the point lists are in use and must stay as they are.
+    bool GraphsLoaded() const { return graphsLoaded; }
     const std::vector<RoadPoint*>& SidewalkPoints() const { return listPointsSidewalk; }
     const SectorBuckets& SectorToRoadPoints() const { return sectorToRoadPoints; }
     const SectorBuckets& SectorToSidewalkPoints() const { return sectorToSidewalkPoints; }
