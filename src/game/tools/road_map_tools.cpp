@@ -30,7 +30,10 @@ std::vector<const T::Node*> LiveNodes(const engine::SceneObject& container) {
 void FillFrom(const engine::Scene& scene, const char* name, T::RoadPointList& list) {
     for (engine::SceneObject* root : scene.Roots())
         if (engine::SceneObject* holder = root->FindDeep(name, false)) {
-            list = T::Authoring::Records(holder->GetAllInChildren<T::Authoring::RoadPoint>());
+            const auto points = holder->GetAllInChildren<T::Authoring::RoadPoint>();
+            // An editor keeps each point on its object as it moves; here they catch up when the lists are filled.
+            for (T::Authoring::RoadPoint* point : points) point->Edited();
+            list = T::Authoring::Records(points);
             return;
         }
 }

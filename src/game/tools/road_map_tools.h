@@ -32,8 +32,8 @@ inline constexpr const char* kSidewalkPointsObject = "PedestrainPoints";
 
 /// Our engine has no editor: the tools call this where an editor would after each change of the manager. Fills
 /// its road list with the road points laid under "TrafficPoints" and its sidewalk list with those under
-/// "PedestrainPoints", in hierarchy order; a list whose object is not in the manager's scene stays as it was, and
-/// nothing changes once the manager has read its points.
+/// "PedestrainPoints", in hierarchy order and where their objects stand now; a list whose object is not in the
+/// manager's scene stays as it was, and nothing changes once the manager has read its points.
 void FillRoadPointsLists(Traffic::TrafficManager& manager);
 
 }  // namespace Game::Tools

@@ -63,12 +63,6 @@ void RoadPoint::Ulbar() {
     engine::Log::Info("{}", NameOf(RoadLinks[1]));
 }
 
-float RoadPoint::GetSpaceLineWidthToNode(const RoadPoint& other) const {
-    for (const engine::Ref<RoadLink>& link : RoadLinks)
-        if (link && link->Link.TryGet() == &other) return link->SpacerLineWidth;
-    return 0;
-}
-
 void RoadPoint::DrawGizmo() const {
     for (const engine::Ref<RoadLink>& link : RoadLinks)
         if (const RoadPoint* to = link ? link->Link.TryGet() : nullptr)

@@ -42,7 +42,6 @@ public:
     std::vector<engine::Ref<RoadLink>> RoadLinks;  ///< an empty slot leads nowhere
     int LineCount = 1;                             ///< lanes each way
     float SpeedLimit = kNoSpeedLimit;              ///< km/h
-    bool isDone = false;
 
     /// Our engine has no editor: the tools call this where an editor would after each change of the point.
     /// It takes the object's position.
@@ -51,8 +50,6 @@ public:
     void SetSize();
     /// Slot 0 takes the previous sibling's link, slot 1 the next one's; empty at either end of the row.
     void Ulbar();
-    /// The width of the first link to that point; 0 when there is none.
-    float GetSpaceLineWidthToNode(const RoadPoint& other) const;
     /// A line to the object of each linked point.
     void DrawGizmo() const;
 

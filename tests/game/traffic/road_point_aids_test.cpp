@@ -86,6 +86,7 @@ TEST_F(RoadPointAids, TheLaidPointsReachTheTrafficAsTheTextOfTheSameNodes) {
     points[2]->SpeedLimit = 40;
     laid.Add<Game::AttachRoadLinks>().Edited();
     for (RoadPoint* p : points) p->Owner().Get<RoadLink>()->SpacerLineWidth = 1.5f;
+    points[3]->Owner().SetLocalPosition({0, 0, 70});  // moved after it was laid: the fill takes it along
 
     SceneObject& traffic = root.AddChild("Traffic");
     traffic.SetActive(false);
@@ -121,7 +122,7 @@ TEST_F(RoadPointAids, TheLaidPointsReachTheTrafficAsTheTextOfTheSameNodes) {
     ASSERT_EQ((*read)[1].RoadLinks.size(), 2u);
     EXPECT_EQ((*read)[1].RoadLinks[1].Link, &(*read)[2]) << "one shared point, not a copy";
     EXPECT_EQ((*read)[2].RoadLinks[0].Link->RoadLinks[1].Link, &(*read)[2]);
-    EXPECT_EQ((*read)[3].Point, (Vec3{0, 0, 60}));
+    EXPECT_EQ((*read)[3].Point, (Vec3{0, 0, 70}));
     EXPECT_EQ((*read)[2].SpeedLimit, 40);
 
     traffic.SetActive(true);  // the manager reads its list now, and it stays put
