@@ -2,6 +2,8 @@
 
 #include <LinearMath/btAabbUtil2.h>
 
+#include <algorithm>
+
 namespace engine::physics_detail {
 
 namespace {
@@ -22,10 +24,13 @@ btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const 
                 : kStill;
         m_solidLeaf[proxy] = {m_solid[tree].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), object), tree};
     }
+    if (static_cast<const btCollisionObject*>(object)->getInternalType() != btCollisionObject::CO_RIGID_BODY)
+        m_fresh.push_back(proxy);
     return proxy;
 }
 
 void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    if (!m_fresh.empty()) std::erase(m_fresh, proxy);
     if (auto it = m_solidLeaf.find(proxy); it != m_solidLeaf.end()) {
         m_solid[it->second.tree].remove(it->second.node);
         m_solidLeaf.erase(it);
@@ -48,6 +53,33 @@ void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
     // A pass a step keeps the bodies' tree from growing lopsided as they move.
     m_solid[kBodies].optimizeIncremental(1);
+}
+
+void QueryBroadphase::TakeFresh(std::vector<btCollisionObject*>& out) {
+    for (btBroadphaseProxy* proxy : m_fresh) {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (object->isActive()) out.push_back(object);
+    }
+    m_fresh.clear();
+}
+
+void QueryBroadphase::HoldPlacedInMovingSet() {
+    btDbvtProxy*& placed = m_stageRoots[m_stageCurrent];
+    for (btDbvtProxy* proxy = placed; proxy;) {
+        btDbvtProxy* next = proxy->links[1];
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object && object->getInternalType() != btCollisionObject::CO_RIGID_BODY && object->isActive()) {
+            // Out of the stage list, as the broad phase takes an entry out of one.
+            if (proxy->links[0])
+                proxy->links[0]->links[1] = next;
+            else
+                placed = next;
+            if (next) next->links[0] = proxy->links[0];
+            proxy->links[0] = &m_held;
+            proxy->links[1] = nullptr;
+        }
+        proxy = next;
+    }
 }
 
 void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to,

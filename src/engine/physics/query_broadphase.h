@@ -21,6 +21,13 @@ public:
                  btDispatcher* dispatcher) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
+    /// Adds the colliders without a body made since the last call that never sleep: their first box, as the world
+    /// makes them, lacks the contact margin that every later refresh adds.
+    void TakeFresh(std::vector<btCollisionObject*>& out);
+    /// Keeps the colliders placed since the last step that stand without a body and never sleep (the triggers) in
+    /// the moving set, as a refresh of their boxes in every step would, without one: only a placement moves them.
+    void HoldPlacedInMovingSet();
+
     /// A ray from `from` to `to` through the solid colliders alone; boxes beyond the nearest hit so far are skipped.
     void RayTestSolid(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result);
 
@@ -34,7 +41,11 @@ private:
         SolidTree tree;
     };
     std::unordered_map<const btBroadphaseProxy*, SolidLeaf> m_solidLeaf;
-    std::vector<const btDbvtNode*> m_stack;  ///< kept between rays: a cast allocates nothing
+    std::vector<const btDbvtNode*> m_stack;   ///< kept between rays: a cast allocates nothing
+    std::vector<btBroadphaseProxy*> m_fresh;  ///< colliders without a body made since the last refresh
+    /// Stands before every held proxy in place of a stage list: one left unlisted is never moved to the fixed set,
+    /// and a later box set takes it out of here as from any list.
+    btDbvtProxy m_held{btVector3(0, 0, 0), btVector3(0, 0, 0), nullptr, 0, 0};
 };
 
 }  // namespace engine::physics_detail

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/query_broadphase.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world.h"
 
@@ -115,6 +116,32 @@ public:
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), m_world(world) {}
 
 protected:
+    /// Only the bodies' boxes move with the solve. The colliders without one are refreshed where they are placed,
+    /// and the thousands of them that never sleep (the triggers about the city) were boxed again in every step.
+    /// A new one is still boxed once here, as its first box lacks the contact margin.
+    void updateAabbs() override {
+        auto& broadphase = *static_cast<QueryBroadphase*>(getBroadphase());
+        m_refresh.clear();
+        broadphase.TakeFresh(m_refresh);
+        for (const auto& state : m_world.Bodies())
+            if (state->inWorld && state->body->isActive()) m_refresh.push_back(state->body);
+        // In the world's own order, in which the pairs they meet are found.
+        std::sort(m_refresh.begin(), m_refresh.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+        });
+        for (btCollisionObject* object : m_refresh) updateSingleAabb(object);
+        broadphase.HoldPlacedInMovingSet();
+    }
+
+    /// The kinematic bodies among the bodies alone: the world's array also holds the city's colliders.
+    void saveKinematicState(btScalar dt) override {
+        for (const auto& state : m_world.Bodies()) {
+            btRigidBody& body = *state->body;
+            if (state->inWorld && body.getActivationState() != ISLAND_SLEEPING && body.isKinematicObject())
+                body.saveKinematicState(dt);
+        }
+    }
+
     void integrateTransforms(btScalar dt) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
@@ -178,6 +205,7 @@ private:
     }
 
     const World& m_world;
+    std::vector<btCollisionObject*> m_refresh;  ///< kept between steps: a step allocates nothing for it
 };
 
 }  // namespace

@@ -267,7 +267,7 @@ World::~World() {
         delete cs->shape;
         cs->collider->m_state = nullptr;
     }
-    for (auto& [serial, bs] : m_bodies) {
+    for (auto& bs : m_bodies) {
         if (bs->inWorld) m_dynamics->removeRigidBody(bs->body);
         delete bs->body->getMotionState();
         delete bs->body;
@@ -323,7 +323,7 @@ void World::AddBody(Rigidbody& rb) {
     rb.m_state = bs.get();
     m_bodyOf.emplace(&rb.Owner(), bs.get());
     BodyState& ref = *bs;
-    m_bodies.emplace(bs->serial, std::move(bs));
+    m_bodies.push_back(std::move(bs));
     bs.reset();
     ref.body->setLinearVelocity(ToBt(rb.m_pendingVelocity));
     ref.body->setAngularVelocity(ToBt(rb.m_pendingAngular));
@@ -353,7 +353,9 @@ void World::RemoveBody(Rigidbody& rb) {
     const uint64_t serial = bs->serial;
     rb.m_state = nullptr;
     if (auto it = m_bodyOf.find(&rb.Owner()); it != m_bodyOf.end() && it->second == bs) m_bodyOf.erase(it);
-    m_bodies.erase(serial);
+    auto at = std::lower_bound(m_bodies.begin(), m_bodies.end(), serial,
+                               [](const std::unique_ptr<BodyState>& b, uint64_t s) { return b->serial < s; });
+    if (at != m_bodies.end() && at->get() == bs) m_bodies.erase(at);
     // Its colliders now belong to a body further up, or stand alone.
     for (ColliderState* cs : colliders) {
         cs->poseVersion = ~0ull;
@@ -788,7 +790,7 @@ void World::SyncFor(LayerMask mask, QueryTriggers triggers, const QueryBox& box)
 }
 
 void World::RefuseNonFinitePoses() {
-    for (auto& [serial, up] : m_bodies) {
+    for (auto& up : m_bodies) {
         BodyState& bs = *up;
         SceneObject& o = bs.rb->Owner();
         if (bs.poseVersion == o.PoseVersion()) continue;
@@ -828,7 +830,7 @@ void World::SyncColliders(std::vector<ColliderState*>& moved) {
     for (ColliderState* cs : moved) cs->queued = false;
     // The wake of a moved collider only concerns bodies asleep, a few at most; the broadphase also holds the city.
     m_sleepers.clear();
-    for (auto& [serial, bs] : m_bodies)
+    for (auto& bs : m_bodies)
         if (bs->inWorld && bs->body->getActivationState() == ISLAND_SLEEPING) m_sleepers.push_back(bs->body);
     for (ColliderState* cs : moved) SyncCollider(*cs);
 }
@@ -889,7 +891,7 @@ void World::WakeBodiesNear(btCollisionObject& moved) {
 }
 
 void World::SyncBodies() {
-    for (auto& [serial, up] : m_bodies) {
+    for (auto& up : m_bodies) {
         BodyState& bs = *up;
         SceneObject& o = bs.rb->Owner();
         if (bs.poseVersion != o.PoseVersion()) {
@@ -942,7 +944,7 @@ void World::Step(float dt) {
 }
 
 void World::ApplyQueuedForces(float dt) {
-    for (auto& [serial, up] : m_bodies) {
+    for (auto& up : m_bodies) {
         BodyState& bs = *up;
         if (!bs.inWorld) continue;
         Rigidbody& rb = *bs.rb;
@@ -986,7 +988,7 @@ void World::ApplyQueuedForces(float dt) {
 }
 
 void World::AfterSolve(float) {
-    for (auto& [serial, up] : m_bodies) {
+    for (auto& up : m_bodies) {
         BodyState& bs = *up;
         if (!bs.inWorld || bs.rb->IsKinematic()) continue;
         btRigidBody& b = *bs.body;
@@ -1009,7 +1011,7 @@ void World::AfterSolve(float) {
 
 void World::NoteStepStarts() {
     // Taken after the sync, so a body put somewhere by a transform write starts its ease there.
-    for (auto& [serial, up] : m_bodies) {
+    for (auto& up : m_bodies) {
         BodyState& bs = *up;
         if (!bs.inWorld || !bs.body->isActive()) continue;
         const SceneObject& o = bs.rb->Owner();
@@ -1021,7 +1023,7 @@ void World::NoteStepStarts() {
 
 void World::WriteBackPoses() {
     std::vector<BodyState*> order;
-    for (auto& [serial, up] : m_bodies)
+    for (auto& up : m_bodies)
         if (up->inWorld && up->body->isActive()) {
             int depth = 0;
             for (SceneObject* p = up->rb->Owner().Parent(); p; p = p->Parent()) ++depth;

@@ -189,6 +189,8 @@ public:
     bool SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1);
 
     btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }
+    /// Every body, in creation order.
+    const std::vector<std::unique_ptr<BodyState>>& Bodies() const { return m_bodies; }
     /// Counts the steps, the one under way included.
     uint64_t StepCount() const { return m_stepCount; }
     ColliderState* StateOfHit(const btCollisionObject* object, int childIndex) const;
@@ -233,7 +235,7 @@ private:
 
     uint64_t m_nextSerial = 1;
     // Kept in serial order, so every walk is in creation order.
-    std::map<uint64_t, std::unique_ptr<BodyState>> m_bodies;
+    std::vector<std::unique_ptr<BodyState>> m_bodies;
     std::unordered_map<const SceneObject*, BodyState*> m_bodyOf;
     bool m_anyMoved = false;               ///< some body moved in the last step
     std::vector<btRigidBody*> m_sleepers;  ///< bodies asleep as the moved colliders are synced
