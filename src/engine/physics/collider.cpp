@@ -55,9 +55,11 @@ void Collider::SetCenter(const Vec3& center) {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
+    // Asked for every contact, hit and overlap delivered: the walk makes no list of each object's bodies.
     for (SceneObject* o = &Owner(); o; o = o->Parent())
-        for (Rigidbody* rb : o->GetAll<Rigidbody>())
-            if (rb->IsActiveAndEnabled()) return rb;
+        for (const auto& c : o->Components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && !c->IsDestroying() && rb->IsActiveAndEnabled())
+                return rb;
     return nullptr;
 }
 
