@@ -176,6 +176,11 @@ std::vector<PairKey> KeysOf(const TouchList& list) {
 
 }  // namespace
 
+ColliderState* World::Alive(uint64_t serial) const {
+    auto it = std::lower_bound(m_colliderSerials.begin(), m_colliderSerials.end(), serial);
+    return it != m_colliderSerials.end() && *it == serial ? m_colliderList[it - m_colliderSerials.begin()] : nullptr;
+}
+
 void World::DropPairsOf(uint64_t serial) {
     for (auto* pairs : {&m_contacts, &m_triggers})
         std::erase_if(*pairs, [serial](const PairKey& key) { return key.first == serial || key.second == serial; });
@@ -255,11 +260,7 @@ void World::GatherAndDeliverContacts() {
         return k;
     };
 
-    auto alive = [&](uint64_t serial) -> ColliderState* {
-        auto it = std::lower_bound(m_colliderList.begin(), m_colliderList.end(), serial,
-                                   [](const ColliderState* cs, uint64_t s) { return cs->serial < s; });
-        return it != m_colliderList.end() && (*it)->serial == serial ? *it : nullptr;
-    };
+    auto alive = [&](uint64_t serial) { return Alive(serial); };
 
     auto deliverContact = [&](const PairKey& key, Touch t, Kind kind) {
         for (int side = 0; side < 2; ++side) {

@@ -517,6 +517,7 @@ void World::AddCollider(Collider& c) {
     c.m_state = cs.get();
     ColliderState& ref = *cs;
     m_colliderList.push_back(cs.get());
+    m_colliderSerials.push_back(cs->serial);
     m_collidersOf[&c.Owner()].push_back(cs.get());
     c.Owner().SetPoseObserved(true);
     m_colliders.emplace(cs->serial, std::move(cs));
@@ -538,12 +539,14 @@ void World::RemoveCollider(Collider& c) {
         it = (it->first == cs->serial || it->second == cs->serial) ? ignoredPairs.erase(it) : std::next(it);
     delete cs->shape;
     c.m_state = nullptr;
-    auto at = std::lower_bound(m_colliderList.begin(), m_colliderList.end(), cs->serial,
-                               [](ColliderState* a, uint64_t serial) { return a->serial < serial; });
-    if (at != m_colliderList.end() && *at == cs) m_colliderList.erase(at);
+    auto at = std::lower_bound(m_colliderSerials.begin(), m_colliderSerials.end(), cs->serial);
+    if (at != m_colliderSerials.end() && *at == cs->serial) {
+        m_colliderList.erase(m_colliderList.begin() + (at - m_colliderSerials.begin()));
+        m_colliderSerials.erase(at);
+    }
     if (cs->queued) {
         std::erase(m_moved, cs);
-        std::erase(m_deferred, cs);
+        StopWaiting(*cs);
     }
     if (auto it = m_collidersOf.find(&c.Owner()); it != m_collidersOf.end()) {
         std::erase(it->second, cs);
@@ -577,6 +580,7 @@ void World::MarkShapeDirty(Collider& c) {
     if (!c.m_state) return;
     c.m_state->trigger = c.IsTrigger();
     c.m_state->shapeDirty = true;
+    Rewait(*c.m_state);
     Queue(*c.m_state);
 }
 
@@ -584,6 +588,25 @@ void World::Queue(ColliderState& cs) {
     if (cs.queued) return;
     cs.queued = true;
     m_moved.push_back(&cs);
+}
+
+void World::Wait(ColliderState& cs) {
+    cs.waitingAt = WaitingList(cs);
+    m_waiting[cs.waitingAt].push_back(&cs);
+    ++m_waitingCount;
+}
+
+void World::StopWaiting(ColliderState& cs) {
+    if (cs.waitingAt < 0) return;
+    std::erase(m_waiting[cs.waitingAt], &cs);
+    cs.waitingAt = -1;
+    --m_waitingCount;
+}
+
+void World::Rewait(ColliderState& cs) {
+    if (cs.waitingAt < 0 || cs.waitingAt == WaitingList(cs)) return;
+    StopWaiting(cs);
+    Wait(cs);
 }
 
 void World::NotePoseWritten(const SceneObject& o) {
@@ -597,6 +620,7 @@ void World::NoteLayerChanged(const SceneObject& o) {
     if (it == m_collidersOf.end()) return;
     for (ColliderState* cs : it->second) {
         cs->layer = o.Layer();
+        Rewait(*cs);
         cs->refile = true;
         Queue(*cs);
     }
@@ -767,20 +791,23 @@ void World::RebuildShape(ColliderState& cs) {
 void World::Sync() { SyncFor(LayerMask::Everything(), QueryTriggers::Collide); }
 
 void World::SyncFor(LayerMask mask, QueryTriggers triggers, const QueryBox& box) {
-    if (!m_structureDirty && m_moved.empty() && m_deferred.empty()) return;
-    auto findable = [&](ColliderState* cs) {
-        return mask.Contains(cs->layer) && !(triggers == QueryTriggers::Ignore && cs->trigger) &&
-               (box.Everywhere() || MayBeIn(*cs, box));
-    };
-    std::vector<ColliderState*> batch;
-    auto sortOut = [&](std::vector<ColliderState*>& from, std::vector<ColliderState*>& rest) {
-        for (ColliderState* cs : from) (findable(cs) ? batch : rest).push_back(cs);
-    };
-    std::vector<ColliderState*> deferred;
-    sortOut(m_deferred, deferred);
-    sortOut(m_moved, deferred);
-    m_deferred = std::move(deferred);
+    if (!m_structureDirty && m_moved.empty() && m_waitingCount == 0) return;
+    for (ColliderState* cs : m_moved) Wait(*cs);
     m_moved.clear();
+    std::vector<ColliderState*>& batch = m_batch;
+    batch.clear();
+    for (int list = 0; list < int(m_waiting.size()); ++list) {
+        const bool trigger = list & 1;
+        if (!mask.Contains(list / 2) || (trigger && triggers == QueryTriggers::Ignore)) continue;
+        std::vector<ColliderState*>& waiting = m_waiting[list];
+        std::erase_if(waiting, [&](ColliderState* cs) {
+            if (!box.Everywhere() && !MayBeIn(*cs, box)) return false;
+            cs->waitingAt = -1;
+            batch.push_back(cs);
+            return true;
+        });
+    }
+    m_waitingCount -= batch.size();
     // A body's own pose matters to a query only through colliders of it that the query could find.
     if (batch.empty() && !m_structureDirty) return;
     RefuseNonFinitePoses();

@@ -1,5 +1,6 @@
 #pragma once
 // The physics world behind the components. Bullet is only forward-declared here; its headers stay in the .cpp files.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,6 +50,7 @@ struct ColliderState {
     bool shapeDirty = true;
     bool inWorld = false;
     bool queued = false;        ///< waiting in the moved list for the next sync
+    int waitingAt = -1;         ///< the list of its layer and kind it waits in, once a query could not find it
     bool parked = false;        ///< inactive but kept in the world: no pairs worked out, no query finds it
     uint64_t placedAtStep = 0;  ///< the world's step count when its own object was last placed
     int layer = 0;              ///< its object's, kept here: every pair and query asks, and the object is far away
@@ -206,6 +208,11 @@ private:
     bool MayBeIn(ColliderState& cs, const QueryBox& box) const;
     void SyncCollider(ColliderState& cs);
     void Queue(ColliderState& cs);
+    static int WaitingList(const ColliderState& cs) { return (cs.layer & (kLayerCount - 1)) * 2 + int(cs.trigger); }
+    void Wait(ColliderState& cs);
+    void StopWaiting(ColliderState& cs);
+    /// A waiting collider whose layer or kind changed moves to the list of its new one.
+    void Rewait(ColliderState& cs);
     void SyncJoints();
     void RebuildShape(ColliderState& cs);
     void RebuildCompound(BodyState& bs);
@@ -241,9 +248,16 @@ private:
     std::vector<btRigidBody*> m_sleepers;  ///< bodies asleep as the moved colliders are synced
     std::map<uint64_t, std::unique_ptr<ColliderState>> m_colliders;
     std::vector<ColliderState*> m_colliderList;  ///< the same, in serial order, for quick walks
+    std::vector<uint64_t> m_colliderSerials;     ///< their serials, side by side: a look-up reads no state
+    /// The collider of that serial, or none once it is gone.
+    ColliderState* Alive(uint64_t serial) const;
     std::unordered_map<const SceneObject*, std::vector<ColliderState*>> m_collidersOf;
-    std::vector<ColliderState*> m_moved;       ///< colliders whose pose was written since the last sync
-    std::vector<ColliderState*> m_deferred;    ///< queued colliders that the syncs since then could not find
+    std::vector<ColliderState*> m_moved;  ///< colliders whose pose was written since the last sync
+    /// Queued colliders that the syncs since then could not find, by layer and kind, so that a query walks only
+    /// the lists it could find something in: most queries ignore triggers and look on a few layers.
+    std::array<std::vector<ColliderState*>, kLayerCount * 2> m_waiting;
+    size_t m_waitingCount = 0;
+    std::vector<ColliderState*> m_batch;       ///< what a sync brings up to date, kept between syncs
     std::map<uint64_t, JointState*> m_joints;  ///< owned by their joints
     std::map<uint64_t, WheelCollider*> m_wheels;
     std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;
