@@ -518,8 +518,9 @@ void World::AddCollider(Collider& c) {
     ColliderState& ref = *cs;
     m_colliderList.push_back(cs.get());
     m_colliderSerials.push_back(cs->serial);
-    m_collidersOf[&c.Owner()].push_back(cs.get());
-    c.Owner().SetPoseObserved(true);
+    auto& ofOwner = m_collidersOf[&c.Owner()];
+    ofOwner.push_back(cs.get());
+    c.Owner().SetPoseWatch(&ofOwner);
     m_colliders.emplace(cs->serial, std::move(cs));
     RebuildShape(ref);
     AttachCollider(ref);
@@ -552,7 +553,7 @@ void World::RemoveCollider(Collider& c) {
         std::erase(it->second, cs);
         if (it->second.empty()) {
             m_collidersOf.erase(it);
-            c.Owner().SetPoseObserved(false);
+            c.Owner().SetPoseWatch(nullptr);
         }
     }
     m_colliders.erase(cs->serial);
@@ -609,16 +610,22 @@ void World::Rewait(ColliderState& cs) {
     Wait(cs);
 }
 
+namespace {
+/// The colliders on an object, as the world marked it for the scene.
+const std::vector<ColliderState*>* CollidersWatched(const SceneObject& o) {
+    return static_cast<const std::vector<ColliderState*>*>(o.PoseWatch());
+}
+}  // namespace
+
 void World::NotePoseWritten(const SceneObject& o) {
-    auto it = m_collidersOf.find(&o);
-    if (it == m_collidersOf.end()) return;
-    for (ColliderState* cs : it->second) Queue(*cs);
+    if (const auto* colliders = CollidersWatched(o))
+        for (ColliderState* cs : *colliders) Queue(*cs);
 }
 
 void World::NoteLayerChanged(const SceneObject& o) {
-    auto it = m_collidersOf.find(&o);
-    if (it == m_collidersOf.end()) return;
-    for (ColliderState* cs : it->second) {
+    const auto* colliders = CollidersWatched(o);
+    if (!colliders) return;
+    for (ColliderState* cs : *colliders) {
         cs->layer = o.Layer();
         Rewait(*cs);
         cs->refile = true;

@@ -251,6 +251,7 @@ private:
     std::vector<uint64_t> m_colliderSerials;     ///< their serials, side by side: a look-up reads no state
     /// The collider of that serial, or none once it is gone.
     ColliderState* Alive(uint64_t serial) const;
+    /// Each object's colliders; the scene hands an object's list back with its pose writes, so nodes must not move.
     std::unordered_map<const SceneObject*, std::vector<ColliderState*>> m_collidersOf;
     std::vector<ColliderState*> m_moved;  ///< colliders whose pose was written since the last sync
     /// Queued colliders that the syncs since then could not find, by layer and kind, so that a query walks only

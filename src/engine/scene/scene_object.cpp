@@ -198,13 +198,13 @@ void SceneObject::SetLayerObserver(void (*observer)(SceneObject&)) { g_layerObse
 void SceneObject::SetLayer(int layer) {
     if (layer == m_layer) return;
     m_layer = layer;
-    if (m_poseObserved && g_layerObserver) g_layerObserver(*this);
+    if (m_poseWatch && g_layerObserver) g_layerObserver(*this);
 }
 
 void SceneObject::MarkPoseDirty() {
     m_worldDirty = true;
     ++m_poseVersion;
-    if (m_poseObserved && g_poseObserver) g_poseObserver(*this);
+    if (m_poseWatch && g_poseObserver) g_poseObserver(*this);
     for (auto& c : m_children) c->MarkPoseDirty();
 }
 

@@ -96,7 +96,10 @@ public:
     static void SetPoseObserver(void (*observer)(SceneObject&));
     /// The same service hears a marked object's change of layer.
     static void SetLayerObserver(void (*observer)(SceneObject&));
-    void SetPoseObserved(bool observed) { m_poseObserved = observed; }
+    /// Marks the object for the service with what the service keeps about it, handed back with each write
+    /// (none unmarks it): a lookup for every bone of every moved skeleton cost more than the write.
+    void SetPoseWatch(void* watch) { m_poseWatch = watch; }
+    void* PoseWatch() const { return m_poseWatch; }
 
     // --- components
     template <class T, class... A>
@@ -189,7 +192,7 @@ private:
     mutable Mat4 m_world{1};
     mutable bool m_worldDirty = true;
     uint64_t m_poseVersion = 0;
-    bool m_poseObserved = false;
+    void* m_poseWatch = nullptr;
 };
 
 template <class T>
