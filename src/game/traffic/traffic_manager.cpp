@@ -22,9 +22,11 @@
 #include "game/npc/base_status_npc.h"
 #include "game/npc/driver_status.h"
 #include "game/npc/simple_humanoid_controller.h"
+#include "game/npc/smart_humanoid_controller.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/player/player_manager.h"
 #include "game/player/water_sensor.h"
 #include "game/traffic/autopilot.h"
 #include "game/traffic/road_map_text.h"
@@ -482,7 +484,7 @@ int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
             return false;
         }();
     if (hostile) {
-        npc->ChangeController(BaseNPC::NPCControllerType::Smart);
+        TurnOnPlayer(*npc);
     } else {
         npc->QuietControllerType = BaseNPC::NPCControllerType::Pedestrian;
         auto* controller = npc->ChangeController(BaseNPC::NPCControllerType::Pedestrian);
@@ -490,6 +492,15 @@ int TrafficManager::SpawnPedestrtianAtPoint(RoadPoint& point) {
             walker->InitPedestrianPath(&point, destination, lane);
     }
     return 1;
+}
+
+// A walker of a gang at war with the player comes for him at once, and walks again once he has lost him.
+void TrafficManager::TurnOnPlayer(BaseNPC& npc) {
+    auto* brain = dynamic_cast<SmartHumanoidController*>(npc.ChangeController(BaseNPC::NPCControllerType::Smart));
+    if (!brain) return;
+    if (const auto* players = PlayerManager::Instance.TryGet())
+        if (HitEntity* player = players->PlayerAsTarget()) brain->AddTarget(player, false);
+    brain->InitBackToDummyLogic();
 }
 
 void TrafficManager::OnNpcReturn(SceneObject& npc) {

@@ -199,6 +199,7 @@ private:
     void LoadGraphs();
     void SeatDriver(Vehicle::DrivableVehicle& vehicle, const engine::Template& vehicleTemplate);
     void OnVehicleReturn(engine::SceneObject& vehicle);
+    void TurnOnPlayer(BaseNPC& npc);
     void OnNpcReturn(engine::SceneObject& npc);
     void OnTakenNpcReturn(engine::SceneObject& npc);
     /// Sends one walker out of sight back to its pool, never `keep`.
