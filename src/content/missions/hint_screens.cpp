@@ -5,11 +5,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/missions/training/clickable_reverse.h"
+#include "game/missions/training/highlight_lesson.h"
 #include "game/missions/training/training_manager.h"
 #include "game/missions/training/tutorial_view.h"
 
@@ -41,10 +43,26 @@ T::TrainingInput& InputHint(const Ui& panel, const char* name, engine::SceneObje
     return hint;
 }
 
+/// A ring on `control` for one step of a lesson, on an object of its own that the lesson switches on.
+Tut::HighLightAnimation& LessonStep(engine::SceneObject& control, engine::ui::Canvas* canvas,
+                                    Tut::TutorialPointerType type, Tut::HighlightLesson& lesson) {
+    Ui holder = Ui(control).Child(std::string("Highlight") + Tut::ToString(type)).ClickThrough();
+    auto& step = holder.Object().Add<Tut::HighLightAnimation>();
+    step.PointerType = type;
+    step.parentCanvas = canvas;
+    step.rectTransform = engine::ui::RectOf(control);
+    step.onButtonClick = [&lesson, &step] { lesson.StepUsed(step); };
+    control.Get<engine::ui::Button>()->OnClick.AddAuthored(step, &Tut::HighLightAnimation::OnClicked);
+    holder.Object().SetActive(false);
+    return step;
+}
+
 /// Once the shop shows its Buy button, a tap hint frames it; the hint's text stays up top, clear of the button.
+/// After it, on that first visit, a ring stays on Buy until he buys, then on Exit until he leaves.
 void ShopBuyHint(engine::SceneObject& canvasGame) {
     engine::SceneObject* shop = canvasGame.FindDeep("ShopPanel");
     engine::SceneObject* buy = shop ? shop->FindDeep("Buy") : nullptr;
+    engine::SceneObject* exit = shop ? shop->FindDeep("ShopExit") : nullptr;
     if (!buy) return;
     // It lives with the shop: it registers each time the shop comes up, until it has been seen.
     Ui holder = Ui(*shop).Child("ShopBuyHint");
@@ -53,6 +71,15 @@ void ShopBuyHint(engine::SceneObject& canvasGame) {
     hint.ObjectForActive = engine::ui::RectOf(*buy);
     hint.ObjectDescription = "Like it? Tap Buy to make it yours.";
     hint.AdditionalPointerScalling = 0.15f;
+    if (!exit) return;
+
+    // With the shop too, so leaving the shop ends the lesson.
+    auto& lesson = Ui(*shop).Child("ShopLesson").Object().Add<Tut::HighlightLesson>();
+    lesson.LessonName = "ShopLesson";
+    lesson.AfterTraining = hint.TrainingName;
+    auto* canvas = canvasGame.Get<engine::ui::Canvas>();
+    lesson.Steps = {LessonStep(*buy, canvas, Tut::TutorialPointerType::ShopBuy, lesson),
+                    LessonStep(*exit, canvas, Tut::TutorialPointerType::ShopExit, lesson)};
 }
 
 /// One pointer set: a ring on the target, dark pieces round it for the sets that shade the rest, and where the
@@ -62,6 +89,8 @@ Tut::TutorialView::Pointer PointerSet(const Ui& view, Tut::TutorialPointerType t
     Ui root = view.Child(std::string("Pointer") + Tut::ToString(type)).Fill().ClickThrough();
     Ui frame = root.Picture("PointerImage", Screens::RingSprite()).Color(Rgb(0xffa81e)).ClickThrough();
     frame.Place(Anchor::Center, {0, 0}, {200, 200});
+    // Stretched round the target, whatever its shape.
+    frame.Get<engine::ui::Image>().PreserveAspect = false;
     if (shade) {
         const engine::Vec2 sides[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
         for (auto side : sides) {

@@ -9,16 +9,44 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/missions/training/training_manager.h"
+#include "game/missions/training/tutorial_view.h"
+#include "game/shop/shop_manager.h"
 #include "play/shop/shop_play.h"
 #include "quest_play.h"
 
 using namespace quests;
 namespace T = Game::GlobalComponent::Training;
+namespace Tut = Tiverlund::Tutorial;
 
 namespace {
 std::string Showing(T::TrainingManager& hints) {
     auto* current = hints.CurrentTraining();
     return current ? current->TrainingName : std::string();
+}
+
+/// The city's first two hints, done by the controls they teach.
+void PassTheFirstHints(Play& p, T::TrainingManager& hints) {
+    ASSERT_TRUE(p.Until(10, [&] { return Showing(hints) == "MoveHint"; })) << p.Describe();
+    p.Hold(Key::W, 0.6);
+    p.Hold(Key::D, 0.6);
+    ASSERT_TRUE(p.Until(10, [&] { return Showing(hints) == "JumpHint"; })) << p.Describe();
+    p.Press(Key::Space);
+    p.Frames(3);
+}
+
+/// The pointer overlay's frame for that type, while it is open on screen.
+engine::SceneObject* OpenPointer(const char* type) {
+    auto* view = Tut::TutorialView::Instance();
+    auto* pointer = view ? view->CurrentPointer() : nullptr;
+    if (!pointer || !pointer->PointerPanel || !pointer->PointerPanel->ActiveInHierarchy()) return nullptr;
+    if (std::string(Tut::ToString(pointer->PointerType)) != type) return nullptr;
+    return &pointer->PointerImage->Owner();
+}
+
+bool Framed(const char* type, const char* control) {
+    engine::SceneObject* frame = OpenPointer(type);
+    const auto target = engine::ui::LocateControl(control);
+    return frame && target.visible && engine::ui::RectOf(*frame).ScreenRect().Contains(target.point);
 }
 }  // namespace
 
@@ -82,13 +110,7 @@ TEST(HintPlay, TheShopFramesItsBuyButtonOnceAndLeavesItClear) {
     shop_play::IntoCity(p);
     auto* hints = T::TrainingManager::Instance();
     ASSERT_NE(hints, nullptr);
-    // The city's first two hints, done by the controls they teach.
-    ASSERT_TRUE(p.Until(10, [&] { return Showing(*hints) == "MoveHint"; })) << p.Describe();
-    p.Hold(Key::W, 0.6);
-    p.Hold(Key::D, 0.6);
-    ASSERT_TRUE(p.Until(10, [&] { return Showing(*hints) == "JumpHint"; })) << p.Describe();
-    p.Press(Key::Space);
-    p.Frames(3);
+    PassTheFirstHints(p, *hints);
 
     // A gun he can pay for: its card shows the Buy button.
     shop_play::OpenShopAt(p, "Weapons", Content::Catalogue::Ids::AssaultRifle);
@@ -108,7 +130,7 @@ TEST(HintPlay, TheShopFramesItsBuyButtonOnceAndLeavesItClear) {
     EXPECT_TRUE(frame.Contains(buy.Center())) << "the frame is not on the Buy button";
     // A tap anywhere ends it; the Buy button is then free to take a tap, and the hint never shows again.
     ASSERT_TRUE(p.Tap("Blocker")) << p.Describe();
-    p.Frames(3);
+    p.Seconds(1);  // the ring that follows is placed
     EXPECT_EQ(Showing(*hints), "");
     EXPECT_TRUE(engine::ui::LocateControl("Buy").visible);
     EXPECT_FALSE(engine::ui::LocateControl("Buy").covered);
@@ -118,6 +140,71 @@ TEST(HintPlay, TheShopFramesItsBuyButtonOnceAndLeavesItClear) {
     p.Seconds(3);
     EXPECT_EQ(Showing(*hints), "");
 }
+
+// After the Buy hint, a ring stays on Buy and lets his tap through to it, then moves to Exit; once he has left,
+// neither comes back, on a second visit or in the next run. At both layouts nothing it rings is covered.
+class ShopLessonPlay : public testing::TestWithParam<engine::Vec2i> {};
+
+TEST_P(ShopLessonPlay, RingsBuyThenExitOnTheFirstVisitOnly) {
+    auto options = shop_play::With(30000);
+    options.size = GetParam();
+    Play p(options);
+    const std::string size = std::to_string(GetParam().x);
+    constexpr int kCheapWeapon = 301;  // still affordable after the rifle
+    shop_play::IntoCity(p);
+    auto* hints = T::TrainingManager::Instance();
+    ASSERT_NE(hints, nullptr);
+    PassTheFirstHints(p, *hints);
+    shop_play::OpenShopAt(p, "Weapons", Content::Catalogue::Ids::AssaultRifle);
+    ASSERT_TRUE(p.Until(15, [&] { return Showing(*hints) == "ShopBuyHint"; })) << p.Describe();
+    EXPECT_EQ(OpenPointer("ShopBuy"), nullptr) << "the ring waits for the hint";
+    ASSERT_TRUE(p.Tap("Blocker")) << p.Describe();
+
+    ASSERT_TRUE(p.Until(3, [&] { return Framed("ShopBuy", "Buy"); })) << p.Describe();
+    p.Frames(2);
+    p.Picture("quests_shop_lesson_buy_" + size);
+    EXPECT_FALSE(engine::ui::LocateControl("Buy").covered);
+    EXPECT_FALSE(engine::ui::LocateControl("ShopExit").covered);
+    ASSERT_TRUE(p.Tap("Buy")) << p.Describe();
+    p.Frames(2);
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Content::Catalogue::Ids::AssaultRifle, false), 1) << "the tap bought";
+    // The purchase asks for a slot: the ring waits for Exit until that dialog is gone.
+    p.Seconds(1);
+    EXPECT_EQ(OpenPointer("ShopBuy"), nullptr);
+    EXPECT_EQ(OpenPointer("ShopExit"), nullptr) << "a ring on Exit under the slot dialog";
+    ASSERT_TRUE(p.Tap("WeaponSlot3")) << p.Describe();
+
+    ASSERT_TRUE(p.Until(3, [&] { return Framed("ShopExit", "ShopExit"); })) << p.Describe();
+    p.Frames(2);
+    p.Picture("quests_shop_lesson_exit_" + size);
+    EXPECT_FALSE(engine::ui::LocateControl("ShopExit").covered);
+    EXPECT_FALSE(engine::ui::LocateControl("Equip").covered);
+    ASSERT_TRUE(p.Tap("ShopExit")) << p.Describe();
+    p.Frames(3);
+    EXPECT_EQ(OpenPointer("ShopExit"), nullptr);
+    EXPECT_FALSE(shop_play::Visible("ShopExit"));
+
+    auto visitWithoutRings = [&](const char* when) {
+        shop_play::OpenShopAt(p, "Weapons", kCheapWeapon);
+        p.Seconds(3);
+        EXPECT_TRUE(shop_play::Visible("Buy")) << when;
+        EXPECT_EQ(OpenPointer("ShopBuy"), nullptr) << when;
+        EXPECT_EQ(OpenPointer("ShopExit"), nullptr) << when;
+        EXPECT_EQ(Showing(*hints), "") << when;
+        ASSERT_TRUE(p.Tap("ShopExit")) << p.Describe();
+        p.Frames(3);
+    };
+    visitWithoutRings("on the second visit");
+    p.Restart();
+    shop_play::IntoCity(p);
+    hints = T::TrainingManager::Instance();
+    ASSERT_NE(hints, nullptr);
+    p.Seconds(4);
+    visitWithoutRings("after a restart");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ShopLessonPlay, testing::Values(engine::Vec2i{1280, 720}, engine::Vec2i{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.x); });
 
 TEST(HintPlay, HintsSwitchedOffInTheSettingsStayOffAfterARestartAndSwitchedOnComeBackFromTheFirst) {
     Play p(Player());

@@ -112,6 +112,16 @@ void TrainingManager::ClearCompletedTrainingsInfo() { BaseProfile::ClearArray(Co
 void TrainingManager::ClearLocalCompletedTrainingsInfo() { CompletedTrainings().clear(); }
 bool TrainingManager::Skipped() { return StoredSkip(); }
 
+bool TrainingManager::IsCompleted(const std::string& name) {
+    const auto& done = CompletedTrainings();
+    return std::find(done.begin(), done.end(), name) != done.end();
+}
+
+void TrainingManager::StoreCompleted(const std::string& name) {
+    BaseProfile::StoreLastElementOfArray(name, CompletedTrainingsArrayName);
+    CompletedTrainings().push_back(name);
+}
+
 void TrainingManager::OnCreate() {
     g_instance = this;
     if (!EmptyHelper) EmptyHelper = engine::ui::RectOf(Owner().AddChild("EmptyHelper"));
@@ -179,9 +189,6 @@ void TrainingManager::RemoveFromQueue(const TrainingBase& training) {
     std::erase_if(trainingsQueue, [&](const engine::Ref<TrainingBase>& t) { return t.TryGet() == &training; });
 }
 
-namespace {
-
-/// Whether a screen other than the hint's own overlay lies over the element's centre.
 bool CoveredByAnotherScreen(engine::ui::RectTransform& element, const engine::SceneObject& overlay) {
     const engine::Vec2 centre{element.ScreenRect().Center()};
     for (const auto& hit : engine::ui::EventSystem::RaycastAll(centre)) {
@@ -191,8 +198,6 @@ bool CoveredByAnotherScreen(engine::ui::RectTransform& element, const engine::Sc
     }
     return false;
 }
-
-}  // namespace
 
 // A running hint waits unseen while its element is hidden or another screen lies over it (the pause menu, the map,
 // the quest list), and shows again when the player comes back to the game.
@@ -216,9 +221,7 @@ void TrainingManager::FrameStep() {
 void TrainingManager::StartTraining(TrainingBase& training) {
     if (trainingSkipped) return;
     auto* element = training.ObjectForActive.TryGet();
-    const auto& done = CompletedTrainings();
-    if (!element || !element->Owner().ActiveInHierarchy() ||
-        std::find(done.begin(), done.end(), training.TrainingName) != done.end()) {
+    if (!element || !element->Owner().ActiveInHierarchy() || IsCompleted(training.TrainingName)) {
         RemoveFromQueue(training);
         return;
     }
@@ -269,8 +272,7 @@ void TrainingManager::PlacePointers(float scaling) {
 void TrainingManager::TrainingEnd() {
     auto* training = currentTraining.TryGet();
     if (!training) return;
-    BaseProfile::StoreLastElementOfArray(training->TrainingName, CompletedTrainingsArrayName);
-    CompletedTrainings().push_back(training->TrainingName);
+    StoreCompleted(training->TrainingName);
     RemoveFromQueue(*training);
     training->Owner().SetActive(false);
     currentTraining = nullptr;

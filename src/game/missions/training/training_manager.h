@@ -107,6 +107,10 @@ public:
     static void ClearCompletedTrainingsInfo();
     static void ClearLocalCompletedTrainingsInfo();
     static bool Skipped();
+    /// Whether a hint, or a lesson stored as hints are, is done in this saved game.
+    static bool IsCompleted(const std::string& name);
+    /// Stores `name` as done, in the saved game and for this run.
+    static void StoreCompleted(const std::string& name);
 
     void InitOffSceneTraining(TrainingBase& training);
     void WatchedAtObject(engine::SceneObject& obj, TrainingBase& training);
@@ -145,6 +149,9 @@ private:
     double lastTrainingEndTime = 0;
     bool trainingSkipped = false;
 };
+
+/// Whether a screen other than `overlay` (a hint's own) lies over the element's centre.
+bool CoveredByAnotherScreen(engine::ui::RectTransform& element, const engine::SceneObject& overlay);
 
 /// The hints switch of the settings.
 class TrainingToggle : public engine::Component {

@@ -79,6 +79,8 @@ TutorialView::Pointer& TutorialView::GetPointerByType(TutorialPointerType pointe
 void TutorialView::Open(engine::ui::Canvas* targetCanvas, RectTransform* targetTransform,
                         TutorialPointerType pointerType, Vec2 offset, const std::string& msg) {
     Owner().SetActive(true);
+    // Over whatever screen holds the target: the shop comes up over the HUD after the overlay was built.
+    if (engine::SceneObject* parent = Owner().Parent()) Owner().SetSiblingIndex(int(parent->Children().size()) - 1);
     mOffset = offset;
     // A highlight without words rings its element and shows no empty panel.
     ToggleDescription(!msg.empty());
@@ -161,7 +163,9 @@ void TutorialView::UpdatePointerPosition() {
     auto* target = lastTargetTransform.TryGet();
     if (frame && target) {
         frame->SetSize(target->Size());
-        frame->SetPosition(target->Position());
+        // Centre on centre: a target's pivot may lie on its edge, the frame's is in its middle.
+        const Vec2 centre = target->ScreenRect().Center() - frame->ScreenRect().Center();
+        frame->SetPosition(frame->Position() + Vec3{centre, 0});
         frame->SetAnchoredPosition(frame->AnchoredPosition() + mOffset);
         if (auto* ripple = rippleTf.TryGet()) ripple->SetPosition(frame->Position());
     }
