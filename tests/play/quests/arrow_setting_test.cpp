@@ -21,19 +21,7 @@ void TakeTheFirstQuest(Play& p) {
     p.Frames(3);
 }
 
-void SwitchTheArrow(Play& p) {
-    ASSERT_TRUE(p.Tap("PauseButton"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("SettingsButton"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("QuestArrowToggle"));
-    p.Frames(1);
-    p.Picture("quests_arrow_setting");
-    ASSERT_TRUE(p.Tap("SettingsBack"));
-    p.Frames(1);
-    ASSERT_TRUE(p.Tap("Resume"));
-    p.Frames(3);
-}
+void SwitchTheArrow(Play& p) { FlipPauseSetting(p, "QuestArrowToggle", "quests_arrow_setting"); }
 }  // namespace
 
 TEST(QuestPlay, TheArrowSwitchedOffInTheSettingsStaysOffAfterARestart) {

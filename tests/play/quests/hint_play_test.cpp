@@ -208,19 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ShopLessonPlay, testing::Values(engine::Vec2i{
 
 TEST(HintPlay, HintsSwitchedOffInTheSettingsStayOffAfterARestartAndSwitchedOnComeBackFromTheFirst) {
     Play p(Player());
-    auto switchTheHints = [&] {
-        ASSERT_TRUE(p.Tap("PauseButton"));
-        p.Frames(2);
-        ASSERT_TRUE(p.Tap("SettingsButton"));
-        p.Frames(2);
-        ASSERT_TRUE(p.Tap("HintsToggle"));
-        p.Frames(1);
-        p.Picture("quests_hints_setting");
-        ASSERT_TRUE(p.Tap("SettingsBack"));
-        p.Frames(1);
-        ASSERT_TRUE(p.Tap("Resume"));
-        p.Frames(3);
-    };
+    auto switchTheHints = [&] { FlipPauseSetting(p, "HintsToggle", "quests_hints_setting"); };
     ASSERT_TRUE(EnterCity(p)) << p.Describe();
     auto* hints = T::TrainingManager::Instance();
     ASSERT_NE(hints, nullptr);

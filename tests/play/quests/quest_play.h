@@ -72,4 +72,19 @@ inline bool ClimbToTheMentorsRoof(Walker& walk) {
     return true;
 }
 
+/// Flips one switch of the pause menu's settings and comes back to the city, keeping a picture of the settings.
+inline void FlipPauseSetting(Play& p, const char* toggle, const std::string& picture) {
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("SettingsButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap(toggle));
+    p.Frames(1);
+    p.Picture(picture);
+    ASSERT_TRUE(p.Tap("SettingsBack"));
+    p.Frames(1);
+    ASSERT_TRUE(p.Tap("Resume"));
+    p.Frames(3);
+}
+
 }  // namespace quests
