@@ -149,6 +149,8 @@ void QwestCompletePanel::ShowCompletedQwestInfo(const std::string& headerMessage
     }
     isRewardShowing = true;
     Game::BackButton::ChangeBackButtonsStatus(false);
+    // Over whatever screen is up when the quest ends: the arena's lobby comes back as its tutorial quest ends.
+    if (engine::SceneObject* parent = Owner().Parent()) Owner().SetSiblingIndex(int(parent->Children().size()) - 1);
     if (auto* panel = MissionCompletePanel.TryGet()) panel->SetActive(true);
     if (auto* header = HeaderText.TryGet()) header->SetText(headerMessage);
     ClearLines();

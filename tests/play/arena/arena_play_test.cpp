@@ -30,6 +30,7 @@
 #include "game/missions/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_profile.h"
+#include "game/missions/qwest_screens.h"
 #include "game/npc/arena/effect_dying_hit_entity.h"
 #include "game/npc/arena/ragdollable_hit_entity.h"
 #include "game/player/hit_entity.h"
@@ -465,6 +466,12 @@ TEST(ArenaPlay, TheTutorialFromTheDoorToTheFirstSpinCompletesTheArenaQuest) {
     EXPECT_EQ(Game::AppPreferences::GetInt(Game::ArenaTutorial::CompletedKey), 1);
     EXPECT_FALSE(quests.IsActive(*quest));
     EXPECT_TRUE(Q::QwestProfile::QwestStatus().ContainsKey("ArenaQuests"));
+    // The reward comes up over the lobby the wheel went back to, and its button takes the tap.
+    ASSERT_TRUE(Q::QwestCompletePanel::Instance().Showing());
+    p.Picture("arena_tutorial_reward");
+    ASSERT_TRUE(p.Tap("Continue")) << p.Describe();
+    p.Frames(3);
+    EXPECT_FALSE(Q::QwestCompletePanel::Instance().Showing());
 }
 
 TEST(ArenaPlay, LeavingForTheMenuMidRunEndsItAndTheArenaWorksAgainAfter) {

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/object_respawner.h"
@@ -149,16 +150,16 @@ TEST(AchievementsPlay, TheTenthPurchasePaysItsGemsOnceAndTheEleventhNothing) {
     const Wallet before;
     shop_play::OpenShopAt(p, "Kits", Content::Catalogue::Ids::HealthKit);
     ASSERT_TRUE(p.Tap("Buy"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("ShopExit"));
     SeeItEarned(p, shopper);
     p.Picture("achievement_regular_customer");
-    // The reward panel stops the game; the notice above it goes all the same.
+    // The reward comes up over the shop and stops the game; the notice above it goes all the same.
     p.Seconds(3.5);
     EXPECT_TRUE(shop_play::Visible("Continue"));
     EXPECT_FALSE(Game::UI::UIGame::Instance()->achievmentUI->ActiveInHierarchy());
+    EXPECT_TRUE(engine::ui::LocateControl("ShopExit").covered) << "the reward lies under the shop";
     CloseRewards(p);
     EXPECT_EQ(Game::PlayerInfoManager::Gems(), before.gems + 10);
+    ASSERT_TRUE(p.Tap("ShopExit"));
 
     StillDoneAfterARestart<Game::GetStoreAchievement>(p);
     const Wallet later;
