@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/npc/base_npc.h"
@@ -18,15 +19,30 @@ void DummyNPCSensor::OnTriggerEnter(engine::Collider& other) {
 }
 
 void DummyNPCSensor::OnTriggerExit(engine::Collider& other) {
+    const bool was = !m_inside.empty();
     std::erase_if(m_inside, [&other](const engine::Ref<engine::Collider>& c) { return c.TryGet() == &other; });
+    if (was && m_inside.empty()) m_lastOccupied = engine::Time::GameTime();
 }
 
-bool DummyNPCSensor::CanMove() {
+void DummyNPCSensor::OnDisable() {
+    // A feeler switched off with its NPC (a pooled walker) starts clear in the next life.
+    m_inside.clear();
+    m_lastOccupied = -kHoldTime;
+}
+
+bool DummyNPCSensor::Occupied() {
+    const bool was = !m_inside.empty();
     std::erase_if(m_inside, [](const engine::Ref<engine::Collider>& c) {
         const engine::Collider* collider = c.TryGet();
         return !collider || !collider->IsActiveAndEnabled();
     });
-    return m_inside.empty();
+    if (was) m_lastOccupied = engine::Time::GameTime();
+    return !m_inside.empty();
+}
+
+bool DummyNPCSensor::CanMove() {
+    // Kept blocked a second after it empties, so a walker does not start into something that only just passed.
+    return !Occupied() && engine::Time::GameTime() - m_lastOccupied >= kHoldTime;
 }
 
 }  // namespace Game

@@ -176,8 +176,13 @@ TEST_F(NpcFixture, ABlockedPedestrianStandsAndTurnsBackAfterFourSeconds) {
     EXPECT_EQ(walker.CurrentFromPoint(), Point(1)) << "after more than 4 s it turns back along its segment";
     EXPECT_EQ(walker.CurrentToPoint(), Point(0));
 
-    // A blocker that is switched off stops counting without ever leaving the feeler.
+    // A blocker that is switched off stops counting without ever leaving the feeler, and the feeler clears a
+    // second after it is empty.
     wall.Owner().SetActive(false);
+    EXPECT_FALSE(feeler.CanMove());
+    Run(0.9);
+    EXPECT_FALSE(feeler.CanMove()) << "held for a second after it empties";
+    Run(0.2);
     EXPECT_TRUE(feeler.CanMove());
 }
 
