@@ -45,6 +45,19 @@ engine::Rigidbody* HipsBody(engine::SceneObject& target) {
             if (body->Owner().Name() == kHipsName) return body;
     return nullptr;
 }
+
+/// The body named "hips" on the target or one of its parents: the target is a bone of a lying body.
+engine::Rigidbody* HipsAbove(engine::SceneObject& target) {
+    for (engine::SceneObject* o = &target; o; o = o->Parent())
+        if (auto* body = o->Get<engine::Rigidbody>(); body && o->Name() == kHipsName) return body;
+    return nullptr;
+}
+
+/// The get-up component of the ragdoll that `hips` belongs to: under the hips or anywhere below the ragdoll's root.
+RagdollWakeUper* WakeUperOf(engine::Rigidbody& hips) {
+    auto* root = hips.Owner().GetInParent<engine::Animator>(true);
+    return (root ? root->Owner() : hips.Owner()).GetInChildren<RagdollWakeUper>();
+}
 }  // namespace
 
 void SuperKick::OnStart() {
@@ -185,9 +198,14 @@ bool SuperKick::KickBody(engine::SceneObject& target) {
         isInKickState = false;
         return true;
     }
-    engine::Rigidbody* body = HipsBody(target);
-    if (body) Sound(hitPosition, TypeOfSound::KickHumen);
-    if (!body) body = target.Get<engine::Rigidbody>();
+    engine::Rigidbody* body = HipsAbove(target);
+    if (body) {
+        // A lying body kicked by its hips is done for: it stays down dead and goes after its keep time.
+        if (auto* wake = WakeUperOf(*body)) wake->DeInitRagdoll(true, true, false);
+        Sound(hitPosition, TypeOfSound::KickHumen);
+    } else {
+        body = target.Get<engine::Rigidbody>();
+    }
     Push(*body, multipliers.ragdoll);
     return true;
 }
