@@ -1,5 +1,6 @@
 #include "content/city/city_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "game/camera/camera_collision.h"
 #include "game/camera/view_blockers.h"
 #include "game/core/game_layers.h"
 
@@ -27,9 +29,10 @@ namespace {
 namespace L = Game::GameLayers;
 using engine::SceneObject;
 
-constexpr float WallHeight = 150.0f;    ///< the world's invisible walls reach past the flight ceiling
-constexpr float DetailReach = 170.0f;   ///< m from which a sector's furniture is no longer drawn
-constexpr float DistantReach = 400.0f;  ///< m from which the road's paint is no longer drawn
+constexpr float WallHeight = 150.0f;        ///< the world's invisible walls reach past the flight ceiling
+constexpr float DetailReach = 170.0f;       ///< m from which a sector's furniture is no longer drawn
+constexpr float DistantReach = 400.0f;      ///< m from which the road's paint is no longer drawn
+constexpr float ThinPostHalfWidth = 0.35f;  ///< m: a solid no wider than this (posts, trunks) never blocks the view
 
 /// Accent of each facade material (blinds, shutters), in CityMaterial order from Stucco on; the shop fronts' accent
 /// is the lamplight inside their windows, a deep amber because the sun lights it too: a pale one washed out.
@@ -186,7 +189,12 @@ void AddColliders(SceneObject& city) {
     SceneObject& ground = city.AddChild("Ground");
     for (const Surface& s : layout.Ground) AddGroundCollider(ground, s);
     SceneObject& solids = city.AddChild("Solids");
-    for (const SolidBox& s : layout.Solids) Box(solids, "Solid", s.Centre, s.Half, s.Rotation, s.Layer);
+    for (const SolidBox& s : layout.Solids) {
+        SceneObject& box = Box(solids, "Solid", s.Centre, s.Half, s.Rotation, s.Layer);
+        // A lamp post, trunk or bollard the view passes is gone again in a moment: the camera stays where it is
+        // rather than jumping to the hero's back at every post along a sidewalk.
+        if (std::max(s.Half.x, s.Half.z) <= ThinPostHalfWidth) box.Add<Game::Character::IgnoreCollision>();
+    }
     // The trees' leaves stop the camera alone: a collider there would catch ropes, shots and fallers.
     auto& leaves = city.AddChild("Leaves").Add<Game::Character::ViewBlockers>();
     for (const Prop& p : layout.Props)
