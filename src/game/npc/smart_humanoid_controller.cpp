@@ -110,8 +110,7 @@ void SmartHumanoidController::DeInit() {
     previousAim = false;
     currentStatus = {};
     rootTransform = {};
-    stashedMoveVector = engine::Vec3{0};
-    evadeTimer = 0;
+    sideStep.Reset();
     targetInSightSensor.clear();
     secondaryTargetInSightSensor.clear();
     // The next NPC given this brain must not hunt someone who never touched it.

@@ -11,6 +11,7 @@
 #include "game/core/slow_update_proc.h"
 #include "game/input/input_filter.h"
 #include "game/npc/base_npc.h"
+#include "game/npc/side_step.h"
 #include "game/npc/smart_humanoid_animation_controller.h"
 #include "game/npc/specific_npc_links.h"
 #include "game/player/attack_state.h"
@@ -147,8 +148,7 @@ private:
     float BackToTargetSearching = 0;
     bool changeOnDummy = false;
     double SearchingStartTime = 0;
-    engine::Vec3 stashedMoveVector{0};
-    float evadeTimer = 0;
+    SideStep sideStep;
     engine::LayerMask bigDynamicLM, smallDynamicLM;
     engine::NavPath path;
     GlobalComponent::SlowUpdateProc slowUpdateProc;

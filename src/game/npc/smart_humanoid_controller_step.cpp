@@ -10,9 +10,8 @@
 namespace Game {
 
 namespace {
-constexpr float kShortest = 0.00001f;           ///< shorter vectors have no direction
-constexpr float kStashedEmpty = 0.0000000001f;  ///< squared length of an empty side-step memory
-constexpr float kTurnOnlySpeed = 0.01f;         ///< the NPC only turns toward its target
+constexpr float kShortest = 0.00001f;    ///< shorter vectors have no direction
+constexpr float kTurnOnlySpeed = 0.01f;  ///< the NPC only turns toward its target
 
 engine::Vec3 NormalizedOrZero(const engine::Vec3& v) {
     const float length = glm::length(v);
@@ -70,29 +69,9 @@ engine::Vec3 SmartHumanoidController::SmoothVelocityVector(const engine::Vec3& d
 
 engine::Vec3 SmartHumanoidController::CalculateMoveVectorWithObstaclesAvoid(engine::Vec3 v, bool resetEvade,
                                                                             float evadeTime, float seconds) {
-    if (evadeTimer > 0) {
-        if (glm::dot(stashedMoveVector, stashedMoveVector) < kStashedEmpty)
-            stashedMoveVector = v;
-        else
-            v = stashedMoveVector;
-        if (resetEvade) {
-            evadeTimer -= seconds;
-            if (evadeTimer <= 0) stashedMoveVector = engine::Vec3{0};
-        }
-    }
-    if (frontBlocked) {
-        const auto* root = rootTransform.TryGet();
-        const engine::Vec3 right = NormalizedOrZero(root ? root->Right() : Owner().Right());
-        // Steps right unless only the right is blocked.
-        if (!leftBlocked && rightBlocked)
-            v -= right;
-        else
-            v += right;
-        v = NormalizedOrZero(v);
-        stashedMoveVector = v;
-        evadeTimer = evadeTime;
-    }
-    return v;
+    const auto* root = rootTransform.TryGet();
+    return sideStep.Apply(v, {frontBlocked, rightBlocked, leftBlocked}, root ? root->Right() : Owner().Right(),
+                          resetEvade, evadeTime, seconds);
 }
 
 engine::Vec3 SmartHumanoidController::StrafeInput() const { return {strafeSide * kStrafeAmount, 0, 0}; }

@@ -2,6 +2,8 @@
 // alarm and voice around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "game/npc/base_status_npc.h"
 #include "game/npc/entity_manager.h"
 #include "game/npc/npc_sensor.h"
+#include "game/npc/side_step.h"
 #include "game/npc/simple_humanoid_controller.h"
 #include "game/npc/smart_humanoid_animation_controller.h"
 #include "game/npc/smart_humanoid_controller.h"
@@ -346,4 +349,42 @@ TEST_F(BrainFixture, ARangedSetKeepsItsOnlyGunDryAndStartsAgainWithItsReserveAft
     auto* same = dynamic_cast<Game::RangedWeapon*>(again.WeaponController->CurrentWeapon());
     ASSERT_EQ(same, gun) << "the pooled set comes back";
     EXPECT_EQ(same->AmmoCount(), 5) << "with its first reserve";
+}
+
+namespace {
+
+/// The body's right when it faces `forward`.
+Vec3 RightOf(const Vec3& forward) { return {forward.z, 0, -forward.x}; }
+
+float DegreesBetween(const Vec3& a, const Vec3& b) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+}
+
+}  // namespace
+
+TEST(SideStep, ABlockerThatStaysInFrontIsSteppedPastNeverTurnedBackFrom) {
+    constexpr float kFrame = 1.0f / 30;
+    const Vec3 wanted{0, 0, 1};
+    const struct {
+        Game::SideStep::Blocked blocked;
+        float side;  ///< +1 steps right of the way, -1 left
+    } cases[] = {{{true, false, false}, 1}, {{true, true, false}, -1}, {{true, true, true}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        Game::SideStep step;
+        Vec3 facing = wanted;
+        // The blocker stays in front for a second while the body turns to each step it takes.
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vec3 v = step.Apply(wanted, c.blocked, RightOf(facing), true, 1, kFrame);
+            ASSERT_LE(DegreesBetween(v, wanted), 90.01f) << "frame " << frame << ": it turned back";
+            EXPECT_GT(glm::dot(v, RightOf(wanted)) * c.side, 0.1f) << "frame " << frame;
+            facing = v;
+        }
+        // Clear again: the step is held for its time, then the way is taken again.
+        const Vec3 held = step.Apply(wanted, {}, RightOf(facing), true, 1, kFrame);
+        EXPECT_LT(DegreesBetween(held, facing), 0.01f);
+        for (int frame = 0; frame < 31; ++frame) step.Apply(wanted, {}, RightOf(facing), true, 1, kFrame);
+        EXPECT_FALSE(step.Stepping());
+        EXPECT_LT(DegreesBetween(step.Apply(wanted, {}, RightOf(facing), true, 1, kFrame), wanted), 0.01f);
+    }
 }
