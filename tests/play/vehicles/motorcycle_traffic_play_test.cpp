@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/quality_manager.h"
@@ -38,6 +40,13 @@ TEST(MotorcycleTrafficPlay, AMotorcycleRidesTheStreetsUprightWithItsRiderSeated)
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
     Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
+    // The mix sends one motorcycle in eight cars, so some draws bring none in two minutes: here only the
+    // motorcycle rides, which is what the play watches.
+    auto& civilians = TrafficManager::Instance().VehiclesPrefab;
+    const std::string& motorcycle =
+        Content::Vehicles::MotorcycleTemplate(Game::Vehicle::VehicleList::MotoCrosser).Name();
+    std::erase_if(civilians, [&](const engine::Template& t) { return t.Name() != motorcycle; });
+    ASSERT_FALSE(civilians.empty()) << "the traffic's mix has no motorcycle";
     play::Hero(p).Teleport(play::StartStreetCentre() + engine::Vec3{0, 0.3f, 8}, engine::kIdentity);
 
     TrafficDriver* rider = nullptr;
