@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -78,6 +79,19 @@ struct Animator::Impl {
     std::vector<LayerRun> layers;
     std::vector<PoseBinding> poses;
     std::vector<PropertyBinding> properties;
+    std::vector<std::vector<char>> layerPoses;  ///< per layer and pose: whether the layer's mask lets it pose it
+
+    // one update's blend, kept so an update allocates nothing
+    struct Blend {
+        std::vector<Vec3> position;
+        std::vector<Vec4> rotation;
+        std::vector<float> weight;
+        std::vector<float> property, propertyWeight;
+        std::vector<LocalPoseWrite> writes;
+        std::vector<WeightedClip> clips;
+    };
+    Blend blend;
+    mutable std::vector<WeightedClip> lengthClips;  ///< a state's clips while its length or loop is asked
     std::map<const Clip*, ClipBinding> clipBindings;
     std::map<std::string, ClipRef, std::less<>> overrides;
     std::vector<int> warnedIds;
@@ -117,11 +131,15 @@ struct Animator::Impl {
     StateInfo Info(int layer, const StatePlay& play) const;
     void Motions(const Motion& motion, float weight, std::vector<WeightedClip>& out) const;
     std::vector<WeightedClip> StateClips(int layer, int state) const;
+    void StateClips(int layer, int state, std::vector<WeightedClip>& out) const;  ///< into a kept list
     float StateLength(int layer, int state) const;
+    bool StateLoops(int layer, int state) const;  ///< its first clip loops
+    bool HasHooks(int layer, int state) const;    ///< the state or a machine it is in has hooks
     const Clip* Resolve(const Motion& motion) const;
 
     // poses (animator_pose.cpp)
     void Bind();
+    void BindMasks();
     const ClipBinding& BindingOf(const Clip& clip);
     void EvaluatePose(Vec3& rootDelta, Quat& rootTurn, float dt);
     void FireEvents(int layer, const StatePlay& play);

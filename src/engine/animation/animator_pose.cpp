@@ -91,6 +91,8 @@ void Animator::Impl::Bind() {
         }
     }
 
+    BindMasks();
+
     humanBones.fill(nullptr);
     if (self.m_avatar)
         for (int role = 0; role < kHumanBoneCount; ++role) {
@@ -98,6 +100,15 @@ void Animator::Impl::Bind() {
             if (bone < 0) continue;
             if (SceneObject* o = root.Find(self.m_avatar->PathOf(bone))) humanBones[role] = Ref<SceneObject>(o);
         }
+}
+
+void Animator::Impl::BindMasks() {
+    layerPoses.clear();
+    if (!self.m_graph) return;
+    for (const AnimLayer& layer : self.m_graph->Layers()) {
+        std::vector<char>& posed = layerPoses.emplace_back(poses.size());
+        for (size_t i = 0; i < poses.size(); ++i) posed[i] = layer.mask.Includes(poses[i].path);
+    }
 }
 
 const ClipBinding& Animator::Impl::BindingOf(const Clip& clip) {
@@ -122,6 +133,7 @@ const ClipBinding& Animator::Impl::BindingOf(const Clip& clip) {
 
 void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) {
     const AnimatorGraph& g = *self.m_graph;
+    if (layerPoses.size() != g.Layers().size()) BindMasks();
     for (auto& b : poses) {
         b.position = b.restPosition;
         b.rotation = b.restRotation;
@@ -129,10 +141,16 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
     }
     for (auto& p : properties) p.touched = false;
 
-    std::vector<Vec3> accPos(poses.size());
-    std::vector<Vec4> accRot(poses.size());
-    std::vector<float> accW(poses.size());
-    std::vector<float> propAcc(properties.size()), propW(properties.size());
+    std::vector<Vec3>& accPos = blend.position;
+    std::vector<Vec4>& accRot = blend.rotation;
+    std::vector<float>& accW = blend.weight;
+    std::vector<float>& propAcc = blend.property;
+    std::vector<float>& propW = blend.propertyWeight;
+    accPos.resize(poses.size());
+    accRot.resize(poses.size());
+    accW.resize(poses.size());
+    propAcc.resize(properties.size());
+    propW.resize(properties.size());
     Vec3 move{0};
     Vec4 turn{0};
     float rootWeight = 0;
@@ -140,6 +158,7 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
     for (size_t l = 0; l < layers.size(); ++l) {
         const LayerRun& run = layers[l];
         const AnimLayer& def = g.Layers()[l];
+        const std::vector<char>& posed = layerPoses[l];
         const float layerWeight = l == 0 ? 1.0f : run.weight;
         if (layerWeight <= 0.0f || run.current.state < 0) continue;
         std::fill(accPos.begin(), accPos.end(), Vec3{0});
@@ -156,7 +175,8 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
             if (stateWeight <= 0.0f || play->state < 0) continue;
             const AnimState& s = def.states[play->state];
             const float offset = s.cycleOffsetParameter >= 0 ? values[s.cycleOffsetParameter] : s.cycleOffset;
-            for (const WeightedClip& wc : StateClips(static_cast<int>(l), play->state)) {
+            StateClips(static_cast<int>(l), play->state, blend.clips);
+            for (const WeightedClip& wc : blend.clips) {
                 const float w = stateWeight * wc.weight;
                 const Clip& clip = *wc.clip;
                 const float t = ClipTime(clip, play->time + offset);
@@ -164,7 +184,7 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
                 total += w;
                 for (size_t i = 0; i < clip.Tracks().size(); ++i) {
                     int bi = cb.tracks[i];
-                    if (bi < 0 || !def.mask.Includes(poses[bi].path)) continue;
+                    if (bi < 0 || !posed[bi]) continue;
                     const BoneTrack& track = clip.Tracks()[i];
                     accPos[bi] += w * (track.positions.empty() ? poses[bi].restPosition : track.SamplePosition(t));
                     AddRotation(accRot[bi], track.rotations.empty() ? poses[bi].restRotation : track.SampleRotation(t),
@@ -216,6 +236,8 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
     }
 
     // Bones the graph animates but no clip covers this update return to rest.
+    std::vector<LocalPoseWrite>& writes = blend.writes;
+    writes.clear();
     for (auto& b : poses) {
         SceneObject* o = b.object.TryGet();
         if (!o) continue;
@@ -226,8 +248,9 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
             warnedNonFinite = true;
             continue;
         }
-        o->SetLocalPose(b.position, glm::normalize(b.rotation));
+        writes.push_back({o, b.position, glm::normalize(b.rotation)});
     }
+    SceneObject::SetLocalPoses(writes);
     for (auto& p : properties)
         if (p.touched && p.set) p.set(p.value);
 
@@ -239,8 +262,8 @@ void Animator::Impl::FireEvents(int layer, const StatePlay& play) {
     if (!self.FireEvents || play.state < 0) return;
     // In a blend only the heaviest clip speaks, so blended variants do not repeat an event.
     const WeightedClip* top = nullptr;
-    auto clips = StateClips(layer, play.state);
-    for (const auto& c : clips)
+    StateClips(layer, play.state, lengthClips);
+    for (const auto& c : lengthClips)
         if (!top || c.weight > top->weight) top = &c;
     if (!top || top->clip->Events().empty()) return;
     const AnimState& s = self.m_graph->Layers()[layer].states[play.state];

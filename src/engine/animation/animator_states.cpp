@@ -123,18 +123,37 @@ void Animator::Impl::Motions(const Motion& m, float weight, std::vector<Weighted
 
 std::vector<WeightedClip> Animator::Impl::StateClips(int layer, int state) const {
     std::vector<WeightedClip> out;
-    if (state < 0) return out;
-    Motions(self.m_graph->Layers()[layer].states[state].motion, 1.0f, out);
+    StateClips(layer, state, out);
     return out;
+}
+
+void Animator::Impl::StateClips(int layer, int state, std::vector<WeightedClip>& out) const {
+    out.clear();
+    if (state >= 0) Motions(self.m_graph->Layers()[layer].states[state].motion, 1.0f, out);
 }
 
 float Animator::Impl::StateLength(int layer, int state) const {
     float sum = 0, weight = 0;
-    for (const auto& c : StateClips(layer, state)) {
+    StateClips(layer, state, lengthClips);
+    for (const auto& c : lengthClips) {
         sum += c.weight * c.clip->Length();
         weight += c.weight;
     }
     return weight > 0 ? sum / weight : kEmptyStateLength;
+}
+
+bool Animator::Impl::StateLoops(int layer, int state) const {
+    StateClips(layer, state, lengthClips);
+    return !lengthClips.empty() && lengthClips.front().clip->Loop();
+}
+
+bool Animator::Impl::HasHooks(int layer, int state) const {
+    const LayerRun& run = layers[layer];
+    if (!run.stateHooks[state].empty()) return true;
+    const AnimLayer& def = self.m_graph->Layers()[layer];
+    for (int m = def.states[state].machine; m >= 0; m = def.machines[m].parent)
+        if (!run.machineHooks[m].empty()) return true;
+    return false;
 }
 
 float Animator::Impl::StateSpeed(int layer, int state) const {
@@ -153,8 +172,7 @@ StateInfo Animator::Impl::Info(int layer, const StatePlay& play) const {
     info.length = StateLength(layer, play.state);
     info.speed = s.speed;
     info.speedMultiplier = s.speedParameter >= 0 ? values[s.speedParameter] : 1.0f;
-    auto clips = StateClips(layer, play.state);
-    info.loop = !clips.empty() && clips.front().clip->Loop();
+    info.loop = StateLoops(layer, play.state);
     info.valid = true;
     return info;
 }
@@ -199,7 +217,7 @@ bool Animator::Impl::TryTransitions(int layer) {
     auto exitReached = [&](const Transition& t) {
         if (!t.hasExitTime) return true;
         const float e = t.exitTime;
-        bool loop = Info(layer, cur).loop;
+        bool loop = StateLoops(layer, cur.state);
         float now = cur.time, before = cur.previous;
         if (StateSpeed(layer, cur.state) * self.Speed < 0) {  // reversed: measure progress from the start
             now = -now;
@@ -300,6 +318,10 @@ void Animator::Impl::Advance(int layer, StatePlay& play, float dt) {
 
 void Animator::Impl::CallHooks(int layer, StatePlay& play, int phase) {
     if (play.state < 0) return;
+    if (!HasHooks(layer, play.state)) {  // nobody to tell: the state's info is not worked out
+        if (phase == kEnter) play.entered = true;
+        return;
+    }
     const uint64_t gen = generation;
     LayerRun& run = layers[layer];
     StateInfo info = Info(layer, play);

@@ -190,6 +190,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
 namespace {
 void (*g_poseObserver)(SceneObject&) = nullptr;
 void (*g_layerObserver)(SceneObject&) = nullptr;
+uint64_t g_markPass = 0;
 }  // namespace
 
 void SceneObject::SetPoseObserver(void (*observer)(SceneObject&)) { g_poseObserver = observer; }
@@ -206,6 +207,26 @@ void SceneObject::MarkPoseDirty() {
     ++m_poseVersion;
     if (m_poseWatch && g_poseObserver) g_poseObserver(*this);
     for (auto& c : m_children) c->MarkPoseDirty();
+}
+
+// A subtree already marked in this pass is marked whole, so it is not walked again; the observer hears each
+// object once, in the order that writing the poses one by one would first have marked it.
+void SceneObject::MarkPoseDirtyOnce(uint64_t pass) {
+    if (m_markPass == pass) return;
+    m_markPass = pass;
+    m_worldDirty = true;
+    ++m_poseVersion;
+    if (m_poseWatch && g_poseObserver) g_poseObserver(*this);
+    for (auto& c : m_children) c->MarkPoseDirtyOnce(pass);
+}
+
+void SceneObject::SetLocalPoses(std::span<const LocalPoseWrite> writes) {
+    for (const LocalPoseWrite& w : writes) {
+        w.object->m_localPosition = w.position;
+        w.object->m_localRotation = glm::normalize(w.rotation);
+    }
+    const uint64_t pass = ++g_markPass;
+    for (const LocalPoseWrite& w : writes) w.object->MarkPoseDirtyOnce(pass);
 }
 
 void SceneObject::SetLocalPosition(const Vec3& p) {

@@ -1,6 +1,8 @@
 #pragma once
 // A node of a scene: name, tag, layer, activation, a pose relative to its parent, children and components.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +16,14 @@
 namespace engine {
 
 class Scene;
+class SceneObject;
+
+/// One object's new local pose in a batch written with SceneObject::SetLocalPoses.
+struct LocalPoseWrite {
+    SceneObject* object = nullptr;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+};
 
 class SceneObject final : public Object {
 public:
@@ -61,6 +71,9 @@ public:
     void SetLocalRotation(const Quat& r);
     void SetLocalScale(const Vec3& s);
     void SetLocalPose(const Vec3& p, const Quat& r);
+    /// Writes many local poses, as SetLocalPose one after the other would, but marks each moved subtree once: a
+    /// skeleton's bones written one by one marked every bone below each of them again.
+    static void SetLocalPoses(std::span<const LocalPoseWrite> writes);
     Vec3 LocalEulerAngles() const { return engine::EulerAngles(m_localRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 
@@ -172,6 +185,7 @@ private:
     std::unique_ptr<SceneObject> ReleaseChild(SceneObject& child);
     void RefreshChildView();
     void MarkPoseDirty();
+    void MarkPoseDirtyOnce(uint64_t pass);
     void UpdateHierarchyActive(bool parentActive, std::vector<SceneObject*>& changed);
     void SetSceneRecursive(Scene* scene);
 
@@ -192,6 +206,7 @@ private:
     mutable Mat4 m_world{1};
     mutable bool m_worldDirty = true;
     uint64_t m_poseVersion = 0;
+    uint64_t m_markPass = 0;  ///< the last batch of writes that marked this object
     void* m_poseWatch = nullptr;
 };
 

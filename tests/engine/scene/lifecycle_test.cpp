@@ -1,6 +1,8 @@
 // Life-cycle rules that game code trips on: creation order, activation, destruction and pooling inside callbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "scene_fixture.h"
 
@@ -181,6 +183,57 @@ TEST_F(SceneFixture, ReparentingKeepsTheWorldPoseAndAppendsAsLastChild) {
     EXPECT_EQ(b.SiblingIndex(), 1);
     EXPECT_NEAR(glm::distance(b.Position(), Vec3(10, 0, 5)), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(b.LocalPosition(), Vec3(-5, 0, 0)), 0.0f, 1e-5f);
+}
+
+namespace {
+std::vector<std::string>* g_heard = nullptr;
+void HearPose(SceneObject& o) { g_heard->push_back(o.Name()); }
+}  // namespace
+
+// A skeleton's write-back marks each bone once, yet ends where one write after another ends, and the physics hears
+// every object in the order those writes would first have reached it (a bone before its parent, then the rest).
+TEST_F(SceneFixture, APoseBatchEndsAsWritesOneByOneAndIsHeardOnceAnObjectInTheSameOrder) {
+    struct Skeleton {
+        SceneObject *root, *hips, *spine, *head, *leg, *foot;
+    };
+    auto build = [&](const std::string& name) {
+        Skeleton s{};
+        s.root = &Object(name);
+        s.hips = &s.root->AddChild("hips");
+        s.spine = &s.hips->AddChild("spine");
+        s.head = &s.spine->AddChild("head");
+        s.leg = &s.hips->AddChild("leg");
+        s.foot = &s.leg->AddChild("foot");
+        for (SceneObject* o : {s.hips, s.spine, s.head, s.leg, s.foot}) o->SetPoseWatch(o);
+        return s;
+    };
+    Skeleton one = build("one"), batch = build("batch");
+    auto poses = [](const Skeleton& s) {
+        return std::vector<LocalPoseWrite>{{s.spine, {0, 0.3f, 0}, Euler(10, 0, 0)},
+                                           {s.hips, {0.1f, 1, 0}, Euler(0, 30, 0)},
+                                           {s.foot, {0, -0.4f, 0.1f}, Quat{2, 0, 0, 0}},
+                                           {s.leg, {0.1f, -0.5f, 0}, Euler(0, 0, 5)}};
+    };
+    const uint64_t before = batch.foot->PoseVersion();
+    std::vector<std::string> heardOne, heardBatch;
+    SceneObject::SetPoseObserver(&HearPose);
+    g_heard = &heardOne;
+    for (const LocalPoseWrite& w : poses(one)) w.object->SetLocalPose(w.position, w.rotation);
+    g_heard = &heardBatch;
+    SceneObject::SetLocalPoses(poses(batch));
+    SceneObject::SetPoseObserver(nullptr);
+
+    std::vector<std::string> firstHeard;
+    for (const std::string& n : heardOne)
+        if (std::find(firstHeard.begin(), firstHeard.end(), n) == firstHeard.end()) firstHeard.push_back(n);
+    EXPECT_EQ(heardBatch, firstHeard);
+    EXPECT_EQ(heardBatch, (std::vector<std::string>{"spine", "head", "hips", "leg", "foot"}));
+    EXPECT_NE(batch.foot->PoseVersion(), before);
+    for (auto [a, b] : {std::pair{one.head, batch.head}, {one.foot, batch.foot}, {one.spine, batch.spine}}) {
+        EXPECT_EQ(a->Position(), b->Position());
+        EXPECT_EQ(a->Rotation(), b->Rotation());
+        EXPECT_EQ(a->LocalRotation(), b->LocalRotation());
+    }
 }
 
 TEST_F(SceneFixture, InstantiateHoldsCallbacksUntilTheWholeCopyIsBuilt) {
