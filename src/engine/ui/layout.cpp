@@ -229,17 +229,19 @@ void Fit(RectTransform& rt) {
     }
 }
 
-void RunRecursive(RectTransform& rt) {
-    rt.Resolve();
+// Each object's rectangle is handed to its children: worked out from the top for each, it walked the tree up again.
+void RunRecursive(RectTransform& rt, const Rect* parentRect) {
+    rt.Resolve(parentRect);
     Fit(rt);
     if (auto* g = Carried<LayoutGroup>(rt, RectTransform::kLayoutGroup); g && g->Enabled()) g->Arrange(rt);
+    const Rect own = rt.LocalRect(parentRect);
     for (SceneObject* c : rt.Owner().Children()) {
         if (!c->ActiveSelf()) continue;
-        if (auto* crt = c->Get<RectTransform>()) RunRecursive(*crt);
+        if (auto* crt = c->Get<RectTransform>()) RunRecursive(*crt, &own);
     }
 }
 }  // namespace
 
-void LayoutPass::Run(RectTransform& root) { RunRecursive(root); }
+void LayoutPass::Run(RectTransform& root) { RunRecursive(root, nullptr); }
 
 }  // namespace engine::ui

@@ -62,12 +62,14 @@ Rect RectTransform::ParentLocalRect() const {
     return {};
 }
 
-Rect RectTransform::LocalRect() const {
+Rect RectTransform::LocalRect() const { return LocalRect(nullptr); }
+
+Rect RectTransform::LocalRect(const Rect* parentRect) const {
     if (m_rootCanvas && !ParentRect()) {
         Vec2 size = m_rootCanvas->CanvasSize();
         return {-m_pivot * size, size};
     }
-    Rect parent = ParentLocalRect();
+    const Rect parent = parentRect ? *parentRect : ParentLocalRect();
     Vec2 span = parent.size * (m_anchorMax - m_anchorMin);
     Vec2 size = span + m_sizeDelta;
     return {-m_pivot * size, size};
@@ -110,7 +112,14 @@ void RectTransform::ResolveChain() const {
     RectTransform* chain[64];
     int n = 0;
     for (auto* rt = const_cast<RectTransform*>(this); rt && n < 64; rt = rt->ParentRect()) chain[n++] = rt;
-    while (n > 0) chain[--n]->Resolve();
+    Rect parent;
+    const Rect* known = nullptr;  // the top of the chain finds its own parent's rectangle
+    while (n > 0) {
+        RectTransform* rt = chain[--n];
+        rt->Resolve(known);
+        parent = rt->LocalRect(known);
+        known = &parent;
+    }
 }
 
 Vec3 RectTransform::Position() const {
@@ -187,7 +196,7 @@ void RectTransform::SetParent(SceneObject* parent, bool keepScreenPlacement) {
     }
 }
 
-void RectTransform::AdoptWrittenPosition() {
+void RectTransform::AdoptWrittenPosition(const Rect* parentRect) {
     if (!m_hasWritten) return;
     if (m_seen && Owner().Parent() != m_seenParent) {
         // Reparented as a scene object: the layout stays, the pose the reparenting kept for the world does not.
@@ -199,26 +208,26 @@ void RectTransform::AdoptWrittenPosition() {
     }
     Vec3 p = Owner().LocalPosition();
     if (p == m_written) return;
-    m_anchoredPosition = Vec2{p.x, p.y} - AnchorReference(ParentLocalRect());
+    m_anchoredPosition = Vec2{p.x, p.y} - AnchorReference(parentRect ? *parentRect : ParentLocalRect());
     m_written = p;
 }
 
-void RectTransform::WritePosition() {
+void RectTransform::WritePosition(const Rect* parentRect) {
     if (m_rootCanvas && !ParentRect()) return;  // a root canvas places itself on the screen
-    Vec2 p = AnchorReference(ParentLocalRect()) + m_anchoredPosition;
+    Vec2 p = AnchorReference(parentRect ? *parentRect : ParentLocalRect()) + m_anchoredPosition;
     Vec3 local{p.x, p.y, Owner().LocalPosition().z};
     m_written = local;
     m_hasWritten = true;
     if (Owner().LocalPosition() != local) Owner().SetLocalPosition(local);
 }
 
-void RectTransform::Resolve() {
+void RectTransform::Resolve(const Rect* parentRect) {
     if (m_rootCanvas && !ParentRect()) {
         m_rootCanvas->PlaceOnScreen();
         return;
     }
-    AdoptWrittenPosition();
-    WritePosition();
+    AdoptWrittenPosition(parentRect);
+    WritePosition(parentRect);
     Remember();
 }
 

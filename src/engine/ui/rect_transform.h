@@ -78,7 +78,10 @@ public:
     void ForceLayout();
 
     /// Writes the scene object's local position from the layout; adopts a position someone wrote directly.
-    void Resolve();
+    /// The parent's rectangle may be handed in by a pass that has just worked it out, so a deep tree is not
+    /// walked up again for every object in it.
+    void Resolve(const Rect* parentRect = nullptr);
+    Rect LocalRect(const Rect* parentRect) const;
 
     /// What else the object carries, so the per-frame walks skip looking (set by those components).
     enum Carries : uint8_t {
@@ -98,8 +101,8 @@ private:
     Rect ParentLocalRect() const;
     void ResolveChain() const;
     Vec2 AnchorReference(const Rect& parentRect) const;  ///< where the pivot sits at anchored position 0
-    void AdoptWrittenPosition();
-    void WritePosition();
+    void AdoptWrittenPosition(const Rect* parentRect = nullptr);
+    void WritePosition(const Rect* parentRect = nullptr);
     void Remember();
 
     Vec2 m_anchorMin{0.5f}, m_anchorMax{0.5f}, m_pivot{0.5f};

@@ -51,7 +51,8 @@ struct Walk {
             clipped = true;
         }
         for (SceneObject* c : o.Children())
-            if (auto* crt = c->Get<RectTransform>()) Visit(*crt, clipped, clip, group);
+            if (c->ActiveSelf())
+                if (auto* crt = c->Get<RectTransform>()) Visit(*crt, clipped, clip, group);
     }
 };
 }  // namespace
