@@ -22,10 +22,16 @@ namespace {
 namespace S = Screens;
 using engine::Vec2;
 
-constexpr const char* kPolicyLink = "https://skywarden.example/privacy";
 constexpr const char* kPolicyText =
     "Skywarden keeps your progress and settings on this device only. It sends nothing anywhere and shows only "
     "its own in-game offers. Read the full policy, or accept to start playing.";
+// The game has no web page: the whole policy is read here, in the game.
+constexpr const char* kFullPolicyText =
+    "What is kept: your progress, your purchases with in-game money, your settings and a play log, all in the "
+    "game's data folder on this computer. Delete that folder and they are gone.\n\n"
+    "What is sent: nothing. The game opens no network connection, and its offers and videos are its own screens, "
+    "made and shown inside the game.\n\n"
+    "What is bought: nothing with real money. Coins and gems are earned in play.";
 
 engine::SceneObject& BuildLoadingScreen(engine::SceneObject& canvas) {
     auto& screen = S::FullPanel(canvas, "LoadingScreen", S::Colors::Backdrop);
@@ -35,6 +41,16 @@ engine::SceneObject& BuildLoadingScreen(engine::SceneObject& canvas) {
     screen.Add<Game::GlobalComponent::LoadingScreen>();
     screen.SetActive(false);  // the privacy panel starts it
     return screen;
+}
+
+/// The full policy, in place of the question while it is read.
+engine::SceneObject& BuildPolicyBox(engine::SceneObject& holder) {
+    auto& box = S::Panel(holder, "PolicyBox", Vec2{0, 0}, Vec2{1400, 860});
+    S::Label(box, "PolicyTitle", "Privacy policy", Vec2{0, 340}, Vec2{1200, 90}, 64,
+             engine::ui::TextAnchor::MiddleCenter, true);
+    S::Label(box, "PolicyText", kFullPolicyText, Vec2{0, 20}, Vec2{1240, 500}, 36, engine::ui::TextAnchor::UpperLeft);
+    box.SetActive(false);
+    return box;
 }
 
 void BuildPrivacyPanel(engine::SceneObject& canvas, engine::SceneObject& loadingScreen) {
@@ -49,12 +65,22 @@ void BuildPrivacyPanel(engine::SceneObject& canvas, engine::SceneObject& loading
     auto& accept = S::MakeButton(box, "AcceptButton", "Accept", Vec2{260, -210}, Vec2{440, 110});
 
     auto& privacy = holder.Add<Game::GlobalComponent::PrivacyViewController>();
-    privacy.m_Link = kPolicyLink;
     privacy.m_CanvasGroup = group;
     privacy.loadingScreen = loadingScreen;
     privacy.m_AcceptSound = Sounds::AcceptChime();
-    link.OnClick.AddAuthored(privacy, &Game::GlobalComponent::PrivacyViewController::OpenLink);
     accept.OnClick.AddAuthored(privacy, &Game::GlobalComponent::PrivacyViewController::Confirm);
+
+    engine::Ref<engine::SceneObject> policy = BuildPolicyBox(holder);
+    engine::Ref<engine::SceneObject> question = box;
+    link.OnClick.AddAuthored(privacy, [policy, question] {
+        question->SetActive(false);
+        policy->SetActive(true);
+    });
+    S::MakeButton(*policy, "PolicyBack", "Back", Vec2{0, -300}, Vec2{440, 110})
+        .OnClick.AddAuthored(privacy, [policy, question] {
+            policy->SetActive(false);
+            question->SetActive(true);
+        });
 }
 
 /// The device's services: push gifts (on a persistent object, so gifts reach the city), consent, the notification

@@ -31,8 +31,14 @@ TEST(StartFlow, AFirstStartGoesThroughPrivacyBenchmarkAndMenuIntoTheCity) {
     ASSERT_TRUE(p.Until(3, [&] { return Visible(p, "AcceptButton"); }));
     EXPECT_FALSE(Visible(p, "LoadingText"));
     p.Picture("privacy_panel");
+    // The policy is read in the game, not at an address: the question waits behind it.
     p.Tap("PrivacyLink");
-    EXPECT_EQ(p.Game().Platform().openedUrls.size(), 1u);
+    EXPECT_TRUE(p.Game().Platform().openedUrls.empty());
+    EXPECT_TRUE(Visible(p, "PolicyText"));
+    EXPECT_FALSE(Visible(p, "AcceptButton"));
+    p.Picture("privacy_policy");
+    p.Tap("PolicyBack");
+    EXPECT_FALSE(Visible(p, "PolicyText"));
     p.Tap("AcceptButton");
     ASSERT_TRUE(p.Until(3, [&] { return Visible(p, "LoadingText"); }));
     ASSERT_TRUE(p.Until(10, [&] { return p.SceneIs("Menu"); }));
