@@ -118,7 +118,9 @@ void OverThePausePanel(engine::SceneObject& hud) {
 }
 
 /// A conversation's skip button and the upgrades' points and back button sit in the top right corner, where the
-/// banner shows: the banner steps aside while either is open and comes back when it closes.
+/// banner shows: the banner steps aside while either is open and comes back when it closes. So it does for the
+/// panels that dim the city (a question, the quest list, the full map, the daily bonus): a bright strip over a
+/// dimmed screen reads as part of the panel, and covers the map's corner.
 void DropsTheBanner(engine::SceneObject& panel) { panel.Add<Game::HideBanner>(); }
 
 /// The shop drops the banner while open; its first opening in a run asks for an extra interstitial.
@@ -194,7 +196,8 @@ void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause));
     OverThePausePanel(hud);
     if (auto* shop = hud.Find("Shop/ShopPanel")) ShopPanel(*shop);
-    for (const char* panel : {"Dialog/DialogPanel", "UpgradePanel"})
+    for (const char* panel :
+         {"Dialog/DialogPanel", "UpgradePanel", "YesNoPanel/Content", "QuestPanel", "FullMap", "DailyBonusPanel"})
         if (auto* covered = hud.Find(panel)) DropsTheBanner(*covered);
     if (auto* dev = scene.Find("DevCanvas/DevPanel")) AdsDevButtons(*dev);
 }

@@ -422,6 +422,8 @@ void AdsController::UpdateBanner() {
         const bool waits = !Game::IdsAndConstants::IsPrivacyAccepted() || !doesNotOtherAd ||
                            (!showExtraBanner && ReactBanner::IsReactBannerVisible());
         if (waits) return;
+        // A late request must not put the banner over a panel that has asked it to step aside.
+        if (doesShowBanner && bannerHolds > 0) return;
         if (!doesShowBanner) {
             bannerToggled = false;
             bannerShowTime = Now() + bannerFreq;

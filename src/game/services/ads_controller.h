@@ -67,6 +67,7 @@ public:
     void LoadRewarded(int network = ShowAllAvailableNetworks);
     void ShowAppOpen();
     bool IsAppOpenReady();
+    int bannerHolds = 0;  ///< panels open that asked the banner to step aside: it waits for them
     void ShowBanner(bool show);
     void ForcefullyHideBanner();
     void AddMainPanel(engine::ui::RectTransform& panel, float extraSpace, bool isStretchedAnchor);

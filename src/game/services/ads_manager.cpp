@@ -1,5 +1,7 @@
 #include "game/services/ads_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -109,11 +111,20 @@ void AdsManager::SetBannerSize(float size) {
 // ----------------------------------------------------------------------------------------------- components
 
 void HideBanner::OnEnable() {
-    if (auto* c = Controller()) c->ShowBanner(false);
+    auto* c = Controller();
+    if (!c) return;
+    if (!m_Counted) ++c->bannerHolds;
+    m_Counted = true;
+    c->ShowBanner(false);
 }
 
 void HideBanner::OnDisable() {
-    if (auto* c = Controller(); c && showBannerOnPanelClose) c->ShowBanner(true);
+    auto* c = Controller();
+    if (!c) return;
+    if (m_Counted) c->bannerHolds = std::max(0, c->bannerHolds - 1);
+    m_Counted = false;
+    // A question closed over the shop must not bring the banner back over the shop.
+    if (showBannerOnPanelClose && c->bannerHolds == 0) c->ShowBanner(true);
 }
 
 void ShowBanner::OnEnable() {

@@ -63,6 +63,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    bool m_Counted = false;  ///< counted among the controller's banner holds
 };
 
 /// Wants the banner while its panel shows.

@@ -311,3 +311,27 @@ TEST(AdsPlay, WithoutThePrivacyAnswerNoAdShowsAndTheAnswerBringsTheWelcomeAd) {
     p.Frames(2);
     EXPECT_FALSE(Visible("HouseAppOpen"));
 }
+
+// A panel that dims the city takes the banner with it: a bright strip left over the dimmed screen reads as part of the
+// panel and covers the full map's corner. A request that comes while the panel is open waits for it, and a question
+// answered over the pause panel gives the banner back to the pause panel, which wants it.
+TEST(AdsPlay, TheBannerWaitsForThePanelsThatDimTheCity) {
+    Play p(HouseAds(play::RewardedAdsOnly()));
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    ASSERT_FALSE(Visible("HouseBanner"));
+    p.Press(engine::Key::J);  // before the city's first banner comes
+    ASSERT_TRUE(p.Until(1, [] { return Visible("QuestPanel"); })) << p.Describe();
+    p.Frames(9 * 30);
+    EXPECT_FALSE(Visible("HouseBanner")) << "over the quest list";
+    p.Press(engine::Key::Escape);
+    ASSERT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "back in the city";
+
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    ASSERT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "the pause panel wants it";
+    ASSERT_TRUE(p.Tap("MainMenu"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("MessageText"); })) << p.Describe();
+    ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseBanner"); })) << "over the question";
+    p.Picture("ads_banner_question");
+    ASSERT_TRUE(p.Tap("No"));
+    ASSERT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "back over the pause panel";
+}
