@@ -12,6 +12,7 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -82,10 +83,16 @@ engine::Template RewardLine() {
         Ui l(o);
         l.Rect().SetSizeDelta({600, 70});
         l.Cell({600, 70});
+        // Icon and text sit together in the middle of the line, whatever the text's length.
+        auto& row = o.Add<engine::ui::HorizontalLayoutGroup>();
+        row.Spacing = 20;
+        row.ChildAlignment = TextAnchor::MiddleCenter;
+        row.ChildControlWidth = true;
+        row.ChildForceExpandWidth = row.ChildForceExpandHeight = false;
         auto& primitive = o.Add<Game::BonusInfoPrimitive>();
-        primitive.IconImage = l.Picture("Icon", nullptr).Place(Anchor::Left, {0, 0}, {64, 64}).Get<engine::ui::Image>();
-        primitive.InfoText = l.Label("Text", "", 44).Place(Anchor::Left, {84, 0}, {500, 64}).Bold().Object();
-        primitive.InfoText->Get<engine::ui::Text>()->Alignment = TextAnchor::MiddleLeft;
+        primitive.IconImage = l.Picture("Icon", nullptr).Cell({64, 64}).Get<engine::ui::Image>();
+        primitive.InfoText = l.Label("Text", "", 44).Place(Anchor::Center, {0, 0}, {500, 64}).Bold().Object();
+        primitive.InfoText->Get<engine::ui::Text>()->Alignment = TextAnchor::MiddleCenter;
     });
     return line;
 }
