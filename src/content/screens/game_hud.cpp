@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/covering_screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/hud/menu_panel_manager.h"
@@ -39,6 +40,8 @@ const Vec4 kAccent = Rgb(0xffa81e);
 constexpr Vec2 kFeedAt{470, 40};        ///< canvas units from the left edge's middle
 constexpr Vec2 kFeedSize{760, 240};     ///< canvas units: four lines
 constexpr float kFeedLine = 60;         ///< canvas units
+constexpr float kFeedGap = 8;           ///< canvas units between two lines' strips
+constexpr float kFeedPad = 16;          ///< canvas units of strip left and right of a line's text
 constexpr Vec2 kTooltipSize{620, 130};  ///< canvas units: two lines of a description
 
 engine::Animator& AnimatedPanel(const Ui& panel) {
@@ -283,14 +286,22 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     auto& log = game.Object().Add<Game::GlobalComponent::InGameLogManager>();
     log.InGameLogPanel = feed.Object();
     log.StartTextPosition = feedStart.Rect();
+    // Each line on a navy strip as wide as its text: bare coloured words over the street could not be read.
     log.TextSample = engine::Template("FeedLine", [](engine::SceneObject& line) {
         Ui l(line);
         l.Rect().SetAnchors({0, 1}, {0, 1});
         l.Rect().SetPivot({0, 1});
-        l.Rect().SetSizeDelta({kFeedSize.x, kFeedLine});
-        auto& t = line.Add<engine::ui::Text>();
-        t.FontSize = 42;
-        t.RaycastTarget = false;
+        l.Rect().SetSizeDelta({kFeedSize.x, kFeedLine - kFeedGap});
+        line.Add<engine::ui::Image>().Color = kNavy;
+        l.Round(kFeedLine / 4).ClickThrough();
+        auto& row = line.Add<engine::ui::HorizontalLayoutGroup>();
+        row.Pad = {kFeedPad, kFeedPad, 0, 0};
+        row.ChildAlignment = engine::ui::TextAnchor::MiddleLeft;
+        row.ChildControlWidth = row.ChildControlHeight = true;
+        row.ChildForceExpandWidth = row.ChildForceExpandHeight = false;
+        line.Add<engine::ui::ContentSizeFitter>().Horizontal = engine::ui::ContentSizeFitter::Fit::PreferredSize;
+        Ui text = l.Label("Text", "", 38).Bold().Align(engine::ui::TextAnchor::MiddleLeft);
+        text.Get<engine::ui::Text>().Wrap = false;
     });
 
     Ui danger = controls.Panel("DangerPanel", Rgb(0xdc4a3d, 0.85f)).Place(Anchor::Top, {0, -150}, {900, 90});
