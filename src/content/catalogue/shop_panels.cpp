@@ -82,11 +82,13 @@ void Weapons(const Ui& info, Shop::ShopInfoPanelManager& manager) {
     panel.AttackSpeedSlider = Bar(p, "AttackSpeedBar", "Attack speed", -280, kAccent);
     panel.DamageTypeText = Text(p, "DamageType", 30, -322, 40).TextColor(kMuted).Get<engine::ui::Text>();
     panel.DefenceIgnorenceText = Text(p, "DefenceIgnorence", 30, -358, 40).TextColor(kMuted).Get<engine::ui::Text>();
-    Ui ammo = p.Child("AmmoType").Place(Anchor::Top, {0, -404}, {kWidth, 64});
-    Ui icon = ammo.Picture("AmmoIcon", nullptr).Place(Anchor::Left, {0, 0}, {56, 56}).ClickThrough();
+    // Kept clear of the card's "Owned" line below it.
+    Ui ammo = p.Child("AmmoType").Place(Anchor::Top, {0, -396}, {kWidth, 52});
+    Ui icon = ammo.Picture("AmmoIcon", nullptr).Place(Anchor::Left, {0, 0}, {48, 48}).ClickThrough();
     Ui kind = ammo.Label("AmmoName", "", 34).Place(Anchor::Left, {70, 0}, {300, 56});
     kind.Align(TextAnchor::MiddleLeft);
-    Ui jump = ammo.Button("AmmoJump", "Buy rounds").Place(Anchor::Right, {0, 0}, {260, 64}).Color(kTeal);
+    Ui jump = ammo.Button("AmmoJump", "Buy rounds").Place(Anchor::Right, {0, 0}, {240, 52}).Color(kTeal);
+    jump.Find("Label").FontSize(30);
     jump.Get<engine::ui::Button>().OnClick.AddAuthored(panel, &Shop::ShopInfoPanelWeapons::JumpToAmmoBuying);
     panel.AmmoTypeContainer = ammo.Object();
     panel.AmmoTypeText = kind.Get<engine::ui::Text>();

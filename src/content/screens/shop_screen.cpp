@@ -162,7 +162,7 @@ void Category(Game::ShopManager& shop, GameItem& category) {
 void Card(const Ui& panel, Game::ShopManager& shop) {
     Ui card = panel.Panel("Card", Rgb(0x14223a, 0.96f)).Place(Anchor::Right, {-30, -50}, kCardSize).Round(18);
     shop.Links.InfoPanelManager = &Catalogue::BuildInfoPanels(card);
-    Ui owned = card.Label("Owned", "", 40).Place(Anchor::Bottom, {0, 255}, {600, 56}).Color(kAccent);
+    Ui owned = card.Label("Owned", "", 40).Place(Anchor::Bottom, {0, 255}, {600, 48}).Color(kAccent);
     owned.Align(engine::ui::TextAnchor::MiddleCenter);
 
     Ui buy = card.Child("BuyPanel").Place(Anchor::Bottom, {0, 30}, {600, 220});

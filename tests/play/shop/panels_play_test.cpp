@@ -2,9 +2,12 @@
 // buy yet under its lock, and the jumps to the VIP and money bonuses.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "content/catalogue/catalogue.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "game/items/item_kinds.h"
 #include "game/player/player_info_manager.h"
 #include "game/shop/shop_manager.h"
@@ -25,7 +28,31 @@ T* Card() {
     return dynamic_cast<T*>(Panels().CurrentPanel());
 }
 std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text ? text->GetText() : "<none>"; }
+/// The screen rectangle of the shown object of that name whose parent is `parent`.
+std::optional<engine::ui::Rect> ScreenRectOf(Play& p, const char* parent, const char* name) {
+    for (auto* rect : p.Engine().FindObjectsOfType<engine::ui::RectTransform>()) {
+        auto& o = rect->Owner();
+        if (o.Name() == name && o.Parent() && o.Parent()->Name() == parent && o.ActiveInHierarchy())
+            return rect->ScreenRect();
+    }
+    return std::nullopt;
+}
 }  // namespace
+
+// An owned gun's card shows its rounds' button above the "Owned" line, clear of it.
+TEST(ShopPanels, AnOwnedGunsRoundsButtonStandsClearOfTheOwnedLine) {
+    Play p(With(20000));
+    IntoCity(p);
+    OpenShopAt(p, "Weapons", Ids::Pistol);
+    p.Frames(2);
+    ASSERT_TRUE(Visible("AmmoJump"));
+    ASSERT_EQ(TextOf(Game::ShopManager::Instance()->Links.Owned), "Owned");
+    const auto button = ScreenRectOf(p, "AmmoType", "AmmoJump");
+    const auto owned = ScreenRectOf(p, "Card", "Owned");
+    ASSERT_TRUE(button && owned);
+    EXPECT_GT(button->min.y, owned->Max().y) << "the button runs into the line below it";
+    p.Picture("shop_owned_gun");
+}
 
 TEST(ShopPanels, AGunsRoundsAreBoughtThroughItsAmmunitionButton) {
     Play p(With(20000));
