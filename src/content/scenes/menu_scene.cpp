@@ -89,9 +89,11 @@ engine::SceneObject& BuildSettingsPanel(Menu& menu) {
     return panel;
 }
 
-/// Older saves are converted here: a small note in the corner for a few seconds.
+/// Older saves are converted here: a small note for a few seconds in the top left corner, where no button lies (at
+/// the foot it lay over the free coins' button and took its taps).
 void BuildSaveCheck(engine::Scene& scene, engine::SceneObject& canvas) {
-    auto& note = S::Panel(canvas, "SyncPanel", Vec2{-700, -480}, Vec2{460, 80}, S::Colors::Navy, false);
+    auto& note = S::Panel(canvas, "SyncPanel", Vec2{-700, 480}, Vec2{460, 80}, S::Colors::Navy, false);
+    note.Get<engine::ui::Image>()->RaycastTarget = false;
     auto& text = S::Label(note, "SyncText", "", Vec2{0}, Vec2{440, 70}, 24);
     text.Color = S::Colors::Muted;
     auto& holder = scene.CreateRoot("SaveCheck");

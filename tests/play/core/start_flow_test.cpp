@@ -4,6 +4,9 @@
 #include "engine/core/engine.h"
 #include "engine/platform/input_events.h"
 #include "engine/render/render_settings.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "game/core/base_profile.h"
 #include "play/harness/play.h"
@@ -13,6 +16,16 @@ using play::Play;
 namespace {
 
 bool Visible(Play&, const char* control) { return engine::ui::LocateControl(control).visible; }
+
+engine::ui::Rect RectOf(Play& p, const std::string& name) {
+    for (auto* rect : p.Engine().FindObjectsOfType<engine::ui::RectTransform>())
+        if (rect->Owner().Name() == name && rect->Owner().ActiveInHierarchy()) return rect->ScreenRect();
+    return {};
+}
+
+bool Meets(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
 
 play::PlayOptions Returning() {
     play::PlayOptions options;
@@ -68,7 +81,15 @@ TEST(StartFlow, ALaterStartGoesStraightToTheMenu) {
     ASSERT_TRUE(p.Until(15, [&] { return p.SceneIs("Menu") && Visible(p, "PlayButton"); }));
     p.Restart();
     EXPECT_FALSE(Visible(p, "AcceptButton"));
-    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Menu"); }));
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Menu") && Visible(p, "PlayButton"); }));
+    // The save check's note, up for its first seconds, lies over no button of the menu.
+    ASSERT_TRUE(Visible(p, "SyncPanel"));
+    const engine::ui::Rect note = RectOf(p, "SyncPanel");
+    for (auto* button : p.Engine().FindObjectsOfType<engine::ui::Button>()) {
+        const std::string& name = button->Owner().Name();
+        if (!Visible(p, name.c_str())) continue;
+        EXPECT_FALSE(Meets(RectOf(p, name), note)) << "the note covers " << name;
+    }
     p.Seconds(2);
     EXPECT_TRUE(p.SceneIs("Menu"));
     EXPECT_TRUE(Visible(p, "PlayButton"));
