@@ -25,8 +25,7 @@ using engine::ui::Ui;
 namespace Anchor = engine::ui::Anchor;
 namespace Theme = Kit::Theme;
 
-constexpr int kAdsCanvasOrder = 100;  ///< over every other canvas, the development panel's too
-constexpr const char* kGameSite = "https://skywarden.example.org/";
+constexpr int kAdsCanvasOrder = 100;      ///< over every other canvas, the development panel's too
 constexpr Vec2 kBannerSize{540, 80};      ///< canvas units
 constexpr Vec2 kRectangleSize{600, 500};  ///< canvas units
 
@@ -66,15 +65,11 @@ void Interstitial(const Ui& screens, Game::HouseAdScreens& house) {
 }
 
 void AppOpen(const Ui& screens, Game::HouseAdScreens& house) {
-    Ui screen =
-        Screen(screens, "HouseAppOpen", "Welcome to Skywarden",
-               "The city kept the lights on for you. Tap the picture for the game's page.", "AppOpenClose", "Play");
+    // The game has no web page to send a tap to: the welcome is a picture and its Play button.
+    Ui screen = Screen(screens, "HouseAppOpen", "Welcome to Skywarden", "The city kept the lights on for you.",
+                       "AppOpenClose", "Play");
     auto& ad = screen.Object().Add<Game::ExternalLinkFullscreen>();
-    ad.ExternalLink = kGameSite;
     ad.CloseButton = screen.Find("AppOpenClose").Object();
-    Ui link = screen.Child("Link").Place(Anchor::Center, {0, 60}, {1600, 700});
-    link.Object().Add<engine::ui::Image>().Color = engine::Vec4{0};
-    link.Object().Add<engine::ui::Button>().OnClick.AddAuthored(ad, &Game::ExternalLinkFullscreen::Click);
     ButtonOf(screen.Find("AppOpenClose"))
         .OnClick.AddAuthored(static_cast<Game::OfflineAdsFullscreen&>(ad),
                              &Game::OfflineAdsFullscreen::CloseButtonClick);

@@ -306,6 +306,9 @@ TEST(AdsPlay, WithoutThePrivacyAnswerNoAdShowsAndTheAnswerBringsTheWelcomeAd) {
     ASSERT_TRUE(p.Tap("AcceptButton"));
     ASSERT_TRUE(p.Until(2, [] { return Visible("HouseAppOpen"); })) << p.Describe();
     p.Picture("ads_app_open");
+    // The game has no web page: a tap on the picture opens nothing.
+    ASSERT_TRUE(p.Tap("HouseAppOpen"));
+    EXPECT_TRUE(p.Game().Platform().openedUrls.empty());
     ASSERT_TRUE(p.Until(6, [] { return Visible("AppOpenClose"); }));
     ASSERT_TRUE(p.Tap("AppOpenClose"));
     p.Frames(2);
