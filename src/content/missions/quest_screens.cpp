@@ -75,7 +75,8 @@ void BuildQuestPanel(const Ui& game, const Ui& controls, Game::MenuPanelManager&
     auto& manager = panel.Object().Add<Q::QwestPanelManager>();
     manager.markColor = kBlue;
     manager.defaultColor = kLine;
-    Ui none = list.Label("NoQuest", "No quests yet. Look for a golden beacon in the streets.", 40).Cell({1000, 110});
+    Ui none = list.Label("NoQuest", "No quests yet. Orange marks on the map (M) show where a golden beacon waits.", 40)
+                  .Cell({1000, 110});
     none.Align(TextAnchor::MiddleCenter).ClickThrough();
     auto& first = none.Object().Add<Q::QwestUIRecord>();
     manager.Records.emplace_back(first);
