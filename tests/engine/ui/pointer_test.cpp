@@ -5,6 +5,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/key_binding.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/ui_tree.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -152,6 +154,51 @@ TEST_F(Pointers, RaycastReturnsEveryHitTopmostFirstAndCodeCanResendEvents) {
     EXPECT_EQ(catcher.downs, 1);
     EXPECT_EQ(SendUp(b, EventType::PointerClick, data), &a);
     EXPECT_EQ(catcher.clicks, 1);
+}
+
+// The walk a question of the first hits uses meets them in the ray cast's order, through masks, groups, graphics
+// that let rays through and later canvases, and stops where it is told to.
+TEST_F(Pointers, TheHitsWalkedFromTheTopComeAsTheRayCastSortsThemAndStopWhenAsked) {
+    auto& a = Panel("A", {0, 0}, {600, 600});
+    a.Add<Image>();
+    Panel("B", {0, 0}, {300, 300}, &a).Add<Image>();
+    auto& over = Panel("Over", {50, 0}, {300, 300}, &a);
+    over.Add<Image>();
+    Panel("Inner", {0, 0}, {100, 100}, &over).Add<Image>();
+    Panel("Glass", {0, 0}, {200, 200}, &over).Add<Image>().RaycastTarget = false;
+    auto& masked = Panel("Masked", {-200, 200}, {100, 100}, &a);
+    masked.Add<Image>();
+    masked.Add<Mask>();
+    Panel("Spill", {100, 0}, {300, 100}, &masked).Add<Image>();  // reaches out of its mask
+    auto& open = Panel("Open", {200, -200}, {100, 100}, &a);
+    open.Add<CanvasGroup>().BlocksRaycasts = false;
+    Panel("Shut", {0, 0}, {50, 50}, &open).Add<Image>();
+    auto& top = engine.CreateObject("Top").Add<Canvas>();
+    top.SortingOrder = 5;
+    auto& banner = top.Owner().AddChild("Banner");
+    RectOf(banner).SetSizeDelta({80, 80});
+    banner.Add<Image>();
+    Frame();
+    std::vector<std::string> middle;
+    for (const auto& hit : EventSystem::RaycastAll({640, 360})) middle.push_back(hit.object->Name());
+    EXPECT_EQ(middle, (std::vector<std::string>{"Banner", "Inner", "Over", "B", "A"}));
+
+    for (Vec2 point : {Vec2{640, 360}, Vec2{680, 360}, Vec2{540, 260}, Vec2{580, 260}, Vec2{740, 460}, Vec2{10, 10}}) {
+        std::vector<SceneObject*> cast, walked;
+        for (const auto& hit : EventSystem::RaycastAll(point)) cast.push_back(hit.object.TryGet());
+        EXPECT_FALSE(VisitRaycastHits(point, [&](SceneObject& o) {
+            walked.push_back(&o);
+            return false;
+        }));
+        EXPECT_EQ(walked, cast) << point.x << ", " << point.y;
+        if (cast.size() < 2) continue;
+        walked.clear();
+        EXPECT_TRUE(VisitRaycastHits(point, [&](SceneObject& o) {
+            walked.push_back(&o);
+            return walked.size() == 2;
+        }));
+        EXPECT_EQ(walked, (std::vector<SceneObject*>{cast[0], cast[1]}));
+    }
 }
 
 TEST_F(Pointers, ADragBindingHoldsAFingerOnItsStick) {

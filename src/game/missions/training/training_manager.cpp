@@ -6,11 +6,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_tree.h"
 #include "game/core/base_profile.h"
 #include "game/core/gameplay_utils.h"
 #include "game/hud/menu_panels.h"
@@ -189,14 +189,16 @@ void TrainingManager::RemoveFromQueue(const TrainingBase& training) {
     std::erase_if(trainingsQueue, [&](const engine::Ref<TrainingBase>& t) { return t.TryGet() == &training; });
 }
 
+// Asked every frame a hint runs: the walk stops at the first hit under the overlay instead of casting to the bottom.
 bool CoveredByAnotherScreen(engine::ui::RectTransform& element, const engine::SceneObject& overlay) {
     const engine::Vec2 centre{element.ScreenRect().Center()};
-    for (const auto& hit : engine::ui::EventSystem::RaycastAll(centre)) {
-        const engine::SceneObject* top = hit.object.TryGet();
-        if (!top || top->IsChildOf(overlay)) continue;
-        return !top->IsChildOf(element.Owner()) && !element.Owner().IsChildOf(*top);
-    }
-    return false;
+    bool covered = false;
+    engine::ui::VisitRaycastHits(centre, [&](engine::SceneObject& top) {
+        if (top.IsChildOf(overlay)) return false;
+        covered = !top.IsChildOf(element.Owner()) && !element.Owner().IsChildOf(top);
+        return true;
+    });
+    return covered;
 }
 
 // A running hint waits unseen while its element is hidden or another screen lies over it (the pause menu, the map,
