@@ -405,14 +405,14 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
 
 void ModeInfo(const ArenaScreenLinks& links) {
     Ui controls(*links.controls);
-    Ui box = controls.Child("ArenaInfo").Place(Anchor::Top, {0, -140}, {520, 150}).ClickThrough();
-    Ui text = box.Label("Info", "", 56).Place(Anchor::Top, {0, 0}, {520, 70}).Bold().Align(TextAnchor::MiddleCenter);
+    // Under the wanted stars' plate, which the wave count and the clock were written across, and above the hints' box.
+    Ui box = controls.Child("ArenaInfo").Place(Anchor::Top, {0, -228}, {520, 110}).ClickThrough();
+    Ui text = box.Label("Info", "", 52).Place(Anchor::Top, {0, 0}, {520, 56}).Bold().Align(TextAnchor::MiddleCenter);
     text.ClickThrough();
-    Ui slider = box.Slider("Poison", 0, 1, 0).Place(Anchor::Bottom, {0, 20}, {420, 26});
+    Ui label = box.Label("PoisonText", "", 24).Place(Anchor::Top, {0, -56}, {420, 30}).Align(TextAnchor::MiddleCenter);
+    Ui slider = box.Slider("Poison", 0, 1, 0).Place(Anchor::Top, {0, -88}, {420, 20});
     slider.Get<engine::ui::Slider>().SetInteractable(false);
     slider.Find("Fill Area/Fill").Color(Theme::Color(Theme::Lime));
-    Ui label =
-        box.Label("PoisonText", "", 26).Place(Anchor::Bottom, {0, -14}, {420, 36}).Align(TextAnchor::MiddleCenter);
     label.ClickThrough();
     auto& info = box.Object().Add<UI::GameModeInfo>();
     info.m_TextInfo = text.Get<engine::ui::Text>();

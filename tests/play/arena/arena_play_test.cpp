@@ -171,6 +171,13 @@ TEST(ArenaPlay, AWaveRunFromTheDoorToTheResultAndBackOutToTheStreet) {
     EXPECT_GT(engine::Time::TimeScale(), 0.0f);
     EXPECT_EQ(Game::ArenaWave::Number(), 0);
     EXPECT_EQ(TextOf(p, "Canvas/Game/Controls/ArenaInfo/Info"), "1 Wave");
+    {  // the count is written clear of the wanted stars' plate
+        engine::SceneObject* info = ObjectAt(p, "Canvas/Game/Controls/ArenaInfo/Info");
+        engine::SceneObject* stars = ObjectAt(p, "Canvas/Game/Controls/WantedStars");
+        ASSERT_TRUE(info && stars);
+        EXPECT_LT(info->Get<engine::ui::RectTransform>()->ScreenRect().Max().y,
+                  stars->Get<engine::ui::RectTransform>()->ScreenRect().min.y);
+    }
     ASSERT_TRUE(p.Until(10, [&] { return Living(p) >= 2; })) << p.Describe();
     p.Seconds(2);
     p.Picture("arena_fight");
