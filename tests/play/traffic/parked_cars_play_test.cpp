@@ -46,15 +46,12 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 
 Vec2 Flat2(const Vec3& v) { return {v.x, v.z}; }
 
-/// Where a parked vehicle stands on the ground: the corners of its hull's box, or of the biggest parked car's
-/// round the spot when it has no hull (bikes) or stands elsewhere (not placed yet, far from the hero).
+/// Where a parked vehicle was left on the ground: the corners of its hull's box set on its spot, or of the biggest
+/// parked car's when it has no hull (bikes) or none is placed yet. The spot, not the car's pose now: a parked car
+/// that traffic bumps later was still parked clear.
 std::vector<Vec2> Footprint(const engine::SceneObject& spot) {
-    constexpr float kAtItsSpot = 3;  // m
     auto* respawner = spot.Get<Game::Vehicle::VehicleRespawner>();
     const engine::SceneObject* vehicle = respawner ? respawner->CurrentVehicle() : nullptr;
-    if (vehicle && (!vehicle->ActiveInHierarchy() ||
-                    glm::length(Flat2(vehicle->Position()) - Flat2(spot.Position())) > kAtItsSpot))
-        vehicle = nullptr;
     auto* drivable = vehicle ? vehicle->Get<Game::Vehicle::DrivableVehicle>() : nullptr;
     auto* status = drivable ? drivable->GetVehicleStatus() : nullptr;
     const auto* hull = status ? status->Owner().Get<engine::BoxCollider>() : nullptr;
@@ -63,8 +60,8 @@ std::vector<Vec2> Footprint(const engine::SceneObject& spot) {
         for (float z : {-1.0f, 1.0f}) {
             if (hull) {
                 const Vec3 half = hull->Size() * 0.5f;
-                corners.push_back(
-                    Flat2(hull->Owner().TransformPoint(hull->Center() + Vec3{x * half.x, 0, z * half.z})));
+                const Vec3 onHull = hull->Owner().TransformPoint(hull->Center() + Vec3{x * half.x, 0, z * half.z});
+                corners.push_back(Flat2(spot.TransformPoint(vehicle->InverseTransformPoint(onHull))));
             } else {
                 corners.push_back(Flat2(spot.Position() + spot.Right() * (x * kCarHalfWidth) +
                                         spot.Forward() * (z * kCarHalfLength)));
