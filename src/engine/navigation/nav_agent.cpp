@@ -172,6 +172,11 @@ void NavAgent::Replan() {
     }
 }
 
+bool NavAgent::InSight(const Vec3& from, const Vec3& to) const {
+    NavHit hit;
+    return !NavigationSystem::Get().Raycast(from, to, hit, Filter());
+}
+
 void NavAgent::AdvanceCorners() {
     if (!HasPath()) return;
     const Vec3 p = Owner().Position();
@@ -184,6 +189,9 @@ void NavAgent::AdvanceCorners() {
         const bool beyond =
             glm::dot(Vec2(p.x - corner.x, p.z - corner.z), Vec2(after.x - corner.x, after.z - corner.z)) > 0;
         if (!on && !beyond) break;
+        // Beside a corner round a wall's end along the next leg is not past it while the wall still stands between
+        // the agent and the next corner: skipped, it would steer straight into the wall, for good.
+        if (!on && !InSight(p, after)) break;
         ++m_corner;
     }
 }

@@ -59,6 +59,8 @@ private:
     void OnDisable() override;
     void Replan();
     void AdvanceCorners();
+    /// Whether the mesh runs straight from `from` to `to`, with no edge between.
+    bool InSight(const Vec3& from, const Vec3& to) const;
     void Move(float seconds);
 
     NavPath m_path;

@@ -357,3 +357,27 @@ TEST_F(NavigationFixture, ASlicedPlanThatCarvingInterruptsStillEqualsTheImmediat
     for (size_t i = 1; i + 1 < sliced.corners.size(); ++i)
         EXPECT_GT(std::fabs(sliced.corners[i].z), 6.0f) << "corner " << i << " clears the new wall's end";
 }
+
+TEST_F(NavigationFixture, ACornerRoundAWallsEndIsKeptUntilTheWayOnIsInSight) {
+    NavMesh::AddData(Bake({NavBakeSource(ground)}));
+    auto& wall = engine.CreateObject("Wall");
+    wall.Add<NavObstacle>().Size = {1, 2, 12};  // a thin wall along z, from -6 to 6
+    Frames(1);
+    // Pressed against the wall's side near its end, on the way round it to the far side: beside the end's corner
+    // along the next leg, but with the wall still between it and the next corner.
+    auto& body = engine.CreateObject("Npc", {0.6f, 0, 4.5f});
+    auto& agent = body.Add<NavAgent>();
+    Frames(1);
+    NavPath way = Plan(body.Position(), {-3, 0, 0});
+    ASSERT_EQ(way.status, NavPathStatus::Complete);
+    ASSERT_GT(way.corners.size(), 3u);
+    ASSERT_TRUE(agent.SetPath(way));
+    Frames(1);
+    EXPECT_GT(agent.SteeringTarget().x, 0.5f) << "it steers for the wall's end, not through the wall";
+    EXPECT_GT(agent.SteeringTarget().z, 6.0f);
+
+    // Round the end, with the far side in sight, the end's corner gives way.
+    body.SetPosition({-1.2f, 0, 6.8f});
+    Frames(1);
+    EXPECT_LT(agent.SteeringTarget().x, 0) << "past the end it heads down the far side";
+}
