@@ -13,6 +13,7 @@ constexpr float kOnMeshDistance = 1.0f;  ///< m from the surface at which the ag
 constexpr float kWarpDistance = 2.0f;    ///< m a warp may move to find the surface
 constexpr float kBrakeSeconds = 0.5f;    ///< of travel at full speed over which auto-braking slows down
 constexpr float kCrawl = 0.1f;           ///< of full speed at least, so braking still arrives
+constexpr float kSightSlack = 0.5f;      ///< m short of a corner at which a ray on the mesh still reaches it
 
 float Flat(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
@@ -174,7 +175,8 @@ void NavAgent::Replan() {
 
 bool NavAgent::InSight(const Vec3& from, const Vec3& to) const {
     NavHit hit;
-    return !NavigationSystem::Get().Raycast(from, to, hit, Filter());
+    // Corners lie on the mesh's edge, so a ray to one may stop at that very edge.
+    return !NavigationSystem::Get().Raycast(from, to, hit, Filter()) || Flat(hit.position, to) < kSightSlack;
 }
 
 void NavAgent::AdvanceCorners() {
