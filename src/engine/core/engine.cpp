@@ -96,6 +96,8 @@ void Engine::Register(Component& c) {
 void Engine::Unregister(Component& c) {
     for (auto* list : {&m_frameList, &m_physicsList, &m_lateList})
         std::replace(list->begin(), list->end(), &c, (Component*)nullptr);
+    if (c.m_waking) std::erase(m_waking, &c);
+    c.m_waking = false;
 }
 
 void Engine::ActivateComponent(Component& c) {
@@ -117,6 +119,10 @@ void Engine::ActivateComponent(Component& c) {
     if (c.m_enabled && !c.m_live && c.m_owner->ActiveInHierarchy() && !c.IsDestroying()) {
         c.m_live = true;
         c.m_liveSinceFrame = m_time.frame;
+        if (c.m_asleepIn && !c.m_waking) {
+            c.m_waking = true;
+            m_waking.push_back(&c);
+        }
         if (!c.m_started) m_pendingStarts.emplace_back(c);
         Guarded(c, [&] { c.OnEnable(); });
     }
@@ -173,8 +179,30 @@ void Engine::RunStarts() {
     }
 }
 
+// Most components in the lists belong to pooled objects put away: a component that is not live leaves the lists
+// it is met in, and goes back, in its creation order, once it has been live since an earlier frame. It could not
+// have stepped before then, so every list steps what it stepped before, in the same order.
+void Engine::PutBackWaking(std::vector<Component*>& list, uint8_t bit) {
+    const int64_t frame = m_time.frame;
+    auto due = [&](const Component* c) { return (c->m_asleepIn & bit) && c->m_live && c->m_liveSinceFrame != frame; };
+    if (std::none_of(m_waking.begin(), m_waking.end(), due)) return;
+    Compact(list);
+    for (Component* c : m_waking) {
+        if (!due(c)) continue;
+        c->m_asleepIn &= static_cast<uint8_t>(~bit);
+        auto at = std::upper_bound(list.begin(), list.end(), c->m_order,
+                                   [](uint64_t order, const Component* e) { return order < e->m_order; });
+        list.insert(at, c);
+    }
+    std::erase_if(m_waking, [](Component* c) {
+        c->m_waking = c->m_live && c->m_asleepIn;
+        return !c->m_waking;
+    });
+}
+
 void Engine::RunSteps(std::vector<Component*>& list, uint8_t bit, void (Component::*step)()) {
     const int64_t frame = m_time.frame;
+    if (!m_waking.empty()) PutBackWaking(list, bit);
     // Index loop: components created during the loop are appended and wait for the next frame.
     const size_t count = list.size();
     size_t nulls = 0;
@@ -184,7 +212,13 @@ void Engine::RunSteps(std::vector<Component*>& list, uint8_t bit, void (Componen
             ++nulls;
             continue;
         }
-        if (!c->m_live || !c->m_started || c->m_liveSinceFrame == frame) continue;
+        if (!c->m_live) {
+            c->m_asleepIn |= bit;
+            list[i] = nullptr;
+            ++nulls;
+            continue;
+        }
+        if (!c->m_started || c->m_liveSinceFrame == frame) continue;
         Guarded(*c, [&] { (c->*step)(); });
         if (i < list.size() && list[i] == c && (c->m_unusedSteps & bit)) list[i] = nullptr;
     }

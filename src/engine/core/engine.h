@@ -211,6 +211,7 @@ private:
     void RunStarts();
     void RunSteps(std::vector<Component*>& list, uint8_t bit, void (Component::*step)());
     void Compact(std::vector<Component*>& list);
+    void PutBackWaking(std::vector<Component*>& list, uint8_t bit);
 
     // frame phases
     void PhysicsSteps();
@@ -250,6 +251,7 @@ private:
     std::vector<std::shared_ptr<LoadOperation>> m_asyncLoads;
 
     std::vector<Component*> m_frameList, m_physicsList, m_lateList;
+    std::vector<Component*> m_waking;  ///< live again, to go back into the step lists they were taken out of
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<Ref<Component>> m_held;
     std::vector<std::shared_ptr<RoutineState>> m_routines;

@@ -78,6 +78,8 @@ private:
     bool m_live = false;  ///< OnEnable ran and OnDisable has not
     bool m_pendingCreate = false;
     uint8_t m_unusedSteps = 0;
+    uint8_t m_asleepIn = 0;  ///< step lists it was taken out of while not live, to come back to when it is
+    bool m_waking = false;   ///< waits to go back into them
     int64_t m_liveSinceFrame = -1;
     uint64_t m_order = 0;  ///< creation order, for stable stepping
 };

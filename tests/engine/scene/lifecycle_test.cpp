@@ -86,6 +86,43 @@ struct SelfDestroyer : Component {
 };
 }  // namespace
 
+// Put-away components leave the step lists; back, they step in the order they were made, not the order they came.
+TEST_F(SceneFixture, ComponentsPutAwayAndBackStepInTheOrderTheyWereMade) {
+    struct Stepper : Component {
+        std::vector<std::string>*frames = nullptr, *physics = nullptr;
+        void FrameStep() override { frames->push_back(Owner().Name()); }
+        void PhysicsStep() override { physics->push_back(Owner().Name()); }
+    };
+    std::vector<std::string> physics;
+    std::vector<SceneObject*> objects;
+    for (const char* name : {"a", "b", "c"}) {
+        objects.push_back(&Object(name));
+        auto& s = objects.back()->Add<Stepper>();
+        s.frames = &j;
+        s.physics = &physics;
+    }
+    Frames(1);
+    objects[0]->SetActive(false);
+    objects[1]->SetActive(false);
+    Frames(2);
+    j.clear();
+    physics.clear();
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"c"}));
+    ASSERT_FALSE(physics.empty());
+    EXPECT_EQ(physics.front(), "c");
+    objects[1]->SetActive(true);
+    objects[0]->SetActive(true);
+    objects[1]->Get<Stepper>()->SetEnabled(false);
+    objects[1]->Get<Stepper>()->SetEnabled(true);
+    j.clear();
+    physics.clear();
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"a", "b", "c"}));
+    ASSERT_GE(physics.size(), 3u);
+    EXPECT_EQ(Journal(physics.begin(), physics.begin() + 3), (Journal{"a", "b", "c"}));
+}
+
 TEST_F(SceneFixture, DestroyInsideOwnCallbackIsDeferredToTheFrameEnd) {
     auto& o = Object("Doomed");
     auto& d = o.Add<SelfDestroyer>();
