@@ -8,6 +8,8 @@
 #include "content/city/city_bake.h"
 #include "content/city/city_meshes.h"
 #include "content/city/city_palette.h"
+#include "content/city/city_sea.h"
+#include "content/city/city_sky.h"
 #include "content/city/mesh_writer.h"
 #include "content/kit/palette.h"
 #include "engine/navigation/nav_surface.h"
@@ -111,29 +113,12 @@ const std::vector<std::pair<int, std::vector<LookPart>>>& SectorMeshList() {
     return meshes;
 }
 
-/// One wide sheet of water at sea level, out to the horizon.
-std::shared_ptr<engine::Mesh> SeaMesh() {
-    static const std::shared_ptr<engine::Mesh> mesh = [] {
-        MeshWriter w;
-        const float reach = 6000;
-        w.Quad({-reach, SeaLevel, reach}, {reach, SeaLevel, reach}, {reach, SeaLevel, -reach},
-               {-reach, SeaLevel, -reach}, Vec3(1));
-        return engine::Mesh::Create(w.Finish("Sea"));
-    }();
-    return mesh;
-}
-
 void AddSunAndSea(SceneObject& looks) {
     // The sun stands behind the viewer's left shoulder on the main avenue, a third of the way up the sky.
     SceneObject& sun = looks.AddChild("Sun");
     sun.SetLocalEulerAngles({33, 140, 0});
     sun.Add<engine::Light>(engine::LightType::Directional);
-    static const auto water = [] {
-        auto m = engine::Material::Create("Sea", engine::ShadingModel::Water, {Palette::Hex(0x2aa7c9), 1});
-        m->SetFloat(engine::MaterialSlot::Gloss, 0.8f);
-        return m;
-    }();
-    auto& sea = looks.AddChild("Sea").Add<engine::MeshRenderer>(SeaMesh(), water);
+    auto& sea = looks.AddChild("Sea").Add<engine::MeshRenderer>(SeaMesh(), SeaMaterial());
     sea.CastShadows = false;
     sea.IsStatic = true;
 }
@@ -141,6 +126,7 @@ void AddSunAndSea(SceneObject& looks) {
 void AddLooks(SceneObject& city) {
     SceneObject& looks = city.AddChild("Looks");
     AddSunAndSea(looks);
+    UseCloudSky();
     const auto& materials = Materials();
     for (const auto& [sector, parts] : SectorMeshList()) {
         SceneObject& s = looks.AddChild("Sector" + std::to_string(sector));

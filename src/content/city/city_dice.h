@@ -1,6 +1,9 @@
 #pragma once
 // A small seeded stream of chances, so every block keeps its look whatever else changes.
+#include <cmath>
 #include <cstdint>
+
+#include "engine/math/math.h"
 
 namespace Content::City {
 
@@ -24,5 +27,19 @@ private:
     float Unit() { return float(Bits() >> 8) / 16777216.0f; }
     uint32_t m_state;
 };
+
+/// Smooth value noise on a unit lattice, 0..1: ragged cloud edges, frayed foam.
+inline float ValueNoise(engine::Vec2 p, uint32_t seed = 0) {
+    const float fx = std::floor(p.x), fy = std::floor(p.y);
+    const float tx = p.x - fx, ty = p.y - fy;
+    const auto at = [seed](float x, float y) {
+        return float(HashBits(uint32_t(int32_t(x)) * 73856093u ^ uint32_t(int32_t(y)) * 19349663u ^ seed) >> 8) /
+               16777216.0f;
+    };
+    const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+    const float a = at(fx, fy) + (at(fx + 1, fy) - at(fx, fy)) * sx;
+    const float b = at(fx, fy + 1) + (at(fx + 1, fy + 1) - at(fx, fy + 1)) * sx;
+    return a + (b - a) * sy;
+}
 
 }  // namespace Content::City

@@ -14,9 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/shader.h"
-#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/crosshatch.h"
@@ -34,72 +32,8 @@ using engine::Vec4;
 
 // ---------------------------------------------------------------- clouds
 
-constexpr int kSkyWidth = 2048;  ///< px round the full circle
-constexpr int kSkyHeight = 256;  ///< px from the horizon up to 45 degrees
-constexpr int kClouds = 40;
-constexpr int kPuffsPerCloud = 16;
-
-float Smooth(float a, float b, float x) {
-    const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
-/// Fair-weather clouds on a clear layer: each a row of soft puffs over a flat base, lit from above, thinning into
-/// the haze near the horizon so the sky's own gradient shows below them.
-std::shared_ptr<engine::Texture> CloudPanorama() {
-    std::vector<float> cover(kSkyWidth * kSkyHeight, 0), light(kSkyWidth * kSkyHeight, 0);
-    engine::Random random(4242);
-    for (int n = 0; n < kClouds; ++n) {
-        const float base = 10 + std::pow(float(n) / kClouds, 2.0f) * 150;  // px above the horizon
-        const float size = (14 + base * 0.35f) * random.Range(0.7f, 1.3f);
-        const float cx = std::fmod(n * 0.618034f + 0.07f, 1.0f) * kSkyWidth;
-        struct Puff {
-            float x, y, r;
-        };
-        std::vector<Puff> puffs;
-        for (int i = 0; i < kPuffsPerCloud; ++i) {
-            const float x = i / (kPuffsPerCloud / 2.0f - 0.5f) - 1;
-            const float bulk = 1 - x * x * 0.75f;
-            puffs.push_back({x * 1.05f, random.Range(0.05f, 0.35f) * bulk, random.Range(0.14f, 0.26f) * bulk});
-        }
-        for (int y = std::max(0, int(base - size * 0.2f)); y < std::min(kSkyHeight, int(base + size)); ++y)
-            for (int xi = int(cx - size * 1.6f); xi < int(cx + size * 1.6f); ++xi) {
-                const float px = (xi - cx) / size, py = (y - base) / size;
-                float inside = 0;
-                for (const Puff& p : puffs) inside = std::max(inside, p.r - std::hypot(px - p.x, py - p.y));
-                const float c = Smooth(0, 0.05f, inside) * Smooth(-0.06f, 0.02f, py);
-                const int x = (xi % kSkyWidth + kSkyWidth) % kSkyWidth;
-                const size_t at = size_t(y) * kSkyWidth + x;
-                if (c > cover[at]) {
-                    cover[at] = c;
-                    light[at] = std::clamp(0.35f + py * 1.6f + inside * 2.5f, 0.0f, 1.0f);
-                }
-            }
-    }
-    const Vec3 shade{0.74f, 0.80f, 0.92f}, lit{1.0f, 0.98f, 0.94f};
-    std::vector<uint8_t> rgba(size_t(kSkyWidth) * kSkyHeight * 4);
-    for (int y = 0; y < kSkyHeight; ++y)
-        for (int x = 0; x < kSkyWidth; ++x) {
-            const size_t at = size_t(y) * kSkyWidth + x;
-            const Vec3 colour = shade + (lit - shade) * light[at];
-            // The lowest rows stay clear: the view below the horizon samples them.
-            const float alpha = cover[at] * 0.95f * Smooth(1, 6, float(y));
-            for (int k = 0; k < 3; ++k) rgba[at * 4 + k] = uint8_t(std::lround(colour[k] * 255));
-            rgba[at * 4 + 3] = uint8_t(std::lround(alpha * 255));
-        }
-    engine::TextureOptions options;
-    options.wrap = engine::TextureWrap::Repeat;
-    options.filter = engine::TextureFilter::Linear;
-    return engine::Texture::FromPixels("CloudPanorama", kSkyWidth, kSkyHeight, std::move(rgba), options);
-}
-
-void AddDriftingSky(engine::Scene& scene) {
-    static const std::shared_ptr<engine::Texture> clouds = CloudPanorama();
-    auto sky = engine::Material::Create("Sky", engine::ShadingModel::Unlit);
-    sky->SetMainTexture(clouds);
-    engine::RenderSettings::Sky() = sky;
-    scene.CreateRoot("Sky").Add<Game::SkyboxRotate>();
-}
+/// The city brings its clouds; here they drift round with the game's clock.
+void AddDriftingSky(engine::Scene& scene) { scene.CreateRoot("Sky").Add<Game::SkyboxRotate>(); }
 
 // ---------------------------------------------------------------- speed lines
 

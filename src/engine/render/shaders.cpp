@@ -208,17 +208,25 @@ void main() {
 }
 )";
 
-// Water: cheap ripples from two sine fields, sky reflection by angle, a glint toward the sun.
+// Water: cheap ripples from two sine fields, sky reflection by angle, a glint toward the sun. Textured water reads
+// its distance from the shore (red, over 127.5 m) and a slow noise (green): sand, foam and shallows at the
+// waterline, deeper blue out at sea.
 const std::string_view kWaterFragment = R"(
 uniform vec4 u_color;
 uniform float u_time;
+uniform vec3 u_glintDir;
+#ifdef TEXTURED
+uniform sampler2D u_mainTex;
+#endif
 out vec4 o_color;
 void main() {
     vec2 p = v_world.xz;
     // Long swells and short chop; the chop breaks the sun's reflection into sparkles instead of a blotch.
     vec2 w = vec2(sin(p.x * 0.31 + u_time * 1.1) + sin(p.y * 0.57 - u_time * 0.7) * 0.6,
                   sin(p.y * 0.29 + u_time * 0.9) + sin((p.x + p.y) * 0.43 + u_time * 1.3) * 0.5) * 0.06;
-    float near = clamp(1.0 - distance(v_world, u_eye) / 60.0, 0.0, 1.0);  // far chop would only shimmer
+    float dist = distance(v_world, u_eye);
+    w *= 1.0 - 0.9 * smoothstep(250.0, 650.0, dist);  // far swells would ring round the eye
+    float near = clamp(1.0 - dist / 150.0, 0.0, 1.0);  // far chop would only shimmer
     w += vec2(sin(p.x * 2.3 + p.y * 1.1 + u_time * 2.9), sin(p.y * 2.7 - p.x * 0.9 - u_time * 2.3)) * 0.05 * near;
     vec3 n = normalize(vec3(w.x, 1.0, w.y));
     vec3 view = normalize(v_world - u_eye);
@@ -228,12 +236,26 @@ void main() {
     if (v_staticShadow.x > 0.0 && v_staticShadow.x < 1.0 && v_staticShadow.y > 0.0 && v_staticShadow.y < 1.0)
         shade = texture(u_staticShadow, v_staticShadow);
 #endif
+#ifdef TEXTURED
+    vec2 shore = texture(u_mainTex, v_uv).rg;
+    float s = shore.r * 127.5;                                   // m from the waterline
+    float e = s + (shore.g - 0.5) * 9.0 + sin(u_time * 0.9 + shore.g * 13.0) * 0.5;  // frayed, lapping
+    vec3 c = mix(vec3(0.13, 0.72, 0.76), vec3(0.05, 0.38, 0.66), smoothstep(5.0, 105.0, s + (shore.g - 0.5) * 24.0));
+    c = mix(vec3(0.56, 0.88, 0.78), c, smoothstep(0.0, 17.0, s));
+#else
+    float e = 100.0;
     vec3 c = toDisplay(u_color.rgb * v_color.rgb);
-    c = mix(c, vec3(0.62, 0.82, 0.96), pow(1.0 - clamp(r.y, 0.0, 1.0), 6.0) * 0.6);
-    float g = max(dot(r, u_sunDir), 0.0);
-    c += vec3(1.0, 0.86, 0.58) * (smoothstep(0.996, 0.999, g) * 0.45 + pow(g, 60.0) * 0.18) * shade;
+#endif
+    float swell = clamp(1.0 - dist / 250.0, 0.0, 1.0);  // the swells' shading, near only: far off it rings
+    c = mix(c, vec3(0.62, 0.82, 0.96), pow(1.0 - clamp(r.y, 0.0, 1.0), 6.0) * 0.6) + w.x * 0.4 * swell;
+    // The sun's path on the water, cheated round into view and low toward the horizon; fine, never blotchy.
+    float g = max(dot(r, u_glintDir), 0.0);
+    c += vec3(1.0, 0.86, 0.58) * (smoothstep(0.992, 0.999, g) * 0.6 + pow(g, 40.0) * 0.36) * shade;
+    // A foam line at the waterline and a fainter one where the waves break further out, then wet sand.
+    c = mix(c, vec3(1.0), max(smoothstep(3.4, 1.6, e), smoothstep(1.4, 0.3, abs(e - 8.0)) * 0.6));
+    c = mix(c, vec3(0.86, 0.75, 0.56), smoothstep(0.3, -0.3, e));
     c *= mix(vec3(0.62, 0.7, 0.84), vec3(1.0), shade);
-    o_color = vec4(mix(c, u_fogColor, fogAt(distance(v_world, u_eye))), u_color.a);
+    o_color = vec4(mix(c, u_fogColor, fogAt(dist)), u_color.a);
 }
 )";
 

@@ -54,6 +54,21 @@ bool UsesShadows(ShadingModel model) {
 
 const Vec4 kCream{0.93f, 0.86f, 0.74f, 1.0f};  ///< f7efdf in linear light: the trim that ties the city together
 
+constexpr float kGlintTurn = 72.0f * kDeg2Rad;   ///< most the sun's glint is turned toward the view
+constexpr float kGlintHeight = 6.0f * kDeg2Rad;  ///< highest the glint stands: a low sun's long path on the water
+
+/// Where water reflects the sun from: the sun turned toward the view and lowered, so the sea sparkles in most
+/// views rather than only when the player looks into the sun.
+Vec3 GlintDirection(Vec3 sunDir, Vec3 forward) {
+    const float sunYaw = std::atan2(sunDir.x, sunDir.z);
+    float turn = 0;
+    if (forward.x * forward.x + forward.z * forward.z > 1e-6f)
+        turn = std::remainder(std::atan2(forward.x, forward.z) - sunYaw, 2 * kPi);
+    const float yaw = sunYaw + std::clamp(turn, -kGlintTurn, kGlintTurn);
+    const float height = std::min(std::asin(std::clamp(sunDir.y, -1.0f, 1.0f)), kGlintHeight);
+    return {std::sin(yaw) * std::cos(height), std::sin(height), std::cos(yaw) * std::cos(height)};
+}
+
 Mesh* MeshOf(Renderer& r) {
     if (auto* m = dynamic_cast<MeshRenderer*>(&r)) return m->Mesh().get();
     if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(&r)) return s->Mesh().get();
@@ -231,6 +246,7 @@ void WorldPass::PrepareFrame(const Camera& camera) {
     const Light* sun = RenderSettings::ActiveSun();
     f.sunDir = sun ? -Normalized(sun->Direction()) : Vec3{0, 1, 0};
     f.sunColor = sun ? sun->Color * sun->Intensity : Vec3{0};
+    f.glintDir = GlintDirection(f.sunDir, camera.Owner().Forward());
 
     // The nearest point lights to the eye light everything this picture draws.
     std::vector<const Light*> points;
@@ -270,6 +286,7 @@ void WorldPass::SetFrameUniforms(const GlProgram& p) {
     p.Set("u_fogColor", f.fogColor);
     p.Set("u_sunDir", f.sunDir);
     p.Set("u_sunColor", f.sunColor);
+    p.Set("u_glintDir", f.glintDir);
     p.Set("u_skyLight", RenderSettings::SkyColor());
     p.Set("u_bounceLight", RenderSettings::BounceColor());
     p.Set("u_time", static_cast<float>(Time::GameTime()));

@@ -40,7 +40,7 @@ private:
     /// What every program of one picture shares, worked out once.
     struct FrameState {
         Mat4 viewProj{1}, projector{1};
-        Vec3 eye{0}, fogColor{0}, sunDir{0, 1, 0}, sunColor{0};
+        Vec3 eye{0}, fogColor{0}, sunDir{0, 1, 0}, sunColor{0}, glintDir{0, 1, 0};
         Vec4 fog{0}, projectorColor{0};
         Vec4 pointPos[4], pointColor[4];
         int pointCount = 0;
