@@ -447,6 +447,8 @@ void LandingRunOuts(LayoutBuilder& b) {
     }
 }
 
+constexpr float DockSlab = 9.0f;  ///< m: the docks' concrete slabs, joint to joint
+
 /// The south docks: stacks of containers between the jump landings, cranes on the quay and a ship alongside.
 void DockStrip(LayoutBuilder& b) {
     const Rect& strip = b.P.DockStrip;
@@ -470,6 +472,12 @@ void DockStrip(LayoutBuilder& b) {
         AddPaint(b, {x - 0.35f, northYard + 0.4f}, {x - 0.35f, northYard + 13.6f}, StreetY, 0.12f, C::LaneWhite);
     for (float z : {northYard + 0.4f, northYard + 13.6f})
         AddPaint(b, {strip.Min.x + 21, z}, {strip.Max.x - 14, z}, StreetY, 0.12f, C::LaneWhite);
+    // The concrete is laid in slabs: their joints break up the yard and the quay, which read as one grey sheet.
+    for (float x = strip.Min.x + DockSlab; x < strip.Max.x - 1; x += DockSlab) {
+        AddPaint(b, {x, northYard}, {x, strip.Max.y}, StreetY, 0.14f, C::YardConcrete * 0.8f);
+        AddPaint(b, {x, IslandMinZ + 1.4f}, {x, southQuay}, StreetY, 0.14f, C::Paving * 0.74f);
+    }
+    AddPaint(b, {strip.Min.x, southQuay - 6.5f}, {strip.Max.x, southQuay - 6.5f}, StreetY, 0.14f, C::Paving * 0.74f);
     // Both crane rails lie on the quay, the sea rail inside its yellow edge line.
     const float shoreRail = southQuay - 3.0f, seaRail = shoreRail - CraneGauge;
     for (float z : {shoreRail, seaRail})

@@ -604,7 +604,7 @@ void Ship(MeshWriter& w, Vec3 at, Vec3 size, Dice& dice) {
         for (int row = -1; row <= 1; row++) {
             const int high = 1 + dice.Below(3);
             const Vec3 base(x + 6, at.y + deck + 0.25f, at.z + float(row) * 4.5f);
-            const Vec3 paint = Lin(C::Pick(C::ContainerPaint, dice.Below(5)));
+            const Vec3 paint = Lin(C::Pick(C::ContainerPaint, dice.Below(int(C::ContainerPaint.size()))));
             w.Box(base + Vec3(0, float(high) * ContainerHeight / 2, 0), {2.0f, float(high) * ContainerHeight / 2, 6.0f},
                   Vec3(0, 0, 1), paint);
             for (int level = 1; level < high; level++)
@@ -744,7 +744,7 @@ void PropMesh(MeshWriter& w, const Prop& p) {
         }
         case PropKind::Container:
             w.SetReach(MeshWriter::Reach::Both);
-            ContainerStack(w, at, p.Size, Lin(C::Pick(C::ContainerPaint, dice.Below(5))));
+            ContainerStack(w, at, p.Size, Lin(C::Pick(C::ContainerPaint, dice.Below(int(C::ContainerPaint.size())))));
             break;
         case PropKind::Pillar:
             w.Box(at + Vec3(0, p.Size.y / 2, 0), p.Size * 0.5f, Vec3(1, 0, 0),

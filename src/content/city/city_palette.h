@@ -21,7 +21,8 @@ inline constexpr std::array<uint32_t, 4> Leaves{0x62ad3e, 0x4a9e48, 0x86ba3c, 0x
 inline constexpr std::array<uint32_t, 4> Glazing{0x2f86c0, 0x22a0a8, 0x3a62a8, 0x5aa6d0};
 inline constexpr std::array<uint32_t, 5> Stones{0xf1e6d2, 0xe3c19a, 0xe8ecee, 0xd99878, 0x56708c};
 inline constexpr std::array<uint32_t, 4> Decks{0xa9a5a6, 0xc4b29c, 0x8d99a6, 0xb98f78};
-inline constexpr std::array<uint32_t, 5> ContainerPaint{0xd0503c, 0x2a6496, 0x1f8f8f, 0xe8a030, 0xd8d4cc};
+inline constexpr std::array<uint32_t, 7> ContainerPaint{0xd0503c, 0x2a6496, 0x1f8f8f, 0xe8a030,
+                                                        0xd8d4cc, 0x2f8a57, 0xb8453a};
 
 inline const engine::Vec3 Cream = Hex(0xf7efdf);
 inline const engine::Vec3 Iron = Hex(0x27434d);

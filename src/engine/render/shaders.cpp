@@ -250,7 +250,7 @@ void main() {
     c = mix(c, vec3(0.62, 0.82, 0.96), pow(1.0 - clamp(r.y, 0.0, 1.0), 6.0) * 0.6) + w.x * 0.4 * swell;
     // The sun's path on the water, cheated round into view and low toward the horizon; fine, never blotchy.
     float g = max(dot(r, u_glintDir), 0.0);
-    c += vec3(1.0, 0.86, 0.58) * (smoothstep(0.992, 0.999, g) * 0.6 + pow(g, 40.0) * 0.36) * shade;
+    c += vec3(1.0, 0.86, 0.58) * (smoothstep(0.992, 0.999, g) * 0.6 + pow(g, 60.0) * 0.22) * shade;
     // A foam line at the waterline and a fainter one where the waves break further out, then wet sand.
     c = mix(c, vec3(1.0), max(smoothstep(3.4, 1.6, e), smoothstep(1.4, 0.3, abs(e - 8.0)) * 0.6));
     c = mix(c, vec3(0.86, 0.75, 0.56), smoothstep(0.3, -0.3, e));

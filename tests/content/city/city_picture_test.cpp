@@ -117,6 +117,7 @@ TEST(CityPicture, EachDistrictFromTheStreetAndTheSkyline) {
         {"city_hangout", {53.5f, StreetY + StreetEye, -160}, {85, 3, -167.5f}, StreetFov},
         {"city_landing", {256, SidewalkY + 9, -415}, {256, StreetY, -500}, StreetFov},
         {"city_skyline", {380, 75, -520}, {60, 10, -150}, 50},
+        {"city_skyline_sea", {120, 70, -660}, {-20, 5, -330}, 50},
         {"city_harbour_piers", {100, 30, 275}, {100, -4, 205}, 60},
     };
     for (const View& v : views) {
