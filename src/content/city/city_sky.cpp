@@ -20,9 +20,13 @@ constexpr int SkyWidth = 2048;  ///< px round the full circle
 constexpr int SkyHeight = 256;  ///< px from the horizon up to 45 degrees
 constexpr int CloudCount = 46;
 constexpr int BallsPerCloud = 22;
-constexpr float HighestBase = 150;               ///< px above the horizon of the highest cloud's flat base
-constexpr float Sharpness = 70;                  ///< of the smooth union of a cloud's balls: higher is lumpier
-constexpr float HorizonSquash = 0.6f;            ///< clouds low in the sky are seen edge on, flatter
+constexpr float HighestBase = 150;      ///< px above the horizon of the highest cloud's flat base
+constexpr float Sharpness = 70;         ///< of the smooth union of a cloud's balls: higher is lumpier
+constexpr float HorizonSquash = 0.6f;   ///< clouds low in the sky are seen edge on, flatter
+constexpr float RidgeHeight = 1.6f;     ///< degrees: the far hills' highest tops
+constexpr float RidgeBearing = -35.0f;  ///< degrees from north toward east
+constexpr float RidgeHalfWidth = 65.0f;
+const Vec3 RidgeColour{0.49f, 0.6f, 0.75f};      ///< the hills' tops; their feet fade into the haze
 const Vec3 ShadeColour{0.737f, 0.804f, 0.918f};  ///< bccdea: a cloud's underside
 const Vec3 LitColour{1.0f, 0.98f, 0.94f};        ///< fffaf0: its sunlit top
 
@@ -119,6 +123,8 @@ void UseCloudSky() {
     auto sky = engine::Material::Create("Sky", engine::ShadingModel::Unlit);
     sky->SetMainTexture(clouds);
     engine::RenderSettings::Sky() = sky;
+    // The mainland's hills beyond the sea to the north-west, behind the towers from the south-east.
+    engine::RenderSettings::Ridge() = {RidgeColour, RidgeHeight, RidgeBearing, RidgeHalfWidth};
 }
 
 }  // namespace Content::City

@@ -17,6 +17,7 @@ struct State {
     Vec3 horizon{0.835f, 0.902f, 0.941f};
     Vec3 zenith{0.17f, 0.46f, 0.83f};
     std::shared_ptr<Material> skyMaterial;
+    RidgeSettings ridge;
     Ref<Light> sun;
     QualityPreset quality = RenderSettings::PresetFor(kLowestLevel);
 };
@@ -39,6 +40,7 @@ Vec3& RenderSettings::BounceColor() { return S().bounce; }
 Vec3& RenderSettings::HorizonColor() { return S().horizon; }
 Vec3& RenderSettings::ZenithColor() { return S().zenith; }
 std::shared_ptr<Material>& RenderSettings::Sky() { return S().skyMaterial; }
+RidgeSettings& RenderSettings::Ridge() { return S().ridge; }
 Ref<Light>& RenderSettings::Sun() { return S().sun; }
 
 Light* RenderSettings::ActiveSun() {

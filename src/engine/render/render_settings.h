@@ -17,6 +17,14 @@ struct FogSettings {
     float end = 100.0f;                  ///< metres: fully fogged, and nothing farther is drawn
 };
 
+/// A far coast's hills along part of the horizon, drawn by the sky pass; they stand still while clouds drift.
+struct RidgeSettings {
+    Vec3 color{0.55f, 0.65f, 0.78f};  ///< display colour of the hills' tops; their feet fade into the haze
+    float height = 0.0f;              ///< degrees above the horizon of the highest hills; 0 draws none
+    float centre = 0.0f;              ///< degrees: the bearing (from +z toward +x) of the hills' middle
+    float halfWidth = 60.0f;          ///< degrees either side of the middle that the hills run
+};
+
 /// What a quality preset (6 to 9) draws.
 struct QualityPreset {
     int level = 6;
@@ -40,6 +48,7 @@ public:
     static Vec3& ZenithColor();
     /// The scene's sky material ("_Rotation" turns its panorama); null draws the plain gradient.
     static std::shared_ptr<Material>& Sky();
+    static RidgeSettings& Ridge();
     /// The light that acts as the sun; empty takes the first enabled directional light.
     static Ref<Light>& Sun();
     /// The sun as drawn: the named one, else the first enabled directional light, else null.

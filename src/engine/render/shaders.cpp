@@ -289,11 +289,25 @@ uniform vec3 u_sunColor;
 uniform sampler2D u_panorama;
 uniform float u_hasPanorama;
 uniform float u_rotation;  // radians
+uniform vec4 u_ridge;      // colour, height (sine of the elevation; 0: none)
+uniform vec4 u_ridgeSpan;  // sine and cosine of the middle's bearing, cosine of the half width, the foot's dip
 out vec4 o_color;
 void main() {
     vec3 d = normalize(v_ray);
     float h = clamp(d.y, 0.0, 1.0);
     vec3 c = mix(u_horizon, u_zenith, pow(h, 0.55));
+    if (u_ridge.w > 0.0 && d.y < u_ridge.w) {  // below every hill's top: the few sky pixels that pay
+        // Hills from a few sines of the bearing, tapering to nothing at the ends of their span.
+        float a = atan(d.x, d.z);
+        vec2 level = normalize(d.xz + vec2(1e-5));
+        float span = smoothstep(u_ridgeSpan.z, mix(u_ridgeSpan.z, 1.0, 0.4), dot(level, u_ridgeSpan.xy));
+        float rise = u_ridge.w * span * (0.55 + 0.25 * sin(a * 5.0 + 1.3) + 0.14 * sin(a * 13.0 + 0.4) +
+                                         0.06 * sin(a * 31.0 + 2.1));
+        // They rise from where the sea fades out, which a high eye sees below the horizon.
+        float foot = -u_ridgeSpan.w, top = foot + rise;
+        float inside = smoothstep(top, top - 0.0015, d.y) * step(0.0005, rise);
+        c = mix(c, mix(u_horizon, u_ridge.rgb, 0.4 + 0.5 * clamp((d.y - foot) / max(rise, 1e-4), 0.0, 1.0)), inside);
+    }
     if (u_hasPanorama > 0.5) {
         float a = atan(d.x, d.z) + u_rotation;
         vec4 p = textureLod(u_panorama, vec2(a / 6.2832, clamp(d.y * 1.4, 0.002, 0.998)), 0.0);

@@ -451,6 +451,13 @@ void WorldPass::DrawSky(const Camera& camera) {
     m_sky->Set("u_hasPanorama", panorama ? 1.0f : 0.0f);
     m_sky->Set("u_rotation", sky ? sky->GetFloat(MaterialSlot::Rotation) * kDeg2Rad : 0.0f);
     m_sky->Set("u_panorama", kMainUnit);
+    const RidgeSettings& ridge = RenderSettings::Ridge();
+    m_sky->Set("u_ridge", Vec4(ridge.color, std::sin(std::max(ridge.height, 0.0f) * kDeg2Rad)));
+    // The sea is drawn out to the fog's end or the far clip; seen from above, it stops short of the horizon.
+    const float reach = fog.enabled ? std::min(fog.end, camera.FarClip) : camera.FarClip;
+    const float dip = std::atan2(std::max(camera.Owner().Position().y, 0.0f), std::max(reach, 1.0f));
+    m_sky->Set("u_ridgeSpan", Vec4(std::sin(ridge.centre * kDeg2Rad), std::cos(ridge.centre * kDeg2Rad),
+                                   std::cos(std::clamp(ridge.halfWidth, 1.0f, 179.0f) * kDeg2Rad), std::sin(dip)));
     glActiveTexture(GL_TEXTURE0 + kMainUnit);
     glBindTexture(GL_TEXTURE_2D, panorama ? panorama->Bind() : Texture::White()->Bind());
     glDisable(GL_BLEND);
