@@ -17,9 +17,9 @@ namespace {
 
 constexpr float SeaReach = 6000;    ///< m: the sheet runs out past the far clip every way
 constexpr float FoamScale = 45;     ///< m across one lump of the noise that frays the foam line
-constexpr double Unreached = 1e12;  ///< squared texels: no land on this line
+constexpr float Unreached = 1e12f;  ///< squared texels: no land on this line
 
-enum class Edge { None, Beach, Wall };
+enum class Edge : uint8_t { None, Beach, Wall };
 
 /// What meets the water at p: sand that runs down under it, a wall that stands in it, or nothing (open water,
 /// or a deck on piles that the sea runs under).
@@ -34,11 +34,11 @@ Edge EdgeAt(const Layout& layout, Vec2 p) {
 
 /// Squared distance to the nearest seed along one line of `n` samples, `stride` apart: the lower envelope of the
 /// parabolas rooted at each sample.
-void DistanceAlongLine(std::vector<double>& d, size_t first, size_t stride, int n) {
+void DistanceAlongLine(std::vector<float>& d, size_t first, size_t stride, int n) {
     const size_t count = static_cast<size_t>(n);
     std::vector<double> f(count), z(count + 1);
     std::vector<int> v(count);
-    for (int q = 0; q < n; ++q) f[size_t(q)] = d[first + size_t(q) * stride];
+    for (size_t q = 0; q < count; ++q) f[q] = d[first + q * stride];
     int k = 0;
     v[0] = 0;
     z[0] = -1e30;
@@ -57,17 +57,17 @@ void DistanceAlongLine(std::vector<double>& d, size_t first, size_t stride, int 
     for (int q = 0; q < n; ++q) {
         while (z[size_t(k) + 1] < q) ++k;
         const double gap = double(q - v[size_t(k)]);
-        d[first + size_t(q) * stride] = gap * gap + f[size_t(v[size_t(k)])];
+        d[first + size_t(q) * stride] = float(gap * gap + f[size_t(v[size_t(k)])]);
     }
 }
 
 /// Metres from each texel to the nearest texel where `seeded`, by exact distance transform over the grid.
-std::vector<double> DistanceTo(const std::vector<Edge>& edges, Edge seeded, int width, int height) {
-    std::vector<double> d(edges.size());
-    for (size_t i = 0; i < edges.size(); ++i) d[i] = edges[i] == seeded ? 0.0 : Unreached;
+std::vector<float> DistanceTo(const std::vector<Edge>& edges, Edge seeded, int width, int height) {
+    std::vector<float> d(edges.size());
+    for (size_t i = 0; i < edges.size(); ++i) d[i] = edges[i] == seeded ? 0.0f : Unreached;
     for (int x = 0; x < width; ++x) DistanceAlongLine(d, size_t(x), size_t(width), height);
     for (int y = 0; y < height; ++y) DistanceAlongLine(d, size_t(y) * size_t(width), 1, width);
-    for (double& v : d) v = std::sqrt(v) * ShoreTexel;
+    for (float& v : d) v = std::sqrt(v) * ShoreTexel;
     return d;
 }
 
@@ -89,10 +89,9 @@ std::vector<float> ShoreDistances(const Layout& layout) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             edges[size_t(y) * size_t(width) + size_t(x)] = EdgeAt(layout, TexelCentre(x, y));
-    const std::vector<double> beach = DistanceTo(edges, Edge::Beach, width, height);
-    const std::vector<double> wall = DistanceTo(edges, Edge::Wall, width, height);
-    std::vector<float> out(edges.size());
-    for (size_t i = 0; i < out.size(); ++i) out[i] = float(std::min(beach[i], wall[i] + QuayShallows));
+    std::vector<float> out = DistanceTo(edges, Edge::Beach, width, height);
+    const std::vector<float> wall = DistanceTo(edges, Edge::Wall, width, height);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = std::min(out[i], wall[i] + QuayShallows);
     return out;
 }
 

@@ -68,8 +68,8 @@ Cloud MakeCloud(int n, Dice& dice) {
     return c;
 }
 
-/// Composites a cloud onto the straight-alpha layer; y counts pixels up from the horizon.
-void PaintCloud(const Cloud& c, std::vector<Vec3>& colour, std::vector<float>& alpha) {
+/// Composites a cloud over the panorama's straight-alpha pixels; y counts pixels up from the horizon.
+void PaintCloud(const Cloud& c, std::vector<uint8_t>& rgba) {
     // Clouds near the horizon are far and thin into the haze; high ones are nearly opaque.
     const float opacity = std::min(0.96f, 0.35f + c.base / 65);
     const int y0 = std::max(0, int(c.base - c.size * 0.2f)), y1 = std::min(SkyHeight, int(c.base + c.size * c.squash));
@@ -84,28 +84,28 @@ void PaintCloud(const Cloud& c, std::vector<Vec3>& colour, std::vector<float>& a
             // Lit by its own slope toward the sun above: what faces up and away from the low side is bright.
             const float slope = d - c.Depth(rough + Vec2(-0.05f, 0.07f));
             const float lit = std::clamp(0.3f + p.y * 1.5f + slope * 3.5f, 0.0f, 1.0f);
-            const float a = cover * opacity;
-            const size_t at = size_t(SkyHeight - 1 - y) * SkyWidth + size_t((xi % SkyWidth + SkyWidth) % SkyWidth);
             const Vec3 src = ShadeColour + (LitColour - ShadeColour) * lit;
-            const float out = a + alpha[at] * (1 - a);
-            colour[at] = (src * a + colour[at] * alpha[at] * (1 - a)) / std::max(out, 1e-6f);
-            alpha[at] = out;
+            uint8_t* px =
+                &rgba[(size_t(SkyHeight - 1 - y) * SkyWidth + size_t((xi % SkyWidth + SkyWidth) % SkyWidth)) * 4];
+            const float a = cover * opacity, below = float(px[3]) / 255 * (1 - a), out = a + below;
+            for (int k = 0; k < 3; ++k)
+                px[k] =
+                    uint8_t(std::lround(std::clamp((src[k] * a + float(px[k]) / 255 * below) / out, 0.0f, 1.0f) * 255));
+            px[3] = uint8_t(std::lround(out * 255));
         }
 }
 
 std::vector<uint8_t> PaintPanorama() {
-    std::vector<Vec3> colour(size_t(SkyWidth) * SkyHeight, Vec3(1));
-    std::vector<float> alpha(colour.size(), 0);
+    std::vector<uint8_t> rgba(size_t(SkyWidth) * SkyHeight * 4, 255);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
     Dice dice(4100);
-    for (int n = 0; n < CloudCount; ++n) PaintCloud(MakeCloud(n, dice), colour, alpha);
-    std::vector<uint8_t> rgba(colour.size() * 4);
-    for (size_t i = 0; i < colour.size(); ++i) {
-        // The bottom rows stay clear: every view below the horizon samples them.
-        const float keep = Smooth(1, 4, float(SkyHeight - 1 - int(i / SkyWidth)));
-        for (int k = 0; k < 3; ++k)
-            rgba[i * 4 + size_t(k)] = uint8_t(std::lround(std::clamp(colour[i][k], 0.0f, 1.0f) * 255));
-        rgba[i * 4 + 3] = uint8_t(std::lround(alpha[i] * keep * 255));
-    }
+    for (int n = 0; n < CloudCount; ++n) PaintCloud(MakeCloud(n, dice), rgba);
+    // The bottom rows stay clear: every view below the horizon samples them.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < SkyWidth; ++x) {
+            uint8_t& alpha = rgba[(size_t(SkyHeight - 1 - y) * SkyWidth + size_t(x)) * 4 + 3];
+            alpha = uint8_t(float(alpha) * Smooth(1, 4, float(y)));
+        }
     return rgba;
 }
 
