@@ -127,8 +127,18 @@ void DriveALittle(Play& p, DrivableVehicle& vehicle) {
     }
     // A short run along the kerb, braked at once: the street furniture is close.
     EXPECT_TRUE(p.HoldUntil(Key::W, 8, [&] { return travelled() > kShortRun; })) << travelled() << " m";
-    EXPECT_TRUE(p.HoldUntil(Key::S, 8, [&] { return std::abs(vehicle.Speed()) < 2; }))
+    // Braked against the way it moves: a vehicle that bumped something on its run may be rolling back, and S
+    // would drive it on backwards.
+    EXPECT_TRUE(p.Until(8,
+                        [&] {
+                            const bool rollingBack = vehicle.Speed() < 0;
+                            p.KeyUp(rollingBack ? Key::S : Key::W);
+                            p.KeyDown(rollingBack ? Key::W : Key::S);
+                            return std::abs(vehicle.Speed()) < 2;
+                        }))
         << "does not stop: " << vehicle.Speed() << " km/h";
+    p.KeyUp(Key::W);
+    p.KeyUp(Key::S);
     p.Seconds(1);
     EXPECT_GT(body.Up().y, 0.8f) << "fell over";
 }
