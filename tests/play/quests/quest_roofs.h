@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "game/combat/target_manager.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "quest_play.h"
@@ -105,7 +107,7 @@ private:
 
     bool Rope(const RoofWay& way) {
         for (int shots = 0; shots < kMostShots; ++shots) {
-            if (!Look(way.aim)) continue;
+            if (!Aim(way.aim)) continue;
             m_play.Hold(Key::Q, 0.3);
             if (!m_play.Until(kRopeFlies, [&] { return Body().IsRopeFlying() || Body().IsWallClimbing(); })) continue;
             if (!m_play.Until(kOntoTheWall, [&] { return Body().IsWallClimbing() || Standing(way.to); })) continue;
@@ -143,28 +145,55 @@ private:
         return RoofOf(HeroAt()) == way.to;
     }
 
-    /// Drags the look pad until the picture's centre, where the rope flies, is on the point.
+    /// Turns the view until the rope's crosshair rests on the point. The crosshair glides after a person it picks
+    /// out and slowly back, and the view drifts behind him: a shot is fired only once it stays on the point.
+    bool Aim(const Vec3& at) {
+        for (int looks = 0; looks < kMostLooks; ++looks) {
+            if (!Look(at)) continue;
+            m_play.Seconds(kSteady);
+            const std::optional<engine::Ray> aim = RopeAim();
+            if (!aim) return false;
+            const engine::Vec2 off = Off(*aim, at);
+            if (std::abs(off.x) < kOnTheSpot && std::abs(off.y) < kOnTheSpot) return true;
+        }
+        return false;
+    }
+    static constexpr int kMostLooks = 6;
+    static constexpr double kSteady = 0.3;  ///< s the crosshair stays on the point before he shoots
+
+    /// Drags the look pad until the rope's crosshair, where the rope flies, is on the point. The crosshair's home
+    /// lies above the picture's centre: aimed by the centre, a far wall's top was overshot.
     bool Look(const Vec3& at) {
         for (int drags = 0; drags < kMostDrags; ++drags) {
-            const engine::SceneObject* cam = Game::CameraRequests::CameraObject();
-            if (!cam) return false;
-            const engine::Vec2 off = Off(*cam, at);
+            const std::optional<engine::Ray> aim = RopeAim();
+            if (!aim) return false;
+            const engine::Vec2 off = Off(*aim, at);
             if (std::abs(off.x) < kOnTheSpot && std::abs(off.y) < kOnTheSpot) return true;
             const float dx = std::clamp(off.x * m_pixelsPerDegree.x, -kLongestDrag, kLongestDrag);
             const float dy = std::clamp(off.y * m_pixelsPerDegree.y, -kLongestDrag, kLongestDrag);
             m_play.Drag(kLookPad, kLookPad + engine::Vec2{dx, dy}, kDragSeconds, kLookFinger);
             m_play.Frames(2);
             // Learns how far a drag turns the view, and which way, on each axis.
-            const engine::Vec2 now = Off(*cam, at);
+            const std::optional<engine::Ray> moved = RopeAim();
+            if (!moved) return false;
+            const engine::Vec2 now = Off(*moved, at);
             if (std::abs(off.x - now.x) > 1) m_pixelsPerDegree.x = std::clamp(dx / (off.x - now.x), -40.0f, 40.0f);
             if (std::abs(off.y - now.y) > 1) m_pixelsPerDegree.y = std::clamp(dy / (off.y - now.y), -40.0f, 40.0f);
         }
         return false;
     }
-    /// Degrees from the view's centre to a point: across (right positive) and up.
-    static engine::Vec2 Off(const engine::SceneObject& cam, const Vec3& at) {
-        const Vec3 f = engine::Normalized(cam.Forward());
-        const Vec3 to = engine::Normalized(at - cam.Position());
+    /// The ray the rope would fly along now: from the camera through the crosshair.
+    static std::optional<engine::Ray> RopeAim() {
+        const engine::SceneObject* cam = Game::CameraRequests::CameraObject();
+        if (!cam) return std::nullopt;
+        engine::Ray aim{cam->Position(), cam->Forward()};
+        if (auto* targets = Game::Combat::TargetManager::Instance()) targets->RopeAimRay(aim);
+        return aim;
+    }
+    /// Degrees from the aim to a point: across (right positive) and up.
+    static engine::Vec2 Off(const engine::Ray& aim, const Vec3& at) {
+        const Vec3 f = engine::Normalized(aim.direction);
+        const Vec3 to = engine::Normalized(at - aim.origin);
         const Vec3 flatF = engine::Normalized(engine::Flat(f)), flatTo = engine::Normalized(engine::Flat(to));
         const Vec3 right{flatF.z, 0, -flatF.x};
         const float yaw = glm::degrees(std::atan2(glm::dot(flatTo, right), glm::dot(flatTo, flatF)));
