@@ -83,8 +83,9 @@ struct QuestCarSpot {
 };
 
 constexpr QuestCarSpot kSpots[] = {
-    {VehicleList::Arancione, {165, 1.5f, -68.1f}, -90},   // the drag and the slalom
-    {VehicleList::Cervo, {-496.1f, 1.5f, -292}, 0},       // the beach loop and the final race
+    {VehicleList::Arancione, {165, 1.5f, -68.1f}, -90},  // the drag and the slalom
+    // The beach loop's first leg runs north past the giver: the car waits in the southbound lane, out of its way.
+    {VehicleList::Cervo, {-499.9f, 1.5f, -292}, 180},     // the beach loop and the final race
     {VehicleList::ZBird, {212, 1.5f, -463.1f}, -90},      // the jumps
     {VehicleList::MamasCar, {-25.9f, 1.5f, -148}, 180},   // the pizza round
     {VehicleList::MotoCrosser, {155, 1.5f, 195.1f}, 90},  // the dealer's first order
