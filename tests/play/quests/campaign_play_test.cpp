@@ -4,6 +4,10 @@
 // which and why.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "content/catalogue/catalogue.h"
+#include "quest_shop.h"
 #include "story_player.h"
 #include "story_saves.h"
 
@@ -11,23 +15,37 @@ using namespace quests;
 
 namespace {
 
-/// Plays the quests in turn from the data folder, and quits so that the folder holds what the game stored.
-bool PlayQuests(const std::string& dataDir, const std::vector<std::string>& names) {
+/// What a line does in town before its first quest: false when it could not.
+using Errand = std::function<bool(Play&)>;
+
+struct LinePlayed {
+    bool done = false;
+    int flights = 0;
+};
+
+/// Plays the quests in turn from the data folder, after the errand, and quits so that the folder holds what the
+/// game stored.
+LinePlayed PlayQuests(const std::string& dataDir, const std::vector<std::string>& names, const Errand& errand = {}) {
     play::PlayOptions options = play::NewPlayer();
     options.dataDir = dataDir;
     Play p(options);
     if (!EnterCity(p)) {
         ADD_FAILURE() << "the city does not come up" << p.Describe();
-        return false;
+        return {};
     }
+    LinePlayed line;
     {
         StoryPlayer player(p);
+        if (errand && !errand(p)) ADD_FAILURE() << "the errand before the quests failed" << p.Describe();
         for (const std::string& name : names)
-            if (!player.Quest(name)) return false;
-        std::fprintf(stderr, "Campaign: %d quests by play, %d with a shortcut\n", player.ByPlay(), player.Shortcuts());
+            if (!player.Quest(name)) return line;
+        line.flights = player.Flights();
+        std::fprintf(stderr, "Campaign: %d quests by play, %d with a shortcut, %d flights\n", player.ByPlay(),
+                     player.Shortcuts(), line.flights);
     }
     p.Quit();
-    return true;
+    line.done = true;
+    return line;
 }
 
 /// The stretches of the story that end in a save another line starts from.
@@ -39,22 +57,33 @@ StorySaves& Saves() {
             {"gunman", "rookie", {"First Blood", "Break down mafia", "Massacre 1"}},
             {"clubman", "racer", {"Race 2", "Race 3", "Race 4"}},
         },
-        PlayQuests);
+        [](const std::string& dataDir, const std::vector<std::string>& names) {
+            return PlayQuests(dataDir, names).done;
+        });
     return saves;
 }
 
 /// Plays a line of the story from a save to its end.
-void PlayLine(const std::string& from, const std::vector<std::string>& quests) {
+LinePlayed PlayLine(const std::string& from, const std::vector<std::string>& quests, const Errand& errand = {}) {
     const std::string dir = Saves().CopyOf(from);
-    ASSERT_FALSE(dir.empty());
-    const bool done = PlayQuests(dir, quests);
-    if (done) StorySaves::Remove(dir);
-    EXPECT_TRUE(done) << "the play's data folder is kept: " << dir;
+    if (dir.empty()) {
+        ADD_FAILURE() << "no save \"" << from << "\"";
+        return {};
+    }
+    const LinePlayed line = PlayQuests(dir, quests, errand);
+    if (line.done) StorySaves::Remove(dir);
+    EXPECT_TRUE(line.done) << "the play's data folder is kept: " << dir;
+    return line;
 }
 
 }  // namespace
 
-TEST(CampaignPlay, TheNeighboursFavour) { PlayLine("rookie", {"Help to Voda"}); }
+// The roof practice pays for the flight: he buys it in the shop and flies his long ways about the favour.
+TEST(CampaignPlay, TheNeighboursFavour) {
+    const LinePlayed line = PlayLine("rookie", {"Help to Voda"},
+                                     [](Play& p) { return BuyPower(p, Content::Catalogue::Ids::Fly, "ActiveSlot1"); });
+    EXPECT_GT(line.flights, 0);
+}
 
 TEST(CampaignPlay, TheMentorsLastJob) { PlayLine("gunman", {"Massacre 2"}); }
 

@@ -32,6 +32,7 @@
 #include "quest_arena.h"
 #include "quest_drive.h"
 #include "quest_fight.h"
+#include "quest_flight.h"
 #include "quest_fly.h"
 #include "quest_jumps.h"
 #include "quest_play.h"
@@ -161,6 +162,8 @@ public:
     }
 
     int ByPlay() const { return m_byPlay; }
+    /// Ways flown with the flight power.
+    int Flights() const { return m_flights; }
     /// Whether the last quest was done with no shortcut.
     bool LastByPlay() const { return m_shortcut.empty(); }
     int Shortcuts() const { return m_shortcuts; }
@@ -206,6 +209,7 @@ private:
             Shortcut("its start (no way up or down to it is known)");
         } else {
             m_route.Hurry(false);
+            FlyNear(quest.StartPosition, taken);
             if (m_route.To(quest.StartPosition, 0.1f, taken) && taken()) return true;
             m_route.Feet().To(quest.StartPosition, 10, 0.1f, taken);
             m_route.Feet().Release();
@@ -215,6 +219,17 @@ private:
         }
         manager.StartQwest(quest);
         return taken();
+    }
+
+    /// Wearing the flight power, a long way is flown, as a player who has it would, down by the place; the walk
+    /// does the last metres.
+    void FlyNear(const Vec3& place, const std::function<bool()>& done) {
+        if (!Flyer::CanFly(m_play) || Seated() || done()) return;
+        if (FlatDistance(Hero(m_play).Owner().Position(), place) < Route::kWalkReach) return;
+        // A task's order comes up a moment after it starts, and the fly key does nothing under it.
+        m_play.Frames(kOrderComesUp);
+        CloseScreens(m_play);
+        if (Flyer(m_play).FlyTo(place, kFlightReach, done)) ++m_flights;
     }
 
     void PlayTasks(Q::Qwest& quest) {
@@ -298,6 +313,7 @@ private:
         };
         if (auto* reach = dynamic_cast<Q::ReachPointTask*>(&task)) {
             if (!reach->HasPoint() || !Route::Reachable(reach->PointPosition)) return false;
+            FlyNear(reach->PointPosition, moved);
             if (!m_route.To(reach->PointPosition, 0.1f, moved) && !moved()) m_failed = "the way there failed";
             return true;
         }
@@ -487,6 +503,9 @@ private:
                     if (FlatDistance(far->Owner().Position(), at) > Route::kCarSearch) nearest = far;
                 return nearest != nullptr;
             });
+            if (tries == 0 && (!nearest || FlatDistance(nearest->Owner().Position(), Hero(m_play).Owner().Position()) >
+                                               Route::kCarSearch))
+                LogCarsNear(fits);
             if (!nearest) {
                 // None about: a model asked for by name, or a helicopter, is parked somewhere in town, as he knows
                 // from his drives, and it stands there once he comes near.
@@ -504,6 +523,23 @@ private:
             m_play.Until(3, moved);
         }
         return moved();
+    }
+
+    /// Why no car was taken: each one near him that fits, and what kept him from it.
+    void LogCarsNear(const CarFilter& fits) {
+        const Vec3 at = Hero(m_play).Owner().Position();
+        for (auto* car : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
+            const engine::SceneObject& body = car->Owner();
+            if (FlatDistance(body.Position(), at) > Route::kCarSearch) continue;
+            const auto* status = car->GetVehicleStatus();
+            std::fprintf(
+                stderr,
+                "Campaign: a car %.0f m off at (%.0f, %.0f): active %d, fits %d, %.0f km/h, driven %d, tag %s, "
+                "shunned %d, health %.0f %%\n",
+                FlatDistance(body.Position(), at), body.Position().x, body.Position().z, body.ActiveInHierarchy(),
+                fits(*car), car->Speed(), car->Controller() != nullptr, body.Tag().c_str(), m_route.Shunned(*car),
+                status ? status->HealthProcent() * 100 : -1.0f);
+        }
     }
 
     bool DriveTo(Q::Qwest& quest, Q::DriveToPointTask& task, const std::function<bool()>& moved) {
@@ -664,6 +700,10 @@ private:
         engine::Log::Info("Campaign quest \"{}\" done {}", quest.Name, how);
         std::fprintf(stderr, "Campaign quest \"%s\" done %s at %.0f s\n", quest.Name.c_str(), how.c_str(),
                      engine::Time::GameTime());
+        // A timed quest's route beside its clock: each should be done in seven tenths of its time.
+        if (m_clock.given > 0)
+            std::fprintf(stderr, "Campaign clock: \"%s\" took %.0f s of %.0f (%.0f %%)\n", quest.Name.c_str(),
+                         m_clock.took, m_clock.given, 100 * m_clock.took / m_clock.given);
     }
 
     static constexpr double kClimbingOut = 6;     ///< s of a helicopter's door opening and the climb down
@@ -685,6 +725,8 @@ private:
     static constexpr int kRoundsForAFight = 160;  ///< a boss takes a magazine or two, and shots go wide
     static constexpr int kMostRestocks = 2;       ///< trips to the counter in one hunt
     static constexpr float kItemReach = 40.0f;    ///< m round him where dropped quest items are fetched
+    static constexpr float kFlightReach = 6.0f;   ///< m from the place where a flight drops him
+    static constexpr int kOrderComesUp = 10;      ///< frames
 
     Play& m_play;
     Route m_route;
@@ -692,7 +734,7 @@ private:
     std::vector<const Q::BaseTask*> m_skipped;  ///< tasks of the quest in play moved on without their play
     std::unique_ptr<ArenaVisit> m_arena;        ///< the visit in play, from its door to the wheel
     std::string m_shortcut;
-    int m_byPlay = 0, m_shortcuts = 0;
+    int m_byPlay = 0, m_shortcuts = 0, m_flights = 0;
     Clock m_clock;
     bool m_lastTake = false;
     std::string m_failed;  ///< why the task in play failed, empty while it goes well
