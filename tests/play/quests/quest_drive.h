@@ -47,8 +47,9 @@ public:
     Driver(Play& p, DrivableVehicle& car) : m_play(p), m_car(car) {}
     ~Driver() { Release(); }
 
-    /// Straight at a point until within `within` of it, or until `stop` holds.
-    bool To(Vec3 target, float kmh, float within, double seconds, const std::function<bool()>& stop = {}) {
+    /// Straight at a point until within `within` of it, or until `stop` holds; there at `throughKmh`, 0 to stop.
+    bool To(Vec3 target, float kmh, float within, double seconds, const std::function<bool()>& stop = {},
+            float throughKmh = 0) {
         m_movingAt = engine::Time::GameTime();
         const bool arrived = m_play.Until(seconds, [&] {
             if (stop && stop()) return true;
@@ -59,8 +60,8 @@ public:
             const float aside = Steer(target);
             const float speed = m_car.Speed();
             if (BackingOut(speed, aside)) return false;
-            // Slow for the last stretch, so the stop lands on the point.
-            const float want = std::min(kmh, 6 + left * 1.6f);
+            // Slow for the last stretch, so the stop lands on the point, or the turn beyond it is made.
+            const float want = std::min(kmh, std::max(throughKmh, 6 + left * 1.6f));
             Set(Key::W, speed < want);
             Set(Key::S, speed > want + 8);
             return false;

@@ -311,6 +311,9 @@ public:
     play::Walker& Feet() { return m_walk; }
     /// The top speed of the rides across town: on a quest's clock he drives as fast as he dares.
     void Hurry(bool onTheClock) { m_topKmh = onTheClock ? kHurriedKmh : kTopKmh; }
+    /// The point after the next, when a drive's place is a gate of a chain rather than its end: the car is not
+    /// stopped at a gate near the one before, but driven through it into the turn for the next.
+    void PassOnTo(std::optional<Vec3> next) { m_next = next; }
     static constexpr float kHurriedKmh = 85.0f;
 
     static bool IsCar(const DrivableVehicle& car) { return car.GetVehicleType() == CarType(); }
@@ -385,6 +388,11 @@ private:
         // Into a yard by the street before its gate.
         const Vec3 street = in ? in->out.back() : place;
         const Vec3 from = car.Owner().Position();
+        if (m_next && !in && FlatDistance(from, place) < kGateHop) {
+            driver.To(place, topKmh, within, Limit(FlatDistance(from, place), kDrivePace), stop,
+                      ThroughKmh(from, place, *m_next));
+            return;
+        }
         RoadWay way = RoadWayBetween(from, street);
         TrimTheEnds(way, from, street);
         // From where the car stands, also when the way is one street on: straight at the place it would keep
@@ -402,6 +410,16 @@ private:
     }
 
     static constexpr float kYardPassing = 4.5f;  ///< m left of a yard's way where he passes a car in it
+    static constexpr float kGateHop = 25.0f;     ///< m between gates of a chain driven straight from one to the next
+    static constexpr float kGateKmh = 40.0f;     ///< through a gate on a straight, slower as the turn beyond tightens
+
+    /// The speed through a gate: the more the way on turns from the way in, the slower.
+    static float ThroughKmh(const Vec3& from, const Vec3& gate, const Vec3& next) {
+        const Vec3 in = engine::Normalized(engine::Flat(gate - from)),
+                   out = engine::Normalized(engine::Flat(next - gate));
+        const float straight = std::clamp(glm::dot(in, out), 0.0f, 1.0f);
+        return kGateKmh * (0.4f + 0.6f * straight);
+    }
 
     static const YardGate* YardOf(const Vec3& at) {
         for (const YardGate& yard : YardGates())
@@ -647,6 +665,7 @@ private:
     Roofer m_roofs;
     std::vector<std::pair<const DrivableVehicle*, Vec3>> m_shunned;  ///< cars given up, and where
     float m_topKmh = kTopKmh;
+    std::optional<Vec3> m_next;
     bool m_sprint = false;   ///< the walk in play is long enough to run
     bool m_running = false;  ///< the run key is held
 };

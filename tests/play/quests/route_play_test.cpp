@@ -26,14 +26,20 @@ TEST(RoutePlay, AWalkAlongThePavementThroughTheArcadeCabinetsLeavesTheirGamesAnd
 
 /// Timed drives by play, each from a start of its own: on its clock from the giver's beacon to its end, in seven
 /// tenths of its time, which leaves a player room for a wrong turn or a car that stalls.
-TEST(RoutePlay, TheDragAndTheFirstJumpAreDoneInSevenTenthsOfTheirTime) {
+TEST(RoutePlay, EveryTimedDriveIsDoneInSevenTenthsOfItsTime) {
     struct Drive {
         const char* quest;
         std::vector<const char*> done;
     };
+    const std::vector<const char*> rookie{"Start", "Jumping testing"};
+    const std::vector<const char*> racer{"Start", "Jumping testing", "Streetracing"};
+    const std::vector<const char*> clubman{"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"};
     const Drive drives[] = {
-        {"Race 2", {"Start", "Jumping testing", "Streetracing"}},
-        {"Jumping", {"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"}},
+        {"Streetracing", rookie},
+        {"Race 2", racer},
+        {"Race 3", {"Start", "Jumping testing", "Streetracing", "Race 2"}},
+        {"Jumping", clubman},
+        {"Delivery man", racer},
     };
     for (const Drive& drive : drives) {
         SCOPED_TRACE(drive.quest);
