@@ -329,12 +329,12 @@ private:
         }
         if (auto* collect = dynamic_cast<Q::CollectItemsTask*>(&task)) {
             const Game::Faction faction = collect->TargetFaction;
-            Hunt([faction](const HitEntity& e) { return e.Faction == faction; }, moved);
+            Hunt([faction](const HitEntity& e) { return e.Faction == faction; }, quest.StartPosition, moved);
             return true;
         }
         if (dynamic_cast<Q::MassacreTask*>(&task)) {
             // Anyone of the street will do, but the police, who shoot back hardest.
-            Hunt([](const HitEntity& e) { return e.Faction != Game::Faction::Police; }, moved);
+            Hunt([](const HitEntity& e) { return e.Faction != Game::Faction::Police; }, quest.StartPosition, moved);
             return true;
         }
         if (auto* steal = dynamic_cast<Q::StealAVehicleTask*>(&task)) return Steal(*steal, moved);
@@ -352,13 +352,13 @@ private:
 
     /// Shoots the nearest of the people the task is after, picks up what they drop, and goes on until the task
     /// moves on or the hunt's time is up.
-    void Hunt(const TargetFilter& fits, const std::function<bool()>& moved) {
+    void Hunt(const TargetFilter& fits, const Vec3& giver, const std::function<bool()>& moved) {
         OutOfTheCar();
         Gunner gunner(m_play, m_route);
         // A massacre lends a gun that never runs dry; his own may, and he goes for more rounds.
         const bool own = !Q::GameEventManager::Instance().MassacreTaskActive;
         const Vec3 ground = Hero(m_play).Owner().Position();  // where the job is, to go back to
-        int restocks = 0, rests = 0;
+        int restocks = 0, rests = 0, emptyLooks = 0, blocks = 0;
         bool shotOutOfRest = false;
         int targets = 0, kills = 0;
         int64_t lastRetry = engine::Time::FrameCount();
@@ -423,6 +423,18 @@ private:
                     lastRetry = engine::Time::FrameCount();
                     continue;
                 }
+                // A crew that fell, to him or to anyone, comes back only once its quarter has been left and
+                // entered again: after a while of looking round an empty place he walks the block, as the hints
+                // tell a player to, out to where the job was given and back.
+                if (++emptyLooks > kLooksBeforeTheBlock && blocks < kMostBlocks &&
+                    FlatDistance(at, giver) > kOutOfTheQuarter) {
+                    emptyLooks = 0;
+                    ++blocks;
+                    std::fprintf(stderr, "Fight: nobody about; round the block to (%.0f, %.0f) and back\n", giver.x,
+                                 giver.z);
+                    m_route.To(giver, Gunner::kFiringRange, moved);
+                    continue;
+                }
                 if (FlatDistance(at, ground) > Gunner::kFiringRange)
                     m_route.To(ground, Gunner::kFiringRange * 0.5f, moved);
                 const int64_t before = engine::Time::FrameCount();
@@ -433,6 +445,7 @@ private:
                 continue;
             }
             ++targets;
+            emptyLooks = 0;
             kills += gunner.Kill(*target, kOneKillSeconds, moved);
             if (gunner.Left()) left.push_back(target);
             m_play.Until(1, moved);  // the drop falls
@@ -491,6 +504,7 @@ private:
             // Already in one: out and in again, as the task counts the getting in.
             GetOut(m_play);
         }
+        const engine::SceneObject* parked = ParkingSpotOf(ParkedModel(task));
         for (int tries = 0; tries < 3 && !moved(); ++tries) {
             // One standing within reach is taken; a far one is gone to. Near him the traffic's cars go by, and one
             // of them, or of the models the task asks for, may take a while to stop or come by.
@@ -499,7 +513,8 @@ private:
                 const Vec3 at = Hero(m_play).Owner().Position();
                 nearest = StandingCarNear(m_play, at, Route::kCarSearch,
                                           [&](const DrivableVehicle& c) { return fits(c) && !m_route.Shunned(c); });
-                if (DrivableVehicle* far = nearest ? nullptr : NearestAnywhere(fits))
+                // A model he knows to stand parked somewhere is fetched there, not chased through the traffic.
+                if (DrivableVehicle* far = nearest || parked ? nullptr : NearestAnywhere(fits))
                     if (FlatDistance(far->Owner().Position(), at) > Route::kCarSearch) nearest = far;
                 return nearest != nullptr;
             });
@@ -510,8 +525,12 @@ private:
                 // None about: a model asked for by name, or a helicopter, is parked somewhere in town, as he knows
                 // from his drives, and it stands there once he comes near.
                 const engine::SceneObject* spot = ParkingSpotOf(ParkedModel(task));
-                if (!spot || FlatDistance(Hero(m_play).Owner().Position(), spot->Position()) < Route::kCarSearch)
-                    return false;
+                if (!spot || FlatDistance(Hero(m_play).Owner().Position(), spot->Position()) < Route::kCarSearch) {
+                    // None stood there either: after one of the traffic's, then.
+                    if (!parked) return false;
+                    parked = nullptr;
+                    continue;
+                }
                 m_route.To(spot->Position(), Route::kCarSearch * 0.5f, moved);
                 continue;
             }
@@ -552,8 +571,15 @@ private:
         if (Springboards::InTheAir(task.PointPosition)) return m_jumps.Jump(quest, task, *car, moved);
         m_jumps.Landed();
         const float top = quest.IsTimeQwest() ? Route::kHurriedKmh : Route::kTopKmh;
+        const auto* next = dynamic_cast<const Q::DriveToPointTask*>(task.NextTask);
+        m_route.PassOnTo(next && !Springboards::InTheAir(next->PointPosition) ? std::optional(next->PointPosition)
+                                                                              : std::nullopt);
         m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), top, moved, true,
                       AnyCarWillDo(task.SpecificVehicleName, task.VehicleType));
+        m_route.PassOnTo(std::nullopt);
+        // The quest's last gate is taken at speed, a jump's landing too: on the brakes before the car runs on
+        // off the quay.
+        if (!task.NextTask && Seated() == car) Driver(m_play, *car).Stop(kBrakeAtTheEnd);
         // Stuck fast: out of it, and the quest wants a car again, which is another one.
         if (!moved() && m_route.Shunned(*car)) GetOut(m_play);
         m_play.Until(3, moved);
@@ -707,26 +733,30 @@ private:
     }
 
     static constexpr double kClimbingOut = 6;     ///< s of a helicopter's door opening and the climb down
+    static constexpr double kBrakeAtTheEnd = 6;   ///< s on the brakes after a quest's last drive
     static constexpr double kTrafficBrings = 30;  ///< s to wait for the traffic to bring a model asked for
     static constexpr float kLastSeconds = 5;      ///< s on a timed quest's clock at which the last take gives up
     static constexpr double kHuntSeconds = 480;   ///< s of game time a hunt may take, with his rests
     static constexpr double kOneKillSeconds = 40;
-    static constexpr double kLookAgain = 3;       ///< s to wait for people to come by when none is in sight
-    static constexpr double kTryLeftAgain = 20;   ///< s after which the targets he left are tried again
-    static constexpr float kHurt = 0.6f;          ///< of his health, under which he backs off to recover
-    static constexpr float kHealed = 0.9f;        ///< of his health, at which he goes back to the fight
-    static constexpr int kMostRests = 8;          ///< times one hunt backs off
-    static constexpr float kRefuge = 45.0f;       ///< m he backs off, away from the nearest foe
-    static constexpr float kRefugeReach = 5.0f;   ///< m
-    static constexpr double kMostRest = 40;       ///< s he waits there at most
-    static constexpr float kShotAt = 10.0f;       ///< health lost while waiting that sends him back to the fight
-    static constexpr float kAnywhere = 2000.0f;   ///< m, the whole city
-    static constexpr int kFewRounds = 80;         ///< rounds below which he tops up before a hunt
-    static constexpr int kRoundsForAFight = 160;  ///< a boss takes a magazine or two, and shots go wide
-    static constexpr int kMostRestocks = 2;       ///< trips to the counter in one hunt
-    static constexpr float kItemReach = 40.0f;    ///< m round him where dropped quest items are fetched
-    static constexpr float kFlightReach = 6.0f;   ///< m from the place where a flight drops him
-    static constexpr int kOrderComesUp = 10;      ///< frames
+    static constexpr double kLookAgain = 3;         ///< s to wait for people to come by when none is in sight
+    static constexpr double kTryLeftAgain = 20;     ///< s after which the targets he left are tried again
+    static constexpr float kHurt = 0.6f;            ///< of his health, under which he backs off to recover
+    static constexpr float kHealed = 0.9f;          ///< of his health, at which he goes back to the fight
+    static constexpr int kMostRests = 8;            ///< times one hunt backs off
+    static constexpr float kRefuge = 45.0f;         ///< m he backs off, away from the nearest foe
+    static constexpr float kRefugeReach = 5.0f;     ///< m
+    static constexpr double kMostRest = 40;         ///< s he waits there at most
+    static constexpr float kShotAt = 10.0f;         ///< health lost while waiting that sends him back to the fight
+    static constexpr float kAnywhere = 2000.0f;     ///< m, the whole city
+    static constexpr int kFewRounds = 80;           ///< rounds below which he tops up before a hunt
+    static constexpr int kRoundsForAFight = 160;    ///< a boss takes a magazine or two, and shots go wide
+    static constexpr int kMostRestocks = 2;         ///< trips to the counter in one hunt
+    static constexpr int kLooksBeforeTheBlock = 4;  ///< looks round an empty place before he walks the block
+    static constexpr int kMostBlocks = 2;           ///< walks round the block in one hunt
+    static constexpr float kOutOfTheQuarter = 200;  ///< m: two of the city's quarters, whose people sleep then
+    static constexpr float kItemReach = 40.0f;      ///< m round him where dropped quest items are fetched
+    static constexpr float kFlightReach = 6.0f;     ///< m from the place where a flight drops him
+    static constexpr int kOrderComesUp = 10;        ///< frames
 
     Play& m_play;
     Route m_route;
