@@ -123,6 +123,8 @@ public:
             }
             if (!CloseScreens(m_play, true))
                 std::fprintf(stderr, "Campaign: \"%s\": a screen stays up\n", name.c_str());
+            // A quest done at speed (a jump's landing) leaves the car running on: on the brakes before the next.
+            if (DrivableVehicle* car = Seated()) Driver(m_play, *car).Stop(kBrakeAtTheEnd);
             if (Done(name)) {
                 Report(*quest, take);
                 return true;
@@ -577,9 +579,6 @@ private:
         m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), top, moved, true,
                       AnyCarWillDo(task.SpecificVehicleName, task.VehicleType));
         m_route.PassOnTo(std::nullopt);
-        // The quest's last gate is taken at speed, a jump's landing too: on the brakes before the car runs on
-        // off the quay.
-        if (!task.NextTask && Seated() == car) Driver(m_play, *car).Stop(kBrakeAtTheEnd);
         // Stuck fast: out of it, and the quest wants a car again, which is another one.
         if (!moved() && m_route.Shunned(*car)) GetOut(m_play);
         m_play.Until(3, moved);
@@ -733,7 +732,7 @@ private:
     }
 
     static constexpr double kClimbingOut = 6;     ///< s of a helicopter's door opening and the climb down
-    static constexpr double kBrakeAtTheEnd = 6;   ///< s on the brakes after a quest's last drive
+    static constexpr double kBrakeAtTheEnd = 6;   ///< s on the brakes after a quest done at the wheel
     static constexpr double kTrafficBrings = 30;  ///< s to wait for the traffic to bring a model asked for
     static constexpr float kLastSeconds = 5;      ///< s on a timed quest's clock at which the last take gives up
     static constexpr double kHuntSeconds = 480;   ///< s of game time a hunt may take, with his rests
