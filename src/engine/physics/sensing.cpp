@@ -1,6 +1,7 @@
-// A trigger against a body. Whether they overlap is all a trigger hears, so the pair is worked out here, shape
-// against shape, instead of through the contact machinery, which builds and keeps points for the solver: a sight
-// sphere over a square full of lying bodies met thousands of bones a step that way.
+// A trigger against a body or another collider without one. Whether they overlap is all a trigger hears, so the
+// pair is worked out here, shape against shape, instead of through the contact machinery, which builds and keeps
+// points for the solver: a sight sphere over a square full of lying bodies met thousands of bones a step that way,
+// and the feelers of a crowd met each other hundreds of times a step.
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -73,6 +74,49 @@ float Gap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
     return result.m_hasResult ? result.m_distance : kFar;
 }
 
+/// Whether two boxes come within `slack` of each other, by the separating axis test: their faces' nine and
+/// their edges' nine crossings. At a corner it takes them as touching up to a few millimetres farther than the
+/// true gap, which is all a sensor needs, and it spares the depth solver.
+bool BoxesTouch(const btVector3& ha, const btTransform& ta, const btVector3& hb, const btTransform& tb, float slack) {
+    constexpr float kParallel = 1e-6f;  ///< keeps the edge crossings of parallel edges from reading as axes
+    const btMatrix3x3& A = ta.getBasis();
+    const btMatrix3x3& B = tb.getBasis();
+    const btMatrix3x3 R = A.transposeTimes(B);  // B's axes in A's frame
+    btMatrix3x3 absR;
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k) absR[i][k] = std::abs(R[i][k]) + kParallel;
+    const btVector3 t = A.transpose() * (tb.getOrigin() - ta.getOrigin());
+    for (int i = 0; i < 3; ++i) {
+        const float rb = hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2];
+        if (std::abs(t[i]) > ha[i] + rb + slack) return false;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float ra = ha[0] * absR[0][k] + ha[1] * absR[1][k] + ha[2] * absR[2][k];
+        if (std::abs(t[0] * R[0][k] + t[1] * R[1][k] + t[2] * R[2][k]) > ra + hb[k] + slack) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int k = 0; k < 3; ++k) {
+            const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
+            // The axis A_i x B_k, in A's frame; its length scales the slack.
+            const float length = std::sqrt(std::max(1.0f - R[i][k] * R[i][k], 0.0f));
+            const float ra = ha[i1] * absR[i2][k] + ha[i2] * absR[i1][k];
+            const float rb = hb[k1] * absR[i][k2] + hb[k2] * absR[i][k1];
+            const float d = t[i2] * R[i1][k] - t[i1] * R[i2][k];
+            if (std::abs(d) > ra + rb + slack * length) return false;
+        }
+    }
+    return true;
+}
+
+/// Whether two convex shapes touch, as a sensor hears it.
+bool ShapesTouch(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+    if (a.getShapeType() == BOX_SHAPE_PROXYTYPE && b.getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return BoxesTouch(static_cast<const btBoxShape&>(a).getHalfExtentsWithMargin(), ta,
+                          static_cast<const btBoxShape&>(b).getHalfExtentsWithMargin(), tb, kTouchDistance);
+    return Gap(a, ta, b, tb) <= kTouchDistance;
+}
+
 }  // namespace
 
 bool World::SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1) {
@@ -101,9 +145,29 @@ bool World::SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1
         part.getAabb(partAt, pmn, pmx);
         if (!TestAabbAgainstAabb2(mn, mx, pmn, pmx)) continue;
         // A trigger riding on this body overlaps it for good: asked first, it spares the depth of that overlap.
-        if (RidesOn(*trigger, *cs) || Gap(shape, at, part, partAt) > kTouchDistance) continue;
+        if (RidesOn(*trigger, *cs) || !ShapesTouch(shape, at, part, partAt)) continue;
         m_sensed.emplace_back(std::min(trigger->serial, cs->serial), std::max(trigger->serial, cs->serial));
     }
+    return true;
+}
+
+bool World::SenseTriggerPair(btBroadphasePair& pair, bool still) {
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (o0->getUserIndex() != kColliderObject || o1->getUserIndex() != kColliderObject) return false;
+    auto* c0 = static_cast<ColliderState*>(o0->getUserPointer());
+    auto* c1 = static_cast<ColliderState*>(o1->getUserPointer());
+    if (!c0 || !c1 || (!c0->trigger && !c1->trigger)) return false;
+    if (!o0->getCollisionShape()->isConvex() || !o1->getCollisionShape()->isConvex()) return false;
+    // Neither was put anywhere since the pair was last worked out: the verdict kept with the pair holds.
+    auto& verdict = pair.m_internalTmpValue;
+    if (!still || verdict == int(PairVerdict::Unknown))
+        verdict = int(ShapesTouch(*static_cast<const btConvexShape*>(o0->getCollisionShape()), o0->getWorldTransform(),
+                                  *static_cast<const btConvexShape*>(o1->getCollisionShape()), o1->getWorldTransform())
+                          ? PairVerdict::Touching
+                          : PairVerdict::Apart);
+    if (verdict == int(PairVerdict::Touching))
+        m_sensed.emplace_back(std::min(c0->serial, c1->serial), std::max(c0->serial, c1->serial));
     return true;
 }
 

@@ -103,13 +103,15 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     const BodyState* b1 = BodyOf(o1);
     if ((b0 && !b0->rb->DetectCollisions()) || (b1 && !b1->rb->DetectCollisions())) return;
     if (Parked(o0) || Parked(o1)) return;
+    // Worked out without points: no algorithm, no manifold.
+    auto withoutPoints = [&] {
+        if (!pair.m_algorithm) return;
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    };
     if (g_world && (b0 || b1) && dispatcher.needsCollision(o0, o1) && g_world->SenseTriggerAgainstBody(*o0, *o1)) {
-        // Worked out without points: no algorithm, no manifold.
-        if (pair.m_algorithm) {
-            pair.m_algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-            pair.m_algorithm = nullptr;
-        }
+        withoutPoints();
         return;
     }
     if (!b0 && !b1 && g_world) {
@@ -117,9 +119,14 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         auto* c1 = static_cast<const ColliderState*>(o1->getUserPointer());
         if (!g_world->ShapesMayTouch(c0, c1)) return;
         // Colliders without a body stand where they were put: when neither was put anywhere since the pair was
-        // last worked out, its points still hold. A trigger resting on the streets costs nothing then.
+        // last worked out, what was found still holds. A trigger resting on the streets costs nothing then.
         const uint64_t step = g_world->StepCount();
-        if (pair.m_algorithm && c0 && c1 && c0->placedAtStep + 1 < step && c1->placedAtStep + 1 < step) return;
+        const bool still = c0 && c1 && c0->placedAtStep + 1 < step && c1->placedAtStep + 1 < step;
+        if (dispatcher.needsCollision(o0, o1) && g_world->SenseTriggerPair(pair, still)) {
+            withoutPoints();
+            return;
+        }
+        if (pair.m_algorithm && still) return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

@@ -26,6 +26,7 @@ class btDiscreteDynamicsWorld;
 class btRigidBody;
 class btTypedConstraint;
 struct btBroadphaseProxy;
+struct btBroadphasePair;
 
 namespace engine {
 class Joint;
@@ -114,6 +115,9 @@ struct QueryBox {
     }
 };
 
+/// What a trigger pair worked out without contact points was found to be, kept in the broad phase's pair.
+enum class PairVerdict { Unknown = 0, Apart, Touching };
+
 /// A pair of colliders, lower serial first.
 using PairKey = std::pair<uint64_t, uint64_t>;
 
@@ -189,6 +193,10 @@ public:
     /// A pair of a trigger and a body, met by the broad phase: notes the parts the trigger overlaps and gives true,
     /// or gives false when the pair needs the full contact work (a shape that is not convex).
     bool SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1);
+    /// A pair of a trigger and another collider, neither of them part of a body: notes whether they overlap and
+    /// gives true, or gives false when the pair needs the full contact work (a shape that is not convex). A pair
+    /// `still` since it was last worked out keeps its verdict.
+    bool SenseTriggerPair(btBroadphasePair& pair, bool still);
 
     btDiscreteDynamicsWorld& Dynamics() { return *m_dynamics; }
     /// Every body, in creation order.
@@ -266,7 +274,7 @@ private:
 
     std::vector<PairKey> m_contacts;  ///< touching pairs of the last step, in order
     std::vector<PairKey> m_triggers;  ///< overlapping trigger pairs of the last step, in order
-    std::vector<PairKey> m_sensed;    ///< triggers' overlaps with bodies found in this step's pair pass
+    std::vector<PairKey> m_sensed;    ///< triggers' overlaps worked out without points in this step's pair pass
     uint64_t m_removals = 0;          ///< colliders taken out of the world so far
     uint64_t m_stepCount = 0;
     bool m_structureDirty = true;

@@ -198,6 +198,70 @@ TEST_F(Contacts, ATriggerMeetsEachPartOfABodyByItsShapeAndLayer) {
         EXPECT_EQ(Has(j, std::string("Eye") + row.name + ": enter " + row.name), row.heard) << row.name;
 }
 
+TEST_F(Contacts, ATriggerMeetsAColliderWithoutABodyByItsShape) {
+    // Each row: a trigger and a collider with no body beside it, their nearest surfaces 0.05 m into each other or
+    // 0.05 m apart; then the other one is moved off and back, as a sensor riding a person comes and goes.
+    enum class Shape { Sphere, Box, Capsule };
+    constexpr float kEdge = 0.70710678f;  ///< m from a unit cube's middle to an edge, turned 45 degrees
+    std::vector<std::string> j;
+    const struct {
+        const char* name;
+        Shape eye;
+        Quat eyeTurn;
+        Shape other;
+        float x;  ///< of the other collider
+        Quat turn;
+        bool otherIsTrigger;
+        bool heard;
+    } rows[] = {
+        {"SphereIn", Shape::Sphere, Quat{1, 0, 0, 0}, Shape::Sphere, 2.45f, Quat{1, 0, 0, 0}, false, true},
+        {"SphereOut", Shape::Sphere, Quat{1, 0, 0, 0}, Shape::Sphere, 2.55f, Quat{1, 0, 0, 0}, false, false},
+        {"TriggerIn", Shape::Sphere, Quat{1, 0, 0, 0}, Shape::Sphere, 2.45f, Quat{1, 0, 0, 0}, true, true},
+        {"TriggerOut", Shape::Sphere, Quat{1, 0, 0, 0}, Shape::Sphere, 2.55f, Quat{1, 0, 0, 0}, true, false},
+        {"BoxEdgeIn", Shape::Sphere, Quat{1, 0, 0, 0}, Shape::Box, 1.95f + kEdge, Euler(0, 45, 0), false, true},
+        {"BoxEdgeOut", Shape::Sphere, Quat{1, 0, 0, 0}, Shape::Box, 2.05f + kEdge, Euler(0, 45, 0), false, false},
+        {"BoxFaceIn", Shape::Box, Quat{1, 0, 0, 0}, Shape::Box, 0.95f, Quat{1, 0, 0, 0}, false, true},
+        {"BoxFaceOut", Shape::Box, Quat{1, 0, 0, 0}, Shape::Box, 1.05f, Quat{1, 0, 0, 0}, false, false},
+        // A standing edge against a lying one: only the axis across both edges tells these apart.
+        {"CrossedEdgesIn", Shape::Box, Euler(0, 45, 0), Shape::Box, 2 * kEdge - 0.05f, Euler(0, 0, 45), true, true},
+        {"CrossedEdgesOut", Shape::Box, Euler(0, 45, 0), Shape::Box, 2 * kEdge + 0.05f, Euler(0, 0, 45), true, false},
+        {"CapsuleIn", Shape::Box, Quat{1, 0, 0, 0}, Shape::Capsule, 0.75f, Quat{1, 0, 0, 0}, false, true},
+        {"CapsuleOut", Shape::Box, Quat{1, 0, 0, 0}, Shape::Capsule, 0.85f, Quat{1, 0, 0, 0}, false, false},
+    };
+    auto add = [](SceneObject& o, Shape shape, bool trigger, bool eye) {
+        Collider* c = nullptr;
+        if (shape == Shape::Sphere) c = &o.Add<SphereCollider>(eye ? 2.0f : 0.5f);
+        if (shape == Shape::Box) c = &o.Add<BoxCollider>(Vec3{1, 1, 1});
+        if (shape == Shape::Capsule) c = &o.Add<CapsuleCollider>(0.3f, 2.0f);
+        c->SetTrigger(trigger);
+    };
+    std::vector<SceneObject*> others;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto& row = rows[i];
+        const float z = 40.0f * float(i);
+        auto& eye = engine.CreateObject(std::string("Eye") + row.name, {0, 0, z});
+        eye.SetRotation(row.eyeTurn);
+        add(eye, row.eye, true, true);
+        eye.Add<Listener>(&j);
+        auto& other = engine.CreateObject(row.name, {row.x, 0, z});
+        other.SetRotation(row.turn);
+        add(other, row.other, row.otherIsTrigger, false);
+        others.push_back(&other);
+    }
+    Steps(3);
+    for (const auto& row : rows)
+        EXPECT_EQ(Has(j, std::string("Eye") + row.name + ": enter " + row.name), row.heard) << row.name;
+    for (SceneObject* o : others) o->SetPosition(o->Position() + Vec3{0, 10, 0});
+    Steps(3);
+    for (SceneObject* o : others) o->SetPosition(o->Position() - Vec3{0, 10, 0});
+    Steps(3);
+    for (const auto& row : rows) {
+        const std::string eye = std::string("Eye") + row.name;
+        EXPECT_EQ(Has(j, eye + ": exit " + row.name), row.heard) << row.name;
+        EXPECT_EQ(std::count(j.begin(), j.end(), eye + ": enter " + row.name), row.heard ? 2 : 0) << row.name;
+    }
+}
+
 TEST_F(Contacts, AColliderThatChangesLayerPairsByItsNewOne) {
     std::vector<std::string> j;
     Physics::IgnoreLayerCollision(0, 7);
