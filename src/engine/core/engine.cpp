@@ -525,6 +525,7 @@ void Engine::DestroyNow(Component& c) {
     auto& comps = owner->m_components;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
     if (it != comps.end()) comps.erase(it);
+    ++owner->m_componentsVersion;
 }
 
 void Engine::DestroyNow(SceneObject& object) {

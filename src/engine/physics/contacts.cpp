@@ -93,17 +93,9 @@ using Kind = ComponentCalls::Kind;
 
 bool IsTriggerState(const ColliderState& cs) { return cs.trigger; }
 
-/// The receivers of a collider's events: its body's object, and its own object when that differs.
-void Receivers(ColliderState& cs, SceneObject*& first, SceneObject*& second) {
-    Rigidbody* rb = cs.collider->AttachedRigidbody();
-    first = rb ? &rb->Owner() : &cs.collider->Owner();
-    second = &cs.collider->Owner() == first ? nullptr : &cs.collider->Owner();
-}
-
 /// Whether anything on the object could hear a contact: the physics components themselves never do.
-bool MayListen(const SceneObject* o) {
-    if (!o) return false;
-    for (auto& c : o->Components()) {
+bool MayListen(const SceneObject& o) {
+    for (auto& c : o.Components()) {
         const Component* p = c.get();
         if (!dynamic_cast<const Collider*>(p) && !dynamic_cast<const Rigidbody*>(p) && !dynamic_cast<const Joint*>(p) &&
             !dynamic_cast<const WheelCollider*>(p))
@@ -112,36 +104,25 @@ bool MayListen(const SceneObject* o) {
     return false;
 }
 
-/// What one step's deliveries ask again and again, worked out once a step: a crowd's sensors overlap thousands
-/// of colliders, and walking up a skeleton to its body for each of them cost more than the solve. A callback that
-/// moves a collider to another body or gives an object its first listener is heard from the next step on.
-class StepReceivers {
-public:
-    void Of(ColliderState& cs, SceneObject*& first, SceneObject*& second) {
-        auto [it, fresh] = m_receivers.try_emplace(&cs);
-        if (fresh) Receivers(cs, it->second.first, it->second.second);
-        first = it->second.first;
-        second = it->second.second;
+/// Whether the object may hear a call of this kind, from what is known of it, learnt afresh once its components
+/// changed.
+bool MayHear(const SceneObject* o, Hearing* known, Kind kind) {
+    if (!o) return false;
+    Hearing scratch;
+    Hearing& h = known ? *known : scratch;
+    if (h.components != o->ComponentsVersion()) {
+        h.components = o->ComponentsVersion();
+        h.listens = MayListen(*o);
+        h.hearsTriggerStays = h.listens && ComponentCalls::Hears(*o, Kind::TriggerStay);
     }
-    bool Listens(const SceneObject* o) {
-        if (!o) return false;
-        auto [it, fresh] = m_listens.try_emplace(o, false);
-        if (fresh) it->second = MayListen(o);
-        return it->second;
-    }
-    /// Whether anything on the object hears trigger stays: most sensors only want the enter and the exit.
-    bool HearsTriggerStays(const SceneObject* o) {
-        if (!Listens(o)) return false;
-        auto [it, fresh] = m_hearsStays.try_emplace(o, false);
-        if (fresh) it->second = ComponentCalls::Hears(*o, ComponentCalls::Kind::TriggerStay);
-        return it->second;
-    }
+    return kind == Kind::TriggerStay ? h.hearsTriggerStays : h.listens;
+}
 
-private:
-    std::unordered_map<const ColliderState*, std::pair<SceneObject*, SceneObject*>> m_receivers;
-    std::unordered_map<const SceneObject*, bool> m_listens;
-    std::unordered_map<const SceneObject*, bool> m_hearsStays;
-};
+/// Delivers a trigger call, then notes when the stays it brought turned the object's last listener of them deaf.
+void DeliverTrigger(SceneObject& o, Hearing* known, Kind kind, Collider* other) {
+    ComponentCalls::Deliver(o, kind, nullptr, other);
+    if (known && kind == Kind::TriggerStay) known->hearsTriggerStays = ComponentCalls::Hears(o, Kind::TriggerStay);
+}
 
 Vec3 VelocityOf(const ColliderState& cs) { return cs.body ? cs.body->preVelocity : Vec3{0}; }
 
@@ -181,6 +162,25 @@ ColliderState* World::Alive(uint64_t serial) const {
     return it != m_colliderSerials.end() && *it == serial ? m_colliderList[it - m_colliderSerials.begin()] : nullptr;
 }
 
+void World::ReceiversOf(ColliderState& cs, SceneObject*& first, Hearing*& firstHearing, SceneObject*& second,
+                        Hearing*& secondHearing) {
+    // A callback that moves a collider to another body is heard from the next step on.
+    if (cs.receiversAt != m_stepCount) {
+        cs.receiversAt = m_stepCount;
+        Rigidbody* rb = cs.collider->AttachedRigidbody();
+        cs.receiver = rb ? &rb->Owner() : &cs.collider->Owner();
+        cs.alsoReceiver = &cs.collider->Owner() == cs.receiver ? nullptr : &cs.collider->Owner();
+    }
+    first = cs.receiver;
+    second = cs.alsoReceiver;
+    secondHearing = second ? &cs.hearing : nullptr;
+    // The body's object: the body's state keeps what is known of it when the collider is one of its parts.
+    if (!second)
+        firstHearing = &cs.hearing;
+    else
+        firstHearing = cs.body && &cs.body->rb->Owner() == first ? &cs.body->hearing : nullptr;
+}
+
 void World::DropPairsOf(uint64_t serial) {
     for (auto* pairs : {&m_contacts, &m_triggers})
         std::erase_if(*pairs, [serial](const PairKey& key) { return key.first == serial || key.second == serial; });
@@ -188,7 +188,6 @@ void World::DropPairsOf(uint64_t serial) {
 
 void World::GatherAndDeliverContacts() {
     TouchList contacts;
-    std::vector<PairKey> triggers;  // an overlap needs no points: the pair is enough
     const int manifolds = m_dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
@@ -208,8 +207,8 @@ void World::GatherAndDeliverContacts() {
             if (IsTriggerState(*a) || IsTriggerState(*b)) {
                 // A car's sensors ride on it: its own hull is never in their way. Dropped here, not in the broad
                 // phase, so that the pairs, and with them the whole simulation, stay as they were.
-                if ((triggers.empty() || triggers.back() != key) && !RidesOn(*a, *b) && !RidesOn(*b, *a))
-                    triggers.push_back(key);
+                if ((m_sensed.empty() || m_sensed.back().key != key) && !RidesOn(*a, *b) && !RidesOn(*b, *a))
+                    m_sensed.push_back(SensedPair{key, a, b});
                 continue;
             }
             // Points of one manifold and pair run together; another pair starts another entry.
@@ -234,12 +233,10 @@ void World::GatherAndDeliverContacts() {
         }
     }
     SortAndJoin(contacts);
-    triggers.insert(triggers.end(), m_sensed.begin(), m_sensed.end());
-    m_sensed.clear();
+    std::vector<SensedPair>& triggers = m_sensed;
     std::sort(triggers.begin(), triggers.end());
     triggers.erase(std::unique(triggers.begin(), triggers.end()), triggers.end());
-
-    StepReceivers receivers;
+    const uint64_t removalsAtGather = m_removals;
 
     auto contactFor = [&](const Touch& t, bool forB) {
         Contact k;
@@ -270,44 +267,46 @@ void World::GatherAndDeliverContacts() {
             ColliderState* own = side == 0 ? t.a : t.b;
             if (!own->collider->Owner().ActiveInHierarchy()) continue;
             SceneObject *first, *second;
-            receivers.Of(*own, first, second);
-            if (!receivers.Listens(first) && !receivers.Listens(second)) continue;
+            Hearing *firstHearing, *secondHearing;
+            ReceiversOf(*own, first, firstHearing, second, secondHearing);
+            if (!MayHear(first, firstHearing, kind) && !MayHear(second, secondHearing, kind)) continue;
             Contact k = contactFor(t, side == 1);
             ComponentCalls::Deliver(*first, kind, &k, nullptr);
             if (second) ComponentCalls::Deliver(*second, kind, &k, nullptr);
         }
     };
 
-    auto deliverTrigger = [&](const PairKey& key, Kind kind) {
-        const bool stay = kind == Kind::TriggerStay;
-        auto hears = [&](const SceneObject* o) { return stay ? receivers.HearsTriggerStays(o) : receivers.Listens(o); };
-        ColliderState* a = alive(key.first);
-        ColliderState* b = alive(key.second);
-        const uint64_t removals = m_removals;
+    auto deliverTrigger = [&](const SensedPair& pair, Kind kind) {
+        // The colliders found in the pair pass stand until a callback takes one out of the world.
+        ColliderState* a = pair.a;
+        ColliderState* b = pair.b;
         for (int side = 0; side < 2; ++side) {
-            // Looked up again only when a callback took colliders out meanwhile.
-            if (m_removals != removals) {
-                a = alive(key.first);
-                b = alive(key.second);
+            if (m_removals != removalsAtGather) {
+                a = alive(pair.key.first);
+                b = alive(pair.key.second);
             }
             if (!a || !b) return;
             ColliderState* own = side == 0 ? a : b;
             ColliderState* other = side == 0 ? b : a;
             // A trigger hears on its own object; a plain collider also on its body's.
             SceneObject *first = &own->collider->Owner(), *second = nullptr;
-            if (!IsTriggerState(*own)) receivers.Of(*own, first, second);
-            const bool firstHears = hears(first), secondHears = second && hears(second);
+            Hearing *firstHearing = &own->hearing, *secondHearing = nullptr;
+            if (!IsTriggerState(*own)) ReceiversOf(*own, first, firstHearing, second, secondHearing);
+            const bool firstHears = MayHear(first, firstHearing, kind);
+            const bool secondHears = second && MayHear(second, secondHearing, kind);
             if (!firstHears && !secondHears) continue;
             if (!own->collider->Owner().ActiveInHierarchy() || !other->collider->Owner().ActiveInHierarchy()) continue;
-            if (firstHears) ComponentCalls::Deliver(*first, kind, nullptr, other->collider);
-            if (secondHears) ComponentCalls::Deliver(*second, kind, nullptr, other->collider);
+            if (firstHears) DeliverTrigger(*first, firstHearing, kind, other->collider);
+            if (secondHears) DeliverTrigger(*second, secondHearing, kind, other->collider);
         }
     };
 
     auto previousContacts = std::move(m_contacts);
     auto previousTriggers = std::move(m_triggers);
     m_contacts = KeysOf(contacts);
-    m_triggers = triggers;
+    m_triggers.clear();
+    m_triggers.reserve(triggers.size());
+    for (const SensedPair& pair : triggers) m_triggers.push_back(pair.key);
     auto among = [](const std::vector<PairKey>& before, const PairKey& key) {
         return std::binary_search(before.begin(), before.end(), key);
     };
@@ -320,10 +319,16 @@ void World::GatherAndDeliverContacts() {
         deliverContact(key, t, among(previousContacts, key) ? Kind::ContactStay : Kind::ContactBegin);
     for (const PairKey& key : previousContacts)
         if (!has(contacts, key)) deliverContact(key, Touch{}, Kind::ContactEnd);
-    for (const PairKey& key : triggers)
-        deliverTrigger(key, among(previousTriggers, key) ? Kind::TriggerStay : Kind::TriggerEnter);
+    // Both lists are sorted: each overlap is looked for where the last one was found.
+    auto before = previousTriggers.begin();
+    for (const SensedPair& pair : triggers) {
+        before = std::lower_bound(before, previousTriggers.end(), pair.key);
+        const bool stays = before != previousTriggers.end() && *before == pair.key;
+        deliverTrigger(pair, stays ? Kind::TriggerStay : Kind::TriggerEnter);
+    }
     for (const PairKey& key : previousTriggers)
-        if (!among(triggers, key)) deliverTrigger(key, Kind::TriggerExit);
+        if (!std::binary_search(triggers.begin(), triggers.end(), SensedPair{key}))
+            deliverTrigger(SensedPair{key, alive(key.first), alive(key.second)}, Kind::TriggerExit);
 }
 
 }  // namespace physics_detail

@@ -146,7 +146,7 @@ bool World::SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1
         if (!TestAabbAgainstAabb2(mn, mx, pmn, pmx)) continue;
         // A trigger riding on this body overlaps it for good: asked first, it spares the depth of that overlap.
         if (RidesOn(*trigger, *cs) || !ShapesTouch(shape, at, part, partAt)) continue;
-        m_sensed.emplace_back(std::min(trigger->serial, cs->serial), std::max(trigger->serial, cs->serial));
+        Sense(*trigger, *cs);
     }
     return true;
 }
@@ -166,9 +166,15 @@ bool World::SenseTriggerPair(btBroadphasePair& pair, bool still) {
                                   *static_cast<const btConvexShape*>(o1->getCollisionShape()), o1->getWorldTransform())
                           ? PairVerdict::Touching
                           : PairVerdict::Apart);
-    if (verdict == int(PairVerdict::Touching))
-        m_sensed.emplace_back(std::min(c0->serial, c1->serial), std::max(c0->serial, c1->serial));
+    if (verdict == int(PairVerdict::Touching)) Sense(*c0, *c1);
     return true;
+}
+
+void World::Sense(ColliderState& a, ColliderState& b) {
+    if (a.serial < b.serial)
+        m_sensed.push_back(SensedPair{{a.serial, b.serial}, &a, &b});
+    else
+        m_sensed.push_back(SensedPair{{b.serial, a.serial}, &b, &a});
 }
 
 }  // namespace engine::physics_detail

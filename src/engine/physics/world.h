@@ -39,6 +39,14 @@ namespace engine::physics_detail {
 struct BodyState;
 struct MeshShapes;
 
+/// What the deliveries learnt of an object's listeners, kept until its components change: a crowd's sensors
+/// overlap hundreds of colliders a step, and each delivery asked every component of both sides again.
+struct Hearing {
+    uint64_t components = ~0ull;     ///< the object's components version it holds for
+    bool listens = false;            ///< some component is no physics component and may hear a call
+    bool hearsTriggerStays = false;  ///< and one of them has not yet turned out deaf to trigger stays
+};
+
 struct ColliderState {
     Collider* collider = nullptr;
     uint64_t serial = 0;
@@ -60,6 +68,11 @@ struct ColliderState {
     // Where its own object's box will be once synced, worked out for the queries that pass it by meanwhile.
     Vec3 nextMin{0}, nextMax{0};
     uint64_t nextPoseVersion = ~0ull;
+    Hearing hearing;  ///< of its own object
+    // Who hears its contacts (its body's object, and its own when that differs), found once a step.
+    uint64_t receiversAt = 0;
+    SceneObject* receiver = nullptr;
+    SceneObject* alsoReceiver = nullptr;
     int Layer() const { return layer; }
 };
 
@@ -86,6 +99,7 @@ struct BodyState {
     bool massDirty = true;
     bool inWorld = false;
     int depth = 0;
+    Hearing hearing;  ///< of its object
 };
 
 struct JointState {
@@ -125,6 +139,15 @@ struct PairKeyHash {
     size_t operator()(const PairKey& k) const noexcept {
         return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
     }
+};
+
+/// An overlap of a trigger found in a step, with the two colliders as they were then.
+struct SensedPair {
+    PairKey key;
+    ColliderState* a = nullptr;
+    ColliderState* b = nullptr;
+    bool operator<(const SensedPair& o) const { return key < o.key; }
+    bool operator==(const SensedPair& o) const { return key == o.key; }
 };
 
 struct Touch {
@@ -237,6 +260,11 @@ private:
     void NoteStepStarts();
     void WriteBackPoses();
     void GatherAndDeliverContacts();
+    /// Notes an overlap of a trigger found in the pair pass.
+    void Sense(ColliderState& a, ColliderState& b);
+    /// The objects that hear a collider's contacts, with what is known of their listeners.
+    void ReceiversOf(ColliderState& cs, SceneObject*& first, Hearing*& firstHearing, SceneObject*& second,
+                     Hearing*& secondHearing);
     void DropPairsOf(uint64_t serial);
     bool BuildConstraint(JointState& js);
     void DestroyConstraint(JointState& js);
@@ -272,10 +300,10 @@ private:
     std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;
     std::unordered_map<const MeshData*, std::weak_ptr<MeshShapes>> m_meshCache;
 
-    std::vector<PairKey> m_contacts;  ///< touching pairs of the last step, in order
-    std::vector<PairKey> m_triggers;  ///< overlapping trigger pairs of the last step, in order
-    std::vector<PairKey> m_sensed;    ///< triggers' overlaps worked out without points in this step's pair pass
-    uint64_t m_removals = 0;          ///< colliders taken out of the world so far
+    std::vector<PairKey> m_contacts;   ///< touching pairs of the last step, in order
+    std::vector<PairKey> m_triggers;   ///< overlapping trigger pairs of the last step, in order
+    std::vector<SensedPair> m_sensed;  ///< triggers' overlaps worked out without points in this step's pair pass
+    uint64_t m_removals = 0;           ///< colliders taken out of the world so far
     uint64_t m_stepCount = 0;
     bool m_structureDirty = true;
     bool m_inStep = false;

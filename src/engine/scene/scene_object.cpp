@@ -181,6 +181,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.m_owner = this;
     m_components.push_back(std::move(c));
+    ++m_componentsVersion;
     if (m_activeInHierarchy)
         if (auto* e = Engine::TryCurrent()) e->ActivateComponent(ref);
 }

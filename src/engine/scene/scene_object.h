@@ -168,6 +168,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    /// Raised by every component added or removed: physics keeps who hears its calls until it changes.
+    uint64_t ComponentsVersion() const { return m_componentsVersion; }
 
 private:
     friend class Engine;
@@ -207,6 +209,7 @@ private:
     mutable bool m_worldDirty = true;
     uint64_t m_poseVersion = 0;
     uint64_t m_markPass = 0;  ///< the last batch of writes that marked this object
+    uint64_t m_componentsVersion = 0;
     void* m_poseWatch = nullptr;
 };
 
