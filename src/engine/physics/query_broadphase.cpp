@@ -8,6 +8,8 @@ namespace engine::physics_detail {
 
 namespace {
 
+constexpr btScalar kTriggerBoxSlack = 0.25f;  ///< metres a trigger may move before the broad phase looks again
+
 /// Triggers take no contact response; everything else is solid to a ray.
 bool Solid(const void* object) { return object && static_cast<const btCollisionObject*>(object)->hasContactResponse(); }
 
@@ -40,9 +42,18 @@ void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
 
 void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher* dispatcher) {
-    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
     // Most boxes set are the triggers': told apart by a flag, not looked up.
-    if (!Solid(proxy->m_clientObject)) return;
+    if (!Solid(proxy->m_clientObject)) {
+        // A sensor riding a person left its box's 5 cm slack every other step, and each time the broad phase
+        // searched both its trees for its pairs; a wider slack costs a few more pairs, which are worked out
+        // cheaply. The broad phase reads its slack from a global.
+        const btScalar margin = gDbvtMargin;
+        gDbvtMargin = kTriggerBoxSlack;
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        gDbvtMargin = margin;
+        return;
+    }
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
     if (auto it = m_solidLeaf.find(proxy); it != m_solidLeaf.end()) {
         btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
         m_solid[it->second.tree].update(it->second.node, volume, gDbvtMargin);
