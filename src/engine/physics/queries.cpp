@@ -322,8 +322,12 @@ bool World::Sweep(const btCollisionShape& shape, const Vec3& origin, const Quat&
     const float len = Reach(maxDistance);
     SyncFor(mask, triggers, SweptBox(shape, origin, rotation, origin + dir * len));
     SweepCallback cb(*this, origin, dir, len, mask, triggers, ignore, all);
-    m_dynamics->convexSweepTest(static_cast<const btConvexShape*>(&shape), ToBt(origin, rotation),
-                                ToBt(origin + dir * len, rotation), cb);
+    const auto& cast = static_cast<const btConvexShape&>(shape);
+    const btTransform from = ToBt(origin, rotation), to = ToBt(origin + dir * len, rotation);
+    if (triggers == QueryTriggers::Ignore)
+        static_cast<QueryBroadphase&>(*m_broadphase).SweepTestSolid(cast, from, to, cb, 0);
+    else
+        m_dynamics->convexSweepTest(&cast, from, to, cb);
     if (all) return !all->empty();
     if (cb.bestFraction > 1) return false;
     if (hit) *hit = cb.best;

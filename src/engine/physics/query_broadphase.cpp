@@ -1,6 +1,8 @@
 #include "engine/physics/query_broadphase.h"
 
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
 
@@ -93,10 +95,9 @@ void QueryBroadphase::HoldPlacedInMovingSet() {
     }
 }
 
-void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to,
-                                   btCollisionWorld::RayResultCallback& result) {
-    const btTransform fromPose(btQuaternion::getIdentity(), from);
-    const btTransform toPose(btQuaternion::getIdentity(), to);
+template <class Reach, class Visit>
+void QueryBroadphase::WalkSolid(const btVector3& from, const btVector3& to, const btVector3& shapeMin,
+                                const btVector3& shapeMax, Reach reach, Visit visit) {
     const btVector3 along = to - from;
     btVector3 inverse;
     unsigned signs[3];
@@ -110,20 +111,48 @@ void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to,
     while (!m_stack.empty()) {
         const btDbvtNode* node = m_stack.back();
         m_stack.pop_back();
-        const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+        const btVector3 bounds[2] = {node->volume.Mins() - shapeMax, node->volume.Maxs() - shapeMin};
         btScalar enter;
-        if (!btRayAabb2(from, inverse, signs, bounds, enter, 0, result.m_closestHitFraction)) continue;
+        if (!btRayAabb2(from, inverse, signs, bounds, enter, 0, reach())) continue;
         if (node->isinternal()) {
             m_stack.push_back(node->childs[0]);
             m_stack.push_back(node->childs[1]);
             continue;
         }
-        if (result.m_closestHitFraction == 0) return;
-        auto* object = static_cast<btCollisionObject*>(node->data);
-        if (result.needsCollision(object->getBroadphaseHandle()))
-            btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                            object->getWorldTransform(), result);
+        if (reach() == 0) return;
+        visit(*static_cast<btCollisionObject*>(node->data));
     }
+}
+
+void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to,
+                                   btCollisionWorld::RayResultCallback& result) {
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    const btVector3 point(0, 0, 0);
+    WalkSolid(
+        from, to, point, point, [&] { return result.m_closestHitFraction; },
+        [&](btCollisionObject& object) {
+            if (result.needsCollision(object.getBroadphaseHandle()))
+                btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(),
+                                                object.getWorldTransform(), result);
+        });
+}
+
+void QueryBroadphase::SweepTestSolid(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                                     btCollisionWorld::ConvexResultCallback& result, btScalar allowedPenetration) {
+    // The shape's box about its origin, wide enough for its turn on the way, as the collision world takes it.
+    btVector3 linear, angular, shapeMin, shapeMax;
+    btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
+    btTransform turn = btTransform::getIdentity();
+    turn.setRotation(from.getRotation());
+    shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1, shapeMin, shapeMax);
+    WalkSolid(
+        from.getOrigin(), to.getOrigin(), shapeMin, shapeMax, [&] { return result.m_closestHitFraction; },
+        [&](btCollisionObject& object) {
+            if (result.needsCollision(object.getBroadphaseHandle()))
+                btCollisionWorld::objectQuerySingle(&shape, from, to, &object, object.getCollisionShape(),
+                                                    object.getWorldTransform(), result, allowedPenetration);
+        });
 }
 
 }  // namespace engine::physics_detail

@@ -30,6 +30,10 @@ public:
 
     /// A ray from `from` to `to` through the solid colliders alone; boxes beyond the nearest hit so far are skipped.
     void RayTestSolid(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result);
+    /// A convex shape swept from one pose to another through the solid colliders alone, as the collision world
+    /// sweeps it through them all; boxes beyond the nearest hit so far are skipped.
+    void SweepTestSolid(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                        btCollisionWorld::ConvexResultCallback& result, btScalar allowedPenetration);
 
 private:
     /// The solid colliders in two trees as the broad phase keeps all of them: bodies, which move, and the colliders
@@ -41,6 +45,11 @@ private:
         SolidTree tree;
     };
     std::unordered_map<const btBroadphaseProxy*, SolidLeaf> m_solidLeaf;
+    /// Walks the leaves of both solid trees whose boxes, grown by a shape's box about its origin, the segment
+    /// crosses before the fraction `reach` gives, asked again after each leaf.
+    template <class Reach, class Visit>
+    void WalkSolid(const btVector3& from, const btVector3& to, const btVector3& shapeMin, const btVector3& shapeMax,
+                   Reach reach, Visit visit);
     std::vector<const btDbvtNode*> m_stack;   ///< kept between rays: a cast allocates nothing
     std::vector<btBroadphaseProxy*> m_fresh;  ///< colliders without a body made since the last refresh
     /// Stands before every held proxy in place of a stage list: one left unlisted is never moved to the fixed set,

@@ -200,7 +200,9 @@ private:
                            const btTransform& to) {
         SweepAhead ahead(body, state, part, length, from.getOrigin(), to.getOrigin(), m_world, *getDispatcher(),
                          *getBroadphase()->getOverlappingPairCache());
-        convexSweepTest(&shape, from, to, ahead, getDispatchInfo().m_allowedCcdPenetration);
+        // Only what takes a contact can stop it: the sensors about are passed by unseen.
+        static_cast<QueryBroadphase*>(getBroadphase())
+            ->SweepTestSolid(shape, from, to, ahead, getDispatchInfo().m_allowedCcdPenetration);
         return ahead.hasHit() ? ahead.m_closestHitFraction : btScalar(1);
     }
 
