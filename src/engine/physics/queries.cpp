@@ -251,13 +251,30 @@ QueryBox SweptBox(const btCollisionShape& shape, const Vec3& from, const Quat& r
     return {glm::min(lo, lo + along), glm::max(hi, hi + along)};
 }
 
+/// Aims the broad phase's walks at the triggers a query may find, for as long as it runs.
+class AimedAt {
+public:
+    AimedAt(btBroadphaseInterface& broadphase, LayerMask mask, QueryTriggers triggers)
+        : m_broadphase(static_cast<QueryBroadphase&>(broadphase)) {
+        m_broadphase.Aim(triggers == QueryTriggers::Ignore ? 0u : mask.Bits());
+    }
+    ~AimedAt() { m_broadphase.Aim(QueryBroadphase::kAllLayers); }
+    AimedAt(const AimedAt&) = delete;
+    AimedAt& operator=(const AimedAt&) = delete;
+
+private:
+    QueryBroadphase& m_broadphase;
+};
+
 /// A ray through the broad phase; one that ignores triggers walks the solid colliders alone.
 void CastRay(btBroadphaseInterface& broadphase, const btCollisionWorld& world, const btVector3& from,
-             const btVector3& to, QueryTriggers triggers, btCollisionWorld::RayResultCallback& result) {
-    if (triggers == QueryTriggers::Ignore)
+             const btVector3& to, LayerMask mask, QueryTriggers triggers, btCollisionWorld::RayResultCallback& result) {
+    if (triggers == QueryTriggers::Ignore) {
         static_cast<QueryBroadphase&>(broadphase).RayTestSolid(from, to, result);
-    else
-        world.rayTest(from, to, result);
+        return;
+    }
+    const AimedAt aim(broadphase, mask, triggers);
+    world.rayTest(from, to, result);
 }
 
 }  // namespace
@@ -294,7 +311,7 @@ bool World::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance
     const float len = Reach(maxDistance);
     SyncFor(mask, triggers, RayBox(origin, origin + dir * len));
     RayCallback cb(*this, origin, dir, len, mask, triggers, ignore, false);
-    CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), triggers, cb);
+    CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), mask, triggers, cb);
     if (cb.bestFraction > 1) return false;
     if (hit) *hit = cb.best;
     return true;
@@ -309,7 +326,7 @@ int World::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistan
     SyncFor(mask, triggers, RayBox(origin, origin + dir * len));
     RayCallback cb(*this, origin, dir, len, mask, triggers, nullptr, true);
     cb.hits = &hits;
-    CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), triggers, cb);
+    CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), mask, triggers, cb);
     return int(hits.size());
 }
 
@@ -324,10 +341,12 @@ bool World::Sweep(const btCollisionShape& shape, const Vec3& origin, const Quat&
     SweepCallback cb(*this, origin, dir, len, mask, triggers, ignore, all);
     const auto& cast = static_cast<const btConvexShape&>(shape);
     const btTransform from = ToBt(origin, rotation), to = ToBt(origin + dir * len, rotation);
-    if (triggers == QueryTriggers::Ignore)
+    if (triggers == QueryTriggers::Ignore) {
         static_cast<QueryBroadphase&>(*m_broadphase).SweepTestSolid(cast, from, to, cb, 0);
-    else
+    } else {
+        const AimedAt aim(*m_broadphase, mask, triggers);
         m_dynamics->convexSweepTest(&cast, from, to, cb);
+    }
     if (all) return !all->empty();
     if (cb.bestFraction > 1) return false;
     if (hit) *hit = cb.best;
@@ -346,7 +365,10 @@ int World::Overlap(btCollisionShape& shape, const Vec3& center, const Quat& rota
     cb.probe = &probe;
     cb.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
     cb.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
-    m_dynamics->contactTest(&probe, cb);
+    {
+        const AimedAt aim(*m_broadphase, mask, triggers);
+        m_dynamics->contactTest(&probe, cb);
+    }
     std::sort(cb.found.begin(), cb.found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
     for (ColliderState* cs : cb.found) out.push_back(cs->collider);
     return int(out.size());

@@ -5,6 +5,9 @@
 #include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
+#include <bit>
+
+#include "engine/physics/world.h"
 
 namespace engine::physics_detail {
 
@@ -15,36 +18,55 @@ constexpr btScalar kTriggerBoxSlack = 0.25f;  ///< metres a trigger may move bef
 /// Triggers take no contact response; everything else is solid to a ray.
 bool Solid(const void* object) { return object && static_cast<const btCollisionObject*>(object)->hasContactResponse(); }
 
+/// The layer of a collider standing alone; anything else goes with the default layer.
+int LayerOf(const btCollisionObject& o) {
+    const auto* cs = o.getUserIndex() == 1 ? static_cast<const ColliderState*>(o.getUserPointer()) : nullptr;
+    return cs ? cs->layer & 31 : 0;
+}
+
 }  // namespace
 
 btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                                 void* object, int group, int mask, btDispatcher* dispatcher) {
     btBroadphaseProxy* proxy =
         btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, object, group, mask, dispatcher);
+    const auto* o = static_cast<const btCollisionObject*>(object);
+    btDbvt* tree = nullptr;
     if (Solid(object)) {
-        const SolidTree tree =
-            static_cast<const btCollisionObject*>(object)->getInternalType() == btCollisionObject::CO_RIGID_BODY
-                ? kBodies
-                : kStill;
-        m_solidLeaf[proxy] = {m_solid[tree].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), object), tree};
+        tree = &m_solid[o->getInternalType() == btCollisionObject::CO_RIGID_BODY ? kBodies : kStill];
+    } else {
+        const int layer = LayerOf(*o);
+        tree = &m_triggers[layer];
+        m_triggerLayers |= 1u << layer;
     }
-    if (static_cast<const btCollisionObject*>(object)->getInternalType() != btCollisionObject::CO_RIGID_BODY)
-        m_fresh.push_back(proxy);
+    int slot = int(m_leaves.size());
+    if (!m_freeLeaves.empty()) {
+        slot = m_freeLeaves.back();
+        m_freeLeaves.pop_back();
+    } else {
+        m_leaves.emplace_back();
+    }
+    m_leaves[slot] = {tree->insert(btDbvtVolume::FromMM(aabbMin, aabbMax), object), tree};
+    // The object's second index, which nothing else uses, leads to its leaf: every box set would look it up.
+    static_cast<btCollisionObject*>(object)->setUserIndex2(slot);
+    if (o->getInternalType() != btCollisionObject::CO_RIGID_BODY) m_fresh.push_back(proxy);
     return proxy;
 }
 
 void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
     if (!m_fresh.empty()) std::erase(m_fresh, proxy);
-    if (auto it = m_solidLeaf.find(proxy); it != m_solidLeaf.end()) {
-        m_solid[it->second.tree].remove(it->second.node);
-        m_solidLeaf.erase(it);
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (Leaf* leaf = LeafOf(*object)) {
+        leaf->tree->remove(leaf->node);
+        *leaf = {};
+        m_freeLeaves.push_back(object->getUserIndex2());
+        object->setUserIndex2(-1);
     }
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
 void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher* dispatcher) {
-    // Most boxes set are the triggers': told apart by a flag, not looked up.
     if (!Solid(proxy->m_clientObject)) {
         // A sensor riding a person left its box's 5 cm slack every other step, and each time the broad phase
         // searched both its trees for its pairs; a wider slack costs a few more pairs, which are worked out
@@ -53,12 +75,12 @@ void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
         gDbvtMargin = kTriggerBoxSlack;
         btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
         gDbvtMargin = margin;
-        return;
+    } else {
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
     }
-    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
-    if (auto it = m_solidLeaf.find(proxy); it != m_solidLeaf.end()) {
+    if (Leaf* leaf = LeafOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject))) {
         btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-        m_solid[it->second.tree].update(it->second.node, volume, gDbvtMargin);
+        leaf->tree->update(leaf->node, volume, Solid(proxy->m_clientObject) ? gDbvtMargin : kTriggerBoxSlack);
     }
 }
 
@@ -66,6 +88,57 @@ void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
     // A pass a step keeps the bodies' tree from growing lopsided as they move.
     m_solid[kBodies].optimizeIncremental(1);
+}
+
+void QueryBroadphase::AimedRoots(bool solid) {
+    m_roots.clear();
+    if (solid)
+        for (const btDbvt& tree : m_solid)
+            if (tree.m_root) m_roots.push_back(tree.m_root);
+    for (uint32_t layers = m_triggerLayers & m_aimedLayers; layers;) {
+        const int layer = std::countr_zero(layers);
+        layers &= layers - 1;
+        if (m_triggers[layer].m_root) m_roots.push_back(m_triggers[layer].m_root);
+    }
+}
+
+void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& /*rayTo*/,
+                              btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                              const btVector3& aabbMax) {
+    AimedRoots(true);
+    m_stack.assign(m_roots.begin(), m_roots.end());
+    while (!m_stack.empty()) {
+        const btDbvtNode* node = m_stack.back();
+        m_stack.pop_back();
+        const btVector3 bounds[2] = {node->volume.Mins() - aabbMax, node->volume.Maxs() - aabbMin};
+        btScalar enter;
+        if (!btRayAabb2(rayFrom, rayCallback.m_rayDirectionInverse, rayCallback.m_signs, bounds, enter, 0,
+                        rayCallback.m_lambda_max))
+            continue;
+        if (node->isinternal()) {
+            m_stack.push_back(node->childs[0]);
+            m_stack.push_back(node->childs[1]);
+            continue;
+        }
+        rayCallback.process(static_cast<btCollisionObject*>(node->data)->getBroadphaseHandle());
+    }
+}
+
+void QueryBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+    const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    AimedRoots(true);
+    m_stack.assign(m_roots.begin(), m_roots.end());
+    while (!m_stack.empty()) {
+        const btDbvtNode* node = m_stack.back();
+        m_stack.pop_back();
+        if (!Intersect(node->volume, box)) continue;
+        if (node->isinternal()) {
+            m_stack.push_back(node->childs[0]);
+            m_stack.push_back(node->childs[1]);
+            continue;
+        }
+        callback.process(static_cast<btCollisionObject*>(node->data)->getBroadphaseHandle());
+    }
 }
 
 void QueryBroadphase::TakeFresh(std::vector<btCollisionObject*>& out) {

@@ -1,11 +1,12 @@
 #pragma once
-// The broad phase, with the solid colliders (all but triggers) also kept in a tree of their own, so that a ray
-// that ignores triggers walks past none of the sensors standing and riding about the streets. Included only by
-// this folder's .cpp files.
+// The broad phase, with its colliders also kept in trees for the queries: the solid ones (all but triggers) in a
+// tree of their own, so that a ray that ignores triggers walks past none of the sensors standing and riding about
+// the streets, and the triggers in a tree for each layer, so that a query walks past those it could not find.
+// Included only by this folder's .cpp files.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 namespace engine::physics_detail {
@@ -20,6 +21,14 @@ public:
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    /// Both walk the solid colliders' trees and the triggers' trees of the layers the query is aimed at.
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+                 const btVector3& aabbMin, const btVector3& aabbMax) override;
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+
+    /// Aims the walks of the queries until the next aim at the triggers on these layers alone, or at none.
+    void Aim(uint32_t triggerLayers) { m_aimedLayers = triggerLayers; }
+    static constexpr uint32_t kAllLayers = ~0u;
 
     /// Adds the colliders without a body made since the last call that never sleep: their first box, as the world
     /// makes them, lacks the contact margin that every later refresh adds.
@@ -40,11 +49,24 @@ private:
     /// without one, which seldom do. A body moved through the city's thousands of leaves in every step.
     btDbvt m_solid[2];
     enum SolidTree { kStill = 0, kBodies = 1 };
-    struct SolidLeaf {
-        btDbvtNode* node;
-        SolidTree tree;
+    /// The triggers, a tree for each layer: a query on a few layers passes by the crowd's sensors and the
+    /// city's zones, the sea under the whole map among them.
+    btDbvt m_triggers[32];
+    uint32_t m_triggerLayers = 0;  ///< the layers whose tree holds some
+    uint32_t m_aimedLayers = kAllLayers;
+    struct Leaf {
+        btDbvtNode* node = nullptr;
+        btDbvt* tree = nullptr;
     };
-    std::unordered_map<const btBroadphaseProxy*, SolidLeaf> m_solidLeaf;
+    std::vector<Leaf> m_leaves;  ///< by the slot each object keeps as its second index
+    std::vector<int> m_freeLeaves;
+    Leaf* LeafOf(const btCollisionObject& o) {
+        const int slot = o.getUserIndex2();
+        return slot >= 0 && slot < int(m_leaves.size()) && m_leaves[slot].node ? &m_leaves[slot] : nullptr;
+    }
+    /// The roots of the trees a query walks.
+    void AimedRoots(bool solid);
+    std::vector<const btDbvtNode*> m_roots;
     /// Walks the leaves of both solid trees whose boxes, grown by a shape's box about its origin, the segment
     /// crosses before the fraction `reach` gives, asked again after each leaf.
     template <class Reach, class Visit>

@@ -193,6 +193,24 @@ TEST_F(Queries, AMoveLeftByAQueryThatCannotFindItIsSeenByTheNextThatCan) {
 }
 
 TEST_F(Queries, ALayerOrTriggerSetOnALiveColliderCountsAtOnce) {
+    // The zone moves to layer 8: every query that takes triggers finds it there alone, before and after any step.
+    zone->SetLayer(8);
+    RaycastHit hit;
+    std::vector<RaycastHit> hits;
+    std::vector<Collider*> found;
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_FALSE(Physics::CheckSphere({0, 0, 5}, 0.2f, LayerMask::Of(0)));
+        EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 7, LayerMask::Of(0)));
+        EXPECT_TRUE(Physics::CheckSphere({0, 0, 5}, 0.2f, LayerMask::Of(8)));
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 7}, 3.0f, found), 2);
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 7, LayerMask::Of(8)));
+        EXPECT_EQ(hit.Object(), zone);
+        EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, hits, kInfiniteDistance), 3);  // zone, wall, far
+        ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 15, LayerMask::Of(8)));
+        EXPECT_EQ(hit.Object(), zone);
+        Steps(1);
+    }
+    zone->SetLayer(0);
     // The wall moves to layer 5 and the zone stops being a trigger, both after they stand in the world; so does a
     // kerb whose block takes a layer with everything under it.
     wall->SetLayer(5);
