@@ -108,7 +108,7 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info && info->m_shapePart == -1 ? info->m_triangleIndex : (info ? -2 : -1);
 }
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
+struct RayCallback : ExactRayResult {
     const World& world;
     Vec3 from, dir;
     float length;
@@ -130,6 +130,18 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         return static_cast<const btCollisionObject*>(proxy->m_clientObject) != ignore &&
                !RefusedWhole(proxy, mask, triggers);
     }
+    /// A box of its own is met by the slab test alone: the convex cast before it only told where to look.
+    bool TestExactly(const btCollisionObject& object) override {
+        if (object.getUserIndex() != 1 || object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+            return false;
+        auto* cs = static_cast<ColliderState*>(object.getUserPointer());
+        if (!cs || !dynamic_cast<const BoxCollider*>(cs->collider)) return false;
+        if (!Accepts(*cs, mask, triggers) || StartsInside(*cs, from)) return true;
+        float exact = 0;
+        Vec3 normal{0};
+        if (ExactBoxHit(*cs, from, dir, length, exact, normal)) Add(*cs, object, exact, normal, nullptr);
+        return true;
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         ColliderState* cs = world.StateOfHit(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
         if (!cs || !Accepts(*cs, mask, triggers) || StartsInside(*cs, from)) return m_closestHitFraction;
@@ -137,17 +149,21 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         float exact = length * r.m_hitFraction;
         if (!ExactBoxHit(*cs, from, dir, length, exact, normal)) return m_closestHitFraction;
+        return Add(*cs, *r.m_collisionObject, exact, normal, r.m_localShapeInfo);
+    }
+    /// Takes a hit `exact` metres along the ray.
+    btScalar Add(ColliderState& cs, const btCollisionObject& object, float exact, const Vec3& normal,
+                 const btCollisionWorld::LocalShapeInfo* shapeInfo) {
         const float fraction = length > 0 ? exact / length : 0.0f;
         RaycastHit hit;
-        world.FillHit(hit, *cs, from + dir * (length * fraction), Normalized(normal), length * fraction);
-        if (r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart >= 0)
-            hit.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
-        m_collisionObject = r.m_collisionObject;
+        world.FillHit(hit, cs, from + dir * (length * fraction), Normalized(normal), length * fraction);
+        if (shapeInfo && shapeInfo->m_shapePart >= 0) hit.triangleIndex = shapeInfo->m_triangleIndex;
+        m_collisionObject = &object;
         if (all) {
             // One hit per collider: the nearest.
-            auto at = std::find(seen.begin(), seen.end(), cs->serial);
+            auto at = std::find(seen.begin(), seen.end(), cs.serial);
             if (at == seen.end()) {
-                seen.push_back(cs->serial);
+                seen.push_back(cs.serial);
                 hits->push_back(hit);
             } else {
                 RaycastHit& old = (*hits)[at - seen.begin()];
@@ -268,7 +284,7 @@ private:
 
 /// A ray through the broad phase; one that ignores triggers walks the solid colliders alone.
 void CastRay(btBroadphaseInterface& broadphase, const btCollisionWorld& world, const btVector3& from,
-             const btVector3& to, LayerMask mask, QueryTriggers triggers, btCollisionWorld::RayResultCallback& result) {
+             const btVector3& to, LayerMask mask, QueryTriggers triggers, ExactRayResult& result) {
     if (triggers == QueryTriggers::Ignore) {
         static_cast<QueryBroadphase&>(broadphase).RayTestSolid(from, to, result);
         return;

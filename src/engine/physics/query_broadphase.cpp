@@ -197,15 +197,14 @@ void QueryBroadphase::WalkSolid(const btVector3& from, const btVector3& to, cons
     }
 }
 
-void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to,
-                                   btCollisionWorld::RayResultCallback& result) {
+void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to, ExactRayResult& result) {
     const btTransform fromPose(btQuaternion::getIdentity(), from);
     const btTransform toPose(btQuaternion::getIdentity(), to);
     const btVector3 point(0, 0, 0);
     WalkSolid(
         from, to, point, point, [&] { return result.m_closestHitFraction; },
         [&](btCollisionObject& object) {
-            if (result.needsCollision(object.getBroadphaseHandle()))
+            if (result.needsCollision(object.getBroadphaseHandle()) && !result.TestExactly(object))
                 btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(),
                                                 object.getWorldTransform(), result);
         });

@@ -11,6 +11,12 @@
 
 namespace engine::physics_detail {
 
+/// A ray's result that works out some colliders itself, sparing them the general convex cast.
+struct ExactRayResult : btCollisionWorld::RayResultCallback {
+    /// True when it worked this collider out, hit or not.
+    virtual bool TestExactly(const btCollisionObject&) { return false; }
+};
+
 class QueryBroadphase : public btDbvtBroadphase {
 public:
     explicit QueryBroadphase(btOverlappingPairCache* pairs) : btDbvtBroadphase(pairs) {}
@@ -38,7 +44,7 @@ public:
     void HoldPlacedInMovingSet();
 
     /// A ray from `from` to `to` through the solid colliders alone; boxes beyond the nearest hit so far are skipped.
-    void RayTestSolid(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result);
+    void RayTestSolid(const btVector3& from, const btVector3& to, ExactRayResult& result);
     /// A convex shape swept from one pose to another through the solid colliders alone, as the collision world
     /// sweeps it through them all; boxes beyond the nearest hit so far are skipped.
     void SweepTestSolid(const btConvexShape& shape, const btTransform& from, const btTransform& to,
