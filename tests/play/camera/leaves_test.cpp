@@ -11,24 +11,13 @@
 #include "game/player/player.h"
 #include "play/harness/play.h"
 #include "play/harness/walker.h"
+#include "street_props.h"
 
 namespace City = Content::City;
 using engine::Vec3;
 using play::Play;
 
 namespace {
-/// The street tree nearest to `from`.
-const City::Prop& NearestTree(const Vec3& from) {
-    const City::Prop* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const City::Prop& p : City::CityLayout().Props) {
-        if (p.Kind != City::PropKind::Tree) continue;
-        float d = engine::Distance(engine::Flat(p.At), engine::Flat(from));
-        if (d < bestDistance) bestDistance = d, best = &p;
-    }
-    return *best;
-}
-
 /// How deep inside the tree's drawn lumps the point is: below 1 is inside one (1 on its surface).
 float DepthIn(const City::TreeCrown& crown, const Vec3& point) {
     float least = std::numeric_limits<float>::max();
@@ -42,7 +31,7 @@ TEST(Camera, LookingDownUnderAStreetTreeKeepsTheCameraOutOfItsLeaves) {
     Play p(play::InGame());
     p.Seconds(1);
     Game::Player& hero = play::Hero(p);
-    const City::Prop& tree = NearestTree(hero.Owner().Position());
+    const City::Prop& tree = play::NearestProp(City::PropKind::Tree, hero.Owner().Position());
     const City::TreeCrown crown = City::CrownOf(tree);
     // Beside the trunk, under the crown, walking away from the street so the camera backs under the lower lumps.
     play::Walker walk(p);

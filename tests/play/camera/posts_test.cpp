@@ -11,23 +11,13 @@
 #include "game/camera/camera_collision.h"
 #include "game/player/player.h"
 #include "play/harness/play.h"
+#include "street_props.h"
 
 namespace City = Content::City;
 using engine::Vec3;
 using play::Play;
 
 namespace {
-const City::Prop& Nearest(City::PropKind kind, const Vec3& from) {
-    const City::Prop* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const City::Prop& p : City::CityLayout().Props) {
-        if (p.Kind != kind) continue;
-        float d = engine::Distance(engine::Flat(p.At), engine::Flat(from));
-        if (d < bestDistance) bestDistance = d, best = &p;
-    }
-    return *best;
-}
-
 /// How far back the camera may stand from a head at `head` looking along `look`, wanting `wanted` metres.
 float FreeDistance(const Vec3& head, const Vec3& look, float wanted) {
     float pivotFraction = 0, free = 0;
@@ -44,7 +34,7 @@ TEST(Camera, AStreetsLampPostOrTrunkBehindTheHeroDoesNotPullTheCameraInAWallDoes
     constexpr float kWanted = 4.0f, kBehind = 2.0f;
     const Vec3 from = play::Hero(p).Owner().Position();
     for (City::PropKind kind : {City::PropKind::Lamp, City::PropKind::Tree}) {
-        const City::Prop& post = Nearest(kind, from);
+        const City::Prop& post = play::NearestProp(kind, from);
         // The sidewalk's posts stand in a line: along x when the post faces along z.
         const Vec3 along = std::lround(post.Yaw / 90.0f) % 2 == 0 ? Vec3{1, 0, 0} : Vec3{0, 0, 1};
         const Vec3 head = post.At + along * kBehind + Vec3{0, 1.6f, 0};
@@ -52,7 +42,7 @@ TEST(Camera, AStreetsLampPostOrTrunkBehindTheHeroDoesNotPullTheCameraInAWallDoes
             << "a post of kind " << int(kind) << " at " << post.At.x << "," << post.At.z << " pulled the camera in";
     }
     // A building's wall still stops it: the hero's back to the shop fronts across the sidewalk.
-    const City::Prop& lamp = Nearest(City::PropKind::Lamp, from);
+    const City::Prop& lamp = play::NearestProp(City::PropKind::Lamp, from);
     const Vec3 across = std::lround(lamp.Yaw / 90.0f) % 2 == 0 ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
     float shortest = std::numeric_limits<float>::max();
     for (float side : {-1.0f, 1.0f})
