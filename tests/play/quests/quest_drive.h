@@ -60,8 +60,10 @@ public:
             const float aside = Steer(target);
             const float speed = m_car.Speed();
             if (BackingOut(speed, aside)) return false;
-            // Slow for the last stretch, so the stop lands on the point, or the turn beyond it is made.
-            const float want = std::min(kmh, std::max(throughKmh, 6 + left * 1.6f));
+            // Slow for the last stretch, so the stop lands on the point, or the turn beyond it is made; and
+            // while the nose swings round to the point, as a gate after a corner asks, at a turning pace.
+            float want = std::min(kmh, std::max(throughKmh, 6 + left * 1.6f));
+            if (std::abs(aside) > kOffLine) want = std::min(want, kOffLineKmh);
             Set(Key::W, speed < want);
             Set(Key::S, speed > want + 8);
             return false;

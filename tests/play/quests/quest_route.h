@@ -388,7 +388,7 @@ private:
         // Into a yard by the street before its gate.
         const Vec3 street = in ? in->out.back() : place;
         const Vec3 from = car.Owner().Position();
-        if (m_next && !in && FlatDistance(from, place) < kGateHop) {
+        if (m_next && !in && FlatDistance(from, place) < kGateHop && Ahead(car, place)) {
             driver.To(place, topKmh, within, Limit(FlatDistance(from, place), kDrivePace), stop,
                       ThroughKmh(from, place, *m_next));
             return;
@@ -410,8 +410,18 @@ private:
     }
 
     static constexpr float kYardPassing = 4.5f;  ///< m left of a yard's way where he passes a car in it
-    static constexpr float kGateHop = 25.0f;     ///< m between gates of a chain driven straight from one to the next
-    static constexpr float kGateKmh = 40.0f;     ///< through a gate on a straight, slower as the turn beyond tightens
+    static constexpr float kGateHop =
+        40.0f;  ///< m between gates of a chain driven straight from one to the next, in line
+    static constexpr float kGateKmh = 40.0f;  ///< through a gate on a straight, slower as the turn beyond tightens
+
+    /// Whether a gate lies before the nose: a chain's gate round a corner is reached by the road's turn, as
+    /// straight at it from a standstill at the junction the car swung onto the corner's pavement.
+    static bool Ahead(const DrivableVehicle& car, const Vec3& gate) {
+        const Vec3 way = engine::Flat(gate - car.Owner().Position());
+        const Vec3 nose = engine::Flat(car.Owner().Forward());
+        return glm::dot(engine::Normalized(way), engine::Normalized(nose)) > kGateAhead;
+    }
+    static constexpr float kGateAhead = 0.87f;  ///< cosine of the angle, 30 degrees
 
     /// The speed through a gate: the more the way on turns from the way in, the slower.
     static float ThroughKmh(const Vec3& from, const Vec3& gate, const Vec3& next) {

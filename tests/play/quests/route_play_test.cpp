@@ -24,33 +24,53 @@ TEST(RoutePlay, AWalkAlongThePavementThroughTheArcadeCabinetsLeavesTheirGamesAnd
     EXPECT_LT(FlatDistance(Hero(p).Owner().Position(), to), 1.5f);
 }
 
-/// Timed drives by play, each from a start of its own: on its clock from the giver's beacon to its end, in seven
-/// tenths of its time, which leaves a player room for a wrong turn or a car that stalls.
-TEST(RoutePlay, EveryTimedDriveIsDoneInSevenTenthsOfItsTime) {
-    struct Drive {
-        const char* quest;
-        std::vector<const char*> done;
-    };
-    const std::vector<const char*> rookie{"Start", "Jumping testing"};
-    const std::vector<const char*> racer{"Start", "Jumping testing", "Streetracing"};
-    const std::vector<const char*> clubman{"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"};
-    const Drive drives[] = {
-        {"Streetracing", rookie},
-        {"Race 2", racer},
-        {"Race 3", {"Start", "Jumping testing", "Streetracing", "Race 2"}},
-        {"Jumping", clubman},
-        {"Delivery man", racer},
-    };
-    for (const Drive& drive : drives) {
-        SCOPED_TRACE(drive.quest);
-        Play p(Player(drive.done));
-        ASSERT_TRUE(EnterCity(p)) << p.Describe();
-        StoryPlayer player(p);
-        ASSERT_TRUE(player.Quest(drive.quest)) << p.Describe();
-        const StoryPlayer::Clock& clock = player.LastClock();
-        std::fprintf(stderr, "Route: \"%s\" took %.0f s of %.0f\n", drive.quest, clock.took, clock.given);
-        EXPECT_TRUE(player.LastByPlay());
-        EXPECT_GT(clock.given, 0);
-        EXPECT_LE(clock.took, 0.7 * clock.given);
-    }
+namespace {
+
+/// A timed quest and the story done before it.
+struct TimedDrive {
+    const char* quest;
+    std::vector<const char*> done;
+};
+
+const std::vector<const char*> kRookie{"Start", "Jumping testing"};
+const std::vector<const char*> kRacer{"Start", "Jumping testing", "Streetracing"};
+const std::vector<const char*> kClubman{"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"};
+
+std::vector<const char*> And(std::vector<const char*> done, std::initializer_list<const char*> more) {
+    done.insert(done.end(), more);
+    return done;
 }
+
+const TimedDrive kTimedDrives[] = {
+    {"Streetracing", kRookie}, {"Race 2", kRacer},    {"Race 3", And(kRacer, {"Race 2"})},
+    {"Race 5", kClubman},      {"Jumping", kClubman}, {"Delivery man", kRacer},
+};
+
+class TimedDrives : public testing::TestWithParam<TimedDrive> {};
+
+void PrintTo(const TimedDrive& drive, std::ostream* out) { *out << '"' << drive.quest << '"'; }
+
+}  // namespace
+
+/// Timed quests by play, each from a start of its own: on its clock from the giver's beacon to its end, in seven
+/// tenths of its time, which leaves a player room for a wrong turn or a car that stalls.
+TEST_P(TimedDrives, AreDoneInSevenTenthsOfTheirTime) {
+    const TimedDrive& drive = GetParam();
+    Play p(Player(drive.done));
+    ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    StoryPlayer player(p);
+    ASSERT_TRUE(player.Quest(drive.quest)) << p.Describe();
+    const StoryPlayer::Clock& clock = player.LastClock();
+    std::fprintf(stderr, "Route: \"%s\" took %.0f s of %.0f\n", drive.quest, clock.took, clock.given);
+    EXPECT_TRUE(player.LastByPlay());
+    EXPECT_GT(clock.given, 0);
+    EXPECT_LE(clock.took, 0.7 * clock.given);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoutePlay, TimedDrives, testing::ValuesIn(kTimedDrives),
+                         [](const testing::TestParamInfo<TimedDrive>& info) {
+                             std::string name;
+                             for (const char* c = info.param.quest; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
