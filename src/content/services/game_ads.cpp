@@ -91,12 +91,12 @@ void Frequent(engine::Scene& scene) {
     panel.Object().SetActive(false);
 }
 
-/// The pause panel wants the banner, shows the rectangle on its right and asks for an interstitial when it opens
-/// and on the way to the menu. It carries no plain rewarded video button: that video pays nothing, while its screen
-/// tells the player a reward was earned.
+/// The pause panel wants the banner, shows the rectangle on its right and asks for an interstitial on the way to
+/// the menu, as every back button to the menu does. Its opening asks for none: a player pauses to breathe or to
+/// change a setting, and an ad at every Escape came on top of the steady rhythm and the quests' own. It carries no
+/// plain rewarded video button: that video pays nothing, while its screen tells the player a reward was earned.
 void PausePanel(const Ui& pause) {
     pause.Object().Add<Game::ShowBanner>();
-    pause.Object().Add<Game::ShowInterstitial>();
     Ui rect = pause.Child("ReactBanner").Place(Anchor::Right, {-60, 0}, {600, 500}).ClickThrough();
     rect.Object().Add<Tiverlund::Ads::ReactBanner>();
     Ui space = pause.Child("BannerSpace").Place(Anchor::Top, {0, 0}, {0, 0}).ClickThrough();
@@ -123,13 +123,9 @@ void OverThePausePanel(engine::SceneObject& hud) {
 /// dimmed screen reads as part of the panel, and covers the map's corner.
 void DropsTheBanner(engine::SceneObject& panel) { panel.Add<Game::HideBanner>(); }
 
-/// The shop drops the banner while open; its first opening in a run asks for an extra interstitial.
-void ShopPanel(engine::SceneObject& shop) {
-    shop.Add<Game::HideBanner>();
-    auto& once = shop.Add<Game::ShowInterstitial>();
-    once._interstitial = Game::ShowInterstitial::Interstitial::ExtraInterstitial;
-    once.isOneTimeCall = true;
-}
+/// The shop drops the banner while open. It asks for no ad: an extra interstitial keeps no cool-down, so one at the
+/// shop's door could follow straight on the quest's or the steady one.
+void ShopPanel(engine::SceneObject& shop) { shop.Add<Game::HideBanner>(); }
 
 /// The screen's banner manager: the banner's strip and the content it moves aside.
 void BannerManager(engine::Scene& scene, const Ui& hud) {

@@ -1,5 +1,5 @@
-// Where the game asks for interstitials, and the cool-downs that keep them to their rhythm: the pause panel's
-// every opening, a quest's end, the menu's back buttons, and the development panel's ad buttons.
+// Where the game asks for interstitials, and the cool-downs that keep them to their rhythm: a quest's start and
+// end, the menu's back buttons and the development panel's ad buttons; not the pause panel or the shop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,26 +43,19 @@ bool TalkThrough(Play& p) {
 
 }  // namespace
 
-TEST(RhythmPlay, ThePausePanelAsksAtEveryOpeningAndTheCoolDownSpacesTheAds) {
+TEST(RhythmPlay, ThePausePanelAndTheShopOpenWithoutAnAd) {
     Play p(HouseAds());
     ASSERT_TRUE(play::EnterCity(p) && InterstitialReady(p)) << p.Describe();
-    ASSERT_TRUE(p.Tap("PauseButton"));
-    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << p.Describe();
-    ASSERT_TRUE(CloseInterstitial(p));
-    EXPECT_TRUE(Visible("Resume")) << "the pause panel waits beneath";
-
-    // Reopened at once, and again just inside the cool-down: the panel opens, no ad.
-    for (double wait : {0.5, kFirstCoolDown / 2}) {
-        ASSERT_TRUE(p.Tap("Resume"));
-        p.Seconds(wait);
+    for (int opening = 0; opening < 2; ++opening) {
         ASSERT_TRUE(p.Tap("PauseButton"));
-        EXPECT_FALSE(p.Until(1.5, [] { return Visible("HouseInterstitial"); })) << "after " << wait << " s";
-        EXPECT_TRUE(Visible("Resume"));
+        EXPECT_FALSE(p.Until(1.5, [] { return Visible("HouseInterstitial"); })) << "pause, opening " << opening;
+        ASSERT_TRUE(p.Tap("Resume"));
+        ASSERT_TRUE(p.Tap("ShopButton"));
+        EXPECT_FALSE(p.Until(1.5, [] { return Visible("HouseInterstitial"); })) << "shop, opening " << opening;
+        ASSERT_TRUE(p.Tap("ShopExit"));
+        p.Frames(3);
     }
-    ASSERT_TRUE(p.Tap("Resume"));
-    p.Seconds(2);
-    ASSERT_TRUE(p.Tap("PauseButton"));
-    EXPECT_TRUE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << "the cool-down is over";
+    EXPECT_TRUE(Game::AdsManager::IsFullscreenReady()) << "nothing asked for one";
 }
 
 TEST(RhythmPlay, AQuestsEndBringsAnInterstitialOverTheRewardPanel) {
@@ -127,6 +120,12 @@ TEST(RhythmPlay, TheDevelopmentPanelsAdButtonsTellReadinessAndShowTheAds) {
     ASSERT_TRUE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << p.Describe();
     ASSERT_TRUE(CloseInterstitial(p));
     EXPECT_EQ(label("AdsShowInterstitial"), "ShowInterstitialFalse") << "the cool-down runs";
+    ASSERT_TRUE(p.Tap("AdsShowInterstitial"));
+    EXPECT_FALSE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << "asked again within the cool-down";
+    ASSERT_TRUE(p.Until(kFirstCoolDown + 1, [&] { return label("AdsShowInterstitial") == "ShowInterstitialTrue"; }));
+    ASSERT_TRUE(p.Tap("AdsShowInterstitial"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << "the cool-down is over";
+    ASSERT_TRUE(CloseInterstitial(p));
     ASSERT_TRUE(p.Tap("AdsShowReward"));
     ASSERT_TRUE(p.Until(1, [] { return Visible("HouseRewarded"); })) << p.Describe();
 }
