@@ -137,6 +137,9 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
     auto& manager = root.Object().Add<T::TrainingManager>();
     Ui panel = root.Child("TrainingPanel").Fill().ClickThrough();
     Ui blocker = panel.Panel("Blocker", Rgb(0x000000, 0.45f)).Fill();
+    // Touches on the overlay reach the controls under it, and before the tap that ends a hint closes the overlay:
+    // the Buy its hint asks him to tap then buys, where that tap went nowhere.
+    blocker.Object().Add<T::ClickableReverse>();
     blocker.Object().Add<engine::ui::Button>().OnClick.AddAuthored(manager, &T::TrainingManager::ClickOnBlockerPanel);
     Ui frame = panel.Picture("Pointer", Screens::RingSprite()).Color(Rgb(0xffa81e)).ClickThrough();
     // Below the top rows of buttons and between the side columns, so no control and no shop button lies under it.
@@ -150,8 +153,6 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
     manager.MessageText = message.Get<engine::ui::Text>();
     manager.ToContinueMessageText = toContinue.Get<engine::ui::Text>();
     manager.Pointers = {engine::ui::RectOf(frame.Object())};
-    // Under an input hint's overlay the framed control still takes the player's touches.
-    blocker.Object().Add<T::ClickableReverse>();
 
     engine::SceneObject* stick = canvasGame.Find(kMoveStickPath);
     engine::SceneObject* jump = canvasGame.Find(kJumpPath);

@@ -141,6 +141,25 @@ TEST(HintPlay, TheShopFramesItsBuyButtonOnceAndLeavesItClear) {
     EXPECT_EQ(Showing(*hints), "");
 }
 
+// The hint asks him to tap Buy, and that tap buys as it ends the hint.
+TEST(HintPlay, ATapOnBuyUnderTheShopsHintBuys) {
+    Play p(shop_play::With(30000));
+    shop_play::IntoCity(p);
+    auto* hints = T::TrainingManager::Instance();
+    ASSERT_NE(hints, nullptr);
+    PassTheFirstHints(p, *hints);
+    shop_play::OpenShopAt(p, "Weapons", Content::Catalogue::Ids::AssaultRifle);
+    ASSERT_TRUE(p.Until(15, [&] { return Showing(*hints) == "ShopBuyHint"; })) << p.Describe();
+    p.Frames(3);
+    const engine::ui::TapTarget buy = engine::ui::LocateControl("Buy");
+    ASSERT_TRUE(buy.visible);
+    EXPECT_TRUE(buy.covered) << "the hint's overlay lies over it";
+    p.TapAt(buy.point);
+    p.Frames(2);
+    EXPECT_EQ(Showing(*hints), "");
+    EXPECT_EQ(Game::ShopManager::GetBIValue(Content::Catalogue::Ids::AssaultRifle, false), 1) << "the tap bought";
+}
+
 // After the Buy hint, a ring stays on Buy and lets his tap through to it, then moves to Exit; once he has left,
 // neither comes back, on a second visit or in the next run. At both layouts nothing it rings is covered.
 class ShopLessonPlay : public testing::TestWithParam<engine::Vec2i> {};
