@@ -83,6 +83,8 @@ void FreeCoins(engine::Scene& scene, engine::SceneObject& mainPanel) {
 void BuildMenuAds(engine::Scene& scene, engine::SceneObject& canvas, engine::SceneObject& mainPanel) {
     Ui menu(canvas);
     BannerManager(scene, menu);
+    // A question dims the menu, and a bright banner over it reads as part of the question, as it does in the city.
+    if (auto* question = canvas.Find("YesNoPanel/Content")) question->Add<Game::HideBanner>();
     BackButtons(menu);
     FreeCoins(scene, mainPanel);
 }

@@ -338,3 +338,16 @@ TEST(AdsPlay, TheBannerWaitsForThePanelsThatDimTheCity) {
     ASSERT_TRUE(p.Tap("No"));
     ASSERT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "back over the pause panel";
 }
+
+TEST(AdsPlay, TheMenusQuestionDropsTheBannerTillItIsAnswered) {
+    Play p(HouseAds(play::RewardedAdsOnly()));
+    ASSERT_TRUE(p.Until(20, [&] { return p.SceneIs("Menu") && Visible("PlayButton"); })) << p.Describe();
+    ASSERT_TRUE(p.Until(8, [] { return Visible("HouseBanner"); })) << "the menu wants it";
+    for (const char* asks : {"QuitButton", "NewGameButton"}) {
+        ASSERT_TRUE(p.Tap(asks));
+        ASSERT_TRUE(p.Until(1, [] { return Visible("MessageText"); })) << asks;
+        EXPECT_TRUE(p.Until(1, [] { return !Visible("HouseBanner"); })) << "over the question of " << asks;
+        ASSERT_TRUE(p.Tap("No"));
+        EXPECT_TRUE(p.Until(7, [] { return Visible("HouseBanner"); })) << "back after " << asks;
+    }
+}
