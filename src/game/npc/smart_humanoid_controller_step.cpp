@@ -106,8 +106,9 @@ void SmartHumanoidController::MovementStep(float seconds) {
             lookPoint = position + moveVector + up * TargetHeightOffset;
         }
     } else {
-        // Stopped, not cleared: a lost target is followed along the last path.
-        if (agent && agent->IsActiveAndEnabled() && agent->IsOnNavMesh()) agent->IsStopped = true;
+        // Stopped, not cleared: a lost target is followed along the last path. An agent already stopped is not
+        // looked up on the mesh again.
+        if (agent && !agent->IsStopped && agent->IsActiveAndEnabled() && agent->IsOnNavMesh()) agent->IsStopped = true;
         lookPoint = enemyTargetPosition + up * TargetHeightOffset;
         if (target) {
             moveVector = NormalizedOrZero(engine::Flat(enemyTargetPosition - position));
