@@ -142,10 +142,8 @@ void SmartHumanoidAnimationController::GroundCheck(float seconds) {
             if (!collider || collider->IsTrigger()) continue;
             if (collider->Owner().IsChildOf(*rootTransform)) continue;
             onGround = true;
-            const bool wallAhead =
-                engine::Physics::Raycast(rootTransform->Position(), rootTransform->Forward(), kStepAheadRay,
-                                         GroundLayerMask, engine::QueryTriggers::Ignore);
-            if (velocity.y <= 0 && !wallAhead) {
+            // The look ahead only matters to a body not rising.
+            if (velocity.y <= 0 && !WallAhead()) {
                 const engine::Vec3 here = body.Position();
                 const float step = seconds * GroundStickyEffect;
                 const engine::Vec3 to = hit.point - here;
@@ -158,6 +156,11 @@ void SmartHumanoidAnimationController::GroundCheck(float seconds) {
         }
     }
     if (!wasOnGround && onGround && OnFallImpactCallback) OnFallImpactCallback(std::abs(velocity.y));
+}
+
+bool SmartHumanoidAnimationController::WallAhead() const {
+    return engine::Physics::Raycast(rootTransform->Position(), rootTransform->Forward(), kStepAheadRay, GroundLayerMask,
+                                    engine::QueryTriggers::Ignore);
 }
 
 void SmartHumanoidAnimationController::SetFriction() {

@@ -90,6 +90,7 @@ private:
     void TurnTowardLookPoint();
     void ApplyExtraTurn(float seconds);
     void GroundCheck(float seconds);
+    bool WallAhead() const;  ///< the short ray along the body's forward axis meets ground or an obstacle
     void SetFriction();
     void HandleVelocities(float seconds);
     void UpdateAnimator(float seconds);
