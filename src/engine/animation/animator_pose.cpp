@@ -217,9 +217,10 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
             Vec4 rot = accRot[bi];
             AddRotation(rot, b.restRotation, rest);
             Quat q = ToQuat(rot, b.restRotation);
-            if (l == 0 || !b.touched) {
-                b.position = l == 0 ? pos : Lerp(b.position, pos, layerWeight);
-                b.rotation = l == 0 ? q : glm::slerp(b.rotation, q, layerWeight);
+            // A layer at full weight overrides what lies under it: no blend to work out.
+            if (l == 0 || layerWeight >= 1.0f) {
+                b.position = pos;
+                b.rotation = q;
             } else {
                 b.position = Lerp(b.position, pos, layerWeight);
                 b.rotation = glm::slerp(b.rotation, q, layerWeight);
@@ -248,7 +249,11 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
             warnedNonFinite = true;
             continue;
         }
-        writes.push_back({o, b.position, glm::normalize(b.rotation)});
+        // A bone left as it stood is not written: marking it moved would only send its subtree and colliders
+        // through the pose hand-over again. A parent that moved marks it anyway.
+        const Quat rotation = glm::normalize(b.rotation);
+        if (o->LocalPosition() == b.position && o->LocalRotation() == glm::normalize(rotation)) continue;
+        writes.push_back({o, b.position, rotation});
     }
     SceneObject::SetLocalPoses(writes);
     for (auto& p : properties)
