@@ -65,6 +65,39 @@ void Animator::Impl::RunIK() {
     }
 }
 
+bool Animator::Impl::TurnChain(std::span<const LookShare> shares, SceneObject& head, const Vec3& want) {
+    // A bone turned in world space turns everything below it the same way. With each bone below the one before
+    // and the head below them all, the turns so far tell every later pose without reading it back, and the
+    // bones are written at once, each subtree marked moved once.
+    std::array<LocalPoseWrite, 4> writes;
+    std::array<float, 4> amounts{};
+    size_t count = 0;
+    const SceneObject* above = nullptr;
+    for (const LookShare& s : shares) {
+        SceneObject* bone = humanBones[static_cast<int>(s.bone)].TryGet();
+        if (!bone || s.amount <= 0.0f) continue;
+        if (count == writes.size() || bone == above || (above && !bone->IsChildOf(*above)) || !head.IsChildOf(*bone))
+            return false;
+        writes[count].object = bone;
+        amounts[count++] = s.amount;
+        above = bone;
+    }
+    Quat turned = kIdentity;  // the world turn every bone still to come has taken so far
+    const Quat headStart = head.Rotation();
+    for (size_t i = 0; i < count; ++i) {
+        SceneObject& bone = *writes[i].object;
+        const Vec3 current = turned * headStart * Axis::Forward;
+        const Quat turn = Slerp(kIdentity, FromToRotation(current, want), amounts[i]);
+        const Quat world = glm::normalize(turn * (turned * bone.Rotation()));
+        const Quat parentWorld = bone.Parent() ? turned * bone.Parent()->Rotation() : kIdentity;
+        writes[i].position = bone.LocalPosition();
+        writes[i].rotation = glm::normalize(glm::inverse(parentWorld) * world);
+        turned = turn * turned;
+    }
+    SceneObject::SetLocalPoses(std::span<const LocalPoseWrite>(writes.data(), count));
+    return true;
+}
+
 void Animator::Impl::SolveLookAt() {
     const float weight = lookAtWeights[0];
     if (weight <= 0.0f) return;
@@ -81,22 +114,20 @@ void Animator::Impl::SolveLookAt() {
     if (off > maxAngle && off > 0)
         want = glm::normalize(Slerp(glm::quat(1, 0, 0, 0), FromToRotation(facing, want), maxAngle / off) * facing);
 
-    struct Share {
-        HumanBone bone;
-        float amount;
-    };
+    using Share = LookShare;
     // Each bone takes its share of what is still missing, so the last one with a full share finishes the turn.
     const Share shares[] = {{HumanBone::Spine, weight * body * 0.3f},
                             {HumanBone::Chest, weight * body * 0.5f},
                             {HumanBone::Neck, weight * headWeight * 0.5f},
                             {HumanBone::Head, weight * headWeight}};
-    for (const Share& s : shares) {
-        SceneObject* bone = humanBones[static_cast<int>(s.bone)].TryGet();
-        if (!bone || s.amount <= 0.0f) continue;
-        Vec3 current = head->Forward();
-        Quat turn = Slerp(kIdentity, FromToRotation(current, want), s.amount);
-        bone->SetRotation(glm::normalize(turn * bone->Rotation()));
-    }
+    if (!TurnChain(shares, *head, want))
+        for (const Share& s : shares) {
+            SceneObject* bone = humanBones[static_cast<int>(s.bone)].TryGet();
+            if (!bone || s.amount <= 0.0f) continue;
+            Vec3 current = head->Forward();
+            Quat turn = Slerp(kIdentity, FromToRotation(current, want), s.amount);
+            bone->SetRotation(glm::normalize(turn * bone->Rotation()));
+        }
     for (HumanBone e : {HumanBone::LeftEye, HumanBone::RightEye}) {
         SceneObject* eye = humanBones[static_cast<int>(e)].TryGet();
         if (!eye || eyes <= 0.0f) continue;

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,13 @@ struct Animator::Impl {
 
     // IK (animator_ik.cpp)
     void RunIK();
+    struct LookShare {
+        HumanBone bone;
+        float amount;
+    };
     void SolveLookAt();
+    /// The look's turns of a chain of bones, written as one batch; false when the bones are no chain.
+    bool TurnChain(std::span<const LookShare> shares, SceneObject& head, const Vec3& want);
     void SolveLimb(IKGoal goal);
 };
 

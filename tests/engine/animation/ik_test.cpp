@@ -45,12 +45,13 @@ public:
         a.SetIKHintPositionWeight(IKHint::RightElbow, 1);
         a.SetIKHintPosition(IKHint::RightElbow, elbow);
         if (look) {
-            a.SetLookAtWeight(1, 0, 1, 0, clamp);
+            a.SetLookAtWeight(1, body, 1, 0, clamp);
             a.SetLookAtPosition(*look);
         }
     }
     Vec3 hand{0}, elbow{0};
     std::optional<Vec3> look;
+    float body = 0;
     float clamp = 0;
     int passes = 0;
 };
@@ -108,4 +109,19 @@ TEST_F(IKFixture, TheHeadLooksAtItsTargetWithinTheClamp) {
     reacher->clamp = 1;
     Seconds(0.04);
     EXPECT_NEAR(DeltaAngle(0, BoneOf(HumanBone::Head).EulerAngles().y), 0.0f, 1.0f) << "fully clamped holds still";
+}
+
+TEST_F(IKFixture, TheSpineAndChestTakeTheirSharesOfTheLookAndTheHeadFinishesIt) {
+    reacher->hand = BoneOf(HumanBone::RightHand).Position();
+    reacher->body = 1;
+    const Vec3 chest = BoneOf(HumanBone::Chest).Position();
+    const Vec3 leftHand = BoneOf(HumanBone::LeftHand).Position();
+    reacher->look = BoneOf(HumanBone::Head).Position() + Vec3{5, 0, 5};  // 45 degrees to the right, level
+    Seconds(0.04);
+    auto yaw = [&](HumanBone b) { return DeltaAngle(0, BoneOf(b).EulerAngles().y); };
+    EXPECT_NEAR(yaw(HumanBone::Spine), 13.5f, 0.5f) << "three tenths of the turn";
+    EXPECT_NEAR(yaw(HumanBone::Chest), 29.25f, 0.5f) << "and half of what is left";
+    EXPECT_NEAR(yaw(HumanBone::Head), 45.0f, 0.5f) << "the head's full share finishes it";
+    const Vec3 carried = chest + AngleAxis(29.25f, Axis::Up) * (leftHand - chest);
+    EXPECT_LT(Distance(BoneOf(HumanBone::LeftHand).Position(), carried), 0.01f) << "the idle arm rides the chest round";
 }
