@@ -158,6 +158,11 @@ TEST(HintPlay, ATapOnBuyUnderTheShopsHintBuys) {
     p.Frames(2);
     EXPECT_EQ(Showing(*hints), "");
     EXPECT_EQ(Game::ShopManager::GetBIValue(Content::Catalogue::Ids::AssaultRifle, false), 1) << "the tap bought";
+    // Bought: the lesson that follows rings Exit, once the slot the purchase asks for is chosen.
+    ASSERT_TRUE(p.Until(2, [] { return shop_play::Visible("WeaponSlot3"); })) << p.Describe();
+    ASSERT_TRUE(p.Tap("WeaponSlot3"));
+    ASSERT_TRUE(p.Until(3, [&] { return Framed("ShopExit", "ShopExit"); })) << p.Describe();
+    EXPECT_EQ(OpenPointer("ShopBuy"), nullptr);
 }
 
 // After the Buy hint, a ring stays on Buy and lets his tap through to it, then moves to Exit; once he has left,

@@ -18,7 +18,8 @@ bool HighlightLesson::ReadyToStart() const {
 void HighlightLesson::FrameStep() {
     if (current < 0) {
         if (Steps.empty() || !ReadyToStart()) return;
-        current = 0;
+        current = usedEarly;
+        if (current >= static_cast<int>(Steps.size())) return Finish();
         Show(-1);
     }
     // A step waits while another screen lies over its control (the dialog a purchase opens), then rings it.
@@ -31,7 +32,12 @@ void HighlightLesson::FrameStep() {
 }
 
 void HighlightLesson::StepUsed(const HighLightAnimation& step) {
-    if (current < 0 || Steps[current].TryGet() != &step) return;
+    if (current < 0) {
+        // Used before its ring came, by the tap on the hint that leads here: no ring asks for it again.
+        if (usedEarly < static_cast<int>(Steps.size()) && Steps[usedEarly].TryGet() == &step) ++usedEarly;
+        return;
+    }
+    if (Steps[current].TryGet() != &step) return;
     if (++current < static_cast<int>(Steps.size()))
         Show(-1);  // the next one rings once its control is clear
     else
@@ -54,6 +60,7 @@ void HighlightLesson::Finish() {
 
 void HighlightLesson::OnDisable() {
     if (current >= 0) Finish();
+    usedEarly = 0;
 }
 
 }  // namespace Tiverlund::Tutorial

@@ -33,6 +33,7 @@ private:
     void Finish();
 
     int current = -1;
+    int usedEarly = 0;  ///< leading steps used on this screen before the lesson ran
 };
 
 }  // namespace Tiverlund::Tutorial
