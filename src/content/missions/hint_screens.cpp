@@ -25,7 +25,8 @@ namespace T = Game::GlobalComponent::Training;
 
 namespace {
 
-constexpr const char* kMoveStickPath = "Controls/Character/OnGroundControls/MoveStick";
+// The stick's ring, not its touch area: a frame round the area lay over the buttons beside it and their keys.
+constexpr const char* kMoveStickPath = "Controls/Character/OnGroundControls/MoveStick/Base";
 constexpr const char* kJumpPath = "Controls/Character/OnGroundControls/Jump";
 constexpr float kShade = 4000;  ///< canvas units each dark piece reaches past the frame
 namespace Tut = Tiverlund::Tutorial;

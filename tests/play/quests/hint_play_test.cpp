@@ -61,7 +61,26 @@ TEST(HintPlay, EachHintWaitsForItsControlAndIsShownOnce) {
         ASSERT_TRUE(hints->MessageText);
         EXPECT_EQ(hints->MessageText->GetText(), "Drag the stick, or hold W A S D, to run.");
         EXPECT_GT(engine::Time::TimeScale(), 0.0f);  // an input hint lets the game run
+        p.Frames(2);
         p.Picture("quests_hint");
+        {
+            // The frame rings the stick and leaves the buttons above it clear, their keys' labels too.
+            engine::SceneObject& canvas = *hints->Owner().Parent();
+            const engine::ui::Rect frame =
+                engine::ui::RectOf(*canvas.Find("Training/TrainingPanel/Pointer")).ScreenRect();
+            const engine::ui::Rect stick = engine::ui::RectOf(*canvas.FindDeep("MoveStick")).ScreenRect();
+            EXPECT_TRUE(frame.Contains(stick.Center()));
+            for (const char* beside : {"AutoAimToggle", "ArmorKitButton"}) {
+                engine::ui::Rect button = engine::ui::RectOf(*canvas.FindDeep(beside)).ScreenRect();
+                // With the key's label, which hangs just under the button.
+                const engine::Vec2 grow = button.size * 0.4f;
+                button.min -= grow;
+                button.size += grow * 2.0f;
+                const bool apart = frame.Max().y < button.min.y || button.Max().y < frame.min.y ||
+                                   frame.Max().x < button.min.x || button.Max().x < frame.min.x;
+                EXPECT_TRUE(apart) << "the frame reaches " << beside;
+            }
+        }
 
         // A tap on the screen does not end it; running both ways does.
         p.TapAt({640, 360});
