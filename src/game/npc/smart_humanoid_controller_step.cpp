@@ -23,7 +23,9 @@ void SmartHumanoidController::FrameStep() {
     if (!IsInited()) return;
     const auto* animation = AnimationController.TryGet();
     if (!animation || animation->CantMove()) return;
-    Owner().SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    // Held at the root, and written only when something moved it: a write marks every sensor below as moved.
+    if (Owner().LocalPosition() != engine::Vec3{0} || Owner().LocalRotation() != engine::kIdentity)
+        Owner().SetLocalPose(engine::Vec3{0}, engine::kIdentity);
     AttackStep();
     if (!IsInited()) return;
     MovementStep(engine::Time::DeltaTime());
