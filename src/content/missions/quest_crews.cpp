@@ -62,15 +62,15 @@ struct Crew {
 /// them rather than in their midst: eight of them round him at once shot him down before he could start.
 constexpr float kDownTheBeach = 25;  ///< m
 
-// Enough of each crew for its job: four bags in Blacktown, three guards and more at the base, up to ten on a beach
-// with the passers-by about.
+// Enough of each crew for its job: four bags in Blacktown, three guards and more at the base, and a boss
+// with ten friends on the eastern beach, whose last contract wants ten down.
 constexpr Crew kCrews[] = {
     {"BlacktownYard", 5, "Yakuza", Cast::Gang, Faction::Yakuza, Arms::PistolAndBat},
     {"MafiaDenGate", 3, "Mafioso", Cast::Man, Faction::Mafia, Arms::Pistol},
     {"MilitaryBase", 4, "BaseGuard", Cast::Soldier, Faction::Military, Arms::Pistol},
     {"SouthBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {kDownTheBeach, 0, 0}},
     {"SouthwesternBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {kDownTheBeach, 0, 0}},
-    {"EasternBeach", 8, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {0, 0, -kDownTheBeach}},
+    {"EasternBeach", 11, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {0, 0, -kDownTheBeach}},
 };
 
 Vec3 CrewCentre(const Crew& crew) { return City::Place(crew.place).Point + crew.offset; }
