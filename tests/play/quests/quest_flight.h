@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 #include "game/player/animation_controller.h"
 #include "game/player/camera_requests.h"
 #include "quest_play.h"
@@ -62,6 +63,9 @@ public:
             return false;
         });
         Release();
+        // Off the stick he drifts to a stop: let go at the speed of the way down, he lands hard enough to be
+        // knocked flat, and the fly key does nothing while he lies there (the first take-off after a flight).
+        m_play.Until(kSlowingDown, [&] { return !Body().IsSuperFlying() || Sinking() < kGentleMs; });
         if (Body().IsSuperFlying()) m_play.Hold(Key::X, kKeyHeld);
         m_play.Until(kLanding, [&] { return Body().AnimOnGround(); });
         const bool down = over && FlatDistance(At(), place) < within;
@@ -107,6 +111,14 @@ private:
         if (at.y < m_cruiseY - kHeightBand) return at + ahead * kClimbAhead + Vec3{0, m_cruiseY - at.y, 0};
         return {place.x, m_cruiseY, place.z};
     }
+
+    /// m/s he is coming down at.
+    float Sinking() const {
+        const auto* body = Hero(m_play).Owner().Get<engine::Rigidbody>();
+        return body ? -body->Velocity().y : 0.0f;
+    }
+    static constexpr float kGentleMs = 2.0f;  ///< m/s down at which he lets go
+    static constexpr double kSlowingDown = 4;
 
     /// Drags the look pad towards the point; he flies along the view.
     void Look(const Vec3& to) {
