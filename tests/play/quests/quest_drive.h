@@ -154,8 +154,13 @@ private:
             const float ahead = kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs;
             float lane = m_passing ? lanes.pass : lanes.keep;
             // Onto the centre line for the end of an open way, where its place is: from a lane beside it the
-            // last metres would circle round the place.
-            if (last) lane *= std::clamp((now.length - along - kOntoTheLine) / kOntoTheLine, 0.0f, 1.0f);
+            // last metres would circle round the place. An avenue's centre is its median, whose kerb stopped
+            // the car dead: there the inner lane.
+            if (last) {
+                const float line = lanes.pass > 0 ? lanes.pass : 0.0f;
+                lane =
+                    line + (lane - line) * std::clamp((now.length - along - kOntoTheLine) / kOntoTheLine, 0.0f, 1.0f);
+            }
             Vec3 aim = now.Point(along + ahead, lane);
             if (!last && along + ahead > now.length)
                 aim = LegOf(corners, leg + 1).Point(along + ahead - now.length, LanesOf(leg + 1).keep);

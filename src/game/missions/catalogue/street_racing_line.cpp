@@ -107,11 +107,12 @@ Qwest& SkywaySlalom(Quests& list) {
     // Left and right of the lane markings, all the way down the deck.
     const float radii[] = {3, 2, 3, 3, 3, 2, 3, 6, 2, 3, 3, 3};
     for (int i = 0; i < 12; ++i) b.Drive("Drive to point", Deck(i % 2 ? 193.0f : 187.0f, -5.0f - 19.0f * i), radii[i]);
-    // Down the south ramp and a short run round the dock blocks.
+    // Down the south ramp and a short run round the dock blocks. The dock avenue has a median with lamp posts
+    // down its middle: its gate stands in the northbound lanes.
     b.Route("Drive to point", {{Road(190, -330), 3},
                                {Road(225, -330), 3},
                                {Road(260, -330), 3},
-                               {Road(260, -297), 2},
+                               {Road(263.5f, -297), 2},
                                {Road(260, -265), 4},
                                {Road(295, -265), 3}});
     b.Drive("Drive to finish", Road(330, -265), 4).DialogData = Say("2345456", "Finish line, straight ahead!");
