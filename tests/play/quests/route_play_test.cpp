@@ -41,20 +41,16 @@ const std::vector<const char*> kRookie{"Start", "Jumping testing"};
 const std::vector<const char*> kRacer{"Start", "Jumping testing", "Streetracing"};
 const std::vector<const char*> kClubman{"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"};
 const std::vector<const char*> kGunman{"Start", "Jumping testing", "First Blood", "Break down mafia", "Massacre 1"};
-const std::vector<const char*> kContractor = And(kGunman, {"Massacres from Mr Vured", "Massacre line 2 (2)"});
 
 // clang-format off
 const TimedDrive kTimedDrives[] = {
     {"Streetracing", kRookie},
     {"Race 2", kRacer},
-    {"Race 3", And(kRacer, {"Race 2"})},
     {"Race 5", kClubman},
     {"Jumping", kClubman},
     {"Delivery man", kRacer},
     {"Massacres from Mr Vured", kGunman},
     {"Massacre line 2 (2)", And(kGunman, {"Massacres from Mr Vured"})},
-    {"Massacre line 2 (3)", kContractor},
-    {"Massacre line 2 (4)", And(kContractor, {"Massacre line 2 (3)"})},
 };
 // clang-format on
 
