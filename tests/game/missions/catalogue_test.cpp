@@ -47,10 +47,19 @@ bool OnStreet(const Vec3& p) {
         auto [lo, hi] = std::minmax_element(lines.begin(), lines.end());
         return v >= *lo - Near && v <= *hi + Near;
     };
+    // On the centre line, or in a lane of an avenue, whose centre is its median.
+    auto onTheRoad = [](float off, City::StreetKind kind) {
+        const City::StreetProfile& road = City::Profile(kind);
+        off = std::abs(off);
+        return off < Near || (road.Median > 0 && off > road.Median / 2 &&
+                              off < road.Median / 2 + float(road.LanesEachWay) * City::LaneWidth);
+    };
     for (int i = 0; i < static_cast<int>(plan.LinesX.size()); ++i)
-        if (std::abs(p.x - plan.LinesX[i]) < Near && within(p.z, plan.LinesZ) && !InGap(true, i, p.z)) return true;
+        if (onTheRoad(p.x - plan.LinesX[i], plan.KindX[i]) && within(p.z, plan.LinesZ) && !InGap(true, i, p.z))
+            return true;
     for (int j = 0; j < static_cast<int>(plan.LinesZ.size()); ++j)
-        if (std::abs(p.z - plan.LinesZ[j]) < Near && within(p.x, plan.LinesX) && !InGap(false, j, p.x)) return true;
+        if (onTheRoad(p.z - plan.LinesZ[j], plan.KindZ[j]) && within(p.x, plan.LinesX) && !InGap(false, j, p.x))
+            return true;
     return std::abs(p.z - plan.DockStreetZ) < Near && plan.DockStrip.Contains({p.x, p.z});
 }
 
