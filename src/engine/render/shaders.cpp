@@ -247,10 +247,21 @@ void main() {
     vec3 c = toDisplay(u_color.rgb * v_color.rgb);
 #endif
     float swell = clamp(1.0 - dist / 250.0, 0.0, 1.0);  // the swells' shading, near only: far off it rings
-    c = mix(c, vec3(0.62, 0.82, 0.96), pow(1.0 - clamp(r.y, 0.0, 1.0), 6.0) * 0.6) + w.x * 0.4 * swell;
+    // The sky's sheen follows the surface's mean slope, not each swell: read through the swells it lit soft
+    // patches on the near water.
+    vec3 rs = reflect(view, normalize(vec3(w * 0.35, 1.0).xzy));
+    c = mix(c, vec3(0.62, 0.82, 0.96), pow(1.0 - clamp(rs.y, 0.0, 1.0), 6.0) * 0.6) + w.x * 0.25 * swell;
     // The sun's path on the water, cheated round into view and low toward the horizon; fine, never blotchy.
     float g = max(dot(r, u_glintDir), 0.0);
-    c += vec3(1.0, 0.86, 0.58) * (smoothstep(0.992, 0.999, g) * 0.6 + pow(g, 60.0) * 0.22) * shade;
+    vec3 sun = vec3(1.0, 0.86, 0.58);
+    c += sun * (smoothstep(0.992, 0.999, g) * 0.6 + pow(g, 60.0) * 0.22) * shade;
+    // Out where the chop is too fine to draw, its sparkle spreads the path wide: scattered points of light that
+    // come and go in a broad lobe, thinning to its mean glow where a point would be smaller than a pixel.
+    vec2 cell = floor(p * 0.7);
+    float seed = fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453);
+    float twinkle = smoothstep(0.8, 0.95, fract(seed * 7.0 + u_time * 0.35));
+    twinkle = mix(twinkle * 2.5, 0.35, smoothstep(300.0, 550.0, dist));
+    c += sun * smoothstep(0.95, 0.997, g) * (1.0 - near) * twinkle * 0.3 * shade;
     // A foam line at the waterline and a fainter one where the waves break further out, then wet sand.
     c = mix(c, vec3(1.0), max(smoothstep(3.4, 1.6, e), smoothstep(1.4, 0.3, abs(e - 8.0)) * 0.6));
     c = mix(c, vec3(0.86, 0.75, 0.56), smoothstep(0.3, -0.3, e));
