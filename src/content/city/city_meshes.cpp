@@ -26,6 +26,10 @@ constexpr float ContainerHeight = 2.6f;       ///< m: one box of a stack
 constexpr float ContainerRibSpacing = 1.25f;  ///< m between the ribs pressed into a container's sides
 constexpr float WallPierSpacing = 6.0f;       ///< m between the piers of a high wall
 constexpr float BowRake = 8.0f;               ///< m the ship's stem stands out ahead of her straight hull
+constexpr float WallPanel = 27.0f;            ///< m: a quay wall's cast panel, three of the quay's slabs long
+constexpr float PanelShadeRange = 0.14f;      ///< share of its colour the darkest panel loses
+constexpr float CopingDepth = 0.35f;          ///< m of pale coping along a quay wall's top
+constexpr float TideBand = 1.2f;              ///< m above the sea the tide darkens a quay wall
 
 using C::Lin;
 
@@ -59,6 +63,31 @@ Vec3 GroundColour(SurfaceKind kind) {
     return C::Paving;
 }
 
+/// A panel's own shade, from where it stands.
+float PanelShade(float x, float z) {
+    const uint32_t seed = HashBits(uint32_t(int(x * 4)) * 73856093u ^ uint32_t(int(z * 4)) * 19349663u);
+    return 1.0f - PanelShadeRange * float(seed % 1024) / 1023.0f;
+}
+
+/// A quay's wall over the sea from `a` to `b` along its top, down to `bottom`: cast in panels of a shade each,
+/// under a pale coping, with the dark band the tide wets along the water: a plain wall read as one grey band.
+void QuayWall(MeshWriter& w, Vec3 a, Vec3 b, float bottom, Vec3 colour) {
+    const float length = glm::length(b - a);
+    const int panels = std::max(1, int(std::round(length / WallPanel)));
+    const float top = a.y, copingFoot = top - CopingDepth, wetTop = SeaLevel + TideBand;
+    const Vec3 coping = colour * 1.3f, wet = colour * 0.55f;
+    for (int i = 0; i < panels; i++) {
+        const Vec3 p = glm::mix(a, b, float(i) / float(panels)), q = glm::mix(a, b, float(i + 1) / float(panels));
+        const float shade = PanelShade(p.x, p.z);
+        auto band = [&](float from, float to, Vec3 c) {
+            w.Quad(Vec3(p.x, from, p.z), Vec3(q.x, from, q.z), Vec3(q.x, to, q.z), Vec3(p.x, to, p.z), c);
+        };
+        band(top, copingFoot, coping);
+        band(copingFoot, wetTop, colour * shade);
+        band(wetTop, bottom, wet * shade);
+    }
+}
+
 void GroundPiece(MeshWriter& w, const Surface& s) {
     Vec3 colour = Lin(GroundColour(s.Kind));
     const Rect& r = s.Area;
@@ -70,6 +99,10 @@ void GroundPiece(MeshWriter& w, const Surface& s) {
     float depth = std::min(s.Thickness, s.Top() - SeaBedY);
     Vec3 down(0, -depth, 0);
     Vec3 side = Lin(s.Kind == SurfaceKind::Sidewalk || s.Kind == SurfaceKind::Lot ? C::Kerb : C::Concrete * 0.8f);
+    if ((s.Kind == SurfaceKind::Quay || s.Kind == SurfaceKind::Yard) && sw.y - depth < SeaLevel) {
+        for (auto [a, b] : {std::pair{sw, se}, {se, ne}, {ne, nw}, {nw, sw}}) QuayWall(w, a, b, sw.y - depth, side);
+        return;
+    }
     w.Quad(sw, se, se + down, sw + down, side);
     w.Quad(se, ne, ne + down, se + down, side);
     w.Quad(ne, nw, nw + down, ne + down, side);
