@@ -1,6 +1,9 @@
 // The quest places in the world: glowing beacons at start places and task points, and their map marks.
 #include "content/missions/quest_places.h"
 
+#include <map>
+#include <utility>
+
 #include "content/kit/mesh.h"
 #include "content/kit/shapes.h"
 #include "content/missions/quest_items.h"
@@ -34,18 +37,27 @@ namespace {
 constexpr float StartTriggerRadius = 1.4f;  ///< m at scale one
 constexpr float PointTriggerRadius = 1.2f;  ///< m at scale one
 constexpr float BeaconHeight = 3.0f;        ///< m
+/// A start's column of light rises this far over its beacon, so a start on a roof shows over the houses round it.
+constexpr float StartColumnHeight = 25.0f;  ///< m
+constexpr float StartColumnRadius = 0.3f;   ///< m at its foot; it narrows to a point
 constexpr int MapMarkCount = 10;            ///< the catalogue's marks run 1..9
 constexpr uint32_t StartColor = 0xffa81e;   ///< the HUD's accent: somebody has work for you
 constexpr uint32_t PointColor = 0x2e8ef0;   ///< the action blue: go here
 
-std::shared_ptr<engine::Mesh> BeaconMesh(float radius) {
-    static std::map<float, std::shared_ptr<engine::Mesh>> meshes;
-    auto& mesh = meshes[radius];
+enum class BeaconKind { Start, Point };
+
+std::shared_ptr<engine::Mesh> BeaconMesh(float radius, BeaconKind kind) {
+    static std::map<std::pair<float, BeaconKind>, std::shared_ptr<engine::Mesh>> meshes;
+    auto& mesh = meshes[{radius, kind}];
     if (!mesh) {
         Kit::Mesh m;
         Kit::Rod(m, Vec3{0, 0.05f, 0}, Vec3{0, BeaconHeight, 0}, radius, radius * 0.7f, Kit::Hex(0xffffff, 0, 1), 16);
         Kit::Rod(m, Vec3{0, 0, 0}, Vec3{0, 0.08f, 0}, radius * 1.25f, radius * 1.25f, Kit::Hex(0xffffff, 0, 1), 24, {},
                  true);
+        // Fainter than the beacon itself under the additive blend: a hint in the sky, not a wall of light.
+        if (kind == BeaconKind::Start)
+            Kit::Rod(m, Vec3{0, BeaconHeight, 0}, Vec3{0, BeaconHeight + StartColumnHeight, 0}, StartColumnRadius, 0,
+                     Kit::Hex(0x8c8c8c, 0, 1), 10);
         mesh = engine::Mesh::Create(Kit::ToMeshData(m, "QuestBeacon"));
     }
     return mesh;
@@ -63,11 +75,11 @@ std::shared_ptr<engine::Material> BeaconMaterial(uint32_t color) {
 }
 
 /// A trigger sphere with a see-through glowing column over it.
-void Beacon(engine::SceneObject& root, float radius, uint32_t color) {
+void Beacon(engine::SceneObject& root, float radius, uint32_t color, BeaconKind kind) {
     root.SetLayer(Game::GameLayers::IgnoreRaycast);
     root.Add<engine::SphereCollider>(radius).SetTrigger(true);
     engine::SceneObject& look = root.AddChild("Beacon", Vec3{0, -0.9f, 0});
-    look.Add<engine::MeshRenderer>(BeaconMesh(radius * 0.8f), BeaconMaterial(color));
+    look.Add<engine::MeshRenderer>(BeaconMesh(radius * 0.8f, kind), BeaconMaterial(color));
 }
 
 engine::Sprite MapSprite(const std::shared_ptr<engine::ui::Sprite>& picture) {
@@ -122,15 +134,15 @@ Q::GameEventManager& BuildQuestManager(engine::Scene& scene) {
     engine::SceneObject& root = scene.CreateRoot("QwestManager");
     auto& manager = root.Add<Q::GameEventManager>();
     manager.QwestStartPrefab = engine::Template("QwestStart", [](engine::SceneObject& o) {
-        Beacon(o, StartTriggerRadius, StartColor);
+        Beacon(o, StartTriggerRadius, StartColor, BeaconKind::Start);
         o.Add<Q::QwestStart>();
     });
     manager.QwestPointPrefab = engine::Template("QwestPoint", [](engine::SceneObject& o) {
-        Beacon(o, PointTriggerRadius, PointColor);
+        Beacon(o, PointTriggerRadius, PointColor, BeaconKind::Point);
         o.Add<Q::QwestPoint>();
     });
     manager.QwestVehiclePointPrefab = engine::Template("QwestVehiclePoint", [](engine::SceneObject& o) {
-        Beacon(o, PointTriggerRadius, PointColor);
+        Beacon(o, PointTriggerRadius, PointColor, BeaconKind::Point);
         o.Add<Q::QwestVehiclePoint>();
     });
     manager.questPickUps = QuestItemTemplates();

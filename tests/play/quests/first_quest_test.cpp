@@ -5,7 +5,9 @@
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
@@ -13,6 +15,7 @@
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_profile.h"
 #include "game/missions/qwest_screens.h"
+#include "game/missions/qwest_triggers.h"
 #include "game/player/player.h"
 #include "game/player/player_info_manager.h"
 #include "play/harness/play.h"
@@ -32,6 +35,24 @@ Q::Qwest* Quest(const std::string& name) {
     for (auto& q : Q::GameEventManager::Instance().allQwests)
         if (q->Name == name) return q.get();
     return nullptr;
+}
+
+/// The top of the glow over the quest's start beacon, as far as it is drawn.
+Vec3 StartBeaconTop(Play& p, const Q::Qwest& quest) {
+    for (auto* start : p.Engine().FindObjectsOfType<Q::QwestStart>())
+        if (start->Qwest == &quest)
+            if (auto* look = start->Owner().GetInChildren<engine::MeshRenderer>()) {
+                auto box = look->WorldBounds();
+                return {box.center.x, box.Max().y, box.center.z};
+            }
+    return Vec3{0};
+}
+
+/// Nothing solid stands between the camera and `to`.
+bool SeenFromCamera(const Vec3& to) {
+    const Vec3 eye = engine::Camera::Main()->Owner().Position();
+    return !engine::Physics::Raycast(eye, glm::normalize(to - eye), glm::distance(eye, to),
+                                     engine::LayerMask::Everything(), engine::QueryTriggers::Ignore);
 }
 
 /// Taps through whatever conversation is up.
@@ -56,6 +77,11 @@ TEST(QuestPlay, ANewPlayerWalksToTheMentorTakesTheFirstQuestAndIsPaidOnce) {
         ASSERT_TRUE(manager.IsAvailable(*start));
         EXPECT_FALSE(manager.IsAvailable(*Quest("Jumping testing")));  // its parent is not done yet
         const int money = Game::PlayerInfoManager::Money();
+
+        // The start stands on a roof behind the shops: its glow must show over them from where the hero begins.
+        const Vec3 top = StartBeaconTop(p, *start);
+        ASSERT_GT(top.y, start->StartPosition.y) << "no beacon at the first quest's start";
+        EXPECT_TRUE(SeenFromCamera(top - Vec3{0, 1, 0})) << "the first quest's beacon is hidden from the start street";
 
         // Up the outside stair on the mentor's south wall, onto the roof and to the golden beacon.
         Walker walk(p);
