@@ -48,7 +48,11 @@ void SmartHumanoidController::AttackStep() {
             smoothAim = false;
     }
     if (currentAttackState.RangedAttackState == RangedAttackState::ShootInFriendly) {
-        if (strafeTimer <= 0) strafeSide = (rightBlocked && !leftBlocked) ? -1.0f : 1.0f;
+        // The side is picked when the step starts, away from a blocked side, and turned when the side it steps
+        // to fills: a mate who stays in the line of fire kept the timer running, and the gunman stepped into a
+        // wall for good.
+        const bool intoABlock = strafeSide > 0 ? rightBlocked && !leftBlocked : leftBlocked && !rightBlocked;
+        if (strafeTimer <= 0 || intoABlock) strafeSide = (rightBlocked && !leftBlocked) ? -1.0f : 1.0f;
         strafeTimer = StrafeTime;
     }
     if (weapons->CurrentWeapon() && weapons->CurrentArchetype() == WeaponArchetype::Ranged &&
