@@ -390,6 +390,19 @@ TEST(SideStep, ABlockerThatStaysInFrontIsSteppedPastNeverTurnedBackFrom) {
     }
 }
 
+TEST(SideStep, ABodyTurnedAwayFromItsWayStepsFromTheBlockedSideOfTheWayAndKeepsThatSide) {
+    constexpr float kFrame = 1.0f / 30;
+    const Vec3 wanted{0, 0, 1};
+    const Vec3 facing = -wanted;  // round a corner, still facing the wall it ran along
+    Game::SideStep step;
+    // Its right sensor lies on the way's left: that side is blocked, so it steps to the way's right.
+    Vec3 v = step.Apply(wanted, {true, true, false}, RightOf(facing), true, 1, kFrame);
+    EXPECT_GT(glm::dot(v, RightOf(wanted)), 0.5f);
+    // Turning, it feels the other wall with its other side: the step under way keeps its side.
+    v = step.Apply(wanted, {true, false, true}, RightOf(facing), true, 1, kFrame);
+    EXPECT_GT(glm::dot(v, RightOf(wanted)), 0.5f);
+}
+
 namespace {
 
 /// A crew's gunmen on open ground, each facing a police target of his own 12 m ahead, their mates standing where
