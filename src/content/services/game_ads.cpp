@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/hud/ui_game.h"
 #include "game/services/ad_screens.h"
 #include "game/services/ads_manager.h"
 #include "game/services/frequent_interstitial.h"
@@ -92,21 +93,22 @@ void Frequent(engine::Scene& scene) {
 }
 
 /// The pause panel wants the banner, shows the rectangle on its right and asks for an interstitial on the way to
-/// the menu, as every back button to the menu does. Its opening asks for none: a player pauses to breathe or to
+/// the menu, as every back button to the menu does: once the player has said yes to leaving, so one who answers no
+/// has not sat through an ad for nothing. Its opening asks for none: a player pauses to breathe or to
 /// change a setting, and an ad at every Escape came on top of the steady rhythm and the quests' own. It carries no
 /// plain rewarded video button: that video pays nothing, while its screen tells the player a reward was earned.
-void PausePanel(const Ui& pause) {
+void PausePanel(const Ui& pause, Game::UI::UIGame* hud) {
     pause.Object().Add<Game::ShowBanner>();
     Ui rect = pause.Child("ReactBanner").Place(Anchor::Right, {-60, 0}, {600, 500}).ClickThrough();
     rect.Object().Add<Tiverlund::Ads::ReactBanner>();
     Ui space = pause.Child("BannerSpace").Place(Anchor::Top, {0, 0}, {0, 0}).ClickThrough();
     auto& room = space.Object().Add<Game::BannerSpaceObject>();
     room.rectTransform = space.Rect();
-    if (auto* menu = pause.Object().Find("Buttons/MainMenu")) {
+    auto* menu = pause.Object().Find("Buttons/MainMenu");
+    if (menu && hud) {
         auto& toMenu = menu->Add<Game::ShowInterstitial>();
         toMenu.showOnButtonClick = true;
-        menu->Get<engine::ui::Button>()->OnClick.AddAuthored(
-            toMenu, [&toMenu] { toMenu.ShowInterstitialAd(kLocationMainMenu); });
+        hud->OnExitInMenu.Add(toMenu, [&toMenu] { toMenu.ShowInterstitialAd(kLocationMainMenu); });
     }
 }
 
@@ -189,7 +191,7 @@ void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     HelpManager(scene);
     FreeMoneyButtons(game.Find("Controls"));
     Frequent(scene);
-    if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause));
+    if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause), hud.Get<Game::UI::UIGame>());
     OverThePausePanel(hud);
     if (auto* shop = hud.Find("Shop/ShopPanel")) ShopPanel(*shop);
     for (const char* panel :

@@ -1,5 +1,6 @@
 // Where the game asks for interstitials, and the cool-downs that keep them to their rhythm: a quest's start and
-// end, the menu's back buttons and the development panel's ad buttons; not the pause panel or the shop.
+// end, the menu's back buttons, the way to the menu once it is confirmed and the development panel's ad buttons;
+// not the pause panel or the shop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +57,25 @@ TEST(RhythmPlay, ThePausePanelAndTheShopOpenWithoutAnAd) {
         p.Frames(3);
     }
     EXPECT_TRUE(Game::AdsManager::IsFullscreenReady()) << "nothing asked for one";
+}
+
+TEST(RhythmPlay, TheWayToTheMenuAsksFirstAndBringsItsInterstitialOnlyAfterYes) {
+    Play p(HouseAds());
+    ASSERT_TRUE(play::EnterCity(p) && InterstitialReady(p)) << p.Describe();
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    ASSERT_TRUE(p.Tap("MainMenu"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("MessageText"); })) << p.Describe();
+    EXPECT_FALSE(p.Until(1.5, [] { return Visible("HouseInterstitial"); })) << "over the question";
+    ASSERT_TRUE(p.Tap("No"));
+    EXPECT_FALSE(p.Until(1.5, [] { return Visible("HouseInterstitial"); })) << "after no";
+    EXPECT_TRUE(Game::AdsManager::IsFullscreenReady());
+
+    ASSERT_TRUE(p.Tap("MainMenu"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("MessageText"); })) << p.Describe();
+    ASSERT_TRUE(p.Tap("Yes"));
+    ASSERT_TRUE(p.Until(3, [] { return Visible("HouseInterstitial"); })) << "after yes";
+    ASSERT_TRUE(CloseInterstitial(p));
+    EXPECT_TRUE(p.Until(5, [&] { return p.SceneIs("Menu"); })) << p.Describe();
 }
 
 TEST(RhythmPlay, AQuestsEndBringsAnInterstitialOverTheRewardPanel) {
