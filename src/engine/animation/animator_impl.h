@@ -62,6 +62,7 @@ struct PropertyBinding {
 struct ClipBinding {
     std::vector<int> tracks;      ///< per bone track, -1 when its object is missing
     std::vector<int> properties;  ///< per property track, -1 when its target is missing
+    int timeline = -1;            ///< a track whose rotation keys fall at the times of every track's keys, or -1
 };
 
 struct IKGoalState {

@@ -111,6 +111,27 @@ void Animator::Impl::BindMasks() {
     }
 }
 
+namespace {
+template <class A, class B>
+bool SameTimes(const std::vector<A>& a, const std::vector<B>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x.time == y.time; });
+}
+
+/// A clip keys every bone at the same times when built from whole poses: then one search finds the spot of all.
+int SharedTimeline(const Clip& clip) {
+    const auto& tracks = clip.Tracks();
+    const auto first =
+        std::find_if(tracks.begin(), tracks.end(), [](const BoneTrack& t) { return !t.rotations.empty(); });
+    if (first == tracks.end()) return -1;
+    for (const BoneTrack& t : tracks) {
+        if (!t.positions.empty() && !SameTimes(t.positions, first->rotations)) return -1;
+        if (!t.rotations.empty() && !SameTimes(t.rotations, first->rotations)) return -1;
+    }
+    return static_cast<int>(first - tracks.begin());
+}
+}  // namespace
+
 const ClipBinding& Animator::Impl::BindingOf(const Clip& clip) {
     auto it = clipBindings.find(&clip);
     if (it != clipBindings.end()) return it->second;
@@ -121,6 +142,7 @@ const ClipBinding& Animator::Impl::BindingOf(const Clip& clip) {
             if (poses[i].path == track.path && poses[i].object) index = static_cast<int>(i);
         cb.tracks.push_back(index);
     }
+    cb.timeline = SharedTimeline(clip);
     for (const auto& track : clip.Properties()) {
         std::string key = track.path + "|" + track.property;
         int index = -1;
@@ -182,13 +204,20 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
                 const float t = ClipTime(clip, play->time + offset);
                 const ClipBinding& cb = BindingOf(clip);
                 total += w;
+                const bool shared = cb.timeline >= 0;
+                const KeySpot spot = shared ? clip.Tracks()[size_t(cb.timeline)].RotationSpot(t) : KeySpot{};
                 for (size_t i = 0; i < clip.Tracks().size(); ++i) {
                     int bi = cb.tracks[i];
                     if (bi < 0 || !posed[bi]) continue;
                     const BoneTrack& track = clip.Tracks()[i];
-                    accPos[bi] += w * (track.positions.empty() ? poses[bi].restPosition : track.SamplePosition(t));
-                    AddRotation(accRot[bi], track.rotations.empty() ? poses[bi].restRotation : track.SampleRotation(t),
-                                w);
+                    const Vec3 pos = track.positions.empty() ? poses[bi].restPosition
+                                     : shared                ? track.PositionAt(spot)
+                                                             : track.SamplePosition(t);
+                    const Quat rot = track.rotations.empty() ? poses[bi].restRotation
+                                     : shared                ? track.RotationAt(spot)
+                                                             : track.SampleRotation(t);
+                    accPos[bi] += w * pos;
+                    AddRotation(accRot[bi], rot, w);
                     accW[bi] += w;
                 }
                 for (size_t i = 0; i < clip.Properties().size(); ++i) {

@@ -11,9 +11,8 @@ void InsertSorted(std::vector<Key>& keys, Key key) {
     keys.insert(it, key);
 }
 
-/// Index of the key at or before `time` and the blend toward the next one.
 template <class Key>
-std::pair<size_t, float> Locate(const std::vector<Key>& keys, float time) {
+KeySpot Locate(const std::vector<Key>& keys, float time) {
     if (time <= keys.front().time) return {0, 0.0f};
     if (time >= keys.back().time) return {keys.size() - 1, 0.0f};
     auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
@@ -25,14 +24,24 @@ std::pair<size_t, float> Locate(const std::vector<Key>& keys, float time) {
 
 Vec3 BoneTrack::SamplePosition(float time) const {
     if (positions.empty()) return Vec3{0};
-    auto [i, t] = Locate(positions, time);
-    if (t <= 0.0f) return positions[i].value;
-    return positions[i].value + (positions[i + 1].value - positions[i].value) * t;
+    return PositionAt(Locate(positions, time));
 }
 
 Quat BoneTrack::SampleRotation(float time) const {
     if (rotations.empty()) return kIdentity;
-    auto [i, t] = Locate(rotations, time);
+    return RotationAt(Locate(rotations, time));
+}
+
+KeySpot BoneTrack::RotationSpot(float time) const { return Locate(rotations, time); }
+
+Vec3 BoneTrack::PositionAt(KeySpot spot) const {
+    const auto [i, t] = spot;
+    if (t <= 0.0f) return positions[i].value;
+    return positions[i].value + (positions[i + 1].value - positions[i].value) * t;
+}
+
+Quat BoneTrack::RotationAt(KeySpot spot) const {
+    const auto [i, t] = spot;
     if (t <= 0.0f) return rotations[i].value;
     return glm::slerp(rotations[i].value, rotations[i + 1].value, t);  // glm takes the short arc
 }

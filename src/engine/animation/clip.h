@@ -23,6 +23,12 @@ struct QuatKey {
     Quat value{1, 0, 0, 0};
 };
 
+/// Where a time falls among a list of keys: the key at or before it and the blend toward the next one.
+struct KeySpot {
+    size_t index = 0;
+    float blend = 0;  ///< 0 holds the key
+};
+
 /// Local pose keys of one bone; an empty list leaves that channel to the bone's rest pose.
 struct BoneTrack {
     std::string path;  ///< from the animator's object, "metarig/hips/spine"
@@ -31,6 +37,11 @@ struct BoneTrack {
 
     Vec3 SamplePosition(float time) const;  ///< linear, held outside the keys
     Quat SampleRotation(float time) const;  ///< shortest-arc slerp, held outside the keys
+
+    // A clip keyed at the same times on every track finds its spot once and samples each track there.
+    KeySpot RotationSpot(float time) const;  ///< needs rotation keys
+    Vec3 PositionAt(KeySpot spot) const;     ///< needs position keys at the same times as the spot's
+    Quat RotationAt(KeySpot spot) const;     ///< needs rotation keys at the same times as the spot's
 };
 
 /// Resolves a property on a bound object to a setter; an empty setter means the target is missing.

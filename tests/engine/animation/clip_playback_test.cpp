@@ -240,3 +240,32 @@ TEST_F(AnimationFixture, AClothChainSwingsBehindAMovingAnchorAndRestartsWhenSwit
     Seconds(0.02);
     EXPECT_NEAR(lower.Position().x, cloak.Position().x, 1e-3f) << "switched on again it starts from the pose";
 }
+
+TEST_F(AnimationFixture, ABonesPoseIsItsTracksSampleWhetherOrNotTheClipsTracksShareTheirKeyTimes) {
+    struct Row {
+        const char* name;
+        std::vector<float> rotationTimes, positionTimes;
+    };
+    const Row rows[] = {
+        {"keyed as whole poses", {0, 0.3f, 1}, {0, 0.3f, 1}},
+        {"positions keyed apart", {0, 0.5f, 1}, {0, 0.25f, 1}},
+        {"one more position key", {0, 0.5f, 1}, {0, 0.5f, 0.75f, 1}},
+    };
+    for (const Row& row : rows) {
+        auto clip = std::make_shared<Clip>(row.name, 1.0f, false);
+        for (size_t i = 0; i < row.rotationTimes.size(); ++i)
+            clip->Rotate("metarig/bone", row.rotationTimes[i], AngleAxis(40.0f * float(i + 1), Axis::Up));
+        for (size_t i = 0; i < row.positionTimes.size(); ++i)
+            clip->Move("metarig/bone", row.positionTimes[i], {float(i * i), 0, 0});
+        auto& a = Body(WalkGraph(clip), row.name);
+        const BoneTrack& track = clip->Tracks().front();
+        for (double until : {0.4, 0.8}) {
+            Seconds(until - a.GetCurrentStateInfo(0).normalizedTime);
+            const float t = a.GetCurrentStateInfo(0).normalizedTime;
+            const SceneObject& bone = Bone(a);
+            EXPECT_NEAR(bone.LocalPosition().x, track.SamplePosition(t).x, 1e-4f) << row.name << " at " << t;
+            EXPECT_NEAR(glm::dot(bone.LocalRotation(), track.SampleRotation(t)), 1.0f, 1e-5f)
+                << row.name << " at " << t;
+        }
+    }
+}
