@@ -1073,14 +1073,16 @@ void World::WriteBackPoses() {
         }
     // Parents first, so a child's world pose is not shifted by its parent's later write.
     std::stable_sort(order.begin(), order.end(), [](BodyState* a, BodyState* b) { return a->depth < b->depth; });
+    std::vector<PoseWrite>& writes = m_poseWrites;
+    writes.clear();
     for (BodyState* bs : order) {
         btTransform t = bs->body->isKinematicObject() && bs->body->getMotionState()
                             ? static_cast<KinematicMotion*>(bs->body->getMotionState())->pose
                             : bs->body->getWorldTransform();
         const Quat r = ToQuat(t.getRotation());
-        const Vec3 p = ToVec(t.getOrigin()) - r * bs->com;
-        bs->rb->Owner().SetPose(p, r);
+        writes.push_back({&bs->rb->Owner(), ToVec(t.getOrigin()) - r * bs->com, r});
     }
+    SceneObject::SetPoses(writes);
     m_anyMoved = false;
     for (BodyState* bs : order) {
         const SceneObject& o = bs->rb->Owner();

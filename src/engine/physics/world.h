@@ -295,6 +295,7 @@ private:
     std::array<std::vector<ColliderState*>, kLayerCount * 2> m_waiting;
     size_t m_waitingCount = 0;
     std::vector<ColliderState*> m_batch;       ///< what a sync brings up to date, kept between syncs
+    std::vector<PoseWrite> m_poseWrites;       ///< the bodies' poses written back after a solve
     std::map<uint64_t, JointState*> m_joints;  ///< owned by their joints
     std::map<uint64_t, WheelCollider*> m_wheels;
     std::unordered_map<const WheelCollider*, uint64_t> m_wheelSerial;

@@ -230,6 +230,26 @@ void SceneObject::SetLocalPoses(std::span<const LocalPoseWrite> writes) {
     for (const LocalPoseWrite& w : writes) w.object->MarkPoseDirtyOnce(pass);
 }
 
+void SceneObject::SetPoses(std::span<const PoseWrite> writes) {
+    const uint64_t pass = ++g_markPass;
+    for (const PoseWrite& w : writes) {
+        SceneObject& o = *w.object;
+        if (o.m_parent) {
+            o.m_localPosition = o.m_parent->InverseTransformPoint(w.position);
+            o.m_localRotation = glm::normalize(glm::inverse(o.m_parent->Rotation()) * w.rotation);
+        } else {
+            o.m_localPosition = w.position;
+            o.m_localRotation = glm::normalize(w.rotation);
+        }
+        // Marked by an ancestor's write in this pass, its subtree is dirty still: with parents first, only the
+        // reads of the ancestors above a later write refresh a world pose, and none lies below this object.
+        if (o.m_markPass == pass)
+            o.m_worldDirty = true;
+        else
+            o.MarkPoseDirtyOnce(pass);
+    }
+}
+
 void SceneObject::SetLocalPosition(const Vec3& p) {
     m_localPosition = p;
     MarkPoseDirty();

@@ -25,6 +25,13 @@ struct LocalPoseWrite {
     Quat rotation{1, 0, 0, 0};
 };
 
+/// One object's new world pose in a batch written with SceneObject::SetPoses.
+struct PoseWrite {
+    SceneObject* object = nullptr;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+};
+
 class SceneObject final : public Object {
 public:
     SceneObject(std::string name, Scene* scene);
@@ -74,6 +81,9 @@ public:
     /// Writes many local poses, as SetLocalPose one after the other would, but marks each moved subtree once: a
     /// skeleton's bones written one by one marked every bone below each of them again.
     static void SetLocalPoses(std::span<const LocalPoseWrite> writes);
+    /// Writes many world poses, parents before their children, as SetPose one after the other would, marking
+    /// each moved subtree once: the physics' write-back of a ragdoll marked every bone below each body again.
+    static void SetPoses(std::span<const PoseWrite> writes);
     Vec3 LocalEulerAngles() const { return engine::EulerAngles(m_localRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 

@@ -273,6 +273,55 @@ TEST_F(SceneFixture, APoseBatchEndsAsWritesOneByOneAndIsHeardOnceAnObjectInTheSa
     }
 }
 
+// A ragdoll's bodies written back in world space, parents first, with a bone between two bodies that has none:
+// each lands where it was put, the bones below follow, and each object is heard once, as first reached one by one.
+TEST_F(SceneFixture, AWorldPoseBatchEndsAsWritesOneByOneAndIsHeardOnceAnObject) {
+    struct Ragdoll {
+        SceneObject *root, *hips, *spine, *chest, *head, *shin;
+    };
+    auto build = [&](const std::string& name) {
+        Ragdoll s{};
+        s.root = &Object(name);
+        s.root->SetPose({3, 0, 1}, Euler(0, 40, 0));
+        s.hips = &s.root->AddChild("hips", {0, 1, 0});
+        s.spine = &s.hips->AddChild("spine", {0, 0.2f, 0});  // no body: carried by the hips
+        s.chest = &s.spine->AddChild("chest", {0, 0.2f, 0});
+        s.head = &s.chest->AddChild("head", {0, 0.3f, 0});
+        s.shin = &s.hips->AddChild("shin", {0.1f, -0.5f, 0});
+        for (SceneObject* o : {s.hips, s.spine, s.chest, s.head, s.shin}) o->SetPoseWatch(o);
+        return s;
+    };
+    Ragdoll one = build("one"), batch = build("batch");
+    auto poses = [](const Ragdoll& s) {
+        return std::vector<PoseWrite>{{s.hips, {3.5f, 0.4f, 1}, Euler(80, 10, 0)},
+                                      {s.shin, {3.2f, 0.1f, 1.6f}, Euler(90, 0, 20)},
+                                      {s.chest, {3.6f, 0.3f, 0.5f}, Euler(85, 0, -5)},
+                                      {s.head, {3.7f, 0.2f, 0.1f}, Quat{2, 0, 0, 0}}};
+    };
+    std::vector<std::string> heardOne, heardBatch;
+    SceneObject::SetPoseObserver(&HearPose);
+    g_heard = &heardOne;
+    for (const PoseWrite& w : poses(one)) w.object->SetPose(w.position, w.rotation);
+    g_heard = &heardBatch;
+    SceneObject::SetPoses(poses(batch));
+    SceneObject::SetPoseObserver(nullptr);
+
+    std::vector<std::string> firstHeard;
+    for (const std::string& n : heardOne)
+        if (std::find(firstHeard.begin(), firstHeard.end(), n) == firstHeard.end()) firstHeard.push_back(n);
+    EXPECT_EQ(heardBatch, firstHeard);
+    EXPECT_EQ(heardBatch, (std::vector<std::string>{"hips", "spine", "chest", "head", "shin"}));
+    EXPECT_NEAR(glm::distance(batch.head->Position(), Vec3(3.7f, 0.2f, 0.1f)), 0.0f, 1e-5f);
+    for (auto [a, b] : {std::pair{one.hips, batch.hips},
+                        {one.spine, batch.spine},
+                        {one.chest, batch.chest},
+                        {one.head, batch.head},
+                        {one.shin, batch.shin}}) {
+        EXPECT_EQ(a->Position(), b->Position()) << b->Name();
+        EXPECT_EQ(a->Rotation(), b->Rotation()) << b->Name();
+    }
+}
+
 TEST_F(SceneFixture, InstantiateHoldsCallbacksUntilTheWholeCopyIsBuilt) {
     Template t("Crate", [this](SceneObject& root) {
         root.Add<Recorder>(&j, "root:");
