@@ -326,9 +326,14 @@ void World::GatherAndDeliverContacts() {
         const bool stays = before != previousTriggers.end() && *before == pair.key;
         deliverTrigger(pair, stays ? Kind::TriggerStay : Kind::TriggerEnter);
     }
-    for (const PairKey& key : previousTriggers)
-        if (!std::binary_search(triggers.begin(), triggers.end(), SensedPair{key}))
+    // The same walk the other way finds the exits: a search in the whole list for each of a battle's thousands of
+    // overlaps cost more than the stays.
+    auto now = triggers.begin();
+    for (const PairKey& key : previousTriggers) {
+        while (now != triggers.end() && now->key < key) ++now;
+        if (now == triggers.end() || now->key != key)
             deliverTrigger(SensedPair{key, alive(key.first), alive(key.second)}, Kind::TriggerExit);
+    }
 }
 
 }  // namespace physics_detail
