@@ -100,6 +100,9 @@ bool ExactBoxHit(const ColliderState& cs, const Vec3& from, const Vec3& dir, flo
 /// is not tested at all. Thousands of triggers stand where rays pass, and most queries ignore triggers.
 bool RefusedWhole(const btBroadphaseProxy* proxy, LayerMask mask, QueryTriggers triggers) {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    // So is a body none of whose parts lies on the query's layers: a gun's look for a friend on the people's
+    // layer tested every part of every parked car and lying body it passed.
+    if (o->getUserIndex() == 2) return !(static_cast<const BodyState*>(o->getUserPointer())->partLayers & mask.Bits());
     if (o->getUserIndex() != 1) return false;
     return !Accepts(*static_cast<const ColliderState*>(o->getUserPointer()), mask, triggers);
 }
@@ -272,9 +275,9 @@ class AimedAt {
 public:
     AimedAt(btBroadphaseInterface& broadphase, LayerMask mask, QueryTriggers triggers)
         : m_broadphase(static_cast<QueryBroadphase&>(broadphase)) {
-        m_broadphase.Aim(triggers == QueryTriggers::Ignore ? 0u : mask.Bits());
+        m_broadphase.Aim(triggers == QueryTriggers::Ignore ? 0u : mask.Bits(), mask.Bits());
     }
-    ~AimedAt() { m_broadphase.Aim(QueryBroadphase::kAllLayers); }
+    ~AimedAt() { m_broadphase.Aim(QueryBroadphase::kAllLayers, QueryBroadphase::kAllLayers); }
     AimedAt(const AimedAt&) = delete;
     AimedAt& operator=(const AimedAt&) = delete;
 
@@ -286,7 +289,7 @@ private:
 void CastRay(btBroadphaseInterface& broadphase, const btCollisionWorld& world, const btVector3& from,
              const btVector3& to, LayerMask mask, QueryTriggers triggers, ExactRayResult& result) {
     if (triggers == QueryTriggers::Ignore) {
-        static_cast<QueryBroadphase&>(broadphase).RayTestSolid(from, to, result);
+        static_cast<QueryBroadphase&>(broadphase).RayTestSolid(from, to, mask.Bits(), result);
         return;
     }
     const AimedAt aim(broadphase, mask, triggers);
@@ -358,7 +361,7 @@ bool World::Sweep(const btCollisionShape& shape, const Vec3& origin, const Quat&
     const auto& cast = static_cast<const btConvexShape&>(shape);
     const btTransform from = ToBt(origin, rotation), to = ToBt(origin + dir * len, rotation);
     if (triggers == QueryTriggers::Ignore) {
-        static_cast<QueryBroadphase&>(*m_broadphase).SweepTestSolid(cast, from, to, cb, 0);
+        static_cast<QueryBroadphase&>(*m_broadphase).SweepTestSolid(cast, from, to, mask.Bits(), cb, 0);
     } else {
         const AimedAt aim(*m_broadphase, mask, triggers);
         m_dynamics->convexSweepTest(&cast, from, to, cb);

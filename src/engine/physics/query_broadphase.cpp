@@ -32,8 +32,12 @@ btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const 
         btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, object, group, mask, dispatcher);
     const auto* o = static_cast<const btCollisionObject*>(object);
     btDbvt* tree = nullptr;
-    if (Solid(object)) {
-        tree = &m_solid[o->getInternalType() == btCollisionObject::CO_RIGID_BODY ? kBodies : kStill];
+    if (Solid(object) && o->getInternalType() == btCollisionObject::CO_RIGID_BODY) {
+        tree = &m_bodies;
+    } else if (Solid(object)) {
+        const int layer = LayerOf(*o);
+        tree = &m_still[layer];
+        m_stillLayers |= 1u << layer;
     } else {
         const int layer = LayerOf(*o);
         tree = &m_triggers[layer];
@@ -87,25 +91,30 @@ void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
 void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
     // A pass a step keeps the bodies' tree from growing lopsided as they move.
-    m_solid[kBodies].optimizeIncremental(1);
+    m_bodies.optimizeIncremental(1);
 }
 
-void QueryBroadphase::AimedRoots(bool solid) {
-    m_roots.clear();
-    if (solid)
-        for (const btDbvt& tree : m_solid)
-            if (tree.m_root) m_roots.push_back(tree.m_root);
-    for (uint32_t layers = m_triggerLayers & m_aimedLayers; layers;) {
+namespace {
+void PushRoots(const btDbvt (&trees)[32], uint32_t layers, std::vector<const btDbvtNode*>& roots) {
+    while (layers) {
         const int layer = std::countr_zero(layers);
         layers &= layers - 1;
-        if (m_triggers[layer].m_root) m_roots.push_back(m_triggers[layer].m_root);
+        if (trees[layer].m_root) roots.push_back(trees[layer].m_root);
     }
+}
+}  // namespace
+
+void QueryBroadphase::Roots(uint32_t stillLayers, bool triggers) {
+    m_roots.clear();
+    if (m_bodies.m_root) m_roots.push_back(m_bodies.m_root);
+    PushRoots(m_still, m_stillLayers & stillLayers, m_roots);
+    if (triggers) PushRoots(m_triggers, m_triggerLayers & m_aimedLayers, m_roots);
 }
 
 void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& /*rayTo*/,
                               btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                               const btVector3& aabbMax) {
-    AimedRoots(true);
+    Roots(m_aimedStill, true);
     m_stack.assign(m_roots.begin(), m_roots.end());
     while (!m_stack.empty()) {
         const btDbvtNode* node = m_stack.back();
@@ -126,7 +135,7 @@ void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& /*rayTo
 
 void QueryBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
     const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    AimedRoots(true);
+    Roots(m_aimedStill, true);
     m_stack.assign(m_roots.begin(), m_roots.end());
     while (!m_stack.empty()) {
         const btDbvtNode* node = m_stack.back();
@@ -170,7 +179,7 @@ void QueryBroadphase::HoldPlacedInMovingSet() {
 
 template <class Reach, class Visit>
 void QueryBroadphase::WalkSolid(const btVector3& from, const btVector3& to, const btVector3& shapeMin,
-                                const btVector3& shapeMax, Reach reach, Visit visit) {
+                                const btVector3& shapeMax, uint32_t layers, Reach reach, Visit visit) {
     const btVector3 along = to - from;
     btVector3 inverse;
     unsigned signs[3];
@@ -178,9 +187,8 @@ void QueryBroadphase::WalkSolid(const btVector3& from, const btVector3& to, cons
         inverse[i] = along[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / along[i];
         signs[i] = inverse[i] < 0;
     }
-    m_stack.clear();
-    for (const btDbvt& tree : m_solid)
-        if (tree.m_root) m_stack.push_back(tree.m_root);
+    Roots(layers, false);
+    m_stack.assign(m_roots.begin(), m_roots.end());
     while (!m_stack.empty()) {
         const btDbvtNode* node = m_stack.back();
         m_stack.pop_back();
@@ -197,12 +205,13 @@ void QueryBroadphase::WalkSolid(const btVector3& from, const btVector3& to, cons
     }
 }
 
-void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to, ExactRayResult& result) {
+void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to, uint32_t layers,
+                                   ExactRayResult& result) {
     const btTransform fromPose(btQuaternion::getIdentity(), from);
     const btTransform toPose(btQuaternion::getIdentity(), to);
     const btVector3 point(0, 0, 0);
     WalkSolid(
-        from, to, point, point, [&] { return result.m_closestHitFraction; },
+        from, to, point, point, layers, [&] { return result.m_closestHitFraction; },
         [&](btCollisionObject& object) {
             if (result.needsCollision(object.getBroadphaseHandle()) && !result.TestExactly(object))
                 btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(),
@@ -211,7 +220,8 @@ void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to, E
 }
 
 void QueryBroadphase::SweepTestSolid(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                                     btCollisionWorld::ConvexResultCallback& result, btScalar allowedPenetration) {
+                                     uint32_t layers, btCollisionWorld::ConvexResultCallback& result,
+                                     btScalar allowedPenetration) {
     // The shape's box about its origin, wide enough for its turn on the way, as the collision world takes it.
     btVector3 linear, angular, shapeMin, shapeMax;
     btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
@@ -219,7 +229,7 @@ void QueryBroadphase::SweepTestSolid(const btConvexShape& shape, const btTransfo
     turn.setRotation(from.getRotation());
     shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1, shapeMin, shapeMax);
     WalkSolid(
-        from.getOrigin(), to.getOrigin(), shapeMin, shapeMax, [&] { return result.m_closestHitFraction; },
+        from.getOrigin(), to.getOrigin(), shapeMin, shapeMax, layers, [&] { return result.m_closestHitFraction; },
         [&](btCollisionObject& object) {
             if (result.needsCollision(object.getBroadphaseHandle()))
                 btCollisionWorld::objectQuerySingle(&shape, from, to, &object, object.getCollisionShape(),

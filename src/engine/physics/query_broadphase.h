@@ -1,7 +1,8 @@
 #pragma once
-// The broad phase, with its colliders also kept in trees for the queries: the solid ones (all but triggers) in a
-// tree of their own, so that a ray that ignores triggers walks past none of the sensors standing and riding about
-// the streets, and the triggers in a tree for each layer, so that a query walks past those it could not find.
+// The broad phase, with its colliders also kept in trees for the queries: the solid ones (all but triggers) in
+// trees of their own, so that a ray that ignores triggers walks past none of the sensors standing and riding about
+// the streets, and the triggers and the solid colliders without a body in a tree for each layer, so that a query
+// walks past those it could not find.
 // Included only by this folder's .cpp files.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -32,8 +33,12 @@ public:
                  const btVector3& aabbMin, const btVector3& aabbMax) override;
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
 
-    /// Aims the walks of the queries until the next aim at the triggers on these layers alone, or at none.
-    void Aim(uint32_t triggerLayers) { m_aimedLayers = triggerLayers; }
+    /// Aims the walks of the queries until the next aim at the triggers on these layers alone, or at none, and at
+    /// the solid colliders without a body on these.
+    void Aim(uint32_t triggerLayers, uint32_t stillLayers) {
+        m_aimedLayers = triggerLayers;
+        m_aimedStill = stillLayers;
+    }
     static constexpr uint32_t kAllLayers = ~0u;
 
     /// Adds the colliders without a body made since the last call that never sleep: their first box, as the world
@@ -43,18 +48,21 @@ public:
     /// the moving set, as a refresh of their boxes in every step would, without one: only a placement moves them.
     void HoldPlacedInMovingSet();
 
-    /// A ray from `from` to `to` through the solid colliders alone; boxes beyond the nearest hit so far are skipped.
-    void RayTestSolid(const btVector3& from, const btVector3& to, ExactRayResult& result);
+    /// A ray from `from` to `to` through the solid colliders alone, of those without a body only the ones on
+    /// `layers`; boxes beyond the nearest hit so far are skipped.
+    void RayTestSolid(const btVector3& from, const btVector3& to, uint32_t layers, ExactRayResult& result);
     /// A convex shape swept from one pose to another through the solid colliders alone, as the collision world
     /// sweeps it through them all; boxes beyond the nearest hit so far are skipped.
-    void SweepTestSolid(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+    void SweepTestSolid(const btConvexShape& shape, const btTransform& from, const btTransform& to, uint32_t layers,
                         btCollisionWorld::ConvexResultCallback& result, btScalar allowedPenetration);
 
 private:
-    /// The solid colliders in two trees as the broad phase keeps all of them: bodies, which move, and the colliders
-    /// without one, which seldom do. A body moved through the city's thousands of leaves in every step.
-    btDbvt m_solid[2];
-    enum SolidTree { kStill = 0, kBodies = 1 };
+    /// The bodies, which move, apart from the solid colliders without one, which seldom do: a body moved through
+    /// the city's thousands of leaves in every step. Those are kept by layer: a ray for people walked the city.
+    btDbvt m_bodies;
+    btDbvt m_still[32];
+    uint32_t m_stillLayers = 0;  ///< the layers whose tree holds some
+    uint32_t m_aimedStill = kAllLayers;
     /// The triggers, a tree for each layer: a query on a few layers passes by the crowd's sensors and the
     /// city's zones, the sea under the whole map among them.
     btDbvt m_triggers[32];
@@ -70,14 +78,15 @@ private:
         const int slot = o.getUserIndex2();
         return slot >= 0 && slot < int(m_leaves.size()) && m_leaves[slot].node ? &m_leaves[slot] : nullptr;
     }
-    /// The roots of the trees a query walks.
-    void AimedRoots(bool solid);
+    /// The roots of the trees a query walks: the bodies, the solid colliders without one on these layers, and,
+    /// unless solid alone, the aimed triggers.
+    void Roots(uint32_t stillLayers, bool triggers);
     std::vector<const btDbvtNode*> m_roots;
     /// Walks the leaves of both solid trees whose boxes, grown by a shape's box about its origin, the segment
     /// crosses before the fraction `reach` gives, asked again after each leaf.
     template <class Reach, class Visit>
     void WalkSolid(const btVector3& from, const btVector3& to, const btVector3& shapeMin, const btVector3& shapeMax,
-                   Reach reach, Visit visit);
+                   uint32_t layers, Reach reach, Visit visit);
     std::vector<const btDbvtNode*> m_stack;   ///< kept between rays: a cast allocates nothing
     std::vector<btBroadphaseProxy*> m_fresh;  ///< colliders without a body made since the last refresh
     /// Stands before every held proxy in place of a stage list: one left unlisted is never moved to the fixed set,

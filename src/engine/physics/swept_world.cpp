@@ -202,7 +202,8 @@ private:
                          *getBroadphase()->getOverlappingPairCache());
         // Only what takes a contact can stop it: the sensors about are passed by unseen.
         static_cast<QueryBroadphase*>(getBroadphase())
-            ->SweepTestSolid(shape, from, to, ahead, getDispatchInfo().m_allowedCcdPenetration);
+            ->SweepTestSolid(shape, from, to, QueryBroadphase::kAllLayers, ahead,
+                             getDispatchInfo().m_allowedCcdPenetration);
         return ahead.hasHit() ? ahead.m_closestHitFraction : btScalar(1);
     }
 

@@ -484,7 +484,9 @@ void World::RebuildCompound(BodyState& bs) {
     std::vector<Child> children;
     Vec3 centroid{0};
     float weight = 0;
+    bs.partLayers = 0;
     for (ColliderState* cs : bs.colliders) {
+        bs.partLayers |= LayerBit(cs->layer);
         if (!cs->shape) continue;
         SceneObject& co = cs->collider->Owner();
         Vec3 p = invRot * (co.TransformPoint(cs->collider->Center()) - bodyPos);
@@ -634,6 +636,7 @@ void World::NoteLayerChanged(const SceneObject& o) {
     if (!colliders) return;
     for (ColliderState* cs : *colliders) {
         cs->layer = o.Layer();
+        if (cs->body) cs->body->partLayers |= LayerBit(cs->layer);
         Rewait(*cs);
         cs->refile = true;
         Queue(*cs);
@@ -664,6 +667,7 @@ void World::AttachCollider(ColliderState& cs) {
     auto at = std::lower_bound(bs.colliders.begin(), bs.colliders.end(), &cs,
                                [](ColliderState* a, ColliderState* b) { return a->serial < b->serial; });
     bs.colliders.insert(at, &cs);
+    bs.partLayers |= LayerBit(cs.layer);
     bs.compoundDirty = true;
 }
 

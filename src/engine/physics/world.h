@@ -76,12 +76,17 @@ struct ColliderState {
     int Layer() const { return layer; }
 };
 
+/// A layer's bit in a mask; none for a layer out of range, which no mask holds.
+inline uint32_t LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
+
 struct BodyState {
     Rigidbody* rb = nullptr;
     uint64_t serial = 0;
     btRigidBody* body = nullptr;
     btCompoundShape* compound = nullptr;
     std::vector<ColliderState*> colliders;  ///< in serial order
+    /// The layers of its parts, or more: a query on none of them passes the body by without testing a part.
+    uint32_t partLayers = 0;
     uint64_t poseVersion = ~0ull;
     Vec3 com{0};                               ///< body-local centre of mass in use
     Vec3 force{0}, torque{0};                  ///< N, N m for the next solve

@@ -216,6 +216,12 @@ TEST_F(Queries, ALayerOrTriggerSetOnALiveColliderCountsAtOnce) {
     wall->SetLayer(5);
     EXPECT_FALSE(Physics::CheckSphere({0, 0, 10}, 0.2f, LayerMask::Of(0)));
     EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.2f, LayerMask::Of(5)));
+    // Rays and sweeps that ignore triggers walk the solid colliders without a body by layer: the wall's new one.
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 15, LayerMask::Of(0), QueryTriggers::Ignore));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 15, LayerMask::Of(5), QueryTriggers::Ignore));
+    EXPECT_EQ(hit.Object(), wall);
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 15, LayerMask::Of(5), QueryTriggers::Ignore));
+    EXPECT_EQ(hit.Object(), wall);
     zone->Get<SphereCollider>()->SetTrigger(false);
     EXPECT_TRUE(Physics::CheckSphere({0, 0, 5}, 0.2f, LayerMask::Everything(), QueryTriggers::Ignore));
     auto& block = engine.CreateObject("Block", {100, 0, 0});
@@ -223,6 +229,8 @@ TEST_F(Queries, ALayerOrTriggerSetOnALiveColliderCountsAtOnce) {
     block.SetLayerRecursively(6);
     EXPECT_FALSE(Physics::CheckSphere({100, 0, 5}, 0.2f, LayerMask::Of(0)));
     EXPECT_TRUE(Physics::CheckSphere({100, 0, 5}, 0.2f, LayerMask::Of(6)));
+    EXPECT_FALSE(Physics::Raycast({100, 5, 5}, {0, -1, 0}, hit, 10, LayerMask::Of(0), QueryTriggers::Ignore));
+    EXPECT_TRUE(Physics::Raycast({100, 5, 5}, {0, -1, 0}, hit, 10, LayerMask::Of(6), QueryTriggers::Ignore));
     // And the pairs: a ball on a layer the wall's new one ignores falls through it.
     Physics::IgnoreLayerCollision(5, 7);
     auto& ball = engine.CreateObject("Ball", {0, 3, 10});
@@ -231,6 +239,28 @@ TEST_F(Queries, ALayerOrTriggerSetOnALiveColliderCountsAtOnce) {
     ball.Add<Rigidbody>();
     Seconds(1);
     EXPECT_LT(ball.Position().y, -1.0f) << "the wall's old layer still met the ball";
+}
+
+// A body is passed by when none of its parts lies on the query's layers, and a part's new layer counts at once.
+TEST_F(Queries, ABodyIsFoundByTheLayersOfItsPartsAlone) {
+    auto& body = engine.CreateObject("Body", {50, 1, 0});
+    body.Add<Rigidbody>().SetKinematic(true);
+    body.Add<BoxCollider>(Vec3{1, 1, 1});
+    SceneObject& head = body.AddChild("Head", {0, 1.5f, 0});
+    head.SetLayer(4);
+    head.Add<SphereCollider>(0.4f);
+    RaycastHit hit;
+    const Vec3 from{50, 2.5f, -5}, ahead{0, 0, 1};
+    ASSERT_TRUE(Physics::Raycast(from, ahead, hit, 10, LayerMask::Of(4), QueryTriggers::Ignore));
+    EXPECT_EQ(hit.Object(), &head);
+    EXPECT_FALSE(Physics::Raycast(from, ahead, hit, 10, LayerMask::Of(2), QueryTriggers::Ignore));
+    EXPECT_FALSE(Physics::SphereCast(from, 0.2f, ahead, hit, 10, LayerMask::Of(2), QueryTriggers::Ignore));
+    head.SetLayer(2);
+    ASSERT_TRUE(Physics::Raycast(from, ahead, hit, 10, LayerMask::Of(2), QueryTriggers::Ignore));
+    EXPECT_EQ(hit.Object(), &head);
+    ASSERT_TRUE(Physics::SphereCast(from, 0.2f, ahead, hit, 10, LayerMask::Of(2), QueryTriggers::Ignore));
+    EXPECT_EQ(hit.Object(), &head);
+    EXPECT_FALSE(Physics::Raycast(from, ahead, hit, 10, LayerMask::Of(4), QueryTriggers::Ignore));
 }
 
 TEST_F(Queries, SweptShapesStopAtTheFirstColliderTheyReach) {
