@@ -528,7 +528,8 @@ void World::AddCollider(Collider& c) {
     m_colliderList.push_back(cs.get());
     m_colliderSerials.push_back(cs->serial);
     auto& ofOwner = m_collidersOf[&c.Owner()];
-    ofOwner.push_back(cs.get());
+    ofOwner.colliders.push_back(cs.get());
+    ofOwner.queued = false;
     c.Owner().SetPoseWatch(&ofOwner);
     m_colliders.emplace(cs->serial, std::move(cs));
     RebuildShape(ref);
@@ -559,8 +560,8 @@ void World::RemoveCollider(Collider& c) {
         StopWaiting(*cs);
     }
     if (auto it = m_collidersOf.find(&c.Owner()); it != m_collidersOf.end()) {
-        std::erase(it->second, cs);
-        if (it->second.empty()) {
+        std::erase(it->second.colliders, cs);
+        if (it->second.colliders.empty()) {
             m_collidersOf.erase(it);
             c.Owner().SetPoseWatch(nullptr);
         }
@@ -621,20 +622,20 @@ void World::Rewait(ColliderState& cs) {
 
 namespace {
 /// The colliders on an object, as the world marked it for the scene.
-const std::vector<ColliderState*>* CollidersWatched(const SceneObject& o) {
-    return static_cast<const std::vector<ColliderState*>*>(o.PoseWatch());
-}
+WatchedColliders* CollidersWatched(const SceneObject& o) { return static_cast<WatchedColliders*>(o.PoseWatch()); }
 }  // namespace
 
 void World::NotePoseWritten(const SceneObject& o) {
-    if (const auto* colliders = CollidersWatched(o))
-        for (ColliderState* cs : *colliders) Queue(*cs);
+    WatchedColliders* watched = CollidersWatched(o);
+    if (!watched || watched->queued) return;
+    for (ColliderState* cs : watched->colliders) Queue(*cs);
+    watched->queued = true;
 }
 
 void World::NoteLayerChanged(const SceneObject& o) {
-    const auto* colliders = CollidersWatched(o);
-    if (!colliders) return;
-    for (ColliderState* cs : *colliders) {
+    const WatchedColliders* watched = CollidersWatched(o);
+    if (!watched) return;
+    for (ColliderState* cs : watched->colliders) {
         cs->layer = o.Layer();
         if (cs->body) cs->body->partLayers |= LayerBit(cs->layer);
         Rewait(*cs);
@@ -872,7 +873,10 @@ void World::SyncColliders(std::vector<ColliderState*>& moved) {
     // Only what was written or reshaped since the last sync, in creation order.
     if (moved.empty()) return;
     std::sort(moved.begin(), moved.end(), [](ColliderState* a, ColliderState* b) { return a->serial < b->serial; });
-    for (ColliderState* cs : moved) cs->queued = false;
+    for (ColliderState* cs : moved) {
+        cs->queued = false;
+        if (WatchedColliders* watched = CollidersWatched(cs->collider->Owner())) watched->queued = false;
+    }
     // The wake of a moved collider only concerns bodies asleep, a few at most; the broadphase also holds the city.
     m_sleepers.clear();
     for (auto& bs : m_bodies)

@@ -76,6 +76,14 @@ struct ColliderState {
     int Layer() const { return layer; }
 };
 
+/// The colliders on one object, as the scene hands them back with each of its pose writes.
+struct WatchedColliders {
+    std::vector<ColliderState*> colliders;
+    /// All of them wait for a sync: a skeleton is marked moved several times a step, and each mark queued every
+    /// collider on it again.
+    bool queued = false;
+};
+
 /// A layer's bit in a mask; none for a layer out of range, which no mask holds.
 inline uint32_t LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
 
@@ -293,7 +301,7 @@ private:
     /// The collider of that serial, or none once it is gone.
     ColliderState* Alive(uint64_t serial) const;
     /// Each object's colliders; the scene hands an object's list back with its pose writes, so nodes must not move.
-    std::unordered_map<const SceneObject*, std::vector<ColliderState*>> m_collidersOf;
+    std::unordered_map<const SceneObject*, WatchedColliders> m_collidersOf;
     std::vector<ColliderState*> m_moved;  ///< colliders whose pose was written since the last sync
     /// Queued colliders that the syncs since then could not find, by layer and kind, so that a query walks only
     /// the lists it could find something in: most queries ignore triggers and look on a few layers.

@@ -263,6 +263,26 @@ TEST_F(Queries, ABodyIsFoundByTheLayersOfItsPartsAlone) {
     EXPECT_FALSE(Physics::Raycast(from, ahead, hit, 10, LayerMask::Of(4), QueryTriggers::Ignore));
 }
 
+// Every write counts at once, also one that follows another before any sync, after a sync, and after a collider
+// joined the written object in between.
+TEST_F(Queries, EachWriteOfAnObjectMovesAllItsCollidersForTheNextQuery) {
+    auto& post = engine.CreateObject("Post", {-50, 0, 0});
+    post.Add<BoxCollider>(Vec3{1, 1, 1});
+    auto found = [](const Vec3& at) { return Physics::CheckSphere(at, 0.2f, LayerMask::Everything()); };
+    post.SetPosition({-50, 0, 10});
+    post.SetPosition({-50, 0, 20});
+    EXPECT_TRUE(found({-50, 0, 20}));
+    post.SetPosition({-50, 0, 30});
+    EXPECT_TRUE(found({-50, 0, 30}));
+    EXPECT_FALSE(found({-50, 0, 20}));
+    post.SetPosition({-50, 0, 40});
+    post.Add<SphereCollider>(0.5f);
+    post.SetPosition({-50, 0, 50});
+    std::vector<Collider*> here;
+    EXPECT_EQ(Physics::OverlapSphere({-50, 0, 50}, 0.2f, here), 2) << "the collider added since stayed behind";
+    EXPECT_FALSE(found({-50, 0, 40}));
+}
+
 TEST_F(Queries, SweptShapesStopAtTheFirstColliderTheyReach) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Everything(),
