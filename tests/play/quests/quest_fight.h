@@ -255,20 +255,24 @@ public:
         }
         for (int packs = 0; packs < kMostPacks && onShow() && Rounds() < wanted; ++packs) {
             if (!counter->BuyButton || !counter->BuyButton->Interactable()) break;
+            ContinueAfterAReward();
             m_play.Tap("CounterBuy");
             m_play.Frames(2);
         }
-        // A task done meanwhile brings its panel up over the counter: on with it first.
+        ContinueAfterAReward();
+        m_play.Tap("CounterLeave");
+        m_play.Seconds(1);
+        std::fprintf(stderr, "Fight: rounds bought at the counter, %d to %d\n", before, Rounds());
+        return Rounds() > before;
+    }
+    /// A task done at the counter brings its reward panel up over it, at any tap: on with the panel first.
+    void ContinueAfterAReward() {
         m_play.Until(5, [&] {
             if (!Q::QwestCompletePanel::Instance().Showing()) return true;
             if (Showing("Continue")) m_play.Tap("Continue");
             m_play.Frames(3);
             return false;
         });
-        m_play.Tap("CounterLeave");
-        m_play.Seconds(1);
-        std::fprintf(stderr, "Fight: rounds bought at the counter, %d to %d\n", before, Rounds());
-        return Rounds() > before;
     }
     /// The gun in his hand, if it is one.
     Game::RangedWeapon* Gun() const {
