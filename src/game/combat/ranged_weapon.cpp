@@ -121,13 +121,13 @@ void RangedWeapon::Raise(std::vector<AttackEvent>& handlers, Weapon& weapon) {
         if (h) h(weapon);
 }
 
-const HitEntity* RangedWeapon::FriendInSight() const {
+bool RangedWeapon::FriendlyInSight() const {
     const HitEntity* owner = WeaponOwner().TryGet();
-    if (!owner) return nullptr;
+    if (!owner) return false;
     engine::Ray ray;
     if (player) {
         auto* targets = Combat::TargetManager::Instance();
-        if (!targets) return nullptr;
+        if (!targets) return false;
         ray = targets->GetCameraScreenPointToRay();
     } else {
         const engine::SceneObject* m = Muzzle.TryGet();
@@ -137,12 +137,11 @@ const HitEntity* RangedWeapon::FriendInSight() const {
     LookUpCharacterLayer();  // an NPC's gun may be asked before it was ever taken in hand
     if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, AttackDistance, characterLayerMask,
                                   engine::QueryTriggers::Ignore))
-        return nullptr;
+        return false;
     const engine::SceneObject* object = hit.Object();
     const HitEntity* entity = object ? object->GetInParent<HitEntity>() : nullptr;
-    const bool friendly = entity && entity != owner &&
-                          FactionsManager::GetRelations(owner->Faction, entity->Faction) == Relations::Friendly;
-    return friendly ? entity : nullptr;
+    return entity && entity != owner &&
+           FactionsManager::GetRelations(owner->Faction, entity->Faction) == Relations::Friendly;
 }
 
 RangedAttackState RangedWeapon::GetRangedAttackState() {
