@@ -123,6 +123,10 @@ void Autopilot::OnSensorStay(engine::Collider& other, Sensor kind) {
     if (tactic != Tactic::Chase && !other.AttachedRigidbody() &&
         other.Owner().Layer() != GameLayers::SimpleStaticObject)
         return;
+    // The blocking boxes keep a car from turning into the one alongside. Reaching metres ahead, they caught the
+    // tree on a corner's pavement as the car turned in, held its wheel straight and ran it wide onto the kerb and
+    // among the trees there; what stands still is for the front and side boxes.
+    if ((kind == Sensor::RightBlocking || kind == Sensor::LeftBlocking) && !other.AttachedRigidbody()) return;
     if (auto* body = other.AttachedRigidbody(); body && own) {
         if (body == own) return;
         const float closing = glm::dot(body->Velocity() - own->Velocity(), own->Owner().Forward());
@@ -350,7 +354,9 @@ void Autopilot::ChaseFixedUpdate(float dt) {
         Vec3 d = point - car.Position();
         if (h > NavigatorToUseDistance) d = RoadHeading(point);
         steer = LocalSteer(car, d);
-        float cruise = turnAhead ? std::min(cruiseVel, TurnSpeed) : cruiseVel;
+        // Still swinging round onto the new street: at full speed out of a turn it ran wide onto the pavement.
+        const bool turning = turnAhead || std::fabs(steer) > TurningSteer;
+        float cruise = turning ? std::min(cruiseVel, TurnSpeed) : cruiseVel;
         if (glm::dot(d, car.Forward()) < 0) {
             steer = SignOf(steer);
             cruise *= 0.1f;
@@ -531,15 +537,16 @@ bool Autopilot::SetDestination(const Vec3& point, float minimumInterval) {
     return true;
 }
 
-bool Autopilot::RoutePointPassed(const Vec3& at, size_t index, const Vec3& target) const {
-    const Vec3 point = roadRoute[index];
+bool Autopilot::PointPassed(const std::vector<Vec3>& points, size_t index, const Vec3& at, const Vec3& target,
+                            float reached) {
+    const Vec3 point = points[index];
     const float away = Horizontal(at, point);
-    if (away < RoutePointReached) return true;
+    if (away < reached) return true;
     // A fresh route starts at the road point nearest the car, often just behind it: turning back for it would
     // stop the car in the street. Beyond it on the way to the next one, and nearer that one than it is, it counts
     // as passed: a car right of the centre line lies beyond a junction's point on the way out long before it
     // reaches the junction, and without the second test it took the turn there at full speed.
-    const Vec3 after = index + 1 < roadRoute.size() ? roadRoute[index + 1] : target;
+    const Vec3 after = index + 1 < points.size() ? points[index + 1] : target;
     return away < RoutePassedReach && glm::dot(engine::Flat(after - point), engine::Flat(at - point)) > 0 &&
            Horizontal(at, after) < Horizontal(point, after);
 }
@@ -547,19 +554,25 @@ bool Autopilot::RoutePointPassed(const Vec3& at, size_t index, const Vec3& targe
 Vec3 Autopilot::RoadHeading(const Vec3& target) {
     if (SetDestination(target, DestinationInterval))
         if (const auto* traffic = TrafficManager::TryInstance(); traffic && rootBody) {
+            const Vec3 from = rootBody->Owner().Position();
             roadRoute.clear();
-            for (const RoadPoint* p : traffic->RoadRoute(rootBody->Owner().Position(), target))
-                roadRoute.push_back(p->Point);
-            roadRouteAt = 0;
+            for (const RoadPoint* p : traffic->RoadRoute(from, target)) roadRoute.push_back(p->Point);
+            laneRoute = traffic->LaneRoute(from, target, 1);
+            roadRouteAt = laneRouteAt = 0;
         }
     const Vec3 at = rootBody->Owner().Position();
     // Past the points already reached; from the last one the target itself is ahead.
-    while (roadRouteAt < roadRoute.size() && RoutePointPassed(at, roadRouteAt, target)) ++roadRouteAt;
+    while (roadRouteAt < roadRoute.size() && PointPassed(roadRoute, roadRouteAt, at, target, RoutePointReached))
+        ++roadRouteAt;
+    while (laneRouteAt < laneRoute.size() && PointPassed(laneRoute, laneRouteAt, at, target, LanePointReached))
+        ++laneRouteAt;
     turnAhead = false;
     if (roadRouteAt + 1 < roadRoute.size() ||
         (roadRouteAt < roadRoute.size() && Horizontal(at, target) > Horizontal(roadRoute[roadRouteAt], target))) {
         turnAhead = SharpTurnWithinBraking(at, target);
-        return roadRoute[roadRouteAt] - at;
+        // The centre line runs down an avenue's median among its palms: the car keeps to its lane, and cuts a
+        // junction from the lane it leaves to the lane it takes, as traffic does.
+        return (laneRouteAt < laneRoute.size() ? laneRoute[laneRouteAt] : roadRoute[roadRouteAt]) - at;
     }
     return target - at;
 }

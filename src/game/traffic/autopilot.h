@@ -83,10 +83,12 @@ public:
     static constexpr float DestinationInterval = 1;          ///< s between path requests
     static constexpr float TickPeriod = 0.5f;                ///< s
     static constexpr float RoutePointReached = 8;            ///< m from a road route point to head for the next
+    static constexpr float LanePointReached = 3;             ///< m from a lane's end to head for the next
     static constexpr float RoutePassedReach = 20;            ///< m within which a route point behind the car is passed
     static constexpr float TurnSlowDistance = 30;            ///< m before a turn of the route the car slows, at least
     static constexpr float TurnBraking = 6;                  ///< m/s2 a chasing car is counted on to brake at
     static constexpr float TurnSpeed = 18;                   ///< km/h through a turn of the route
+    static constexpr float TurningSteer = 0.5f;              ///< steer above which a chasing car is still turning
     static constexpr float CheckDistance = 30;               ///< m from a waypoint that reaches it
     static constexpr float OffRoadLeg = 15;                  ///< m from the roads beyond which a leg runs straight
     static constexpr float LookAheadMin = 4;                 ///< m ahead on the line the car steers for
@@ -170,7 +172,9 @@ private:
     bool SetDestination(const engine::Vec3& point, float minimumInterval);
     /// Where to head for a far target: along the roads, the next route point not yet passed.
     engine::Vec3 RoadHeading(const engine::Vec3& target);
-    bool RoutePointPassed(const engine::Vec3& at, size_t index, const engine::Vec3& target) const;
+    /// Within `reached` of point `index`, or beyond it on the way to the next.
+    static bool PointPassed(const std::vector<engine::Vec3>& points, size_t index, const engine::Vec3& at,
+                            const engine::Vec3& target, float reached);
     /// A sharp turn of the road route within the distance the car needs to brake down to the turning speed.
     bool SharpTurnWithinBraking(const engine::Vec3& at, const engine::Vec3& target) const;
     void Drowning();
@@ -208,8 +212,10 @@ private:
     bool isWorking = false;
     float exitBlockTime = 0;
     float lastTimeSetDestination = -1000;
-    std::vector<engine::Vec3> roadRoute;  ///< the way to the target along the roads
+    std::vector<engine::Vec3> roadRoute;  ///< the way to the target along the roads, on their centre lines
     size_t roadRouteAt = 0;
+    std::vector<engine::Vec3> laneRoute;  ///< the same way in the car's lane: what it steers for
+    size_t laneRouteAt = 0;
     bool turnAhead = false;
     int waterMask = 0;
     bool slotHandedToOfficer = false;

@@ -45,12 +45,16 @@ TEST(TrafficPlay, ARobotCarComesForTheHeroAndStandsUpBesideHim) {
 
     // The hero waits on the spot; the car drives up and the robot unfolds out of it.
     Transformer* robot = nullptr;
-    ASSERT_TRUE(p.Until(90, [&] {
-        for (auto* t : p.Engine().FindObjectsOfType<Transformer>())
-            if (!t->isPlayer && t->Inited() && t->currentForm == TransformerForm::Robot && !t->transformating)
-                robot = t;
-        return robot != nullptr;
-    })) << p.Describe();
+    ASSERT_TRUE(p.Until(90,
+                        [&] {
+                            for (auto* t : p.Engine().FindObjectsOfType<Transformer>())
+                                if (!t->isPlayer && t->Inited() && t->currentForm == TransformerForm::Robot &&
+                                    !t->transformating)
+                                    robot = t;
+                            return robot != nullptr;
+                        }))
+        << "the robot car is at " << robotCar->Owner().Position().x << ", " << robotCar->Owner().Position().z << "; "
+        << p.Describe();
     p.Picture("traffic_robot_stands_up");
     const float away = glm::length(engine::Flat(robot->Owner().Position() - play::Hero(p).Owner().Position()));
     EXPECT_LT(away, 30.0f) << "it stood up by the hero";
