@@ -225,6 +225,26 @@ TEST_F(SceneFixture, ReparentingKeepsTheWorldPoseAndAppendsAsLastChild) {
 namespace {
 std::vector<std::string>* g_heard = nullptr;
 void HearPose(SceneObject& o) { g_heard->push_back(o.Name()); }
+
+/// The objects an observer hears from writes made one by one (each at its first hearing) and from a batch.
+struct Heard {
+    std::vector<std::string> oneByOne, batch;
+};
+template <class OneByOne, class Batch>
+Heard HearOneByOneAndBatch(OneByOne writeOneByOne, Batch writeBatch) {
+    Heard heard;
+    std::vector<std::string> all;
+    SceneObject::SetPoseObserver(&HearPose);
+    g_heard = &all;
+    writeOneByOne();
+    g_heard = &heard.batch;
+    writeBatch();
+    SceneObject::SetPoseObserver(nullptr);
+    for (const std::string& n : all)
+        if (std::find(heard.oneByOne.begin(), heard.oneByOne.end(), n) == heard.oneByOne.end())
+            heard.oneByOne.push_back(n);
+    return heard;
+}
 }  // namespace
 
 // A skeleton's write-back marks each bone once, yet ends where one write after another ends, and the physics hears
@@ -252,19 +272,13 @@ TEST_F(SceneFixture, APoseBatchEndsAsWritesOneByOneAndIsHeardOnceAnObjectInTheSa
                                            {s.leg, {0.1f, -0.5f, 0}, Euler(0, 0, 5)}};
     };
     const uint64_t before = batch.foot->PoseVersion();
-    std::vector<std::string> heardOne, heardBatch;
-    SceneObject::SetPoseObserver(&HearPose);
-    g_heard = &heardOne;
-    for (const LocalPoseWrite& w : poses(one)) w.object->SetLocalPose(w.position, w.rotation);
-    g_heard = &heardBatch;
-    SceneObject::SetLocalPoses(poses(batch));
-    SceneObject::SetPoseObserver(nullptr);
-
-    std::vector<std::string> firstHeard;
-    for (const std::string& n : heardOne)
-        if (std::find(firstHeard.begin(), firstHeard.end(), n) == firstHeard.end()) firstHeard.push_back(n);
-    EXPECT_EQ(heardBatch, firstHeard);
-    EXPECT_EQ(heardBatch, (std::vector<std::string>{"spine", "head", "hips", "leg", "foot"}));
+    const Heard heard = HearOneByOneAndBatch(
+        [&] {
+            for (const LocalPoseWrite& w : poses(one)) w.object->SetLocalPose(w.position, w.rotation);
+        },
+        [&] { SceneObject::SetLocalPoses(poses(batch)); });
+    EXPECT_EQ(heard.batch, heard.oneByOne);
+    EXPECT_EQ(heard.batch, (std::vector<std::string>{"spine", "head", "hips", "leg", "foot"}));
     EXPECT_NE(batch.foot->PoseVersion(), before);
     for (auto [a, b] : {std::pair{one.head, batch.head}, {one.foot, batch.foot}, {one.spine, batch.spine}}) {
         EXPECT_EQ(a->Position(), b->Position());
@@ -298,19 +312,13 @@ TEST_F(SceneFixture, AWorldPoseBatchEndsAsWritesOneByOneAndIsHeardOnceAnObject) 
                                       {s.chest, {3.6f, 0.3f, 0.5f}, Euler(85, 0, -5)},
                                       {s.head, {3.7f, 0.2f, 0.1f}, Quat{2, 0, 0, 0}}};
     };
-    std::vector<std::string> heardOne, heardBatch;
-    SceneObject::SetPoseObserver(&HearPose);
-    g_heard = &heardOne;
-    for (const PoseWrite& w : poses(one)) w.object->SetPose(w.position, w.rotation);
-    g_heard = &heardBatch;
-    SceneObject::SetPoses(poses(batch));
-    SceneObject::SetPoseObserver(nullptr);
-
-    std::vector<std::string> firstHeard;
-    for (const std::string& n : heardOne)
-        if (std::find(firstHeard.begin(), firstHeard.end(), n) == firstHeard.end()) firstHeard.push_back(n);
-    EXPECT_EQ(heardBatch, firstHeard);
-    EXPECT_EQ(heardBatch, (std::vector<std::string>{"hips", "spine", "chest", "head", "shin"}));
+    const Heard heard = HearOneByOneAndBatch(
+        [&] {
+            for (const PoseWrite& w : poses(one)) w.object->SetPose(w.position, w.rotation);
+        },
+        [&] { SceneObject::SetPoses(poses(batch)); });
+    EXPECT_EQ(heard.batch, heard.oneByOne);
+    EXPECT_EQ(heard.batch, (std::vector<std::string>{"hips", "spine", "chest", "head", "shin"}));
     EXPECT_NEAR(glm::distance(batch.head->Position(), Vec3(3.7f, 0.2f, 0.1f)), 0.0f, 1e-5f);
     for (auto [a, b] : {std::pair{one.hips, batch.hips},
                         {one.spine, batch.spine},
