@@ -343,7 +343,11 @@ private:
     std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};
 };
 
-/// Round the back of the car to its driver's door, then in by the key.
+/// s the get-in button may take to come up: it waits a while after he leaves a car
+constexpr double kGetInButtonWait = Game::PlayerInteractionsManager::waitingTimeForVehicleButtons + 1;
+
+/// Round the back of the car to its driver's door, then in by the key once its button shows, as a player taps it:
+/// just out of another car, the key does nothing until then.
 inline bool GetIn(Play& p, Walker& walk, DrivableVehicle& car) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     engine::SceneObject& body = car.Owner();
@@ -351,14 +355,16 @@ inline bool GetIn(Play& p, Walker& walk, DrivableVehicle& car) {
     walk.To(behind, 12, 1.0f);
     walk.Release();  // a walk that ran out of time still holds its keys
     const Vec3 door = car.GetExitPosition(false);
-    if (!walk.To(door, 8, 1.5f, [&] {
-            return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy() &&
-                   glm::length(engine::Flat(door - Hero(p).Owner().Position())) < 1.5f;
-        })) {
+    const auto buttonUp = [&] {
+        return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy();
+    };
+    if (!walk.To(door, 8, 1.5f,
+                 [&] { return buttonUp() && glm::length(engine::Flat(door - Hero(p).Owner().Position())) < 1.5f; })) {
         walk.Release();
         return false;
     }
     walk.Release();
+    if (!p.Until(kGetInButtonWait, buttonUp)) return false;
     p.Frames(3);
     p.Press(Key::E);
     return p.Until(3, [&] { return interactions->inVehicle && car.Controller() != nullptr; });
