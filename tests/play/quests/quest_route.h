@@ -389,7 +389,11 @@ private:
         const Vec3 street = in ? in->out.back() : place;
         const Vec3 from = car.Owner().Position();
         if (m_next && !in && FlatDistance(from, place) < kGateHop && Ahead(car, place)) {
-            driver.To(place, topKmh, within, Limit(FlatDistance(from, place), kDrivePace), stop,
+            // Through the gate's right half: one on a street's centre line, steered at dead centre, brushed the
+            // oncoming traffic and stopped the car dead.
+            const Vec3 hop = engine::Normalized(engine::Flat(place - from));
+            const Vec3 aim = place + Vec3{hop.z, 0, -hop.x} * (within * kRightOfTheGate);
+            driver.To(aim, topKmh, within, Limit(FlatDistance(from, place), kDrivePace), stop,
                       ThroughKmh(from, place, *m_next));
             return;
         }
@@ -399,6 +403,7 @@ private:
         // no lane, and a car turned round on a narrow street ran along the pavement into the lamp posts.
         way.corners.insert(way.corners.begin(), from);
         way.lanes.insert(way.lanes.begin(), Lanes{});
+        if (m_next) SkipTheJunctionHeIsAt(way);
         float road = 0;
         for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
         if (way.corners.size() >= 2 && road > FlatDistance(from, street) * 0.5f)
@@ -413,6 +418,7 @@ private:
     static constexpr float kGateHop =
         40.0f;  ///< m between gates of a chain driven straight from one to the next, in line
     static constexpr float kGateKmh = 40.0f;  ///< through a gate on a straight, slower as the turn beyond tightens
+    static constexpr float kRightOfTheGate = 0.5f;  ///< of the reach that counts as there, right of a gate's middle
 
     /// Whether a gate lies before the nose: a chain's gate round a corner is reached by the road's turn, as
     /// straight at it from a standstill at the junction the car swung onto the corner's pavement.
@@ -452,6 +458,19 @@ private:
         // Down the middle of its lanes, round a car left standing in them on the left.
         driver.Along(way, kLastStretchKmh, Limit(length, kDrivePace), stop, {Lanes{0, -kYardPassing}});
     }
+
+    /// A chain's gate at a junction leaves the car on it, and the road graph's way on may start with a few metres
+    /// round the junction's points: a first leg across his way, which he never got along as he drove on, and
+    /// turned him round in a loop into the median's kerb. Such stubs are cut, so he makes for the way's first
+    /// long leg.
+    static void SkipTheJunctionHeIsAt(RoadWay& way) {
+        auto& c = way.corners;
+        while (c.size() > 2 && FlatDistance(c[0], c[1]) < kAtTheJunction && FlatDistance(c[1], c[2]) < kAtTheJunction) {
+            c.erase(c.begin() + 1);
+            way.lanes.erase(way.lanes.begin() + 1);
+        }
+    }
+    static constexpr float kAtTheJunction = 8.0f;  ///< m from the car within which a corner of the way is passed
 
     static constexpr float kTurnInto = 10.0f;   ///< m before the place's foot on the road where he turns for it
     static constexpr float kPullOut = 8.0f;     ///< m down the street in which he pulls out onto it from the kerb

@@ -39,6 +39,7 @@ std::vector<const char*> And(std::vector<const char*> done, std::initializer_lis
 
 const std::vector<const char*> kRookie{"Start", "Jumping testing"};
 const std::vector<const char*> kRacer{"Start", "Jumping testing", "Streetracing"};
+const std::vector<const char*> kRaceTwo{"Start", "Jumping testing", "Streetracing", "Race 2"};
 const std::vector<const char*> kClubman{"Start", "Jumping testing", "Streetracing", "Race 2", "Race 3", "Race 4"};
 const std::vector<const char*> kGunman{"Start", "Jumping testing", "First Blood", "Break down mafia", "Massacre 1"};
 
@@ -46,6 +47,7 @@ const std::vector<const char*> kGunman{"Start", "Jumping testing", "First Blood"
 const TimedDrive kTimedDrives[] = {
     {"Streetracing", kRookie},
     {"Race 2", kRacer},
+    {"Race 3", kRaceTwo},
     {"Race 5", kClubman},
     {"Jumping", kClubman},
     {"Delivery man", kRacer},
