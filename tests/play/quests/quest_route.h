@@ -427,7 +427,7 @@ private:
         const Vec3 nose = engine::Flat(car.Owner().Forward());
         return glm::dot(engine::Normalized(way), engine::Normalized(nose)) > kGateAhead;
     }
-    static constexpr float kGateAhead = 0.87f;  ///< cosine of the angle, 30 degrees
+    static constexpr float kGateAhead = 0.77f;  ///< cosine of the angle, 40 degrees
 
     /// The speed through a gate: the more the way on turns from the way in, the slower.
     static float ThroughKmh(const Vec3& from, const Vec3& gate, const Vec3& next) {
