@@ -139,8 +139,16 @@ void MentorHouse(LayoutBuilder& b, const Block&) {
                         District::OldTown, SouthSide | EastSide | NorthSide, true));
     AddBuilding(b, Make({{-360, -58}, {-338, -48}}, 15.5f, Facade::Shutters, RoofKind::Deck, C::Hex(0xee9c7c),
                         C::Hex(0x27548f), District::OldTown, SouthSide | WestSide, true));
-    AddBuilding(b, Make({{-322, -58}, {-310, -26}}, 18.8f, Facade::Brick, RoofKind::Deck, C::Hex(0xc4664a), C::Cream,
-                        District::OldTown, EastSide | SouthSide, true));
+    // The red brick house is cut by a passage in line with the stair's foot, so a new player on the street sees
+    // the stair and the start's light through it; its roof goes on over the passage as a footbridge.
+    const Vec3 brick = C::Hex(0xc4664a);
+    const Rect passage{{-322, -51}, {-310, -40}};
+    AddBuilding(b, Make({{-322, -58}, {passage.Max.x, passage.Min.y}}, 18.8f, Facade::Brick, RoofKind::Deck, brick,
+                        C::Cream, District::OldTown, EastSide | SouthSide, true));
+    AddBuilding(b, Make({{passage.Min.x, passage.Max.y}, {-310, -26}}, 18.8f, Facade::Brick, RoofKind::Deck, brick,
+                        C::Cream, District::OldTown, EastSide | SouthSide, true));
+    b.Out.Decks.push_back({passage, 18.8f, 0, 1, false, 0.6f, SurfaceKind::Roof});
+    b.AddBlockSolid(passage, 18.2f, 18.8f, L::Roof);
     AddBuilding(b, Make({{-356, -23}, {-312, -19}}, 9.0f, Facade::Shutters, RoofKind::Hip, blue, C::Hex(0xdc4a3d),
                         District::OldTown, NorthSide, true));
     // An outside stair up the mentor's south wall, so the first quest needs no powers.

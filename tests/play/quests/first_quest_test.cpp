@@ -48,12 +48,19 @@ Vec3 StartBeaconTop(Play& p, const Q::Qwest& quest) {
     return Vec3{0};
 }
 
-/// Nothing solid stands between the camera and `to`.
-bool SeenFromCamera(const Vec3& to) {
-    const Vec3 eye = engine::Camera::Main()->Owner().Position();
-    return !engine::Physics::Raycast(eye, glm::normalize(to - eye), glm::distance(eye, to),
-                                     engine::LayerMask::Everything(), engine::QueryTriggers::Ignore);
+constexpr float kEyeHeight = 1.6f;  ///< m over the hero's feet
+
+/// What solid stands between `eye` and `to`: empty when nothing does.
+std::string InTheWay(const Vec3& eye, const Vec3& to) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(eye, glm::normalize(to - eye), hit, glm::distance(eye, to),
+                                  engine::LayerMask::Everything(), engine::QueryTriggers::Ignore))
+        return {};
+    return fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", hit.Object() ? hit.Object()->Name() : std::string("?"),
+                       hit.point.x, hit.point.y, hit.point.z);
 }
+
+bool SeenFromCamera(const Vec3& to) { return InTheWay(engine::Camera::Main()->Owner().Position(), to).empty(); }
 
 /// Taps through whatever conversation is up.
 bool TalkThrough(Play& p) {
@@ -78,18 +85,25 @@ TEST(QuestPlay, ANewPlayerWalksToTheMentorTakesTheFirstQuestAndIsPaidOnce) {
         EXPECT_FALSE(manager.IsAvailable(*Quest("Jumping testing")));  // its parent is not done yet
         const int money = Game::PlayerInfoManager::Money();
 
-        // The start stands on a roof behind the shops: its glow must show over them from where the hero begins.
+        // The start stands on a roof behind the shops. From the start its light shows over them, and a new player
+        // who turns to the map's mark sees through the passage in the shops the stair and the beacon.
         const Vec3 top = StartBeaconTop(p, *start);
         ASSERT_GT(top.y, start->StartPosition.y) << "no beacon at the first quest's start";
         EXPECT_TRUE(SeenFromCamera(top - Vec3{0, 1, 0})) << "the first quest's beacon is hidden from the start street";
+        const Vec3 eye = Hero(p).Owner().Position() + Vec3{0, kEyeHeight, 0};
+        const Vec3 stairFoot{-325, 2.3f, -43.3f};
+        const Vec3 upTheStair{-331, 4.8f, -43.3f};  // the ammunition counter by the passage hides its very foot
+        for (const Vec3& sight : {upTheStair, start->StartPosition + Vec3{0, 1.5f, 0}})
+            EXPECT_EQ(InTheWay(eye, sight), "")
+                << fmt::format("({:.1f}, {:.1f}, {:.1f}) is hidden from the start", sight.x, sight.y, sight.z);
 
-        // Up the outside stair on the mentor's south wall, onto the roof and to the golden beacon.
+        // Across the street, through the passage to the stair's foot, up the outside stair on the mentor's
+        // south wall, onto the roof and to the golden beacon.
         Walker walk(p);
-        // Round the tall brick house south of it, then up the gap between the houses to the stair's foot.
-        ASSERT_TRUE(walk.To({-291, 0, -66}, 25)) << walk.Where() << p.Describe();
-        ASSERT_TRUE(walk.To({-325, 0, -66}, 25)) << walk.Where() << p.Describe();
-        ASSERT_TRUE(walk.To({-325, 0, -43.3f}, 20)) << walk.Where() << p.Describe();
-        ASSERT_TRUE(walk.To({-349, 0, -43.3f}, 20)) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To({-305, 0, -43.5f}, 25)) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To(stairFoot, 20)) << walk.Where() << p.Describe();
+        ASSERT_TRUE(walk.To({-335, 0, -43.3f}, 10)) << walk.Where() << p.Describe();  // halfway up
+        ASSERT_TRUE(walk.To({-349, 0, -43.3f}, 10)) << walk.Where() << p.Describe();
         ASSERT_TRUE(walk.To({-349, 0, -39}, 10)) << walk.Where() << p.Describe();
         ASSERT_TRUE(walk.To(start->StartPosition, 10, 7)) << walk.Where() << p.Describe();
         p.Picture("quests_start_beacon");
