@@ -32,6 +32,8 @@ constexpr engine::Vec2 kAdsDevColumn{400, 670};  ///< canvas units, as tall as t
 constexpr float kAdsDevRow = 110;                ///< canvas units
 constexpr float kAdsDevFont = 30;                ///< canvas units: four long labels in a narrow column
 constexpr int kAnnouncementCanvasOrder = 60;     ///< over the arcade games and the death screen, under the ads
+constexpr char32_t kHourglassGlyph = 0xea5b;     ///< of the icon font
+constexpr float kHourglassRoom = 96;             ///< canvas units left of the countdown's text
 
 engine::ui::Button& ButtonOf(const Ui& ui) { return ui.Get<engine::ui::Button>(); }
 
@@ -84,8 +86,11 @@ void FreeMoneyButtons(const Ui& controls) {
 /// of its own, which the arcade games leave in sight as they hide the city's screen: their runs are announced too.
 void Frequent(engine::Scene& scene) {
     Ui canvas = Ui::Canvas(scene, "FrequentAdCanvas", kAnnouncementCanvasOrder);
-    Ui panel = Theme::Plate(canvas, "FrequentAdPanel").Place(Anchor::Top, {0, -500}, {640, 100}).ClickThrough();
+    Ui panel = Theme::Plate(canvas, "FrequentAdPanel").Place(Anchor::Top, {0, -500}, {720, 100}).ClickThrough();
+    // The countdown's text blinks off between its numbers; the hourglass stays, so the plate never shows empty.
+    panel.Icon("FrequentAdHourglass", kHourglassGlyph, 60).Place(Anchor::Left, {24, 0}, {64, 64}).ClickThrough();
     Ui text = panel.Label("Text", "", 44).Fill(10).Bold().Align(TextAnchor::MiddleCenter).ClickThrough();
+    text.Rect().SetOffsets({kHourglassRoom, 10}, {-10, -10});
     auto& frequent = scene.CreateRoot("FrequentInterstitial").Add<Tiverlund::Ads::FrequentInterstitial>();
     frequent.panelToShow = panel.Object();
     frequent.text = text.Get<engine::ui::Text>();

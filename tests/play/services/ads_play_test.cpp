@@ -150,6 +150,10 @@ TEST(AdsPlay, TheSteadyInterstitialWaitsItsIntervalFromTheParameterFileAnnounces
     ASSERT_TRUE(p.Until(12, [] { return Visible("FrequentAdPanel"); })) << p.Describe();
     EXPECT_EQ(engine::ui::LocateControl("FrequentAdPanel").found, true);
     p.Picture("ads_announcement");
+    // Between its numbers the countdown's text blinks off, and the plate still shows what it is counting down to.
+    ASSERT_TRUE(p.Until(1.5, [] { return !Visible("FrequentAdPanel/Text"); })) << p.Describe();
+    EXPECT_TRUE(Visible("FrequentAdPanel")) << "the plate stays while its text blinks";
+    EXPECT_TRUE(Visible("FrequentAdHourglass")) << "an empty plate between the numbers";
     ASSERT_TRUE(p.Until(4, [] { return Visible("HouseInterstitial"); })) << p.Describe();
     EXPECT_FALSE(Visible("FrequentAdPanel"));
     EXPECT_EQ(engine::Time::TimeScale(), 1) << "an ad does not touch the time scale";
