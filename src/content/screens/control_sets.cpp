@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/key_binding.h"
 #include "game/hud/menu_panel_manager.h"
+#include "game/hud/small_widgets.h"
 #include "game/input/control_panels.h"
 #include "game/input/steering_controls.h"
 
@@ -27,6 +28,8 @@ constexpr float kStickThumb = 130;
 constexpr int kStickRange = 110;
 constexpr float kButton = 118;  ///< a main action button
 constexpr float kSmallButton = 92;
+constexpr char32_t kBlowGlyph = 0xea2c;  ///< a boxing glove: F strikes
+constexpr char32_t kShotGlyph = 0xe1b3;  ///< a crosshair: F shoots
 
 /// A transparent rectangle that takes pointers.
 Ui Area(const Ui& parent, std::string name) {
@@ -140,9 +143,19 @@ PanelClass& CharacterControlsOn(const Ui& panel) {
     return p;
 }
 
+/// The hero's attack button, whose picture follows the weapon in his hand.
+void AttackButton(const Ui& panel, Vec2 position, float size) {
+    Ui button = HoldButton(panel, "Fire", kBlowGlyph, Anchor::BottomRight, position, size, Key::F);
+    Ui shot = button.Icon("ShotIcon", kShotGlyph, size * 0.5f).Fill().ClickThrough();
+    auto& icon = button.Object().Add<Game::AttackButtonIcon>();
+    icon.BlowIcon = button.Find("Icon").Object();
+    icon.ShotIcon = shot.Object();
+    shot.Object().SetActive(false);
+}
+
 void OnFootButtons(const Ui& panel) {
     HoldButton(panel, "Jump", 0xe5d8, Anchor::BottomRight, {-60, 60}, kButton + 20, Key::Space);
-    HoldButton(panel, "Fire", 0xe3e7, Anchor::BottomRight, {-230, 90}, kButton, Key::F);
+    AttackButton(panel, {-230, 90}, kButton);
     HoldButton(panel, "Sprint", 0xe566, Anchor::BottomRight, {-60, 230}, kSmallButton, Key::LeftShift);
     HoldButton(panel, "Crouch", 0xe313, Anchor::BottomRight, {-90, 360}, kSmallButton, Key::C);
     HoldButton(panel, "ShootRope", 0xe157, Anchor::BottomRight, {-60, 490}, kSmallButton, Key::Q);
@@ -172,7 +185,7 @@ void CharacterSet(const Ui& controls, Game::MenuPanelManager& manager) {
     CharacterControlsOn<SubCharacterPanel>(fly);
     HoldButton(fly, "Fly", 0xe539, Anchor::BottomRight, {-60, 60}, kButton + 20, Key::X);
     HoldButton(fly, "Sprint", 0xe566, Anchor::BottomRight, {-230, 90}, kButton, Key::LeftShift);
-    HoldButton(fly, "Fire", 0xe3e7, Anchor::BottomRight, {-60, 230}, kSmallButton, Key::F);
+    AttackButton(fly, {-60, 230}, kSmallButton);
     fly.Object().SetActive(false);
     sub.ControlPanels = {ground.Object(), fly.Object()};
 }
@@ -235,7 +248,7 @@ void VehicleSet(const Ui& controls, const char* name, Game::ControlsType type) {
     HoldButton(set, "Transformation", 0xe86a, Anchor::TopRight, {-540, -200}, kSmallButton, Key::T).Hidden();
     engine::ui::Image* reload = nullptr;
     if (type == Game::ControlsType::Tank || type == Game::ControlsType::Copter || type == Game::ControlsType::Mech) {
-        Ui fire = HoldButton(set, "Fire", 0xe3e7, Anchor::BottomRight, {-60, 60}, kButton, Key::F);
+        Ui fire = HoldButton(set, "Fire", kShotGlyph, Anchor::BottomRight, {-60, 60}, kButton, Key::F);
         if (type == Game::ControlsType::Tank) reload = &ReloadRing(fire);
     }
     if (type == Game::ControlsType::Copter || type == Game::ControlsType::Mech)

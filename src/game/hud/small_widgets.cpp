@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/melee_weapon.h"
+#include "game/combat/weapon_controller.h"
 #include "game/hud/ui_game.h"
 #include "game/player/player_interactions_manager.h"
 
@@ -94,6 +96,14 @@ void ScalableElement::FrameStep() {
     for (int i = 0; i < 3; ++i) s[i] = engine::MoveTowards(s[i], target[i], std::fabs(ScaleSpeed[i]) * dt);
     Owner().SetLocalScale(s);
     if (engine::SqrMagnitude(s - target) < 9.9999994e-11f) scaleChanging = false;
+}
+
+void AttackButtonIcon::FrameStep() {
+    const WeaponController* controller = WeaponController::PlayerController();
+    const Weapon* weapon = controller ? controller->CurrentWeapon() : nullptr;
+    const bool shot = weapon && !dynamic_cast<const MeleeWeapon*>(weapon);
+    if (auto* blow = BlowIcon.TryGet(); blow && blow->ActiveSelf() == shot) blow->SetActive(!shot);
+    if (auto* aim = ShotIcon.TryGet(); aim && aim->ActiveSelf() != shot) aim->SetActive(shot);
 }
 
 void ChooseWeaponPanel::OpenPanel() {

@@ -1,6 +1,6 @@
 #pragma once
 // Small HUD widgets: a marquee, star rows, a self-closing panel, model hiders, frame animations, scaling elements,
-// the weapon-choice panel and the bonus info panel.
+// the attack button's picture, the weapon-choice panel and the bonus info panel.
 #include <memory>
 #include <vector>
 
@@ -125,6 +125,17 @@ private:
     bool scaleChanging = false;
     bool m_selectStatus = false;
     bool m_asked = false;
+};
+
+/// The attack button's picture says what the attack is: a fist while the hero fights with his hands or a hand
+/// weapon, a crosshair while he holds a gun. A bolt there read as one of his powers.
+class AttackButtonIcon : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> BlowIcon;
+    engine::Ref<engine::SceneObject> ShotIcon;
+
+protected:
+    void FrameStep() override;
 };
 
 class ChooseWeaponPanel : public engine::Component {

@@ -17,6 +17,7 @@
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
+#include "game/hud/small_widgets.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "play/combat/combat_fixture.h"
@@ -110,6 +111,13 @@ int AimAt(play::Play& p, const Game::HitEntity& target) {
     return drags;
 }
 
+/// The picture on the attack button of the controls in sight.
+const Game::AttackButtonIcon* OnScreenAttackButton(play::Play& p) {
+    for (const auto* button : p.Engine().FindObjectsOfType<Game::AttackButtonIcon>())
+        if (button->Owner().ActiveInHierarchy()) return button;
+    return nullptr;
+}
+
 Outcome FireAt(play::Play& p, Game::Player& hero, Game::Weapon& weapon, W::WeaponKind kind) {
     const bool melee = kind == W::WeaponKind::Melee;
     const engine::Vec3 ahead = melee ? hero.Owner().Forward() : engine::Camera::Main()->Owner().Forward();
@@ -169,6 +177,12 @@ void PlayEach(std::initializer_list<WeaponNameList> names) {
         ASSERT_EQ(weapon->WeaponNameInList, name);
         hero.stats.stamina.Setup(hero.stats.stamina.Max, hero.stats.stamina.Max);
         const W::WeaponKind kind = KindOf(name);
+        // The attack button shows a fist for a blow and a crosshair for a shot.
+        const bool shoots = kind != W::WeaponKind::Melee;
+        const Game::AttackButtonIcon* fire = OnScreenAttackButton(p);
+        ASSERT_NE(fire, nullptr);
+        EXPECT_EQ(fire->ShotIcon->ActiveInHierarchy(), shoots) << weapon->Name;
+        EXPECT_EQ(fire->BlowIcon->ActiveInHierarchy(), !shoots) << weapon->Name;
 
         const Outcome o = FireAt(p, hero, *weapon, kind);
         ASSERT_GT(o.lost, 0) << weapon->Name << " rounds " << o.roundsBefore << " -> " << o.roundsAfter << "\n"
