@@ -96,7 +96,7 @@ for _ in $(seq 60); do
   sleep 0.5
 done
 sleep 1
-# The first start greets the player with the house's welcome screen over the menu; its own Play button closes it.
+# The first start greets the player with the house's welcome screen over the menu; its Continue button closes it.
 if wait_for "house ad HouseAppOpen shown" 3; then
   sleep 1
   click 1166 52

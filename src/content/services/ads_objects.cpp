@@ -65,9 +65,10 @@ void Interstitial(const Ui& screens, Game::HouseAdScreens& house) {
 }
 
 void AppOpen(const Ui& screens, Game::HouseAdScreens& house) {
-    // The game has no web page to send a tap to: the welcome is a picture and its Play button.
+    // The game has no web page to send a tap to: the welcome is a picture and its Continue button. It leads to
+    // the menu, not into the city, so it is not called Play.
     Ui screen = Screen(screens, "HouseAppOpen", "Welcome to Skywarden", "The city kept the lights on for you.",
-                       "AppOpenClose", "Play");
+                       "AppOpenClose", "Continue");
     auto& ad = screen.Object().Add<Game::ExternalLinkFullscreen>();
     ad.CloseButton = screen.Find("AppOpenClose").Object();
     ButtonOf(screen.Find("AppOpenClose"))
