@@ -280,16 +280,11 @@ void Animator::Step(float seconds) {
     if (angle > kPi) angle -= 2 * kPi;
     m_angularVelocity = seconds > 0 ? axis * (angle / seconds) : Vec3{0};
 
-    RootMotionHandler* handler = m_moveHandler.TryGet();
-    if (!handler) {
-        if (auto* own = Owner().Get<RootMotionHandler>())
-            handler = own;
-        else
-            handler = Owner().GetInChildren<RootMotionHandler>();
-    }
-    if (handler) {
-        auto* asComponent = dynamic_cast<Component*>(handler);
-        if (!asComponent || asComponent->IsActiveAndEnabled()) handler->OnAnimatorMove(*this);
+    if (RootMotionHandler* chosen = m_moveHandler.TryGet()) {
+        auto* asComponent = dynamic_cast<Component*>(chosen);
+        if (!asComponent || asComponent->IsActiveAndEnabled()) chosen->OnAnimatorMove(*this);
+    } else if (RootMotionHandler* found = d.moveHandler.In(Owner())) {
+        if (d.moveHandler.Live()) found->OnAnimatorMove(*this);
     } else if (ApplyRootMotion) {
         ApplyBuiltinRootMotion();
     }

@@ -44,14 +44,12 @@ Vec3 Perpendicular(const Vec3& v) {
 
 void Animator::Impl::RunIK() {
     IKHandler* handler = self.m_ikHandler.TryGet();
-    if (!handler) {
-        if (auto* own = self.Owner().Get<IKHandler>())
-            handler = own;
-        else
-            handler = self.Owner().GetInChildren<IKHandler>();
+    if (handler) {
+        if (auto* c = dynamic_cast<Component*>(handler); c && !c->IsActiveAndEnabled()) return;
+    } else {
+        handler = ikHandler.In(self.Owner());
+        if (!handler || !ikHandler.Live()) return;
     }
-    if (!handler) return;
-    if (auto* c = dynamic_cast<Component*>(handler); c && !c->IsActiveAndEnabled()) return;
     const uint64_t gen = generation;
     for (size_t l = 0; l < layers.size(); ++l) {
         if (!self.m_graph->Layers()[l].ikPass) continue;

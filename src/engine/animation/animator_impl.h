@@ -72,6 +72,28 @@ struct IKGoalState {
     float rotationWeight = 0;
 };
 
+/// A handler of type T on the animator's object or below it, as last found; searched again only once that subtree
+/// changed, since an animator without one searched its whole skeleton every step.
+template <class T>
+struct FoundHandler {
+    T* handler = nullptr;
+    Component* component = nullptr;  ///< the handler as a component, whose activation is asked each step
+    uint64_t version = 0;
+    bool searched = false;
+
+    T* In(const SceneObject& owner) {
+        if (searched && version == owner.HierarchyVersion()) return handler;
+        handler = owner.Get<T>();
+        if (!handler) handler = owner.GetInChildren<T>();
+        component = dynamic_cast<Component*>(handler);
+        version = owner.HierarchyVersion();
+        searched = true;
+        return handler;
+    }
+    /// Whether the handler found takes calls: one that is no component always does.
+    bool Live() const { return !component || component->IsActiveAndEnabled(); }
+};
+
 struct Animator::Impl {
     explicit Impl(Animator& a) : self(a) {}
 
@@ -105,6 +127,9 @@ struct Animator::Impl {
     uint64_t generation = 0;       ///< raised by every reset, so a step notices a graph swapped by a hook
     std::vector<LayerRun> retired;  ///< hooks of a swapped graph live to the end of the step that swapped it
     std::vector<std::function<void(SceneObject&)>> pendingEvents;  ///< raised after the step, in order
+
+    FoundHandler<RootMotionHandler> moveHandler;
+    FoundHandler<IKHandler> ikHandler;
 
     std::array<IKGoalState, 4> goals;
     std::array<Vec3, 4> hints{};

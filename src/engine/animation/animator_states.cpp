@@ -62,6 +62,7 @@ std::vector<int> Animator::Impl::Machines(int layer, int state) const {
 // ---------------------------------------------------------------- motions
 
 const Clip* Animator::Impl::Resolve(const Motion& motion) const {
+    if (overrides.empty()) return motion.clip.get();  // most animators override nothing
     if (auto it = overrides.find(motion.slot); it != overrides.end()) return it->second.get();
     return motion.clip.get();
 }

@@ -486,6 +486,7 @@ void Engine::Destroy(SceneObject& object, float delaySeconds) {
 void Engine::Destroy(Component& component) {
     if (component.IsDestroying()) return;
     component.MarkDestroying();
+    if (component.m_owner) component.m_owner->MarkHierarchyChanged();  // a component being destroyed is not found
     m_toDestroy.emplace_back(static_cast<Object&>(component));
 }
 
@@ -526,6 +527,7 @@ void Engine::DestroyNow(Component& c) {
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
     if (it != comps.end()) comps.erase(it);
     ++owner->m_componentsVersion;
+    owner->MarkHierarchyChanged();
 }
 
 void Engine::DestroyNow(SceneObject& object) {
@@ -539,6 +541,7 @@ void Engine::DestroyNow(SceneObject& object) {
         o->MarkDestroying();
         refs.emplace_back(*o);
     }
+    object.MarkHierarchyChanged();
     for (auto& r : refs)
         if (auto* c = dynamic_cast<Component*>(r.TryGet())) {
             StopRoutines(*c);

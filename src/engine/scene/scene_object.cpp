@@ -48,8 +48,13 @@ std::unique_ptr<SceneObject> SceneObject::ReleaseChild(SceneObject& child) {
 }
 
 void SceneObject::RefreshChildView() {
+    MarkHierarchyChanged();
     m_childView.clear();
     for (auto& c : m_children) m_childView.push_back(c.get());
+}
+
+void SceneObject::MarkHierarchyChanged() {
+    for (SceneObject* o = this; o; o = o->m_parent) ++o->m_hierarchyVersion;
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
@@ -92,6 +97,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     bool parentActive = m_parent ? m_parent->m_activeInHierarchy : !m_scene->m_dormant;
     std::vector<SceneObject*> changed;
     UpdateHierarchyActive(parentActive, changed);
+    if (!changed.empty()) MarkHierarchyChanged();
     if (auto* e = Engine::TryCurrent(); e && !changed.empty()) {
         if (!wasActive)
             e->OnObjectsActivated(changed);
@@ -157,6 +163,7 @@ void SceneObject::UpdateHierarchyActive(bool parentActive, std::vector<SceneObje
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
     if (now) m_everActivated = true;
+    ++m_hierarchyVersion;  // the caller raises the ancestors'
     changed.push_back(this);
     for (auto& c : m_children) c->UpdateHierarchyActive(now, changed);
 }
@@ -168,6 +175,7 @@ void SceneObject::SetActive(bool active) {
     std::vector<SceneObject*> changed;
     UpdateHierarchyActive(parentActive, changed);
     if (changed.empty()) return;
+    MarkHierarchyChanged();
     // The whole subtree is already (in)active before the first callback runs.
     if (auto* e = Engine::TryCurrent()) {
         if (active)
@@ -182,6 +190,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     ref.m_owner = this;
     m_components.push_back(std::move(c));
     ++m_componentsVersion;
+    MarkHierarchyChanged();
     if (m_activeInHierarchy)
         if (auto* e = Engine::TryCurrent()) e->ActivateComponent(ref);
 }

@@ -180,6 +180,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
     /// Raised by every component added or removed: physics keeps who hears its calls until it changes.
     uint64_t ComponentsVersion() const { return m_componentsVersion; }
+    /// Raised by every change in this object's subtree that can change what GetInChildren finds: a component
+    /// added or removed, a child adopted, released or reordered, an activation changed. Lets a search be kept.
+    uint64_t HierarchyVersion() const { return m_hierarchyVersion; }
 
 private:
     friend class Engine;
@@ -196,6 +199,8 @@ private:
     void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> ReleaseChild(SceneObject& child);
     void RefreshChildView();
+    /// Raises the hierarchy version of this object and of every ancestor.
+    void MarkHierarchyChanged();
     void MarkPoseDirty();
     void MarkPoseDirtyOnce(uint64_t pass);
     void UpdateHierarchyActive(bool parentActive, std::vector<SceneObject*>& changed);
@@ -220,6 +225,7 @@ private:
     uint64_t m_poseVersion = 0;
     uint64_t m_markPass = 0;  ///< the last batch of writes that marked this object
     uint64_t m_componentsVersion = 0;
+    uint64_t m_hierarchyVersion = 0;
     void* m_poseWatch = nullptr;
 };
 

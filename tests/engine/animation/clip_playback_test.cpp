@@ -113,6 +113,40 @@ TEST_F(AnimationFixture, ARootMotionHandlerOnAChildReplacesTheBuiltInMotion) {
     EXPECT_EQ(mover.calls, 50) << "a disabled handler gets no root motion";
 }
 
+// The animator keeps the handler it found until its body's tree changes: each change below must be seen at once.
+TEST_F(AnimationFixture, TheRootMotionHandlerFollowsEveryChangeBelowTheBody) {
+    auto& a = Body(WalkGraph(Stride(2.0f, 1.0f)));
+    SceneObject& body = a.Owner();
+    auto walked = [&](Mover* mover) {
+        const float z = body.Position().z;
+        const int calls = mover ? mover->calls : 0;
+        Seconds(0.2);
+        return std::pair{body.Position().z - z > 0.3f, mover ? mover->calls - calls : 0};
+    };
+    EXPECT_EQ(walked(nullptr), (std::pair{true, 0})) << "no handler: the built-in motion";
+
+    SceneObject& brain = body.AddChild("Brain");
+    SceneObject& deep = brain.AddChild("Deep");
+    auto* mover = &deep.Add<Mover>();
+    EXPECT_EQ(walked(mover), (std::pair{false, 10})) << "a handler added below is found";
+
+    brain.SetActive(false);
+    EXPECT_EQ(walked(mover), (std::pair{true, 0})) << "one under an inactive object is not";
+    brain.SetActive(true);
+    EXPECT_EQ(walked(mover), (std::pair{false, 10}));
+
+    SceneObject& elsewhere = engine.CreateObject("Elsewhere");
+    deep.SetParent(&elsewhere);
+    EXPECT_EQ(walked(mover), (std::pair{true, 0})) << "one moved out of the body is not";
+    deep.SetParent(&brain);
+    EXPECT_EQ(walked(mover), (std::pair{false, 10}));
+
+    engine.Destroy(*mover);
+    EXPECT_EQ(walked(nullptr), (std::pair{true, 0})) << "a destroyed one is not";
+    mover = &brain.Add<Mover>();
+    EXPECT_EQ(walked(mover), (std::pair{false, 10}));
+}
+
 TEST_F(AnimationFixture, AnimatorsInPhysicsModeStepWithThePhysicsAndStopAtTimeScaleZero) {
     auto& a = Body(WalkGraph(Stride(1.0f, 1.0f)));
     a.UpdateMode = AnimatorUpdateMode::AnimatePhysics;
