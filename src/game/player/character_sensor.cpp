@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/game_layers.h"
 #include "game/npc/talking_object.h"
 #include "game/player/player.h"
 #include "game/player/player_interactions_manager.h"
@@ -27,8 +28,12 @@ bool Holds(const std::vector<engine::Ref<TalkingObject>>& list, const TalkingObj
 
 }  // namespace
 
+engine::LayerMask CharacterSensor::SensedLayers() {
+    return engine::LayerMask::Of(GameLayers::Default) | engine::LayerMask::Of(GameLayers::Voice);
+}
+
 void CharacterSensor::PhysicsStep() {
-    engine::Physics::OverlapBox(Owner().Position(), HalfExtents, m_touching, Owner().Rotation());
+    engine::Physics::OverlapBox(Owner().Position(), HalfExtents, m_touching, Owner().Rotation(), SensedLayers());
     m_voices.clear();
     for (auto* collider : m_touching) {
         if (collider->Owner().Get<Vehicle::VehicleSource>())

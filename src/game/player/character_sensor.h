@@ -7,6 +7,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 class Collider;
@@ -19,6 +20,10 @@ class TalkingObject;
 
 class CharacterSensor : public engine::Component {
 public:
+    /// The layers of what the box can use: the vehicles' get-in volumes and the people's greeting reach. Asking
+    /// every layer made each step's query bring the whole square's moved colliders up to date, for none it uses.
+    static engine::LayerMask SensedLayers();
+
     engine::Ref<Game::Player> player;
     engine::Vec3 HalfExtents{1.2f, 0.9f, 1.2f};  ///< m of the box round the sensor's object
 

@@ -4,8 +4,14 @@
 #include <algorithm>
 
 #include "content/characters/hero_stage.h"
+#include "content/people/people.h"
+#include "content/vehicles/vehicle_table.h"
+#include "engine/scene/template.h"
 #include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon_controller.h"
+#include "game/npc/talking_object.h"
+#include "game/player/character_sensor.h"
+#include "game/vehicles/vehicle_specific.h"
 
 using engine::Vec3;
 using hero_stage::HeroStage;
@@ -245,4 +251,34 @@ TEST_F(VaultCutShort, APunchOnTheTopLetsHimWalkOnOffTheWall) {
 TEST_F(VaultCutShort, APunchAtTheTakeOffLeavesHimAtTheWallsFootWithHisCollider) {
     VaultAndPunchAfter(0);
     EXPECT_LT(walkedTo, 1.4f) << "he did not walk through the wall";
+}
+
+// The hero's proximity box asks only some layers: a vehicle's get-in volume or a person's greeting reach put on
+// another would never be met, and the car never offered or the stander never heard.
+TEST_F(HeroStage, EveryGetInVolumeAndGreetingReachLiesOnALayerTheHeroesBoxAsks) {
+    std::vector<std::pair<std::string, const engine::Template*>> bodies;
+    for (Game::Vehicle::VehicleList model : Content::Vehicles::VehicleModels())
+        bodies.emplace_back("vehicle " + std::to_string(static_cast<int>(model)),
+                            &Content::Vehicles::VehicleTemplate(model));
+    bodies.emplace_back("civilian", &Content::People::CivilianTemplate(0));
+    bodies.emplace_back("stander", &Content::People::StanderTemplate(0));
+    bodies.emplace_back("police", &Content::People::PoliceTemplate());
+    bodies.emplace_back("gang", &Content::People::GangTemplate(0));
+    const engine::LayerMask asked = Game::CharacterSensor::SensedLayers();
+    int vehicles = 0, voices = 0;
+    for (const auto& [name, prefab] : bodies) {
+        engine::SceneObject& body = engine::Instantiate(*prefab, Vec3{0, -50, 0});
+        for (engine::Collider* c : body.GetAllInChildren<engine::Collider>(true)) {
+            const engine::SceneObject& o = c->Owner();
+            const bool getIn = o.Get<Game::Vehicle::VehicleSource>() != nullptr;
+            const bool reach = c->IsTrigger() && o.Name() == Game::TalkingObject::kSourceName;
+            vehicles += getIn;
+            voices += reach;
+            if (!getIn && !reach) continue;
+            EXPECT_TRUE(asked.Contains(o.Layer())) << name << ": " << o.Path() << " on " << o.Layer();
+        }
+        engine->DestroyImmediate(body);
+    }
+    EXPECT_EQ(vehicles, static_cast<int>(Content::Vehicles::VehicleModels().size()));
+    EXPECT_GE(voices, 1);
 }
