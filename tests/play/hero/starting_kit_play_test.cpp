@@ -93,7 +93,9 @@ TEST(StartingKitPlay, ANewHeroRopesOntoAWallAndClimbsToItsRoofWithoutTheShopAndA
         ASSERT_TRUE(p.HoldUntil(key, 5, [&] { return !hint(); })) << p.Describe();
     }
     p.Seconds(2);
-    ASSERT_TRUE(LookAlong(p, {-1, 0, 0})) << p.Describe();
+    // Across the street at the brick shops' wall south of the passage through them.
+    const engine::Vec3 wall{-310, 0, -54.5f};
+    ASSERT_TRUE(LookAlong(p, wall - hero.Owner().Position())) << p.Describe();
     p.Seconds(0.5);
     p.Picture("starting_kit_aim");
     p.Hold(Key::Q, 0.3);
