@@ -158,9 +158,18 @@ void TrafficDriver::SetWheels(float motor, float brake) {
 }
 
 bool TrafficDriver::Blocks(const engine::Collider& other) const {
+    // A red's box holds the lanes that come into the junction along it. A car turning through the junction from
+    // the cross street swings over the box's corner and stood there, in everyone's way, until that light changed.
+    if (other.Owner().Layer() == PseudoObstacleLayerNumber && !HeadsAlong(other.Owner())) return false;
     if (!ignore4RoadBlock.Contains(other.Owner().Layer())) return true;
     // A car's parts sit on layers that also hold other things: what belongs to a car blocks the road.
     return other.Owner().GetInParent<Vehicle::DrivableVehicle>() != nullptr;
+}
+
+bool TrafficDriver::HeadsAlong(const engine::SceneObject& box) const {
+    const auto* body = RootBody.TryGet();
+    const Vec3 heading = engine::Flat((body ? body->Owner() : Owner()).Forward());
+    return glm::dot(heading, engine::Flat(box.Forward())) > kAlongABox * glm::length(heading);
 }
 
 bool TrafficDriver::TakenOver() const {

@@ -103,6 +103,9 @@ private:
     /// The player (or anyone but this driver) took the wheel.
     bool TakenOver() const;
     bool Blocks(const engine::Collider& other) const;
+    /// Whether the car heads the way a stop box faces, into its junction.
+    bool HeadsAlong(const engine::SceneObject& box) const;
+    static constexpr float kAlongABox = 0.5f;  ///< cosine of the widest angle, 60 degrees
     /// Waiting in a ring of cars that each wait for the next (two turning across each other in a junction): true
     /// for the one of the ring that goes first, the one that started driving earliest.
     bool GoesFirstInAStandOff() const;

@@ -95,6 +95,13 @@ TEST(TrafficPlay, CarsStopAtRedGoAtGreenAndHonkWithinTheCaps) {
             const engine::SceneObject& car = d->Vehicle()->Owner();
             worstUp = std::min(worstUp, car.Up().y);
             const bool atRed = AtRed(*d);
+            // A red holds only the lanes that come into the junction along its box: a car turning through the
+            // junction from the cross street once stood in its middle, over a corner of the box, until it changed.
+            if (const auto* box = d->RoadBlocked() ? d->Blocker() : nullptr;
+                box && box->Layer() == Game::GameLayers::TrafficPseudoObstacles) {
+                EXPECT_GT(glm::dot(engine::Flat(car.Forward()), engine::Flat(box->Forward())), 0.5f)
+                    << "a car at (" << car.Position().x << ", " << car.Position().z << ") held by a red across its way";
+            }
             if (atRed && !stoppedAtRed.contains(d)) stoppedAtRed[d] = car.Position();
             if (!atRed && stoppedAtRed.contains(d) && glm::length(car.Position() - stoppedAtRed[d]) > 10) {
                 ++wentOnAtGreen;
