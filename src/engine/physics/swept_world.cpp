@@ -125,10 +125,12 @@ protected:
         broadphase.TakeFresh(m_refresh);
         for (const auto& state : m_world.Bodies())
             if (state->inWorld && state->body->isActive()) m_refresh.push_back(state->body);
-        // In the world's own order, in which the pairs they meet are found.
-        std::sort(m_refresh.begin(), m_refresh.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
-            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-        });
+        // In the world's own order, in which the pairs they meet are found; the fresh colliders without a body,
+        // which the world's list does not hold, first, as they were made.
+        std::stable_sort(m_refresh.begin(), m_refresh.end(),
+                         [](const btCollisionObject* a, const btCollisionObject* b) {
+                             return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+                         });
         for (btCollisionObject* object : m_refresh) updateSingleAabb(object);
         broadphase.HoldPlacedInMovingSet();
     }

@@ -674,7 +674,7 @@ void World::AttachCollider(ColliderState& cs) {
 
 void World::DetachCollider(ColliderState& cs) {
     if (cs.object) {
-        if (cs.inWorld) m_dynamics->removeCollisionObject(cs.object);
+        if (cs.inWorld) RemoveStanding(*cs.object);
         delete cs.object;
         cs.object = nullptr;
         cs.inWorld = false;
@@ -705,11 +705,28 @@ void World::CreateOwnObject(ColliderState& cs) {
     cs.object->setRestitution(m.bounciness);
     PlaceOwnObject(cs);
     if (trigger)
-        m_dynamics->addCollisionObject(cs.object, btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
+        AddStanding(*cs.object, btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
     else
-        m_dynamics->addCollisionObject(cs.object, btBroadphaseProxy::StaticFilter,
-                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        AddStanding(*cs.object, btBroadphaseProxy::StaticFilter,
+                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     cs.inWorld = true;
+}
+
+// Only the broad phase holds a collider without a body: the dynamics world's list of objects is walked twice a step
+// by the islands and the sleep, and the city's thousands of such colliders never join an island.
+void World::AddStanding(btCollisionObject& o, int group, int mask) {
+    btVector3 mn, mx;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
+    o.setBroadphaseHandle(
+        m_broadphase->createProxy(mn, mx, o.getCollisionShape()->getShapeType(), &o, group, mask, m_dispatcher.get()));
+}
+
+void World::RemoveStanding(btCollisionObject& o) {
+    btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!proxy) return;
+    m_pairs->cleanProxyFromPairs(proxy, m_dispatcher.get());
+    m_broadphase->destroyProxy(proxy, m_dispatcher.get());
+    o.setBroadphaseHandle(nullptr);
 }
 
 void World::PlaceOwnObject(ColliderState& cs) {

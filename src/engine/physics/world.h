@@ -281,6 +281,8 @@ private:
     void DropPairsOf(uint64_t serial);
     bool BuildConstraint(JointState& js);
     void DestroyConstraint(JointState& js);
+    void AddStanding(btCollisionObject& o, int group, int mask);
+    void RemoveStanding(btCollisionObject& o);
 
     std::unique_ptr<btCollisionConfiguration> m_config;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
