@@ -194,8 +194,10 @@ engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObj
         }
         park(spot.Model, *at, yaw);
     }
+    // Named for the model, as every other spot is, so the pads are where a helicopter is looked for.
     for (const PlacedVehicle& placed : kPlaced) {
-        engine::SceneObject& place = holder.AddChild(std::string(placed.Place) + "Vehicle");
+        engine::SceneObject& place =
+            holder.AddChild(std::string(Game::Vehicle::VehicleListName(placed.Model)) + "Spot");
         place.SetPose(City::Place(placed.Place).Point, engine::Euler({0, placed.Yaw, 0}));
         place.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = VehicleTemplate(placed.Model);
     }
