@@ -21,6 +21,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/player/animation_controller.h"
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
@@ -217,17 +218,25 @@ public:
         return false;
     }
 
+    static constexpr int kLooksAgain = 2;  ///< new ways over the walking mesh from where a blocked walk stands
+
     /// On foot, along the city's walking mesh, and straight at the place for the last metres.
     bool Walk(const Vec3& place, float near, const std::function<bool()>& done = {}) {
         const Vec3 from = HeroAt();
         const double started = engine::Time::GameTime();
         auto arrived = [&] { return (done && done()) || FlatDistance(HeroAt(), place) < near; };
-        engine::NavPath path;
         // A long way is run, as far as his breath lasts.
         m_sprint = FlatDistance(from, place) > kSprintFrom;
-        if (engine::NavMesh::CalculatePath(from, place, engine::NavMesh::AllAreas, path))
-            for (size_t i = 1; i < path.corners.size() && !arrived(); ++i)
-                if (!Step(path.corners[i], kCornerNear, arrived)) break;
+        // A corner he could not reach (steps aside off the way, a jump off a wall) is given up for a new way from
+        // where he stands: walking on to the next corner from there ran him into a building's side.
+        for (int look = 0; look <= kLooksAgain && !arrived(); ++look) {
+            engine::NavPath path;
+            if (!engine::NavMesh::CalculatePath(HeroAt(), place, engine::NavMesh::AllAreas, path)) break;
+            bool blocked = false;
+            for (size_t i = 1; i < path.corners.size() && !arrived() && !blocked; ++i)
+                blocked = !Step(path.corners[i], kCornerNear, arrived);
+            if (!blocked) break;
+        }
         const bool ok = arrived() || Step(place, near, arrived);
         m_sprint = false;
         Sprint(false);
@@ -250,9 +259,12 @@ public:
             // A car at its last grade of smoke is near its end: it is left before it blows up with him, also
             // the model a task asks for (a dealer's sports car rammed along a pavement burnt out with him).
             auto wreck = [&] { return Smokes(car, Smoke::Critical); };
+            // Put out of it (shot dead at the wheel, say): the keys no longer drive it, and the hero is elsewhere.
+            auto out = [&] { return Seated() != &car; };
             if (!wreck())
                 DriveOnce(car, place, within, topKmh,
-                          [&] { return there() || rocking() || (anyCarWillDo && stuck()) || wreck(); });
+                          [&] { return there() || out() || rocking() || (anyCarWillDo && stuck()) || wreck(); });
+            if (out()) break;
             if (held && (stuck.Stuck() || wreck())) {
                 std::fprintf(stderr, "Ride: the car %s at (%.0f, %.0f); it is left there\n",
                              stuck.Stuck() ? "sticks fast" : "smokes hard", car.Owner().Position().x,
@@ -590,6 +602,7 @@ private:
             ok = false;
             if (++sidesteps > kMostSidesteps || engine::Time::GameTime() >= until) break;
             sidesteps == 1 ? JumpAt(to) : SideStep(to, sidesteps - 1);
+            OffTheWall();
         }
         return ok;
     }
@@ -633,6 +646,18 @@ private:
         m_walk.Release();
     }
     static constexpr float kJumpAhead = 2.0f;  ///< m a jump at an edge carries him on
+
+    /// A jump at what stalls him meets a building's side as well as an edge, and he goes up it: the steps aside
+    /// that followed climbed on, and left him 15 m up the wall for good. He jumps off, as a player does, and
+    /// lands before he walks on.
+    void OffTheWall() {
+        auto* body = Hero(m_play).Owner().Get<Game::AnimationController>();
+        if (!body || !body->IsWallClimbing()) return;
+        m_walk.Release();
+        m_play.Press(Key::Space);
+        m_play.Until(kDownFromTheWall, [&] { return !body->IsWallClimbing() && body->AnimOnGround(); });
+    }
+    static constexpr double kDownFromTheWall = 4;  ///< s to jump off a wall and land
 
     void SideStep(const Vec3& to, int n) {
         const Vec3 way = engine::Flat(to - HeroAt());
