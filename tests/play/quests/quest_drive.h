@@ -149,7 +149,8 @@ private:
             }
             const float speed = m_car.Speed();
             const Lanes lanes = LanesOf(leg);
-            const Ahead inLane = ChooseLane(now, along, lanes), nose = GapAhead();
+            const float sight = SightAhead(speed);
+            const Ahead inLane = ChooseLane(now, along, lanes, sight), nose = GapAhead(sight);
             const Ahead& blocked = nose.gap < inLane.gap ? nose : inLane;
             const float ahead = kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs;
             float lane = m_passing ? lanes.pass : lanes.keep;
@@ -175,6 +176,13 @@ private:
             if (last) want = std::max(want, kCreepKmh);
             // Well off the line: slow down until the nose points along the street again.
             if (std::abs(aside) > kOffLine) want = std::min(want, kOffLineKmh);
+            // Coming up on a slower car: the speed from which he still brakes to its pace at the gap he keeps. Seen
+            // only 22 m off, a car standing at a light was hit at 85 km/h and the two stuck together for 15 s.
+            if (blocked.gap < sight) {
+                const float ms = std::max(blocked.kmh, 0.0f) / 3.6f;
+                const float room = std::max(0.0f, blocked.gap - m_pace.followGap);
+                want = std::min(want, std::sqrt(ms * ms + 2 * m_pace.braking * room) * 3.6f);
+            }
             // Boxed in behind a car: keep its pace at a safe gap, closing up or falling back to it.
             if (blocked.gap < kClearAhead)
                 want = std::min(want, std::max(blocked.kmh, 0.0f) + (blocked.gap - m_pace.followGap) * kFollowKmhPerM);
@@ -223,15 +231,20 @@ private:
         }
         bool Free() const { return gap >= kClearAhead && !beside; }
     };
-    /// The nearest car ahead in the lane `lane`.
-    Ahead GapInLane(const Leg& leg, float along, float lane) const {
+    /// m ahead in which he looks for cars: the lane he needs free, and at speed as far as he takes to brake.
+    float SightAhead(float kmh) const {
+        const float ms = std::abs(kmh) / 3.6f;
+        return std::max(kClearAhead, m_pace.followGap + ms * ms / (2 * m_pace.braking));
+    }
+    /// The nearest car ahead in the lane `lane` within `sight`.
+    Ahead GapInLane(const Leg& leg, float along, float lane, float sight) const {
         Ahead nearest;
         for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
             if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
             const Vec3 at = engine::Flat(other->Owner().Position()) - leg.from;
             const float ahead = glm::dot(at, leg.dir) - along;
             // A car alongside holds the lane too: pulling out into it would push him off the road.
-            if (ahead < -kAlongside || ahead > kClearAhead) continue;
+            if (ahead < -kAlongside || ahead > sight) continue;
             if (std::abs(glm::dot(at, leg.right) - lane) >= kCarHalfWidth) continue;
             // Side by side he keeps his pace: braking for a car abreast in the next lane, or one straddling the
             // line as the race's rivals do, stopped him dead on the grid.
@@ -244,7 +257,7 @@ private:
     }
     /// Metres to the nearest car straight ahead of the bonnet, wherever the road goes: at a corner it may stand
     /// across both lanes.
-    Ahead GapAhead() const {
+    Ahead GapAhead(float sight) const {
         const Vec3 at = engine::Flat(m_car.Owner().Position());
         const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
         const Vec3 right{forward.z, 0, -forward.x};
@@ -253,15 +266,15 @@ private:
             if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
             const Vec3 way = engine::Flat(other->Owner().Position()) - at;
             const float ahead = glm::dot(way, forward);
-            if (ahead > kAbreast && ahead < kClearAhead && std::abs(glm::dot(way, right)) < kCarHalfWidth)
+            if (ahead > kAbreast && ahead < sight && std::abs(glm::dot(way, right)) < kCarHalfWidth)
                 nearest.Take(ahead, *other);
         }
         return nearest;
     }
     /// Keeps to his lane, overtakes in the other when a car holds it up, and comes back once past it. Returns the
     /// nearest car ahead in the chosen lane.
-    Ahead ChooseLane(const Leg& leg, float along, const Lanes& lanes) {
-        const Ahead keep = GapInLane(leg, along, lanes.keep), pass = GapInLane(leg, along, lanes.pass);
+    Ahead ChooseLane(const Leg& leg, float along, const Lanes& lanes, float sight) {
+        const Ahead keep = GapInLane(leg, along, lanes.keep, sight), pass = GapInLane(leg, along, lanes.pass, sight);
         if (keep.Free())
             m_passing = false;
         else if (pass.Free())
