@@ -563,8 +563,42 @@ void QuarterLandmarks(LayoutBuilder& b) {
     b.AddProp({PropKind::Lighthouse, {light.x, SidewalkY, light.y}, 0, {6, 22, 6}});
 }
 
+/// A mole runs out to sea from the docks' west end with a harbour light at its head, where the beach meets the
+/// port: the skyline's mark of a harbour city, seen from the beach, the sea and the air.
+void HarbourMole(LayoutBuilder& b) {
+    constexpr float halfWidth = 4.0f, length = 42.0f;
+    const float x = b.P.DockStrip.Min.x + halfWidth + 0.5f;
+    const Rect mole{{x - halfWidth, IslandMinZ - length}, {x + halfWidth, IslandMinZ}};
+    b.AddGround(GroundRank::Special, {mole, StreetY, 0, 1, false, StreetY - SeaBedY, SurfaceKind::Quay});
+    b.KeepClear.push_back(mole);
+    const Vec2 light{x, mole.Min.y + 4};
+    b.AddBlockSolid({light - 3.0f, light + 3.0f}, StreetY, StreetY + 20, L::ComplexStaticObject);
+    b.AddProp({PropKind::Lighthouse, {light.x, StreetY, light.y}, 0, {6, 22, 6}});
+}
+
+/// Yachts lying at anchor off the south beach, each in a box round its hull and cabin like those at the piers.
+void AnchoredYachts(LayoutBuilder& b) {
+    struct Mooring {
+        Vec2 at;
+        float yaw;
+        uint32_t sail;
+    };
+    constexpr Mooring moorings[] = {{{-40, -522}, 35, 0x27548f},
+                                    {{-165, -538}, -20, 0xdc4a3d},
+                                    {{-238, -512}, 80, 0x168c8c},
+                                    {{96, -552}, 60, 0xeb9a22}};
+    constexpr Vec3 yachtHalf{1.25f, 1.1f, 3.9f};  // m: across, from the keel to the cabin's roof, stern to bow
+    for (const Mooring& m : moorings) {
+        const Vec3 at(m.at.x, SeaLevel, m.at.y);
+        b.AddProp({PropKind::Sailboat, at, m.yaw, {1, 1, 1}, 0, C::Hex(m.sail)});
+        b.AddSolid(at + Vec3(0, 0.6f, 0), yachtHalf, L::ComplexStaticObject, m.yaw);
+    }
+}
+
 void AddLandmarks(LayoutBuilder& b) {
     DockStrip(b);
+    HarbourMole(b);
+    AnchoredYachts(b);
     LandingRunOuts(b);
     QuarterLandmarks(b);
     Beaches(b);
