@@ -26,6 +26,8 @@ namespace {
 constexpr float kJumpKmh = 125;  ///< the speed the channel is cleared at
 constexpr float kRunUp = 30;     ///< m north of the lip where the car is set going
 constexpr double kLandingSeconds = 14;
+constexpr float kStillKmh = 1;      ///< slower than this counts as standing
+constexpr double kRestSeconds = 1;  ///< standing this long in a row counts as stopped
 
 struct Jump {
     const City::Springboard* board;
@@ -58,15 +60,22 @@ void JumpAndLand(Play& p, const Jump& jump, const std::string& label) {
         << label << " never came down";
     const float landedZ = body.Position().z;
     if (jump.braked) p.KeyDown(Key::S);
-    p.Until(kLandingSeconds, [&] { return std::abs(car->Speed()) < 1 || car->DeepInWater; });
-    p.KeyUp(Key::S);
+    p.Until(kLandingSeconds, [&] { return std::abs(car->Speed()) < kStillKmh || car->DeepInWater; });
+    p.KeyUp(Key::S);  // off the brake once it stands, or it backs away
+    // Stopped means it stays standing: a car that hits the barrier passes through zero as it bounces back.
+    int standingFrames = 0;
+    const bool rested = p.Until(kLandingSeconds, [&] {
+        standingFrames = std::abs(car->Speed()) < kStillKmh ? standingFrames + 1 : 0;
+        return standingFrames >= kRestSeconds * p.Fps() || car->DeepInWater;
+    });
     p.Seconds(1);
     p.Picture("city_landing_" + label);
     std::printf("%s: %.0f km/h at the lip, down at z %.1f, stopped at z %.1f\n", label.c_str(), lipKmh, landedZ,
                 body.Position().z);
     EXPECT_FALSE(car->DeepInWater) << label;
     EXPECT_GT(body.Position().y, City::StreetY - 0.5f) << label << " is in the sea";
-    EXPECT_LT(std::abs(car->Speed()), 1) << label << " is still rolling";
+    EXPECT_TRUE(rested) << label << " never stood still for " << kRestSeconds << " s";
+    EXPECT_LT(std::abs(car->Speed()), kStillKmh) << label << " is still rolling";
     EXPECT_NEAR(body.Position().x, s.Lip.x, 12) << label << " left the run-out";
     // Out of the car for the next jump.
     p.Press(Key::E);
