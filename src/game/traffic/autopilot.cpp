@@ -131,9 +131,19 @@ void Autopilot::OnSensorStay(engine::Collider& other, Sensor kind) {
         if (body == own) return;
         const float closing = glm::dot(body->Velocity() - own->Velocity(), own->Owner().Forward());
         const float distance = glm::length(body->Owner().Position() - own->Owner().Position());
-        if (closing > 5 - distance) return;
+        if (closing > FeltDistance(*body) - distance) return;
     }
     SensorFlag(kind) = true;
+}
+
+float Autopilot::FeltDistance(const engine::Rigidbody& other) const {
+    // A limousine's back stands 5.5 m from the centre of a saloon touching it: at a car length the saloon never
+    // felt one waiting at a junction, and pushed into it at full throttle until it backed out onto the median.
+    const auto* car = other.Owner().Get<Vehicle::DrivableVehicle>();
+    const auto* theirs = car ? car->SpecificPrefab() : nullptr;
+    const auto* ours = drivableVehicle ? drivableVehicle->SpecificPrefab() : nullptr;
+    if (!theirs || !ours) return FeltReach;
+    return std::max(FeltReach, (theirs->MaxLength + ours->MaxLength) / 2 + FeltGap);
 }
 
 bool& Autopilot::SensorFlag(Sensor kind) {

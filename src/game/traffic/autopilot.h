@@ -102,6 +102,8 @@ public:
     static constexpr float YieldSteer = 0.2f;                ///< steer a blocked side stops that makes the car yield
     static constexpr float YieldShare = 0.6f;                ///< of its speed a yielding car keeps
     static constexpr float YieldSpeed = 12;                  ///< km/h a yielding car still rolls at
+    static constexpr float FeltReach = 5;                    ///< m between centres: a body ahead nearer is felt
+    static constexpr float FeltGap = 0.5f;                   ///< m left between two long cars' ends
     static constexpr std::array<float, kSensorCount> SensorsExpanders{2, 1, 1, 1, 1};
     static constexpr std::array<float, kSensorCount> SensorsShift{0, 0, 0, 3, 3};
 
@@ -181,6 +183,9 @@ private:
     void KeepNavigatorPlace();
     void DropSensorsStatus() { frontS = rightS = leftS = rightBlockS = leftBlockS = false; }
     bool& SensorFlag(Sensor kind);
+    /// Centre to centre, how near a body ahead that is not closing in is felt: a car length, or for a longer pair
+    /// their half lengths and a gap.
+    float FeltDistance(const engine::Rigidbody& other) const;
     void SetWheels(float motor, float brake);
     bool TryDrop();
     bool TakenOver() const;
