@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -46,6 +47,39 @@ float LocalSteer(const engine::SceneObject& car, const Vec3& direction) {
 }
 
 float Horizontal(const Vec3& a, const Vec3& b) { return glm::length(engine::Flat(b - a)); }
+
+constexpr float kTurnCornerReach = 20;  ///< m from a lane's end within which its turn's corner is taken
+
+/// Where the lines of the lane a car leaves and of the one it takes cross, when they do near both ends.
+std::optional<Vec3> TurnCorner(const Vec3& inFrom, const Vec3& inTo, const Vec3& outFrom, const Vec3& outTo) {
+    const engine::Vec2 a{inTo.x, inTo.z}, b{outFrom.x, outFrom.z};
+    const engine::Vec2 u = engine::Vec2{inTo.x - inFrom.x, inTo.z - inFrom.z};
+    const engine::Vec2 v = engine::Vec2{outTo.x - outFrom.x, outTo.z - outFrom.z};
+    if (glm::length(u) < 1e-3f || glm::length(v) < 1e-3f) return std::nullopt;
+    const engine::Vec2 du = glm::normalize(u), dv = glm::normalize(v);
+    if (glm::dot(du, dv) > kSharpTurn) return std::nullopt;  // on ahead, or a bend the chord follows
+    const float cross = du.x * dv.y - du.y * dv.x;
+    if (cross > -1e-3f) return std::nullopt;  // a left turn's chord runs wide of its corner
+    const engine::Vec2 ab = b - a;
+    const float along = (ab.x * dv.y - ab.y * dv.x) / cross, back = (ab.x * du.y - ab.y * du.x) / cross;
+    if (along < 0 || along > kTurnCornerReach || back > 0 || back < -kTurnCornerReach) return std::nullopt;
+    // Halfway from the chord's middle to where the lanes cross: clear of the kerb, and turning soon enough.
+    const engine::Vec2 c = ((a + du * along) + (a + b) * 0.5f) * 0.5f;
+    return Vec3{c.x, (inTo.y + outFrom.y) / 2, c.y};
+}
+
+/// A lane route, leg by leg its lane's start and end, with the corner of each turn between them: straight from
+/// the end of one lane to the start of the next cut across the kerb of a right turn's corner and into the tree
+/// standing there.
+std::vector<Vec3> WithTurnCorners(const std::vector<Vec3>& route) {
+    std::vector<Vec3> out;
+    for (size_t i = 0; i < route.size(); ++i) {
+        out.push_back(route[i]);
+        if (i % 2 == 1 && i + 2 < route.size())
+            if (auto corner = TurnCorner(route[i - 1], route[i], route[i + 1], route[i + 2])) out.push_back(*corner);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -567,7 +601,7 @@ Vec3 Autopilot::RoadHeading(const Vec3& target) {
             const Vec3 from = rootBody->Owner().Position();
             roadRoute.clear();
             for (const RoadPoint* p : traffic->RoadRoute(from, target)) roadRoute.push_back(p->Point);
-            laneRoute = traffic->LaneRoute(from, target, 1);
+            laneRoute = WithTurnCorners(traffic->LaneRoute(from, target, 1));
             roadRouteAt = laneRouteAt = 0;
         }
     const Vec3 at = rootBody->Owner().Position();
