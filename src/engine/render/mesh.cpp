@@ -51,21 +51,6 @@ std::vector<RigidVertex> InterleaveRigid(const MeshData& d) {
     return out;
 }
 
-/// The CPU copy from a rigid buffer's corners, to the precision kept there.
-void DeinterleaveRigid(const RigidVertex* vertices, size_t count, MeshData& d) {
-    d.positions.resize(count);
-    d.normals.resize(count);
-    d.colors.resize(count);
-    d.uvs.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        const RigidVertex& v = vertices[i];
-        d.positions[i] = v.position;
-        d.normals[i] = Normalized(Vec3{v.normal.x, v.normal.y, v.normal.z} / 127.0f);
-        d.colors[i] = {FromUnorm(v.color.x), FromUnorm(v.color.y), FromUnorm(v.color.z), FromUnorm(v.color.w)};
-        d.uvs[i] = v.uv;
-    }
-}
-
 /// The CPU copy from a skinned buffer's corners; colours and weights come back to the 8 bits kept.
 void Deinterleave(const GpuVertex* vertices, size_t count, MeshData& d) {
     d.positions.resize(count);
@@ -85,15 +70,25 @@ void Deinterleave(const GpuVertex* vertices, size_t count, MeshData& d) {
     }
 }
 
+/// Frees a list's buffer: assigning {} only empties it.
+template <class T>
+void Free(std::vector<T>& list) {
+    std::vector<T>().swap(list);
+}
+
+void LetCornersGo(MeshData& d) {
+    Free(d.positions);
+    Free(d.normals);
+    Free(d.colors);
+    Free(d.uvs);
+    Free(d.bones);
+    Free(d.weights);
+}
+
 /// Frees the corners and triangles; the name, submeshes and bind poses stay, as they are read while drawing.
 void LetCpuCopyGo(MeshData& d) {
-    d.positions = {};
-    d.normals = {};
-    d.colors = {};
-    d.uvs = {};
-    d.bones = {};
-    d.weights = {};
-    d.indices = {};
+    LetCornersGo(d);
+    Free(d.indices);
 }
 
 std::vector<Mesh*>& GpuOnlyMeshes() {
@@ -139,6 +134,17 @@ void Mesh::KeepOnGpuOnly() {
     if (m_gpuOnly) return;
     m_gpuOnly = true;
     GpuOnlyMeshes().push_back(this);
+    // Most of the city waits for its first draw: packed, a corner takes 28 bytes to the copy's 48.
+    if (!m_skinned && !m_vao) {
+        m_packed = InterleaveRigid(m_data);
+        LetCornersGo(m_data);
+    }
+}
+
+Mesh::PositionView Mesh::Positions() const {
+    if (!m_packed.empty()) return {&m_packed[0].position.x, m_packed.size(), sizeof(RigidVertex)};
+    if (m_data.positions.empty()) return {};
+    return {&m_data.positions[0].x, m_data.positions.size(), sizeof(Vec3)};
 }
 
 void Mesh::ReadBackBeforeGpuEnds() {
@@ -146,7 +152,7 @@ void Mesh::ReadBackBeforeGpuEnds() {
 }
 
 void Mesh::ReadBack() {
-    if (!m_gpuOnly || !m_vao || !GpuReady() || m_generation != GpuGeneration() || !m_data.positions.empty()) return;
+    if (!m_gpuOnly || !m_vao || !GpuReady() || m_generation != GpuGeneration() || CornersHeld() != 0) return;
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
     const size_t stride = m_skinned ? sizeof(GpuVertex) : sizeof(RigidVertex);
@@ -155,10 +161,12 @@ void Mesh::ReadBack() {
     const auto* indices = static_cast<const uint32_t*>(
         glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(m_indexCount * sizeof(uint32_t)), GL_MAP_READ_BIT));
     if (vertices && indices) {
-        if (m_skinned)
+        if (m_skinned) {
             Deinterleave(static_cast<const GpuVertex*>(vertices), m_vertexCount, m_data);
-        else
-            DeinterleaveRigid(static_cast<const RigidVertex*>(vertices), m_vertexCount, m_data);
+        } else {
+            const auto* corners = static_cast<const RigidVertex*>(vertices);
+            m_packed.assign(corners, corners + m_vertexCount);
+        }
         m_data.indices.assign(indices, indices + m_indexCount);
     } else {
         Log::Error("Mesh {}: its buffers could not be read back; it stays undrawn", m_data.name);
@@ -196,9 +204,9 @@ void Mesh::BuildDetailLevels(const std::vector<DetailLevel>& levels) {
             const Range r = IndexRange(0, s);
             std::vector<uint32_t> out(r.count);
             const size_t target = static_cast<size_t>(r.count * std::clamp(level.fraction, 0.0f, 1.0f)) / 3 * 3;
-            const size_t kept =
-                meshopt_simplify(out.data(), m_data.indices.data() + r.first, r.count, &m_data.positions[0].x,
-                                 m_data.positions.size(), sizeof(Vec3), target, 0.05f, 0, nullptr);
+            const PositionView corners = Positions();
+            const size_t kept = meshopt_simplify(out.data(), m_data.indices.data() + r.first, r.count, corners.first,
+                                                 corners.count, corners.stride, target, 0.05f, 0, nullptr);
             lod.submeshes.push_back({static_cast<uint32_t>(lod.indices.size()), static_cast<uint32_t>(kept)});
             lod.indices.insert(lod.indices.end(), out.begin(), out.begin() + kept);
         }
@@ -257,7 +265,7 @@ uint32_t Mesh::VertexArray() {
 }
 
 void Mesh::Upload() {
-    if (m_data.positions.size() != m_vertexCount) {
+    if (CornersHeld() != m_vertexCount) {
         // Its context ended without giving it back: drawing what is not there would read past the buffers.
         Log::Error("Mesh {}: its copy was lost with an ended context; it stays undrawn", m_data.name);
         m_indexCount = m_vertexCount = 0;
@@ -277,7 +285,8 @@ void Mesh::Upload() {
         const auto vertices = Interleave(m_data);
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
     } else {
-        const auto vertices = InterleaveRigid(m_data);
+        const auto vertices = m_packed.empty() ? InterleaveRigid(m_data) : std::move(m_packed);
+        Free(m_packed);
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(RigidVertex), vertices.data(), GL_STATIC_DRAW);
     }
     glGenBuffers(1, &m_ibo);

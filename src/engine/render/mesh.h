@@ -6,6 +6,7 @@
 
 #include "engine/math/bounds.h"
 #include "engine/render/mesh_data.h"
+#include "engine/render/vertex_layout.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    /// The CPU copy; empty of corners and triangles while a mesh kept on the GPU only is uploaded.
+    /// The CPU copy; a mesh kept on the GPU only has no corners here (they wait packed for the upload), nor
+    /// triangles once uploaded.
     const MeshData& Data() const { return m_data; }
     const std::string& Name() const { return m_data.name; }
     const Bounds& LocalBounds() const { return m_bounds; }
@@ -25,7 +27,8 @@ public:
     bool Empty() const { return m_indexCount == 0; }
 
     /// Lets the CPU copy go once the buffers are made, for a big still mesh nothing reads back: the GPU holds it
-    /// and gives it back before its context ends, so a later one can upload it again.
+    /// and gives it back before its context ends, so a later one can upload it again. Until then a rigid mesh
+    /// keeps its corners packed as the GPU takes them.
     void KeepOnGpuOnly();
     /// Called while the context is still current, before it ends: meshes kept on the GPU only take their copy back.
     static void ReadBackBeforeGpuEnds();
@@ -67,7 +70,16 @@ private:
     void Upload();
     void ReadBack();
 
+    /// Corners of the positions the levels are simplified from: the CPU copy's, or the packed ones'.
+    struct PositionView {
+        const float* first = nullptr;
+        size_t count = 0, stride = 0;
+    };
+    PositionView Positions() const;
+    size_t CornersHeld() const { return m_packed.empty() ? m_data.positions.size() : m_packed.size(); }
+
     MeshData m_data;
+    std::vector<RigidVertex> m_packed;  ///< a rigid mesh kept on the GPU only: its corners until uploaded
     Bounds m_bounds;
     std::vector<Lod> m_lods;
     std::vector<Range> m_lodRanges;  ///< where each level's indices start in the index buffer

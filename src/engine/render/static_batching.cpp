@@ -24,8 +24,8 @@ struct Group {
 };
 
 bool Batchable(const MeshRenderer& r) {
-    return r.IsStatic && r.IsActiveAndEnabled() && r.Mesh() && !r.Mesh()->Data().Empty() && r.Tint == Vec4{1} &&
-           r.TextureOffset == Vec2{0};
+    return r.IsStatic && r.IsActiveAndEnabled() && r.Mesh() && !r.Mesh()->Data().Empty() &&
+           r.Mesh()->Data().VertexCount() > 0 && r.Tint == Vec4{1} && r.TextureOffset == Vec2{0};
 }
 
 void AppendSubmesh(MeshData& out, const MeshData& in, const Mesh::Range& range, const Mat4& toBatch) {
