@@ -39,6 +39,16 @@ std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& rgba, int width, int r
     return out;
 }
 
+/// The same, in place, for pixels nothing reads after the upload.
+void FlipRowsInPlace(std::vector<uint8_t>& rgba, int width, int rows, int run) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int first = 0; first + run <= rows; first += run)
+        for (int y = 0; y < run / 2; ++y) {
+            uint8_t* top = rgba.data() + (first + y) * stride;
+            std::swap_ranges(top, top + stride, rgba.data() + (first + run - 1 - y) * stride);
+        }
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, int layers, TextureOptions options)
@@ -153,18 +163,23 @@ void Texture::Upload() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool mipmapped = m_options.filter == TextureFilter::Trilinear;
     PaintIfLetGo();
-    // Each layer's rows turned over, as the GPU takes them bottom first.
-    const std::vector<uint8_t> flipped = FlipRows(m_pixels, m_width, m_height * m_layers, m_height);
+    // Each layer's rows turned over, as the GPU takes them bottom first; painted pixels go after, so they turn
+    // where they lie rather than in a copy as big.
+    std::vector<uint8_t> flipped;
+    if (m_painter)
+        FlipRowsInPlace(m_pixels, m_width, m_height * m_layers, m_height);
+    else
+        flipped = FlipRows(m_pixels, m_width, m_height * m_layers, m_height);
+    const uint8_t* rows = m_painter ? m_pixels.data() : flipped.data();
     if (m_layers > 1)
         glTexImage3D(target, 0, InternalFormat(m_options), m_width, m_height, m_layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     flipped.data());
+                     rows);
     else
-        glTexImage2D(target, 0, InternalFormat(m_options), m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     flipped.data());
+        glTexImage2D(target, 0, InternalFormat(m_options), m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
     if (mipmapped) glGenerateMipmap(target);
     ApplySampling(target, m_options, mipmapped);
     m_dirty = false;
-    if (m_painter) m_pixels = {};
+    if (m_painter) m_pixels = std::vector<uint8_t>();  // assigning {} would empty it and keep its buffer
 }
 
 // ---------------------------------------------------------------- render textures
