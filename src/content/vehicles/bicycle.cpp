@@ -103,7 +103,7 @@ Kit::Mesh Bar() {
 
 struct BicycleParts {
     Kit::Model frame, bar, wheel;
-    WreckShape wreck;
+    engine::Template wreck;  ///< charred once; the shape's own meshes are not kept
 };
 
 const BicycleParts& Parts() {
@@ -113,13 +113,15 @@ const BicycleParts& Parts() {
                        Kit::BuildModel(bar, "BikeBar"),
                        Kit::BuildModel(wheel, "BikeWheel"),
                        {}};
-        p.wreck.body = frame;
-        p.wreck.wheels = {{wheel, {-0.01f, kWheelRadius, kAxle}, kWheelRadius},
-                          {wheel, {0.01f, kWheelRadius, -kAxle}, kWheelRadius}};
-        p.wreck.boxCentre = {0, 0.55f, 0};
-        p.wreck.boxSize = {0.3f, 0.6f, kAxle * 2};
-        p.wreck.smoulder = {0, 0.5f, 0};
-        p.wreck.mass = 40;
+        WreckShape wreck;
+        wreck.body = frame;
+        wreck.wheels = {{wheel, {-0.01f, kWheelRadius, kAxle}, kWheelRadius},
+                        {wheel, {0.01f, kWheelRadius, -kAxle}, kWheelRadius}};
+        wreck.boxCentre = {0, 0.55f, 0};
+        wreck.boxSize = {0.3f, 0.6f, kAxle * 2};
+        wreck.smoulder = {0, 0.5f, 0};
+        wreck.mass = 40;
+        p.wreck = WreckTemplate("Bike", wreck);
         return p;
     }();
     return parts;
@@ -210,7 +212,7 @@ void BuildBicycle(SceneObject& root) {
                    .health = kHealth,
                    .armored = false,
                    .smokePoint = Vec3(0, 0.5f, 0),
-                   .wreck = WreckTemplate("Bike", parts.wreck)});
+                   .wreck = parts.wreck});
     AddSource(root, Vec3(0.7f, kSeat + 0.2f, length), Vec3(0, (kSeat + 0.2f) / 2, 0));
     SceneObject& substrate = AddSubstrate(root, Vec3(0.8f, 0.15f, kAxle * 1.4f), Vec3(0, 0.075f, 0));
 

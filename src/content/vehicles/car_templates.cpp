@@ -52,7 +52,7 @@ constexpr float kCarHealth = 1000;
 struct CarParts {
     Kit::Model body, glass, tail, door[2], wheel[2];
     engine::Vec3 doorHinge[2]{};
-    WreckShape wreck;
+    engine::Template wreck;  ///< charred once; the shape's own meshes are not kept
 };
 
 WreckShape WreckOf(const CarModel& model, const CarMeshes& meshes) {
@@ -102,7 +102,7 @@ const CarParts& PartsOf(const CarModel& model) {
         parts.wheel[i] = Kit::BuildModel(meshes.wheel[i], name + "Wheel");
         parts.doorHinge[i] = meshes.doorHinge[i];
     }
-    parts.wreck = WreckOf(model, meshes);
+    parts.wreck = WreckTemplate(name, WreckOf(model, meshes));
     return cache.emplace(name, std::move(parts)).first->second;
 }
 
@@ -206,7 +206,7 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
                    .armored = model.Armored,
                    // The engine smokes from under the bonnet.
                    .smokePoint = Vec3(0, c.belt, c.length - c.nose * 0.5f),
-                   .wreck = WreckTemplate(ModelName(model), parts.wreck)});
+                   .wreck = parts.wreck});
     AddSource(root, Vec3(c.width * 2, c.height, c.length * 2), Vec3(0, c.height / 2, 0));
     SceneObject& substrate = AddSubstrate(root, Vec3(c.width * 1.6f, bottom, c.axle * 2), Vec3(0, bottom / 2, 0));
 

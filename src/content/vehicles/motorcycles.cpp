@@ -153,7 +153,7 @@ Kit::Mesh Helm(const MotorcycleModel& m) {
 
 struct MotorcycleParts {
     Kit::Model body, helm, wheel;
-    WreckShape wreck;
+    engine::Template wreck;  ///< charred once; the shape's own meshes are not kept
 };
 
 const MotorcycleParts& PartsOf(const MotorcycleModel& m) {
@@ -165,13 +165,15 @@ const MotorcycleParts& PartsOf(const MotorcycleModel& m) {
                           Kit::BuildModel(helm, name + "Helm"),
                           Kit::BuildModel(wheel, name + "Wheel"),
                           {}};
-    parts.wreck.body = body;
-    parts.wreck.wheels = {{wheel, {-0.01f, m.wheelRadius, m.axle}, m.wheelRadius},
-                          {wheel, {0.01f, m.wheelRadius, -m.axle}, m.wheelRadius}};
-    parts.wreck.boxCentre = {0, m.seat * 0.6f, 0};
-    parts.wreck.boxSize = {0.4f, m.seat * 0.7f, m.axle * 2};
-    parts.wreck.smoulder = {0, m.seat * 0.6f, 0};
-    parts.wreck.mass = 200;
+    WreckShape wreck;
+    wreck.body = body;
+    wreck.wheels = {{wheel, {-0.01f, m.wheelRadius, m.axle}, m.wheelRadius},
+                    {wheel, {0.01f, m.wheelRadius, -m.axle}, m.wheelRadius}};
+    wreck.boxCentre = {0, m.seat * 0.6f, 0};
+    wreck.boxSize = {0.4f, m.seat * 0.7f, m.axle * 2};
+    wreck.smoulder = {0, m.seat * 0.6f, 0};
+    wreck.mass = 200;
+    parts.wreck = WreckTemplate(name, wreck);
     return cache.emplace(m.Name, std::move(parts)).first->second;
 }
 
@@ -256,7 +258,7 @@ void BuildMotorcycle(SceneObject& root, const MotorcycleModel& m, const engine::
                    .health = kHealth,
                    .armored = false,
                    .smokePoint = Vec3(0, m.wheelRadius + 0.2f, 0.05f),
-                   .wreck = WreckTemplate(std::string(Game::Vehicle::VehicleListName(m.Name)), parts.wreck)});
+                   .wreck = parts.wreck});
     AddSource(root, Vec3(0.7f, m.seat + 0.3f, length), Vec3(0, (m.seat + 0.3f) / 2, 0));
     // Parked it stands on a wide foot, as if on its stand.
     SceneObject& substrate = AddSubstrate(root, Vec3(0.9f, 0.2f, m.axle * 1.6f), Vec3(0, 0.1f, 0));
