@@ -176,7 +176,8 @@ TEST(Culling, AMeshKeptOnTheGpuOnlyDrawsTheSameInALaterContext) {
         box.SetMesh(mesh);
         world.Frame();
         if (camera.LastStats().triangles > 0) {
-            EXPECT_TRUE(mesh->Data().positions.empty()) << "uploaded, its copy went";
+            EXPECT_EQ(mesh->Data().positions.capacity(), 0u) << "uploaded, its copy went";
+            EXPECT_EQ(mesh->Data().indices.capacity(), 0u) << "and its triangles";
         }
         return std::pair{world.Pixel(160, 90), camera.LastStats().triangles};
     };

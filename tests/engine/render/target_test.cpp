@@ -91,6 +91,58 @@ TEST(Targets, MapSpritesShowTheirOwnPicturesFromTheFrameTheyAreGivenThem) {
     EXPECT_FALSE(redAt(marks[1]->Owner().Position(), Vec3{0})) << "the ring's hole on the frame it came";
 }
 
+/// Red rows above green ones.
+std::vector<uint8_t> RedOverGreen() {
+    constexpr int kSide = 8;
+    std::vector<uint8_t> px(kSide * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            uint8_t* p = &px[(y * kSide + x) * 4];
+            p[0] = y < kSide / 2 ? 255 : 0;
+            p[1] = y < kSide / 2 ? 0 : 255;
+            p[2] = 0;
+        }
+    return px;
+}
+
+// A painted picture turns its rows over where they lie before the upload, and lets them go after it: it shows as
+// the same picture given as pixels does, and keeps no buffer.
+TEST(Targets, APaintedPictureShowsAsItsPixelsWouldAndKeepsNoCopy) {
+    World world;
+    auto& top = world.Engine().CreateObject("Map camera", {0, 50, 0});
+    top.SetEulerAngles({90, 0, 0});
+    auto& map = top.Add<Camera>();
+    map.TargetTexture = RenderTexture::Create("map", 128, 128);
+    map.Orthographic = true;
+    map.OrthographicSize = 20;
+    map.Clear = CameraClear::Color;
+    map.BackgroundColor = {0, 0, 1, 1};
+    map.DrawShadows = false;
+    auto painted = Texture::FromPainter("Painted", 8, 8, 1, RedOverGreen);
+    const std::shared_ptr<Texture> pictures[] = {Texture::FromPixels("Given", 8, 8, RedOverGreen()), painted};
+    std::vector<Vec3> centres;
+    for (int i = 0; i < 2; ++i) {
+        auto& o = world.Engine().CreateObject("Mark", {i == 0 ? -6.0f : 6.0f, 1, 0});
+        o.SetEulerAngles({90, 0, 0});
+        o.SetLocalScale(Vec3{8});
+        o.Add<SpriteRenderer>(Sprite{pictures[i]});
+        centres.push_back(o.Position());
+    }
+    world.Frame();
+    Vec2i size;
+    const auto picture = map.ReadPixels(size);
+    auto colourAt = [&](const Vec3& at) {
+        const Vec3 v = map.WorldToViewportPoint(at);
+        return At(picture, size, int(v.x * size.x), size.y - 1 - int(v.y * size.y));
+    };
+    for (float side : {2.0f, -2.0f}) {
+        const Vec3 given = colourAt(centres[0] + Vec3{0, 0, side}), shown = colourAt(centres[1] + Vec3{0, 0, side});
+        EXPECT_GT(std::max(given.x, given.y), 0.9f) << side << ": the picture itself, not the ground";
+        EXPECT_LT(glm::length(given - shown), 0.05f) << side;
+    }
+    EXPECT_EQ(painted->Pixels().capacity(), 0u) << "its pixels went after the upload";
+}
+
 struct Invert : FullScreenPass {
     void BeforePass(Vec2i size) override {
         PassMaterial->SetVector("_ScreenResolution", Vec4{float(size.x), float(size.y), 0, 0});
