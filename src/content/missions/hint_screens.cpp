@@ -31,9 +31,47 @@ constexpr const char* kJumpPath = "Controls/Character/OnGroundControls/Jump";
 constexpr float kShade = 4000;  ///< canvas units each dark piece reaches past the frame
 namespace Tut = Tiverlund::Tutorial;
 
+/// Where a hint's text box goes and how large its lines are, in canvas units.
+struct BoxPlace {
+    engine::Vec2 anchor, position, size;
+    float message = 38, toContinue = 28;
+};
+
+// A tap hint holds the game still: its box sits up top between the side columns, clear of every control.
+constexpr BoxPlace kTapBox{Anchor::Top, {-80, -340}, {760, 150}};
+// The game runs behind an input hint, so its box sits beside the control it frames: mid-screen it hid the way
+// ahead, the passage to the first quest among it, until he had run and jumped.
+constexpr BoxPlace kMoveBox{Anchor::TopLeft, {30, -488}, {640, 96}, 28, 22};     ///< above the stick, under the map
+constexpr BoxPlace kJumpBox{Anchor::TopRight, {-360, -783}, {690, 87}, 30, 22};  ///< under the aim, beside F
+
+void PlaceBox(const Ui& box, const BoxPlace& place) {
+    box.Place(place.anchor, place.position, place.size);
+    box.Find("Message").FontSize(place.message);
+    box.Find("ToContinue").FontSize(place.toContinue);
+}
+
+/// On a hint's own object, which is active only while the hint runs: moves the shared text box to the hint's
+/// place, and back to the tap hints' place after.
+class HintBoxPlacer final : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> Box;
+    BoxPlace Place;
+
+protected:
+    void OnEnable() override {
+        if (engine::SceneObject* box = Box.TryGet()) PlaceBox(Ui(*box), Place);
+    }
+    void OnDisable() override {
+        if (engine::SceneObject* box = Box.TryGet()) PlaceBox(Ui(*box), kTapBox);
+    }
+};
+
 T::TrainingInput& InputHint(const Ui& panel, const char* name, engine::SceneObject& element, const char* text,
-                            std::vector<T::TrainingInput::TestAxis> tests) {
+                            std::vector<T::TrainingInput::TestAxis> tests, const Ui& box, const BoxPlace& place) {
     Ui holder = panel.Child(name);
+    auto& placer = holder.Object().Add<HintBoxPlacer>();
+    placer.Box = box.Object();
+    placer.Place = place;
     auto& hint = holder.Object().Add<T::TrainingInput>();
     hint.TrainingName = name;
     hint.ObjectForActive = engine::ui::RectOf(element);
@@ -144,11 +182,17 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
     blocker.Object().Add<engine::ui::Button>().OnClick.AddAuthored(manager, &T::TrainingManager::ClickOnBlockerPanel);
     Ui frame = panel.Picture("Pointer", Screens::RingSprite()).Color(Rgb(0xffa81e)).ClickThrough();
     // Below the top rows of buttons and between the side columns, so no control and no shop button lies under it.
-    Ui box = panel.Panel("Box", Rgb(0x0f1b30, 0.88f)).Place(Anchor::Top, {-80, -340}, {760, 150}).ClickThrough();
-    Ui message = box.Label("Message", "", 38).Place(Anchor::Top, {0, -18}, {720, 80}).ClickThrough();
+    Ui box = panel.Panel("Box", Rgb(0x0f1b30, 0.88f)).ClickThrough();
+    // The lines share the box, whatever its size: the message its upper part, how to go on the lower.
+    Ui message = box.Label("Message", "").ClickThrough();
+    message.Rect().SetAnchors({0, 0.4f}, {1, 1});
+    message.Rect().SetOffsets({20, 0}, {-20, -8});
     message.Align(TextAnchor::MiddleCenter).Bold();
-    Ui toContinue = box.Label("ToContinue", "", 28).Place(Anchor::Bottom, {0, 12}, {720, 44}).ClickThrough();
+    Ui toContinue = box.Label("ToContinue", "").ClickThrough();
+    toContinue.Rect().SetAnchors({0, 0}, {1, 0.4f});
+    toContinue.Rect().SetOffsets({20, 6}, {-20, 0});
     toContinue.Align(TextAnchor::MiddleCenter).TextColor(Rgb(0xb8c7db));
+    PlaceBox(box, kTapBox);
     manager.TrainingPanel = panel.Object();
     manager.Blocker = blocker.Get<engine::ui::Image>();
     manager.MessageText = message.Get<engine::ui::Text>();
@@ -161,10 +205,12 @@ void BuildHintScreens(engine::SceneObject& canvasGame) {
         manager.StartTrainings.emplace_back(
             InputHint(root, "MoveHint", *stick, "Drag the stick, or hold W A S D, to run.",
                       {{.AxisName = "Horizontal", .HoldTime = 0.5f, .CanBeNegative = true},
-                       {.AxisName = "Vertical", .HoldTime = 0.5f, .CanBeNegative = true}}));
+                       {.AxisName = "Vertical", .HoldTime = 0.5f, .CanBeNegative = true}},
+                      box, kMoveBox));
     if (jump)
         manager.StartTrainings.emplace_back(InputHint(root, "JumpHint", *jump, "Tap here, or press Space, to jump.",
-                                                      {{.AxisName = "Jump", .HoldTime = 0.03f, .IsButton = true}}));
+                                                      {{.AxisName = "Jump", .HoldTime = 0.03f, .IsButton = true}}, box,
+                                                      kJumpBox));
     panel.Object().SetActive(false);
     BuildTutorialView(game);
     ShopBuyHint(canvasGame);

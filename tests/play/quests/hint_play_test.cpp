@@ -34,6 +34,22 @@ void PassTheFirstHints(Play& p, T::TrainingManager& hints) {
     p.Frames(3);
 }
 
+bool Apart(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.Max().x < b.min.x || b.Max().x < a.min.x || a.Max().y < b.min.y || b.Max().y < a.min.y;
+}
+
+/// The game runs behind an input hint: its text stays clear of the view ahead, over the hero's head, where the way
+/// to the first quest shows, and of the control it frames.
+void ExpectTheWayAheadClear(T::TrainingManager& hints, const char* hint) {
+    engine::SceneObject& canvas = *hints.Owner().Parent();
+    const engine::ui::Rect box = engine::ui::RectOf(*canvas.Find("Training/TrainingPanel/Box")).ScreenRect();
+    const engine::ui::Rect frame = engine::ui::RectOf(*canvas.Find("Training/TrainingPanel/Pointer")).ScreenRect();
+    const engine::Vec2 screen = engine::ui::RectOf(canvas).ScreenRect().size;
+    const engine::ui::Rect ahead{screen * engine::Vec2{0.4f, 0.45f}, screen * engine::Vec2{0.2f, 0.35f}};
+    EXPECT_TRUE(Apart(box, ahead)) << hint << "'s text lies over the view ahead";
+    EXPECT_TRUE(Apart(box, frame)) << hint << "'s text lies over its control";
+}
+
 /// The pointer overlay's frame for that type, while it is open on screen.
 engine::SceneObject* OpenPointer(const char* type) {
     auto* view = Tut::TutorialView::Instance();
@@ -63,6 +79,7 @@ TEST(HintPlay, EachHintWaitsForItsControlAndIsShownOnce) {
         EXPECT_GT(engine::Time::TimeScale(), 0.0f);  // an input hint lets the game run
         p.Frames(2);
         p.Picture("quests_hint");
+        ExpectTheWayAheadClear(*hints, "MoveHint");
         {
             // The frame rings the stick and leaves the buttons above it clear, their keys' labels too.
             engine::SceneObject& canvas = *hints->Owner().Parent();
@@ -97,6 +114,8 @@ TEST(HintPlay, EachHintWaitsForItsControlAndIsShownOnce) {
         p.Seconds(2);
         EXPECT_EQ(Showing(*hints), "");
         ASSERT_TRUE(p.Until(5, [&] { return Showing(*hints) == "JumpHint"; })) << p.Describe();
+        p.Frames(2);
+        ExpectTheWayAheadClear(*hints, "JumpHint");
         // The pause menu and the map lie over its control: the hint waits unseen, and shows again after.
         ASSERT_TRUE(hints->TrainingPanel);
         p.Frames(2);
