@@ -29,6 +29,7 @@ constexpr int kStickRange = 110;
 constexpr float kButton = 118;  ///< a main action button
 constexpr float kSmallButton = 92;
 constexpr char32_t kBlowGlyph = 0xea2c;  ///< a boxing glove: F strikes
+constexpr float kGloveScale = 0.7f;      ///< the glove's size over its button's; the other glyphs take half
 constexpr char32_t kShotGlyph = 0xe1b3;  ///< a crosshair: F shoots
 
 /// A transparent rectangle that takes pointers.
@@ -146,6 +147,8 @@ PanelClass& CharacterControlsOn(const Ui& panel) {
 /// The hero's attack button, whose picture follows the weapon in his hand.
 void AttackButton(const Ui& panel, Vec2 position, float size) {
     Ui button = HoldButton(panel, "Fire", kBlowGlyph, Anchor::BottomRight, position, size, Key::F);
+    // The glove's glyph draws small inside its em: at the other buttons' size it was hard to make out.
+    button.Find("Icon").FontSize(size * kGloveScale);
     Ui shot = button.Icon("ShotIcon", kShotGlyph, size * 0.5f).Fill().ClickThrough();
     auto& icon = button.Object().Add<Game::AttackButtonIcon>();
     icon.BlowIcon = button.Find("Icon").Object();
