@@ -520,6 +520,7 @@ void World::RebuildCompound(BodyState& bs) {
 void World::AddCollider(Collider& c) {
     auto cs = std::make_unique<ColliderState>();
     cs->collider = &c;
+    cs->owner = &c.Owner();
     cs->serial = m_nextSerial++;
     cs->layer = c.Owner().Layer();
     cs->trigger = c.IsTrigger();
@@ -602,6 +603,7 @@ void World::Queue(ColliderState& cs) {
 }
 
 void World::Wait(ColliderState& cs) {
+    cs.stoodVersion = ~0ull;
     cs.waitingAt = WaitingList(cs);
     m_waiting[cs.waitingAt].push_back(&cs);
     ++m_waitingCount;
@@ -673,6 +675,7 @@ void World::AttachCollider(ColliderState& cs) {
 }
 
 void World::DetachCollider(ColliderState& cs) {
+    cs.stoodVersion = ~0ull;
     if (cs.object) {
         if (cs.inWorld) RemoveStanding(*cs.object);
         delete cs.object;
@@ -735,6 +738,7 @@ void World::PlaceOwnObject(ColliderState& cs) {
     const Quat r = o.Rotation();
     cs.poseVersion = o.PoseVersion();
     cs.placedAtStep = m_stepCount;
+    cs.stoodVersion = ~0ull;
     if (!IsFinite(p) || !IsFinite(r)) {
         Log::Error("physics: refused a non-finite pose of '{}'", o.Path());
         return;
@@ -846,32 +850,50 @@ void World::SyncFor(LayerMask mask, QueryTriggers triggers, const QueryBox& box)
     m_waitingCount -= batch.size();
     // A body's own pose matters to a query only through colliders of it that the query could find.
     if (batch.empty() && !m_structureDirty) return;
-    RefuseNonFinitePoses();
+    if (m_structureDirty || box.Everywhere()) {
+        for (auto& bs : m_bodies) RefuseNonFinitePose(*bs);
+        SyncColliders(batch);
+        for (auto& bs : m_bodies) SyncBody(*bs);
+        m_structureDirty = false;
+        return;
+    }
+    // The rest of the bodies wait too: a query's walk over every body cost more than the few it brings up to date.
+    std::vector<BodyState*>& hosts = m_hosts;
+    hosts.clear();
+    for (ColliderState* cs : batch)
+        if (cs->body) hosts.push_back(cs->body);
+    for (BodyState* bs : hosts) RefuseNonFinitePose(*bs);
     SyncColliders(batch);
-    SyncBodies();
-    m_structureDirty = false;
+    for (ColliderState* cs : batch)
+        if (cs->body) hosts.push_back(cs->body);
+    std::sort(hosts.begin(), hosts.end(), [](BodyState* a, BodyState* b) { return a->serial < b->serial; });
+    hosts.erase(std::unique(hosts.begin(), hosts.end()), hosts.end());
+    for (BodyState* bs : hosts) {
+        RefuseNonFinitePose(*bs);
+        SyncBody(*bs);
+    }
 }
 
-void World::RefuseNonFinitePoses() {
-    for (auto& up : m_bodies) {
-        BodyState& bs = *up;
-        SceneObject& o = bs.rb->Owner();
-        if (bs.poseVersion == o.PoseVersion()) continue;
-        if (IsFinite(o.Position()) && IsFinite(o.Rotation()) && IsFinite(o.LossyScale())) continue;
-        Log::Error("physics: refused a non-finite pose of '{}'", o.Path());
-        const btTransform& t = bs.body->getWorldTransform();
-        const Quat r = ToQuat(t.getRotation());
-        o.SetPose(ToVec(t.getOrigin()) - r * bs.com, r);
-        bs.poseVersion = o.PoseVersion();
-    }
+void World::RefuseNonFinitePose(BodyState& bs) {
+    SceneObject& o = bs.rb->Owner();
+    if (bs.poseVersion == o.PoseVersion()) return;
+    if (IsFinite(o.Position()) && IsFinite(o.Rotation()) && IsFinite(o.LossyScale())) return;
+    Log::Error("physics: refused a non-finite pose of '{}'", o.Path());
+    const btTransform& t = bs.body->getWorldTransform();
+    const Quat r = ToQuat(t.getRotation());
+    o.SetPose(ToVec(t.getOrigin()) - r * bs.com, r);
+    bs.poseVersion = o.PoseVersion();
 }
 
 bool World::MayBeIn(ColliderState& cs, const QueryBox& box) const {
     // A part of a body costs little to sync, and a new or reshaped collider is synced as a whole.
     if (!cs.object || !cs.inWorld || !cs.shape || cs.shapeDirty || cs.refile) return true;
+    const SceneObject& o = *cs.owner;
+    // Both boxes hold until its next move, so the many queries it waits through read only them.
+    if (cs.stoodVersion == o.PoseVersion())
+        return box.Touches(cs.stoodMin, cs.stoodMax) || box.Touches(cs.nextMin, cs.nextMax);
     const btBroadphaseProxy* proxy = cs.object->getBroadphaseHandle();
     if (!proxy || box.Touches(ToVec(proxy->m_aabbMin), ToVec(proxy->m_aabbMax))) return true;
-    const SceneObject& o = cs.collider->Owner();
     if (cs.nextPoseVersion != o.PoseVersion()) {
         const Vec3 p = o.TransformPoint(cs.collider->Center());
         const Quat r = o.Rotation();
@@ -883,6 +905,10 @@ bool World::MayBeIn(ColliderState& cs, const QueryBox& box) const {
         cs.nextMax = ToVec(mx) + reach;
         cs.nextPoseVersion = o.PoseVersion();
     }
+    // Where it stands stays put while it waits: only its own sync places it.
+    cs.stoodMin = ToVec(proxy->m_aabbMin);
+    cs.stoodMax = ToVec(proxy->m_aabbMax);
+    cs.stoodVersion = cs.nextPoseVersion;
     return box.Touches(cs.nextMin, cs.nextMax);
 }
 
@@ -956,25 +982,22 @@ void World::WakeBodiesNear(btCollisionObject& moved) {
     }
 }
 
-void World::SyncBodies() {
-    for (auto& up : m_bodies) {
-        BodyState& bs = *up;
-        SceneObject& o = bs.rb->Owner();
-        if (bs.poseVersion != o.PoseVersion()) {
-            // A transform write: dynamic bodies jump and keep their velocity, kinematic ones travel there.
-            if (bs.rb->IsKinematic() && bs.inWorld) {
-                bs.kinematicTarget = o.Position();
-                bs.kinematicRotation = o.Rotation();
-                bs.hasKinematicTarget = true;
-                bs.poseVersion = o.PoseVersion();
-            } else {
-                PlaceBodyFromTransform(bs);
-                bs.body->activate(true);
-            }
+void World::SyncBody(BodyState& bs) {
+    SceneObject& o = bs.rb->Owner();
+    if (bs.poseVersion != o.PoseVersion()) {
+        // A transform write: dynamic bodies jump and keep their velocity, kinematic ones travel there.
+        if (bs.rb->IsKinematic() && bs.inWorld) {
+            bs.kinematicTarget = o.Position();
+            bs.kinematicRotation = o.Rotation();
+            bs.hasKinematicTarget = true;
+            bs.poseVersion = o.PoseVersion();
+        } else {
+            PlaceBodyFromTransform(bs);
+            bs.body->activate(true);
         }
-        if (bs.compoundDirty) RebuildCompound(bs);
-        if (bs.massDirty) UpdateMass(bs);
     }
+    if (bs.compoundDirty) RebuildCompound(bs);
+    if (bs.massDirty) UpdateMass(bs);
 }
 
 // ---------------------------------------------------------------- step

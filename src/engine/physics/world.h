@@ -68,7 +68,11 @@ struct ColliderState {
     // Where its own object's box will be once synced, worked out for the queries that pass it by meanwhile.
     Vec3 nextMin{0}, nextMax{0};
     uint64_t nextPoseVersion = ~0ull;
-    Hearing hearing;  ///< of its own object
+    // Its own object's box as it stands, kept while it waits for the pose it was taken at.
+    Vec3 stoodMin{0}, stoodMax{0};
+    uint64_t stoodVersion = ~0ull;
+    const SceneObject* owner = nullptr;  ///< the collider's, kept here for the same reason as the layer
+    Hearing hearing;                     ///< of its own object
     // Who hears its contacts (its body's object, and its own when that differs), found once a step.
     uint64_t receiversAt = 0;
     SceneObject* receiver = nullptr;
@@ -245,8 +249,8 @@ public:
     void FillHit(RaycastHit& hit, ColliderState& cs, const Vec3& point, const Vec3& normal, float distance) const;
 
 private:
-    void RefuseNonFinitePoses();
-    void SyncBodies();
+    void RefuseNonFinitePose(BodyState& bs);
+    void SyncBody(BodyState& bs);
     void SyncColliders(std::vector<ColliderState*>& moved);
     /// Whether a queued collider's own object stood or will stand in the box; true when that is not plain.
     bool MayBeIn(ColliderState& cs, const QueryBox& box) const;
@@ -310,6 +314,7 @@ private:
     std::array<std::vector<ColliderState*>, kLayerCount * 2> m_waiting;
     size_t m_waitingCount = 0;
     std::vector<ColliderState*> m_batch;       ///< what a sync brings up to date, kept between syncs
+    std::vector<BodyState*> m_hosts;           ///< the bodies of a query's batch, kept between syncs
     std::vector<PoseWrite> m_poseWrites;       ///< the bodies' poses written back after a solve
     std::map<uint64_t, JointState*> m_joints;  ///< owned by their joints
     std::map<uint64_t, WheelCollider*> m_wheels;

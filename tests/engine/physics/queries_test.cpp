@@ -283,6 +283,82 @@ TEST_F(Queries, EachWriteOfAnObjectMovesAllItsCollidersForTheNextQuery) {
     EXPECT_FALSE(found({-50, 0, 40}));
 }
 
+// A query brings up to date only what may stand near it; whatever it leaves waiting must not change what it
+// finds. Colliders of every kind are moved about, some next to the queries and some far off, and each query's
+// answer is set beside the same query's once everything is synced.
+TEST_F(Queries, QueriesNearAndFarAnswerAsAfterAFullSync) {
+    std::vector<SceneObject*> movers;
+    auto mover = [&](SceneObject& o) -> SceneObject& {
+        movers.push_back(&o);
+        return o;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const float x = float(i) * 3;
+        mover(engine.CreateObject("Post", {x, 0, 30})).Add<BoxCollider>(Vec3{1, 1, 1});
+        auto& sensor = mover(engine.CreateObject("Sensor", {x, 0, 33}));
+        sensor.SetLayer(2);
+        sensor.Add<SphereCollider>(0.6f).SetTrigger(true);
+        // A figure of parts, its limb moved on its own as a bone is.
+        auto& figure = mover(engine.CreateObject("Figure", {x, 0, 36}));
+        figure.Add<Rigidbody>().SetKinematic(true);
+        figure.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+        auto& limb = mover(figure.AddChild("Limb", {0.5f, 1, 0}));
+        limb.SetLayer(4);
+        limb.Add<BoxCollider>(Vec3{0.3f, 0.3f, 0.8f});
+        limb.AddChild("Hit", {0, 0, 0.5f}).Add<SphereCollider>(0.2f).SetTrigger(true);
+        mover(Box({x, 0, 39})).Get<Rigidbody>()->SetUseGravity(false);
+    }
+    struct Query {
+        Vec3 at, direction;
+        LayerMask mask;
+        QueryTriggers triggers;
+    };
+    std::vector<Query> queries;
+    for (float x : {0.0f, 4.5f, 9.0f})
+        for (float z : {30.0f, 33.0f, 36.0f, 39.0f})
+            for (auto [mask, triggers] : {std::pair{LayerMask::Everything(), QueryTriggers::Collide},
+                                          std::pair{LayerMask::Of(0), QueryTriggers::Ignore},
+                                          std::pair{LayerMask::Of(2) | LayerMask::Of(4), QueryTriggers::Collide}})
+                queries.push_back({{x, 0.5f, z}, {x > 4 ? -1.0f : 1.0f, 0, 0}, mask, triggers});
+    auto answers = [&] {
+        std::string all;
+        RaycastHit hit;
+        std::vector<Collider*> found;
+        for (const Query& q : queries) {
+            if (Physics::Raycast(q.at, q.direction, hit, 2.5f, q.mask, q.triggers))
+                all += hit.Object()->Name() + "@" + std::to_string(int(hit.distance * 100)) + " ";
+            if (Physics::SphereCast(q.at, 0.3f, q.direction, hit, 2.5f, q.mask, q.triggers))
+                all += hit.Object()->Name() + "~" + std::to_string(int(hit.distance * 100)) + " ";
+            Physics::OverlapSphere(q.at, 1.2f, found, q.mask, q.triggers);
+            for (Collider* c : found) all += c->Owner().Name() + " ";
+            all += "| ";
+        }
+        return all;
+    };
+    uint32_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Some go a little way among the queries, some leave for far off and some come back from there.
+        for (int moves = 0; moves < 6; ++moves) {
+            SceneObject& o = *movers[size_t(next(int(movers.size())))];
+            const Vec3 step{float(next(5) - 2), 0, float(next(5) - 2) * 0.5f};
+            Vec3 to = o.Position() + step;
+            if (next(4) == 0)
+                to = o.Position().x > 100 ? Vec3{float(next(10)), 0, 30 + float(next(10))}
+                                          : Vec3{300 + float(next(50)), 0, 0};
+            o.SetPosition(to);
+        }
+        const std::string partial = answers();
+        Physics::SyncTransforms();
+        EXPECT_EQ(partial, answers());
+        if (round % 10 == 9) Steps(1);
+    }
+}
+
 TEST_F(Queries, SweptShapesStopAtTheFirstColliderTheyReach) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Everything(),
