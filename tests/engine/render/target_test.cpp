@@ -44,6 +44,21 @@ TEST(Targets, AnOnDemandCameraKeepsItsPictureUntilAskedAgain) {
     EXPECT_GT(At(picture, size, 32, 32).z, 0.9f);
 }
 
+/// A camera looking straight down from 50 m into a 128 x 128 target, 40 m across, cleared to blue and without
+/// shadows, as the map's is.
+Camera& TopDownMapCamera(World& world) {
+    auto& top = world.Engine().CreateObject("Map camera", {0, 50, 0});
+    top.SetEulerAngles({90, 0, 0});
+    auto& map = top.Add<Camera>();
+    map.TargetTexture = RenderTexture::Create("map", 128, 128);
+    map.Orthographic = true;
+    map.OrthographicSize = 20;
+    map.Clear = CameraClear::Color;
+    map.BackgroundColor = {0, 0, 1, 1};
+    map.DrawShadows = false;
+    return map;
+}
+
 /// A white disc on clear ground, or a ring: the disc with its middle left out.
 std::shared_ptr<Texture> Disc(bool ring) {
     constexpr int kSide = 64;
@@ -58,15 +73,7 @@ std::shared_ptr<Texture> Disc(bool ring) {
 
 TEST(Targets, MapSpritesShowTheirOwnPicturesFromTheFrameTheyAreGivenThem) {
     World world;
-    auto& top = world.Engine().CreateObject("Map camera", {0, 50, 0});
-    top.SetEulerAngles({90, 0, 0});
-    auto& map = top.Add<Camera>();
-    map.TargetTexture = RenderTexture::Create("map", 128, 128);
-    map.Orthographic = true;
-    map.OrthographicSize = 20;
-    map.Clear = CameraClear::Color;
-    map.BackgroundColor = {0, 0, 1, 1};
-    map.DrawShadows = false;
+    Camera& map = TopDownMapCamera(world);
     std::vector<SpriteRenderer*> marks;
     for (float x : {-10.0f, 0.0f, 10.0f}) {
         auto& o = world.Engine().CreateObject("Mark", {x, 1, 0});
@@ -109,15 +116,7 @@ std::vector<uint8_t> RedOverGreen() {
 // the same picture given as pixels does, and keeps no buffer.
 TEST(Targets, APaintedPictureShowsAsItsPixelsWouldAndKeepsNoCopy) {
     World world;
-    auto& top = world.Engine().CreateObject("Map camera", {0, 50, 0});
-    top.SetEulerAngles({90, 0, 0});
-    auto& map = top.Add<Camera>();
-    map.TargetTexture = RenderTexture::Create("map", 128, 128);
-    map.Orthographic = true;
-    map.OrthographicSize = 20;
-    map.Clear = CameraClear::Color;
-    map.BackgroundColor = {0, 0, 1, 1};
-    map.DrawShadows = false;
+    Camera& map = TopDownMapCamera(world);
     auto painted = Texture::FromPainter("Painted", 8, 8, 1, RedOverGreen);
     const std::shared_ptr<Texture> pictures[] = {Texture::FromPixels("Given", 8, 8, RedOverGreen()), painted};
     std::vector<Vec3> centres;
