@@ -920,11 +920,26 @@ void World::SyncColliders(std::vector<ColliderState*>& moved) {
         cs->queued = false;
         if (WatchedColliders* watched = CollidersWatched(cs->collider->Owner())) watched->queued = false;
     }
-    // The wake of a moved collider only concerns bodies asleep, a few at most; the broadphase also holds the city.
-    m_sleepers.clear();
-    for (auto& bs : m_bodies)
-        if (bs->inWorld && bs->body->getActivationState() == ISLAND_SLEEPING) m_sleepers.push_back(bs->body);
+    m_sleepersTaken = false;
     for (ColliderState* cs : moved) SyncCollider(*cs);
+}
+
+void World::TakeSleepers() {
+    // The wake of a moved collider only concerns bodies asleep, a few at most; the broadphase also holds the city.
+    // A body woken or placed later in the sync is awake, and the wake passes it by anyway.
+    m_sleepersTaken = true;
+    m_sleepers.clear();
+    m_sleepersMin = Vec3(kInfiniteDistance);
+    m_sleepersMax = Vec3(-kInfiniteDistance);
+    for (auto& bs : m_bodies) {
+        if (!bs->inWorld || bs->body->getActivationState() != ISLAND_SLEEPING) continue;
+        const btBroadphaseProxy* proxy = bs->body->getBroadphaseHandle();
+        if (!proxy) continue;
+        const Sleeper s{ToVec(proxy->m_aabbMin), ToVec(proxy->m_aabbMax), bs->body};
+        m_sleepersMin = glm::min(m_sleepersMin, s.min);
+        m_sleepersMax = glm::max(m_sleepersMax, s.max);
+        m_sleepers.push_back(s);
+    }
 }
 
 void World::SyncCollider(ColliderState& cs) {
@@ -971,15 +986,14 @@ void World::SyncCollider(ColliderState& cs) {
 
 void World::WakeBodiesNear(btCollisionObject& moved) {
     // A collider moved by its transform would otherwise pass unseen through bodies asleep where it lands.
+    if (!m_sleepersTaken) TakeSleepers();
     if (m_sleepers.empty()) return;
-    btVector3 mn, mx;
-    moved.getCollisionShape()->getAabb(moved.getWorldTransform(), mn, mx);
-    for (btRigidBody* body : m_sleepers) {
-        const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
-        if (proxy && body->getActivationState() == ISLAND_SLEEPING &&
-            TestAabbAgainstAabb2(mn, mx, proxy->m_aabbMin, proxy->m_aabbMax))
-            body->activate(true);
-    }
+    btVector3 btMin, btMax;
+    moved.getCollisionShape()->getAabb(moved.getWorldTransform(), btMin, btMax);
+    const QueryBox box{ToVec(btMin), ToVec(btMax)};
+    if (!box.Touches(m_sleepersMin, m_sleepersMax)) return;
+    for (const Sleeper& s : m_sleepers)
+        if (box.Touches(s.min, s.max) && s.body->getActivationState() == ISLAND_SLEEPING) s.body->activate(true);
 }
 
 void World::SyncBody(BodyState& bs) {

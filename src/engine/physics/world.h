@@ -299,8 +299,17 @@ private:
     // Kept in serial order, so every walk is in creation order.
     std::vector<std::unique_ptr<BodyState>> m_bodies;
     std::unordered_map<const SceneObject*, BodyState*> m_bodyOf;
-    bool m_anyMoved = false;               ///< some body moved in the last step
-    std::vector<btRigidBody*> m_sleepers;  ///< bodies asleep as the moved colliders are synced
+    bool m_anyMoved = false;  ///< some body moved in the last step
+    /// A body asleep as the moved colliders are synced, with its box: each moved collider tests them all, and
+    /// reading each box through its body and proxy cost more than the test.
+    struct Sleeper {
+        Vec3 min{0}, max{0};
+        btRigidBody* body = nullptr;
+    };
+    std::vector<Sleeper> m_sleepers;
+    Vec3 m_sleepersMin{0}, m_sleepersMax{0};  ///< a box around them all
+    bool m_sleepersTaken = false;             ///< since the sync began: most syncs wake nothing, and skip the walk
+    void TakeSleepers();
     std::map<uint64_t, std::unique_ptr<ColliderState>> m_colliders;
     std::vector<ColliderState*> m_colliderList;  ///< the same, in serial order, for quick walks
     std::vector<uint64_t> m_colliderSerials;     ///< their serials, side by side: a look-up reads no state

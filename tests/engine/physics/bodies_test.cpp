@@ -395,6 +395,30 @@ TEST_F(Bodies, AColliderMovedByItsTransformHitsASleepingBody) {
     EXPECT_GT(box.Position().x, 0.3f);
 }
 
+TEST_F(Bodies, AMovedColliderWakesTheSleepersItLandsOnAndNoOthers) {
+    Ground();
+    // Asleep in a row, with a gap between the first two that lies inside the box around them all.
+    std::vector<engine::SceneObject*> boxes;
+    for (float x : {-10.0f, 0.0f, 2.0f, 30.0f}) boxes.push_back(&Box({x, 0.5f, 0}));
+    Seconds(3);
+    auto asleep = [&] {
+        std::string s;
+        for (auto* b : boxes) s += b->Get<Rigidbody>()->IsSleeping() ? 'z' : 'A';
+        return s;
+    };
+    ASSERT_EQ(asleep(), "zzzz");
+    auto& hand = engine.CreateObject("Hand", {-5, 0.5f, 0});
+    hand.Add<SphereCollider>(0.5f).SetTrigger(true);
+    Steps(2);
+    EXPECT_EQ(asleep(), "zzzz") << "in the gap it touches none";
+    hand.SetPosition({2.6f, 0.5f, 0.4f});
+    Steps(1);
+    EXPECT_EQ(asleep(), "zzAz") << "on the third it wakes that one alone";
+    hand.SetPosition({30, 0.5f, -0.6f});
+    Steps(1);
+    EXPECT_EQ(asleep(), "zzAA") << "the last one, at the edge of the box around them all";
+}
+
 TEST_F(Bodies, ExplosionForcePushesAwayAndFadesWithDistance) {
     auto& nearBox = Box({2, 0, 0});
     auto& farBox = Box({0, 0, 6});
