@@ -261,8 +261,11 @@ void World::GatherAndDeliverContacts() {
 
     auto deliverContact = [&](const PairKey& key, Touch t, Kind kind) {
         for (int side = 0; side < 2; ++side) {
-            t.a = alive(key.first);
-            t.b = alive(key.second);
+            // The colliders gathered stand until a callback takes one out of the world; an end has none gathered.
+            if (!t.a || !t.b || m_removals != removalsAtGather) {
+                t.a = alive(key.first);
+                t.b = alive(key.second);
+            }
             if (!t.a || !t.b) return;
             ColliderState* own = side == 0 ? t.a : t.b;
             if (!own->collider->Owner().ActiveInHierarchy()) continue;
