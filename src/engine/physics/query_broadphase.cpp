@@ -14,6 +14,9 @@ namespace engine::physics_detail {
 namespace {
 
 constexpr btScalar kTriggerBoxSlack = 0.25f;  ///< metres a trigger may move before the broad phase looks again
+/// A still tree grown by this share of its leaves since it was last built is built again, top down.
+constexpr float kStillRegrowth = 0.25f;
+constexpr int kStillRegrowthLeaves = 64;  ///< and by at least this many: a few boxes come and go in play
 
 /// Triggers take no contact response; everything else is solid to a ray.
 bool Solid(const void* object) { return object && static_cast<const btCollisionObject*>(object)->hasContactResponse(); }
@@ -92,6 +95,20 @@ void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
     // A pass a step keeps the bodies' tree from growing lopsided as they move.
     m_bodies.optimizeIncremental(1);
+    BuildGrownStillTrees();
+}
+
+void QueryBroadphase::BuildGrownStillTrees() {
+    // Leaves inserted one by one, as the city is made, make a tree whose boxes overlap widely: a 30 cm ray at a
+    // kerb walked much of the city. Building it again keeps every leaf and its box, so every query meets the same.
+    for (uint32_t layers = m_stillLayers; layers; layers &= layers - 1) {
+        const int layer = std::countr_zero(layers);
+        btDbvt& tree = m_still[layer];
+        int& built = m_stillBuiltLeaves[layer];
+        if (tree.m_leaves < kStillRegrowthLeaves + int(float(built) * (1 + kStillRegrowth))) continue;
+        tree.optimizeTopDown();
+        built = tree.m_leaves;
+    }
 }
 
 namespace {

@@ -63,6 +63,8 @@ private:
     btDbvt m_still[32];
     uint32_t m_stillLayers = 0;  ///< the layers whose tree holds some
     uint32_t m_aimedStill = kAllLayers;
+    int m_stillBuiltLeaves[32] = {};  ///< each still tree's leaves when it was last built
+    void BuildGrownStillTrees();
     /// The triggers, a tree for each layer: a query on a few layers passes by the crowd's sensors and the
     /// city's zones, the sea under the whole map among them.
     btDbvt m_triggers[32];
