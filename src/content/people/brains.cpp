@@ -58,7 +58,9 @@ void BuildQuietController(SceneObject& root) {
     controller.AnimatorWithController = QuietGraph();
     auto& feeler = root.AddChild("Feeler", {0, kFeelerHeight, kFeelerAhead});
     feeler.SetLayer(L::CollisionSensor);
-    feeler.Add<engine::SphereCollider>(kFeelerRadius).SetTrigger(true);
+    auto& feel = feeler.Add<engine::SphereCollider>(kFeelerRadius);
+    feel.SetTrigger(true);
+    feel.SetHeardTriggers(engine::LayerMask::Nothing());  // the feeler heeds only solid things
     controller.ObstacleSensor = feeler.Add<Game::DummyNPCSensor>();
 }
 
@@ -66,6 +68,8 @@ engine::SphereCollider& Trigger(SceneObject& at, float radius) {
     at.SetLayer(L::CollisionSensor);
     auto& sphere = at.Add<engine::SphereCollider>(radius);
     sphere.SetTrigger(true);
+    // The blockers heed only solid things, and the aim volume hears nothing: it is only looked for.
+    sphere.SetHeardTriggers(engine::LayerMask::Nothing());
     return sphere;
 }
 

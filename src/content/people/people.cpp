@@ -65,6 +65,13 @@ const Kit::Model& ModelOf(const std::string& name, const Kit::Figure& figure) {
     return *slot;
 }
 
+/// A water sensor's sphere: of the other triggers it hears only the water.
+void WaterSensorVolume(SceneObject& at) {
+    auto& sphere = at.Add<engine::SphereCollider>(kWaterSensorRadius);
+    sphere.SetTrigger(true);
+    sphere.SetHeardTriggers(engine::LayerMask::Of(L::Water));
+}
+
 void BuildRagdoll(SceneObject& root, const Kit::Figure& figure, const Kit::Model& model) {
     Characters::BuildFigureRagdoll(root, figure, model, kMass);
 }
@@ -79,7 +86,7 @@ void BuildWakeUp(SceneObject& root, const Kit::Figure& figure) {
     // A body that lies in deep water drowns.
     auto& water = root.AddChild("WaterSensor");
     water.SetLayer(L::CollisionSensor);
-    water.Add<engine::SphereCollider>(kWaterSensorRadius).SetTrigger(true);
+    WaterSensorVolume(water);
     water.Add<Game::CharacterWaterSensor>();
 }
 
@@ -104,7 +111,9 @@ const BodyTemplates& BodyOf(const std::string& name, const Kit::Figure& figure) 
 void AddHead(SceneObject& head, Game::HumanoidStatusNPC& status) {
     auto& part = head.AddChild("HeadHit", {0, 0.08f, 0});
     part.SetLayer(L::Character);
-    part.Add<engine::SphereCollider>(kHeadRadius).SetTrigger(true);
+    auto& sphere = part.Add<engine::SphereCollider>(kHeadRadius);
+    sphere.SetTrigger(true);
+    sphere.SetHeardTriggers(engine::LayerMask::Nothing());  // it only takes hits
     auto& receiver = part.Add<Game::BodyPartDamageReciever>();
     receiver.RerouteEntity = status;
     receiver.DamageCounter = kHeadShot;
@@ -167,7 +176,7 @@ void BuildPerson(SceneObject& root, const std::string& name, const Kit::Figure& 
 
     auto& water = root.AddChild("WaterSensor", {0, 1.0f, 0});
     water.SetLayer(L::CollisionSensor);
-    water.Add<engine::SphereCollider>(kWaterSensorRadius).SetTrigger(true);
+    WaterSensorVolume(water);
     auto& waterSensor = water.Add<Game::CharacterWaterSensor>();
     status.WaterSensor = waterSensor;
 

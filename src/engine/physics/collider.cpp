@@ -44,6 +44,11 @@ void Collider::SetTrigger(bool isTrigger) {
     m_isTrigger = isTrigger;
     ShapeChanged();
 }
+void Collider::SetHeardTriggers(LayerMask layers) {
+    if (m_heardTriggers == layers) return;
+    m_heardTriggers = layers;
+    if (auto* w = PhysicsModule::CurrentWorld()) w->NoteHeardTriggersChanged(*this);
+}
 void Collider::SetMaterial(const PhysicsMaterial& material) { m_material = material; }
 void Collider::SetCenter(const Vec3& center) {
     if (!IsFinite(center)) {

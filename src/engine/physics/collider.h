@@ -5,6 +5,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -48,6 +49,12 @@ public:
     /// and found by no query; enabled again, it raises enter as a new one does.
     bool KeptInWorldWhileInactive() const { return m_keptInWorld; }
     void SetKeptInWorldWhileInactive(bool kept) { m_keptInWorld = kept; }
+    /// The layers of the other triggers this trigger hears (every layer by default). A sensor that heeds only solid
+    /// things hears none, a water sensor only the water; a trigger is told nothing of one it does not hear, and two
+    /// triggers neither of which hears the other are never paired: a crowd's sensors overlap each other by the
+    /// hundred, and each such pair was worked out and delivered every step for nothing.
+    LayerMask HeardTriggers() const { return m_heardTriggers; }
+    void SetHeardTriggers(LayerMask layers);
     const PhysicsMaterial& Material() const { return m_material; }
     void SetMaterial(const PhysicsMaterial& material);
     /// Offset of the shape in the object's frame, metres.
@@ -74,6 +81,7 @@ private:
     bool m_isTrigger = false;
     bool m_wakesSleepers = true;
     bool m_keptInWorld = false;
+    LayerMask m_heardTriggers = LayerMask::Everything();
     PhysicsMaterial m_material;
     Vec3 m_center{0};
     physics_detail::ColliderState* m_state = nullptr;

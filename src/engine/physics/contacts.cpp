@@ -291,6 +291,7 @@ void World::GatherAndDeliverContacts() {
             if (!a || !b) return;
             ColliderState* own = side == 0 ? a : b;
             ColliderState* other = side == 0 ? b : a;
+            if (!own->Hears(*other)) continue;
             // A trigger hears on its own object; a plain collider also on its body's.
             SceneObject *first = &own->collider->Owner(), *second = nullptr;
             Hearing *firstHearing = &own->hearing, *secondHearing = nullptr;

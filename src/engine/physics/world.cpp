@@ -132,7 +132,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 }
 
 /// Two colliders without bodies that the layer table keeps apart never become a pair: a sight sphere over a square
-/// overlaps every wall and kerb there, and each such pair was visited and refused in every step.
+/// overlaps every wall and kerb there, and each such pair was visited and refused in every step. Nor do two
+/// triggers neither of which hears the other.
 class LayerPairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -144,7 +145,7 @@ public:
         if (!g_world || o0->getUserIndex() != kColliderObject || o1->getUserIndex() != kColliderObject) return true;
         auto* c0 = static_cast<const ColliderState*>(o0->getUserPointer());
         auto* c1 = static_cast<const ColliderState*>(o1->getUserPointer());
-        return !c0 || !c1 || g_world->LayersCollide(c0->layer, c1->layer);
+        return !c0 || !c1 || (g_world->LayersCollide(c0->layer, c1->layer) && (c0->Hears(*c1) || c1->Hears(*c0)));
     }
 };
 
@@ -524,6 +525,7 @@ void World::AddCollider(Collider& c) {
     cs->serial = m_nextSerial++;
     cs->layer = c.Owner().Layer();
     cs->trigger = c.IsTrigger();
+    cs->heardTriggers = c.HeardTriggers().Bits();
     c.m_state = cs.get();
     ColliderState& ref = *cs;
     m_colliderList.push_back(cs.get());
@@ -644,6 +646,14 @@ void World::NoteLayerChanged(const SceneObject& o) {
         cs->refile = true;
         Queue(*cs);
     }
+}
+
+void World::NoteHeardTriggersChanged(Collider& c) {
+    ColliderState* cs = c.m_state;
+    if (!cs) return;
+    cs->heardTriggers = c.HeardTriggers().Bits();
+    cs->refile = true;
+    Queue(*cs);
 }
 
 void World::RefileLayers(int a, int b) {

@@ -47,6 +47,9 @@ struct Hearing {
     bool hearsTriggerStays = false;  ///< and one of them has not yet turned out deaf to trigger stays
 };
 
+/// A layer's bit in a mask; none for a layer out of range, which no mask holds.
+inline uint32_t LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
+
 struct ColliderState {
     Collider* collider = nullptr;
     uint64_t serial = 0;
@@ -58,13 +61,14 @@ struct ColliderState {
     Vec3 builtScale{0};
     bool shapeDirty = true;
     bool inWorld = false;
-    bool queued = false;        ///< waiting in the moved list for the next sync
-    int waitingAt = -1;         ///< the list of its layer and kind it waits in, once a query could not find it
-    bool parked = false;        ///< inactive but kept in the world: no pairs worked out, no query finds it
-    uint64_t placedAtStep = 0;  ///< the world's step count when its own object was last placed
-    int layer = 0;              ///< its object's, kept here: every pair and query asks, and the object is far away
-    bool trigger = false;       ///< the collider's, kept here for the same reason
-    bool refile = false;        ///< its own object goes out of the broad phase and back in, to pair anew
+    bool queued = false;           ///< waiting in the moved list for the next sync
+    int waitingAt = -1;            ///< the list of its layer and kind it waits in, once a query could not find it
+    bool parked = false;           ///< inactive but kept in the world: no pairs worked out, no query finds it
+    uint64_t placedAtStep = 0;     ///< the world's step count when its own object was last placed
+    int layer = 0;                 ///< its object's, kept here: every pair and query asks, and the object is far away
+    bool trigger = false;          ///< the collider's, kept here for the same reason
+    uint32_t heardTriggers = ~0u;  ///< the collider's, kept here for the same reason
+    bool refile = false;           ///< its own object goes out of the broad phase and back in, to pair anew
     // Where its own object's box will be once synced, worked out for the queries that pass it by meanwhile.
     Vec3 nextMin{0}, nextMax{0};
     uint64_t nextPoseVersion = ~0ull;
@@ -78,6 +82,10 @@ struct ColliderState {
     SceneObject* receiver = nullptr;
     SceneObject* alsoReceiver = nullptr;
     int Layer() const { return layer; }
+    /// Whether this collider hears that one, as a trigger hears another only on the layers it listens to.
+    bool Hears(const ColliderState& other) const {
+        return !trigger || !other.trigger || (heardTriggers & LayerBit(other.layer));
+    }
 };
 
 /// The colliders on one object, as the scene hands them back with each of its pose writes.
@@ -87,9 +95,6 @@ struct WatchedColliders {
     /// collider on it again.
     bool queued = false;
 };
-
-/// A layer's bit in a mask; none for a layer out of range, which no mask holds.
-inline uint32_t LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
 
 struct BodyState {
     Rigidbody* rb = nullptr;
@@ -202,6 +207,8 @@ public:
     void NotePoseWritten(const SceneObject& o);
     /// Heard from the scene: this object's layer changed.
     void NoteLayerChanged(const SceneObject& o);
+    /// Heard from the collider: the layers of the triggers it hears changed, so it pairs anew at the next sync.
+    void NoteHeardTriggersChanged(Collider& c);
     /// Two layers may meet again: colliders without bodies on them pair anew at the next sync.
     void RefileLayers(int a, int b);
     /// Brings the world up to date with transform writes and shape changes.

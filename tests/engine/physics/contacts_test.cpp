@@ -262,6 +262,56 @@ TEST_F(Contacts, ATriggerMeetsAColliderWithoutABodyByItsShape) {
     }
 }
 
+TEST_F(Contacts, ATriggerHearsOnlyTheTriggersOnTheLayersItListensTo) {
+    // Each row: two overlapping triggers, A on layer 0 and B on layer 3, each listening to some layers of triggers.
+    std::vector<std::string> j;
+    const LayerMask all = LayerMask::Everything(), none = LayerMask::Nothing();
+    const struct {
+        const char* name;
+        LayerMask aHears, bHears;
+        bool aHearsB, bHearsA;
+    } rows[] = {
+        {"Both", all, all, true, true},
+        {"OnlyB", none, all, false, true},
+        {"OnlyA", LayerMask::Of(3), none, true, false},
+        {"OtherLayer", LayerMask::Of(4), none, false, false},
+        {"Neither", none, none, false, false},
+    };
+    std::vector<Collider*> as;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const float z = 40.0f * float(i);
+        auto& a = engine.CreateObject(std::string("A") + rows[i].name, {0, 0, z});
+        auto& sa = a.Add<SphereCollider>(1.0f);
+        sa.SetTrigger(true);
+        sa.SetHeardTriggers(rows[i].aHears);
+        a.Add<Listener>(&j);
+        auto& b = engine.CreateObject(std::string("B") + rows[i].name, {0.5f, 0, z});
+        b.SetLayer(3);
+        auto& sb = b.Add<SphereCollider>(1.0f);
+        sb.SetTrigger(true);
+        sb.SetHeardTriggers(rows[i].bHears);
+        b.Add<Listener>(&j);
+        as.push_back(&sa);
+    }
+    Steps(3);
+    for (const auto& row : rows) {
+        const std::string a = std::string("A") + row.name, b = std::string("B") + row.name;
+        EXPECT_EQ(Has(j, a + ": enter " + b), row.aHearsB) << row.name;
+        EXPECT_EQ(Has(j, b + ": enter " + a), row.bHearsA) << row.name;
+    }
+    // Listening again while they overlap is an enter, as for a trigger moved onto the other; going deaf ends the
+    // overlap for the one that stopped listening alone.
+    as[4]->SetHeardTriggers(all);
+    as[0]->SetHeardTriggers(none);
+    j.clear();
+    Steps(2);
+    EXPECT_TRUE(Has(j, "ANeither: enter BNeither"));
+    EXPECT_FALSE(Has(j, "BNeither: enter ANeither"));
+    EXPECT_FALSE(Has(j, "ABoth: exit BBoth"));
+    EXPECT_FALSE(Has(j, "BBoth: exit ABoth"));
+    EXPECT_FALSE(Has(j, "BBoth: enter ABoth"));
+}
+
 TEST_F(Contacts, AColliderThatChangesLayerPairsByItsNewOne) {
     std::vector<std::string> j;
     Physics::IgnoreLayerCollision(0, 7);
