@@ -95,7 +95,8 @@ float SimpleCollision::Process(const Vec3& origin, const Vec3& direction, float 
     float tolerance = config.GetFloat("RaycastTolerance");
     const Vec3 back = -engine::Normalized(direction);
     std::vector<engine::RaycastHit> hits;
-    engine::Physics::RaycastAll(origin, back, hits, distance + tolerance);
+    engine::Physics::RaycastAll(origin, back, hits, distance + tolerance, engine::LayerMask::Everything(),
+                                engine::QueryTriggers::Ignore);
     return NearestBlock(hits, distance, tolerance, ViewBlockers::NearestInScene(origin, back, distance + tolerance));
 }
 
@@ -151,7 +152,8 @@ float TargetCollision::CalculateTarget(const Vec3& head, const Vec3& pivot) {
     float length = glm::length(d);
     Vec3 u = length > 1e-5f ? d / length : Vec3{0};
     float radius = config.GetFloat("TargetSphereRadius");
-    engine::Physics::RaycastAll(head, u, hits, length + radius);
+    engine::Physics::RaycastAll(head, u, hits, length + radius, engine::LayerMask::Everything(),
+                                engine::QueryTriggers::Ignore);
     SortByDistance(hits);
     std::string ignoreTag = Tag(config, "IgnoreCollisionTag", "Player");
     std::string transparentTag = Tag(config, "TransparentCollisionTag", "CameraTransparent");
