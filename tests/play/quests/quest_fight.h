@@ -40,6 +40,18 @@ using Game::HitEntity;
 /// Which living people a fight is after.
 using TargetFilter = std::function<bool(const HitEntity&)>;
 
+/// What dealt the hero's last hit: its kind and damage, and whose it was and how far off, when anyone's.
+inline std::string LastHit(const HitEntity& hero) {
+    static constexpr const char* kKinds[] = {"instant", "melee", "bullet", "explosion", "water", "collision", "energy"};
+    const auto kind = static_cast<size_t>(hero.LastDamageType);
+    std::string line =
+        fmt::format("last hit {} {:.0f}", kind < std::size(kKinds) ? kKinds[kind] : "?", hero.LastDamage);
+    if (const HitEntity* owner = hero.LastHitOwner.TryGet())
+        line += fmt::format(" by {} {:.0f} m off", owner->Owner().Name(),
+                            glm::length(owner->Owner().Position() - hero.Owner().Position()));
+    return line;
+}
+
 /// The fight's log names each death of the hero, where he fell and who was at him: how far, and whether a wall
 /// stood between. A game started again has a new death screen, which is watched in turn.
 inline void WatchDeaths(Play& p) {
@@ -70,8 +82,8 @@ inline void WatchDeaths(Play& p) {
                 foes += fmt::format("{}{} {:.0f} m{}", foes.empty() ? "" : ", ", npc->Name(), glm::length(to - from),
                                     walled ? " behind a wall" : "");
         }
-        std::fprintf(stderr, "Fight: he died at (%.0f, %.0f) at %.0f s; %d at him%s%s\n", at.x, at.z,
-                     engine::Time::GameTime(), count, count ? ": " : "", foes.c_str());
+        std::fprintf(stderr, "Fight: he died at (%.0f, %.0f) at %.0f s; %d at him%s%s; %s\n", at.x, at.z,
+                     engine::Time::GameTime(), count, count ? ": " : "", foes.c_str(), LastHit(Hero(p)).c_str());
     });
 }
 

@@ -390,9 +390,12 @@ private:
             // Not on a quest's clock, which has no time for it, nor in a massacre, where anyone will do and the
             // soldiers shoot him down as he walks off; and not again after a rest he was shot out of until his
             // health is back.
-            const bool hurt = gunner.Health() < kHurt * Hero(m_play).Health.Max;
-            if (!hurt) shotOutOfRest = false;
-            if (hurt && own && !shotOutOfRest && rests < kMostRests && !Q::QwestTimerManager::Instance().Counting()) {
+            const auto hurt = [&] { return gunner.Health() < kHurt * Hero(m_play).Health.Max; };
+            if (!hurt()) shotOutOfRest = false;
+            const auto mayRest = [&] {
+                return own && !shotOutOfRest && rests < kMostRests && !Q::QwestTimerManager::Instance().Counting();
+            };
+            if (hurt() && mayRest()) {
                 ++rests;
                 shotOutOfRest = !Recover(gunner, wanted, moved);
                 continue;
@@ -448,7 +451,9 @@ private:
             }
             ++targets;
             emptyLooks = 0;
-            kills += gunner.Kill(*target, kOneKillSeconds, moved);
+            // Hurt in the middle of it, he breaks off to back away, as a player does, rather than fight on
+            // until the crew round him shoots him down.
+            kills += gunner.Kill(*target, kOneKillSeconds, [&] { return moved() || (hurt() && mayRest()); });
             if (gunner.Left()) left.push_back(target);
             m_play.Until(1, moved);  // the drop falls
         }
