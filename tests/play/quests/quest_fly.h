@@ -44,6 +44,7 @@ private:
     static constexpr float kHighestY = 180.0f;   ///< m, under the helicopter's ceiling
     static constexpr float kStalledKmh = 10.0f;  ///< under this with the stick pushed, it is held up
     static constexpr double kStalledSeconds = 3;
+    static constexpr double kHeldOffSeconds = 10;    ///< s without way made and the stick let go: longer than a turn
     static constexpr float kHeightBand = 6.0f;       ///< m either side of the cruise height before he corrects it
     static constexpr float kBrakeFrom = 90.0f;       ///< m from the place where he starts braking
     static constexpr float kHoverKmh = 8.0f;         ///< the approach's speed at the place
@@ -92,9 +93,11 @@ private:
             const float left = FlatDistance(At(), place);
             FlatKmh();
             if (left < kBrakeFrom) return true;
-            // Nose on and no way made: a tower stands in the way, so over it.
-            if (!Pushed(Key::W) || FlatKmh() > kStalledKmh) stalledSince = engine::Time::GameTime();
-            if (engine::Time::GameTime() - stalledSince > kStalledSeconds && m_cruiseY < kHighestY) {
+            // No way made: a tower stands in the way, so over it. Also with the stick let go: pinned to a tower's
+            // side the nose stayed 28 degrees off the place, so the stick was never pushed, and it hung there.
+            if (FlatKmh() > kStalledKmh) stalledSince = engine::Time::GameTime();
+            const double stall = Pushed(Key::W) ? kStalledSeconds : kHeldOffSeconds;
+            if (engine::Time::GameTime() - stalledSince > stall && m_cruiseY < kHighestY) {
                 m_cruiseY += kClimbOver;
                 stalledSince = engine::Time::GameTime();
             }
