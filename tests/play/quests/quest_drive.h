@@ -163,8 +163,11 @@ private:
                     line + (lane - line) * std::clamp((now.length - along - kOntoTheLine) / kOntoTheLine, 0.0f, 1.0f);
             }
             Vec3 aim = now.Point(along + ahead, lane);
-            if (!last && along + ahead > now.length)
-                aim = LegOf(corners, leg + 1).Point(along + ahead - now.length, LanesOf(leg + 1).keep);
+            if (!last && along + ahead > now.length) {
+                const Leg next = LegOf(corners, leg + 1);
+                const float nextLane = LanesOf(leg + 1).keep;
+                aim = next.Point(along + ahead - now.length + PastTheCorner(now, lane, next, nextLane), nextLane);
+            }
             const float aside = Steer(aim);
             if (BackingOut(speed, aside)) return false;
             // The speed from which the car still brakes to the corner's pace in the distance left; to a stop at
@@ -290,6 +293,21 @@ private:
         if (m_lanes.empty()) return {};
         return m_lanes[leg % m_lanes.size()];
     }
+    /// How much further along the next leg than an ordinary lane's its lane meets his own on a right turn: the
+    /// turn is aimed that much further on. From an avenue's outer lane the cross street's lane is met some 5 m
+    /// past its start; aimed at the start, the car swung left across its own lanes, found its aim behind it and
+    /// turned round onto the median. None on a left turn, which the wider lane only makes wider, or where the way
+    /// runs nearly straight on.
+    static float PastTheCorner(const Leg& now, float lane, const Leg& next, float nextLane) {
+        auto cross = [](const Vec3& a, const Vec3& b) { return a.x * b.z - a.z * b.x; };
+        const float turn = cross(now.dir, next.dir);
+        if (std::abs(turn) < kTurning) return 0;
+        const Vec3 gap = next.from + next.right * nextLane - (now.from + now.right * lane);
+        const float meets = -cross(now.dir, gap) / turn;
+        return std::max(0.0f, meets - kLaneOffset);
+    }
+    static constexpr float kTurning = 0.5f;  ///< sine of the bend, 30 degrees, from which a corner is a turn
+
     static Leg LegOf(const std::vector<Vec3>& corners, size_t i) {
         const Vec3 to = engine::Flat(corners[i % corners.size()]);
         const Vec3 from = engine::Flat(corners[(i + corners.size() - 1) % corners.size()]);
