@@ -62,15 +62,16 @@ inline bool Smokes(DrivableVehicle& car, Smoke from) {
 }
 
 /// The nearest vehicle within `within` that `fits`, standing still: a parked one, or one of the traffic held at a
-/// light, whose driver he pulls out as a player would; never the police's, nor one smoking hard.
-inline DrivableVehicle* StandingCarNear(Play& p, const Vec3& at, float within, const CarFilter& fits) {
+/// light, whose driver he pulls out as a player would; never the police's, nor one smoking `tooDamaged` or worse.
+inline DrivableVehicle* StandingCarNear(Play& p, const Vec3& at, float within, const CarFilter& fits,
+                                        Smoke tooDamaged = Smoke::Medium) {
     constexpr float kStandingKmh = 3;
     DrivableVehicle* best = nullptr;
     float nearest = within;
     for (auto* car : p.Engine().FindObjectsOfType<DrivableVehicle>()) {
         const engine::SceneObject& body = car->Owner();
         if (!body.ActiveInHierarchy() || car->Controller() || !body.CompareTag("Untagged") || Police(*car)) continue;
-        if (Smokes(*car, Smoke::Medium)) continue;
+        if (Smokes(*car, tooDamaged)) continue;
         if (std::abs(car->Speed()) > kStandingKmh || !fits(*car)) continue;
         const float d = FlatDistance(body.Position(), at);
         if (d < nearest) best = car, nearest = d;
@@ -304,10 +305,10 @@ public:
 
     /// Into the nearest standing vehicle that `fits` within `within` of him, but one he gave up; null when none
     /// is there or he could not get in.
-    DrivableVehicle* TakeACar(float within, const CarFilter& fits) {
+    DrivableVehicle* TakeACar(float within, const CarFilter& fits, Smoke tooDamaged = Smoke::Medium) {
         const CarFilter usable = [&](const DrivableVehicle& c) { return fits(c) && !Shunned(c); };
         for (int tries = 0; tries < 3; ++tries) {
-            DrivableVehicle* car = StandingCarNear(m_play, HeroAt(), within, usable);
+            DrivableVehicle* car = StandingCarNear(m_play, HeroAt(), within, usable, tooDamaged);
             if (!car) return nullptr;
             engine::Ref<DrivableVehicle> held = *car;
             // Up to it first: the way round to its door is for the last metres.
@@ -316,6 +317,10 @@ public:
             // A driver pulled out of his seat takes a moment longer.
             if (m_play.Until(kCarjackSeconds, [&] { return held && Seated() == held.TryGet(); })) return car;
             m_walk.Release();
+            // The walks up to a car are not logged as walks: a few of them carried him 100 m with no line.
+            std::fprintf(stderr, "Ride: he did not get into the car at (%.0f, %.0f); now at (%.0f, %.0f)\n",
+                         held ? held->Owner().Position().x : 0.0f, held ? held->Owner().Position().z : 0.0f, HeroAt().x,
+                         HeroAt().z);
         }
         return nullptr;
     }

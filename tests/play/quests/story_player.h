@@ -516,10 +516,15 @@ private:
             // One standing within reach is taken; a far one is gone to. Near him the traffic's cars go by, and one
             // of them, or of the models the task asks for, may take a while to stop or come by.
             DrivableVehicle* nearest = nullptr;
+            Smoke tooDamaged = Smoke::Medium;
             m_play.Until(kTrafficBrings, [&] {
                 const Vec3 at = Hero(m_play).Owner().Position();
-                nearest = StandingCarNear(m_play, at, Route::kCarSearch,
-                                          [&](const DrivableVehicle& c) { return fits(c) && !m_route.Shunned(c); });
+                const CarFilter free = [&](const DrivableVehicle& c) { return fits(c) && !m_route.Shunned(c); };
+                nearest = StandingCarNear(m_play, at, Route::kCarSearch, free);
+                // None sound by him: one that smokes does, as a player takes the car the last jump landed,
+                // rather than chase the traffic's far off, which drove away as he came up to each.
+                tooDamaged = nearest ? Smoke::Medium : Smoke::Critical;
+                if (!nearest) nearest = StandingCarNear(m_play, at, Route::kCarSearch, free, tooDamaged);
                 // A model he knows to stand parked somewhere is fetched there, not chased through the traffic.
                 if (DrivableVehicle* far = nearest || parked ? nullptr : NearestAnywhere(fits))
                     if (FlatDistance(far->Owner().Position(), at) > Route::kCarSearch) nearest = far;
@@ -545,7 +550,7 @@ private:
             if (FlatDistance(Hero(m_play).Owner().Position(), at) > Route::kCarSearch)
                 m_route.To(at, Route::kCarSearch * 0.5f, moved);
             if (Seated()) GetOut(m_play);
-            m_route.TakeACar(Route::kCarSearch, fits);
+            m_route.TakeACar(Route::kCarSearch, fits, tooDamaged);
             m_play.Until(3, moved);
         }
         return moved();
