@@ -172,6 +172,9 @@ public:
             GetOut(m_play);
             car = nullptr;
         }
+        // Across a walled yard on foot: the road graph runs outside its walls, and a car taken in the base for
+        // its helipad was driven at the wall nearest the way's first junction and stuck there.
+        if (!car && YardOf(HeroAt()) && YardOf(HeroAt()) == YardOf(place)) return Walk(place, near, arrived);
         const CarFilter anyCar = [](const DrivableVehicle& c) { return IsCar(c); };
         for (int cars = 0; cars < kMostCars; ++cars) {
             if (!car && FlatDistance(HeroAt(), place) > kWalkReach) car = TakeACar(kCarSearch, anyCar);
