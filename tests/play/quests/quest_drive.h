@@ -166,7 +166,10 @@ private:
             if (!last && along + ahead > now.length) {
                 const Leg next = LegOf(corners, leg + 1);
                 const float nextLane = LanesOf(leg + 1).keep;
-                aim = next.Point(along + ahead - now.length + PastTheCorner(now, lane, next, nextLane), nextLane);
+                // A tank turns on the spot, where it meets the cross street's first point: aimed further on, it
+                // ran past the turn at its corner's pace and pivoted onto the median.
+                const float past = InATank() ? 0.0f : PastTheCorner(now, lane, next, nextLane);
+                aim = next.Point(along + ahead - now.length + past, nextLane);
             }
             const float aside = Steer(aim);
             if (BackingOut(speed, aside)) return false;
@@ -212,9 +215,8 @@ private:
     static constexpr float kCarHalfWidth = 2.0f;   ///< m either side of a lane line that a car fills
     static constexpr float kFollowKmhPerM = 1.2f;  ///< km/h over the pace of the car ahead per m beyond the gap
 
-    float CornerKmh() const {
-        return m_car.GetVehicleType() == Game::Vehicle::VehicleType::Tank ? kTankCornerKmh : m_pace.cornerKmh;
-    }
+    bool InATank() const { return m_car.GetVehicleType() == Game::Vehicle::VehicleType::Tank; }
+    float CornerKmh() const { return InATank() ? kTankCornerKmh : m_pace.cornerKmh; }
 
     /// One leg of a circuit, from the corner before it to its own.
     struct Leg {
