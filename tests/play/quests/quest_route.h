@@ -188,11 +188,12 @@ public:
             if (!car) break;
             Drive(*car, place, kCarStop, m_topKmh, arrived, false);
             if (arrived()) return true;
-            const bool stuck = Shunned(*car);
             Driver(m_play, *car).Stop(6);
             GetOut(m_play);
             car = nullptr;
-            if (!stuck) break;
+            // Still far, whether the car stuck fast or took to rocking on its springs: another car. Left on foot,
+            // a car that rocked on the beach's kerb sent him walking 570 m back to Mr Vured, and out of time.
+            if (FlatDistance(HeroAt(), place) <= kWalkReach) break;
         }
         return Walk(place, near, arrived);
     }
