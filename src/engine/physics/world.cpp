@@ -133,20 +133,30 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 /// Two colliders without bodies that the layer table keeps apart never become a pair: a sight sphere over a square
 /// overlaps every wall and kerb there, and each such pair was visited and refused in every step. Nor do two
-/// triggers neither of which hears the other.
+/// triggers neither of which hears the other, nor a collider on a layer that meets no layer at all.
 class LayerPairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
             return false;
-        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
-        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        if (!g_world || o0->getUserIndex() != kColliderObject || o1->getUserIndex() != kColliderObject) return true;
-        auto* c0 = static_cast<const ColliderState*>(o0->getUserPointer());
-        auto* c1 = static_cast<const ColliderState*>(o1->getUserPointer());
-        return !c0 || !c1 || (g_world->LayersCollide(c0->layer, c1->layer) && (c0->Hears(*c1) || c1->Hears(*c0)));
+        if (!g_world) return true;
+        const ColliderState* c0 = OwnCollider(p0);
+        const ColliderState* c1 = OwnCollider(p1);
+        // Nor with a body: its parts are asked one by one, and there is none such a collider could meet. Every
+        // person's greeting reach, on a layer that meets nothing, rode through the people and cars about it.
+        if ((c0 && MeetsNoLayer(*c0)) || (c1 && MeetsNoLayer(*c1))) return false;
+        if (!c0 || !c1) return true;
+        return g_world->LayersCollide(c0->layer, c1->layer) && (c0->Hears(*c1) || c1->Hears(*c0));
     }
+
+private:
+    /// The collider standing alone in the broad phase with this entry; none for a body.
+    static const ColliderState* OwnCollider(const btBroadphaseProxy* p) {
+        auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+        return o->getUserIndex() == kColliderObject ? static_cast<const ColliderState*>(o->getUserPointer()) : nullptr;
+    }
+    static bool MeetsNoLayer(const ColliderState& c) { return g_world->layerMatrix[c.layer & 31] == 0; }
 };
 
 /// The pair cache, told which proxies each one pairs with: taking a collider out of the world cleans and drops

@@ -312,6 +312,25 @@ TEST_F(Contacts, ATriggerHearsOnlyTheTriggersOnTheLayersItListensTo) {
     EXPECT_FALSE(Has(j, "BBoth: enter ABoth"));
 }
 
+TEST_F(Contacts, ATriggerOnALayerThatMeetsNoneSensesNothingUntilTheMatrixLetsItMeetOne) {
+    std::vector<std::string> j;
+    for (int layer = 0; layer < kLayerCount; ++layer) Physics::IgnoreLayerCollision(7, layer);
+    auto& reach = engine.CreateObject("Reach", {0, 0, 0});
+    reach.SetLayer(7);
+    reach.Add<SphereCollider>(2.0f).SetTrigger(true);
+    reach.Add<Listener>(&j);
+    auto& crate = engine.CreateObject("Crate", {1, 0, 0});
+    crate.Add<Rigidbody>().SetUseGravity(false);
+    crate.Add<BoxCollider>(Vec3{1, 1, 1});
+    crate.Add<Listener>(&j);
+    Steps(3);
+    EXPECT_FALSE(Has(j, "Reach: enter Crate"));
+    Physics::IgnoreLayerCollision(7, 0, false);  // neither has moved since
+    Steps(2);
+    EXPECT_TRUE(Has(j, "Reach: enter Crate"));
+    EXPECT_TRUE(Has(j, "Crate: enter Reach"));
+}
+
 TEST_F(Contacts, AColliderThatChangesLayerPairsByItsNewOne) {
     std::vector<std::string> j;
     Physics::IgnoreLayerCollision(0, 7);
