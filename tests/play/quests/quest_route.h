@@ -223,7 +223,8 @@ public:
         return false;
     }
 
-    static constexpr int kLooksAgain = 2;  ///< new ways over the walking mesh from where a blocked walk stands
+    static constexpr int kLooksAgain = 2;        ///< new ways over the walking mesh from where a blocked walk stands
+    static constexpr float kOntoTheMesh = 4.0f;  ///< m from a place to the walking mesh that still count as on it
 
     /// On foot, along the city's walking mesh, and straight at the place for the last metres.
     bool Walk(const Vec3& place, float near, const std::function<bool()>& done = {}) {
@@ -232,11 +233,16 @@ public:
         auto arrived = [&] { return (done && done()) || FlatDistance(HeroAt(), place) < near; };
         // A long way is run, as far as his breath lasts.
         m_sprint = FlatDistance(from, place) > kSprintFrom;
+        // The way is asked for to the place's point on the walking mesh: a stair's foot given at the height of 0
+        // lay below the mesh's reach, no way was found, and he walked 170 m straight at it across the blocks.
+        Vec3 onTheMesh = place;
+        if (engine::NavHit hit; engine::NavMesh::SamplePosition(place, hit, kOntoTheMesh, engine::NavMesh::AllAreas))
+            onTheMesh = hit.position;
         // A corner he could not reach (steps aside off the way, a jump off a wall) is given up for a new way from
         // where he stands: walking on to the next corner from there ran him into a building's side.
         for (int look = 0; look <= kLooksAgain && !arrived(); ++look) {
             engine::NavPath path;
-            if (!engine::NavMesh::CalculatePath(HeroAt(), place, engine::NavMesh::AllAreas, path)) break;
+            if (!engine::NavMesh::CalculatePath(HeroAt(), onTheMesh, engine::NavMesh::AllAreas, path)) break;
             bool blocked = false;
             for (size_t i = 1; i < path.corners.size() && !arrived() && !blocked; ++i)
                 blocked = !Step(path.corners[i], kCornerNear, arrived);
