@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <typeinfo>
+
 #include "engine/core/log.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics/rigidbody.h"
@@ -61,10 +63,13 @@ void Collider::SetCenter(const Vec3& center) {
 
 Rigidbody* Collider::AttachedRigidbody() const {
     // Asked for every contact, hit and overlap delivered: the walk makes no list of each object's bodies.
+    // By exact type: a cast through each component's hierarchy, on every bone up a skeleton, was most of the walk.
     for (SceneObject* o = &Owner(); o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && !c->IsDestroying() && rb->IsActiveAndEnabled())
-                return rb;
+            if (typeid(*c) == typeid(Rigidbody)) {
+                auto* rb = static_cast<Rigidbody*>(c.get());
+                if (!c->IsDestroying() && rb->IsActiveAndEnabled()) return rb;
+            }
     return nullptr;
 }
 

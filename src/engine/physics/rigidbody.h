@@ -41,7 +41,8 @@ struct BodyState;
 class World;
 }  // namespace physics_detail
 
-class Rigidbody : public Component {
+/// Final: a collider finds its body by this exact type (Collider::AttachedRigidbody), walking up every skeleton.
+class Rigidbody final : public Component {
 public:
     Rigidbody();
     ~Rigidbody() override;
