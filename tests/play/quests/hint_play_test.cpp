@@ -5,6 +5,7 @@
 #include "content/catalogue/catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
@@ -38,16 +39,36 @@ bool Apart(const engine::ui::Rect& a, const engine::ui::Rect& b) {
     return a.Max().x < b.min.x || b.Max().x < a.min.x || a.Max().y < b.min.y || b.Max().y < a.min.y;
 }
 
+/// Where the hero stands on screen: from his feet to over his head, a shoulder's width each side.
+engine::ui::Rect HeroOnScreen(Play& p) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::SceneObject& hero = Hero(p).Owner();
+    const Vec3 side = engine::Normalized(engine::Flat(camera.Owner().Right())) * 0.45f;
+    engine::Vec2 low{1e9f}, high{-1e9f};
+    for (float up : {0.0f, 1.9f})
+        for (float across : {-1.0f, 1.0f}) {
+            const Vec3 at = camera.WorldToScreenPoint(hero.Position() + Vec3{0, up, 0} + side * across);
+            low = glm::min(low, engine::Vec2{at.x, at.y});
+            high = glm::max(high, engine::Vec2{at.x, at.y});
+        }
+    return {low, high - low};
+}
+
 /// The game runs behind an input hint: its text stays clear of the view ahead, over the hero's head, where the way
-/// to the first quest shows, and of the control it frames.
-void ExpectTheWayAheadClear(T::TrainingManager& hints, const char* hint) {
+/// to the first quest shows, of the hero himself, who is learning to move, and of the control it frames.
+void ExpectTheWayAheadClear(Play& p, T::TrainingManager& hints, const char* hint) {
     engine::SceneObject& canvas = *hints.Owner().Parent();
     const engine::ui::Rect box = engine::ui::RectOf(*canvas.Find("Training/TrainingPanel/Box")).ScreenRect();
     const engine::ui::Rect frame = engine::ui::RectOf(*canvas.Find("Training/TrainingPanel/Pointer")).ScreenRect();
     const engine::Vec2 screen = engine::ui::RectOf(canvas).ScreenRect().size;
     const engine::ui::Rect ahead{screen * engine::Vec2{0.4f, 0.45f}, screen * engine::Vec2{0.2f, 0.35f}};
     EXPECT_TRUE(Apart(box, ahead)) << hint << "'s text lies over the view ahead";
-    EXPECT_TRUE(Apart(box, frame)) << hint << "'s text lies over its control";
+    const auto where = [](const engine::ui::Rect& r) {
+        return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", r.min.x, r.min.y, r.Max().x, r.Max().y);
+    };
+    EXPECT_TRUE(Apart(box, frame)) << hint << "'s text " << where(box) << " lies over its control " << where(frame);
+    const engine::ui::Rect hero = HeroOnScreen(p);
+    EXPECT_TRUE(Apart(box, hero)) << hint << "'s text " << where(box) << " lies over the hero " << where(hero);
 }
 
 /// The pointer overlay's frame for that type, while it is open on screen.
@@ -79,7 +100,7 @@ TEST(HintPlay, EachHintWaitsForItsControlAndIsShownOnce) {
         EXPECT_GT(engine::Time::TimeScale(), 0.0f);  // an input hint lets the game run
         p.Frames(2);
         p.Picture("quests_hint");
-        ExpectTheWayAheadClear(*hints, "MoveHint");
+        ExpectTheWayAheadClear(p, *hints, "MoveHint");
         {
             // The frame rings the stick and leaves the buttons above it clear, their keys' labels too.
             engine::SceneObject& canvas = *hints->Owner().Parent();
@@ -115,7 +136,7 @@ TEST(HintPlay, EachHintWaitsForItsControlAndIsShownOnce) {
         EXPECT_EQ(Showing(*hints), "");
         ASSERT_TRUE(p.Until(5, [&] { return Showing(*hints) == "JumpHint"; })) << p.Describe();
         p.Frames(2);
-        ExpectTheWayAheadClear(*hints, "JumpHint");
+        ExpectTheWayAheadClear(p, *hints, "JumpHint");
         // The pause menu and the map lie over its control: the hint waits unseen, and shows again after.
         ASSERT_TRUE(hints->TrainingPanel);
         p.Frames(2);
