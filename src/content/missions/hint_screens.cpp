@@ -43,7 +43,7 @@ constexpr BoxPlace kTapBox{Anchor::Top, {-80, -340}, {760, 150}};
 // ahead, the passage to the first quest among it, until he had run and jumped.
 constexpr BoxPlace kMoveBox{Anchor::TopLeft, {30, -488}, {640, 96}, 28, 22};  ///< above the stick, under the map
 // Right of the hero, whose legs the box covered when it reached further left: under the aim, over F, left of Shift.
-constexpr BoxPlace kJumpBox{Anchor::TopRight, {-225, -783}, {630, 87}, 30, 22};
+constexpr BoxPlace kJumpBox{Anchor::TopRight, {-225, -783}, {595, 87}, 30, 22};
 
 void PlaceBox(const Ui& box, const BoxPlace& place) {
     box.Place(place.anchor, place.position, place.size);
