@@ -186,6 +186,9 @@ void AddColliders(SceneObject& city) {
     for (const Prop& p : layout.Props)
         if (p.Kind == PropKind::Tree)
             for (const TreeCrown::Lump& lump : CrownOf(p).Lumps) leaves.Add({lump.HullCentre(), lump.HullRadii()});
+    // So do the shops' awnings: a camera backing under one saw nothing but its cloth.
+    for (const Building& b : layout.Buildings)
+        for (const AwningBox& awning : AwningsOf(b)) leaves.AddBox({awning.Min, awning.Max});
     // The sea bed, the channel's floor and the walls round the world.
     SceneObject& edge = city.AddChild("WorldEdge");
     Vec3 mid{(WorldMinX + WorldMaxX) / 2, 0, (WorldMinZ + WorldMaxZ) / 2};

@@ -279,45 +279,76 @@ CityMaterial WallMaterial(Facade style) {
     return CityMaterial::Stucco;
 }
 
+/// One shop of a street side as drawn: where it runs along the wall, its paint and what hangs over it.
+struct ShopFront {
+    float From = 0, To = 0;  ///< m along the wall
+    Vec3 Colour{1};
+    int Variant = 0;  ///< cell of the shop layer
+    bool Awning = false;
+    Vec3 Cloth{1};
+    bool Blade = false;
+};
+
+/// The shops along one street side, each in its own colour and never the same front twice side by side; three in
+/// four have an awning, and a third of those a blade sign. One roll of the dice for the look and for the camera.
+std::vector<ShopFront> ShopFronts(const Building& b, Vec3 along) {
+    Dice dice(b.Seed + uint32_t(std::abs(along.x) * 7 + std::abs(along.z) * 13));
+    const float length = glm::length(along);
+    const int shops = std::max(1, int(length / ShopWidth));
+    std::vector<ShopFront> fronts;
+    int previous = -1;
+    for (int i = 0; i < shops; i++) {
+        ShopFront f;
+        f.From = length * float(i) / float(shops);
+        f.To = length * float(i + 1) / float(shops);
+        f.Colour = Lin(C::Pick(C::Accents, dice.Below(6)));
+        f.Variant = dice.Below(Kit::kShopVariants - (previous < 0 ? 0 : 1));
+        if (previous >= 0 && f.Variant >= previous) ++f.Variant;
+        previous = f.Variant;
+        f.Awning = dice.Chance(0.75f);
+        if (f.Awning) {
+            f.Cloth = Lin(C::Pick(C::Accents, dice.Below(6)) * 1.05f);
+            f.Blade = dice.Chance(0.3f);
+        }
+        fronts.push_back(f);
+    }
+    return fronts;
+}
+
+/// An awning's cloth: from `kAwningTop` at the wall, out and down to its valance.
+constexpr float kAwningTop = 3.5f, kAwningReach = 1.5f, kAwningDrop = 0.8f, kValance = 0.3f;  ///< m
+constexpr float kAwningInset = 0.5f;  ///< m the cloth stops short of each end of its shop
+
 /// The shops along one street side: a front each in its own colour, painted from one of the shop layer's variants,
 /// with the cream band over them, awnings and now and then a blade sign.
 void ShopRow(Parts& out, const Building& b, Vec3 foot, Vec3 along) {
-    Dice dice(b.Seed + uint32_t(std::abs(along.x) * 7 + std::abs(along.z) * 13));
     const Vec3 dir = glm::normalize(along), outward = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
     const Vec3 trim = Lin(C::Cream), up(0, ShopStorey, 0);
     const float length = glm::length(along);
     out.Plain.Box(foot + dir * (length / 2) + up + outward * 0.12f, {length / 2 + 0.1f, 0.14f, 0.14f}, dir, trim);
-    const int shops = std::max(1, int(length / ShopWidth));
     constexpr int columns = 2, rows = Kit::kShopVariants / columns;
-    int previous = -1;
-    for (int i = 0; i < shops; i++) {
-        const float a = length * float(i) / float(shops), c = length * float(i + 1) / float(shops);
-        const Vec3 colour = Lin(C::Pick(C::Accents, dice.Below(6)));
-        // Never the same shop twice side by side.
-        int variant = dice.Below(Kit::kShopVariants - (previous < 0 ? 0 : 1));
-        if (previous >= 0 && variant >= previous) ++variant;
-        previous = variant;
+    for (const ShopFront& f : ShopFronts(b, along)) {
         const Vec2 size(1.0f / columns, 1.0f / rows);
-        const Vec2 cell0(float(variant % columns) * size.x, 1 - float(variant / columns + 1) * size.y),
+        const Vec2 cell0(float(f.Variant % columns) * size.x, 1 - float(f.Variant / columns + 1) * size.y),
             cell1 = cell0 + size;
-        const Vec3 p0 = foot + dir * a, p1 = foot + dir * c;
-        out.Shop().Quad(p0, p0 + up, p1 + up, p1, colour * 0.8f, {WallFootShade, 1, 1, WallFootShade},
+        const Vec3 p0 = foot + dir * f.From, p1 = foot + dir * f.To;
+        out.Shop().Quad(p0, p0 + up, p1 + up, p1, f.Colour * 0.8f, {WallFootShade, 1, 1, WallFootShade},
                         {cell0, Vec2(cell0.x, cell1.y), cell1, Vec2(cell1.x, cell0.y)});
-        if (!dice.Chance(0.75f)) continue;
+        if (!f.Awning) continue;
         // Awnings and signs are near detail; far away the fronts' paint carries the look.
         MeshWriter& w = out.Detail({p0.x, p0.z});
         w.SetReach(MeshWriter::Reach::NearOnly);
-        const Vec3 cloth = Lin(C::Pick(C::Accents, dice.Below(6)) * 1.05f);
-        const Vec3 q0 = p0 + dir * 0.5f + Vec3(0, 3.5f, 0), q1 = p1 - dir * 0.5f + Vec3(0, 3.5f, 0);
-        const Vec3 drop = outward * 1.5f + Vec3(0, -0.8f, 0), valance(0, -0.3f, 0);
-        w.Quad(q0, q0 + drop, q1 + drop, q1, cloth);
-        w.Quad(q1, q1 + drop, q0 + drop, q0, cloth * 0.7f);
-        w.Quad(q0 + drop, q0 + drop + valance, q1 + drop + valance, q1 + drop, cloth * 0.9f);
+        const Vec3 q0 = p0 + dir * kAwningInset + Vec3(0, kAwningTop, 0),
+                   q1 = p1 - dir * kAwningInset + Vec3(0, kAwningTop, 0);
+        const Vec3 drop = outward * kAwningReach + Vec3(0, -kAwningDrop, 0), valance(0, -kValance, 0);
+        w.Quad(q0, q0 + drop, q1 + drop, q1, f.Cloth);
+        w.Quad(q1, q1 + drop, q0 + drop, q0, f.Cloth * 0.7f);
+        w.Quad(q0 + drop, q0 + drop + valance, q1 + drop + valance, q1 + drop, f.Cloth * 0.9f);
         // Now and then a blade sign at right angles to the wall: the sign read from down the street.
-        if (dice.Chance(0.3f)) {
+        if (f.Blade) {
             const Vec3 blade = p0 + dir * 0.7f + Vec3(0, 5.9f, 0) + outward * 0.9f;
             w.Box(blade, {0.06f, 1.0f, 0.65f}, dir, trim);
-            w.Box(blade, {0.07f, 0.8f, 0.5f}, dir, colour);
+            w.Box(blade, {0.07f, 0.8f, 0.5f}, dir, f.Colour);
             w.Box(p0 + dir * 0.7f + Vec3(0, 7.0f, 0) + outward * 0.6f, {0.03f, 0.03f, 0.65f}, dir, Lin(C::Iron));
         }
         w.SetReach(MeshWriter::Reach::Both);
@@ -981,6 +1012,24 @@ void FinishDetail(Parts& p, const std::string& name, SectorMeshes& m) {
         m.DistantDetail.insert(m.DistantDetail.end(), both.begin() + long(farCount), both.end());
     }
     m.FarDetail.name = name + "FarDetail";
+}
+
+std::vector<AwningBox> AwningsOf(const Building& b) {
+    std::vector<AwningBox> boxes;
+    if (!b.Shops) return boxes;
+    EachSide(b.Footprint, [&](Vec3 corner, Vec3 along, uint8_t side) {
+        if (!(b.StreetSides & side)) return;
+        const Vec3 foot = corner + Vec3(0, b.Base, 0);
+        const Vec3 dir = glm::normalize(along), outward = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
+        for (const ShopFront& f : ShopFronts(b, along)) {
+            if (!f.Awning) continue;
+            const Vec3 a = foot + dir * (f.From + kAwningInset) + Vec3(0, kAwningTop, 0);
+            const Vec3 c = foot + dir * (f.To - kAwningInset) + outward * kAwningReach +
+                           Vec3(0, kAwningTop - kAwningDrop - kValance, 0);
+            boxes.push_back({glm::min(a, c), glm::max(a, c), outward});
+        }
+    });
+    return boxes;
 }
 
 std::vector<SectorMeshes> BuildCityMeshes(const Layout& layout) {

@@ -59,6 +59,13 @@ struct TreeCrown {
 };
 TreeCrown CrownOf(const Prop& tree);
 
+/// The room a shop front's awning takes, from the wall out to its valance, as drawn.
+struct AwningBox {
+    Vec3 Min{0}, Max{0};
+    Vec3 Outward{0};  ///< from the wall to the street
+};
+std::vector<AwningBox> AwningsOf(const Building& b);
+
 /// The wall weights of every facade material, one layer each in CityMaterial order from Stucco on: one bay wide,
 /// one storey high, `Kit::kFacadeSize` square.
 std::vector<Kit::Image> PaintFacadeLayers();

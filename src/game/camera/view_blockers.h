@@ -1,6 +1,6 @@
 #pragma once
-// Shapes that stop the camera's view and nothing else: a tree's leaves have no collider, since a rope, a shot or a
-// falling body should pass them, yet a camera backing into them fills the screen with green.
+// Shapes that stop the camera's view and nothing else: a tree's leaves and a shop's awning have no collider, since a
+// rope, a shot or a falling body should pass them, yet a camera backing into them fills the screen with cloth or green.
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +20,14 @@ public:
         engine::Vec3 Radii{1};
     };
 
+    /// An axis-aligned box: an awning over a shop front.
+    struct Box {
+        engine::Vec3 Min{0};
+        engine::Vec3 Max{0};
+    };
+
     void Add(const Ellipsoid& shape);
+    void AddBox(const Box& shape);
     size_t Count() const { return shapes.size(); }
     /// Distance along the ray (direction of length 1) to the first shape it enters within maxDistance, or kNoHit. A
     /// ray that starts inside a shape passes out of it freely: a hero flying through a crown keeps his distance.
@@ -35,7 +42,12 @@ protected:
 private:
     static constexpr float kCell = 16;  ///< m: the grid the shapes are filed in, by the cells their bounds touch
     static int64_t CellKey(int x, int z) { return (int64_t(x) << 32) ^ int64_t(uint32_t(z)); }
-    std::vector<Ellipsoid> shapes;
+    struct Shape {
+        bool IsBox = false;
+        engine::Vec3 A{0}, B{0};  ///< centre and radii of an ellipsoid, the corners of a box
+    };
+    void File(const Shape& shape, const engine::Vec3& lo, const engine::Vec3& hi);
+    std::vector<Shape> shapes;
     std::unordered_map<int64_t, std::vector<uint32_t>> cells;
     mutable std::vector<uint32_t> seen;  ///< query stamp per shape, so one touching many cells is tested once
     mutable uint32_t stamp = 0;

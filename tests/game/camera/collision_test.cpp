@@ -48,6 +48,18 @@ TEST_F(CollisionTest, TheRingCatchesAPoleTheSingleRayPassesBy) {
     EXPECT_LT(Free("Volumetric"), 1.5f);
 }
 
+TEST_F(CollisionTest, AnAwningStopsTheViewOnlyFromOutside) {
+    auto& awnings = e.CreateObject("Awnings").Add<Game::Character::ViewBlockers>();
+    awnings.AddBox({{-3, 0.5f, -4.5f}, {3, 2.6f, -3}});  // its near face 3 m behind
+    EXPECT_NEAR(Free("Simple"), 2.5f, 0.01f);
+    EXPECT_FALSE(engine::Physics::Raycast(kOrigin, {0, 0, -1}, 10));
+    EXPECT_EQ(collision->GetCollisionAlgorithm("Simple")->Process({0, 1.6f, -4}, {0, 0, 1}, kWanted), kWanted);
+    // Above it, beside it and along its face the view passes.
+    for (const Vec3 origin : {Vec3{0, 3, 0}, Vec3{3.5f, 1.6f, 0}, Vec3{0, 2.6001f, -2}})
+        EXPECT_EQ(collision->GetCollisionAlgorithm("Simple")->Process(origin, {0, 0, 1}, kWanted), kWanted)
+            << origin.x << "," << origin.y << "," << origin.z;
+}
+
 TEST_F(CollisionTest, LeavesStopTheViewOnlyFromOutside) {
     auto& leaves = e.CreateObject("Leaves").Add<Game::Character::ViewBlockers>();
     leaves.Add({{0, 1.6f, -3.5f}, {4, 4, 0.5f}});  // its near face 3 m behind the origin
