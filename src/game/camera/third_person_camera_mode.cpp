@@ -213,7 +213,9 @@ void ThirdPersonCameraMode::SwingBack(Vec3& dir) {
     if (!AutoReset || !Target) return;
     const float dt = TimeStep();
     resetTimeout -= dt;
-    if (rotationInputTimeout < 0.1f) resetTimeout = AutoResetTimeout;
+    // While the hero is still turning to where the player steers him, swinging the view to his back would turn the
+    // way he is steered with it, back toward where he came from: the two chase each other to his old way.
+    if (rotationInputTimeout < 0.1f || StillTurning()) resetTimeout = AutoResetTimeout;
     if (resetTimeout >= 0 || !hasRotated) return;
     Vec3 f = Target->Forward();
     float wantedX = std::atan2(f.x, f.z);
@@ -223,6 +225,17 @@ void ThirdPersonCameraMode::SwingBack(Vec3& dir) {
     M::ToCartesian(wantedX, wantedY, wanted);
     engine::Quat turn = engine::FromToRotation(dir, wanted);
     dir = engine::Slerp(engine::kIdentity, turn, std::min(dt * AutoResetSpeed * 10.0f, 1.0f)) * dir;
+}
+
+bool ThirdPersonCameraMode::StillTurning() const {
+    constexpr float kDeadStick = 0.1f;  ///< share of a full push
+    constexpr float kTurned = 0.94f;    ///< cosine of the 20 degrees within which he has turned
+    const Vec2 move = InputManager->GetInput(InputType::Move, Vec2{0});
+    if (glm::dot(move, move) <= kDeadStick * kDeadStick) return false;
+    // The way the move input steers him, read from the view as his step reads it.
+    const engine::SceneObject& cam = ViewCamera->Owner();
+    const Vec3 steered = engine::Normalized(move.y * M::VectorXZ(cam.Forward()) + move.x * M::VectorXZ(cam.Right()));
+    return glm::dot(steered, M::VectorXZ(Target->Forward())) < kTurned;
 }
 
 void ThirdPersonCameraMode::AutoAim() {

@@ -44,6 +44,8 @@ private:
     void PitchReturn();
     void Direction();
     void SwingBack(engine::Vec3& dir);
+    /// The move input steers the hero a way he does not face yet.
+    bool StillTurning() const;
     void AutoAim();
     float Param(const char* key) const;
 
