@@ -57,7 +57,7 @@ TEST(Camera, AViewTurnedByADragLeadsTheRunThatFollows) {
     Play p(play::InGame());
     p.Seconds(1);
     const float facing = CameraYaw();
-    for (int drag = 0; drag < 60 && Apart(CameraYaw(), facing) < 80; ++drag) p.Drag({700, 420}, {730, 420}, 0.05);
+    for (int drag = 0; drag < 60 && Apart(CameraYaw(), facing) < 80; ++drag) p.Drag({730, 420}, {700, 420}, 0.05);
     const float turned = CameraYaw();
     ASSERT_GE(Apart(turned, facing), 80);
     p.Seconds(0.95);  // a look down the new way: the swing back would start just as he sets off
