@@ -76,6 +76,20 @@ constexpr std::array kPlaced{
     PlacedVehicle{VehicleList::HoneyBadger, "BlacktownYard", 90},
 };
 
+/// A car parked on open ground by a place the quests send the player to on foot, where no street has a bay.
+struct YardCar {
+    VehicleList Model;
+    const char* Place;
+    engine::Vec2 Offset;  ///< m east and north of the place, where it is wished
+    float Yaw;            ///< degrees
+};
+
+// The docks have no bays, and Doruv's jumps start there with "Get a car": a light car faces the dock street's way
+// west to the bridge.
+constexpr std::array kYardCars{
+    YardCar{VehicleList::Cervo, "JumpStart", {10, 4}, -90},
+};
+
 /// Where the car was wished: at the kerb of its street, facing with the traffic there.
 engine::Vec3 WishedPosition(const ParkingSpot& s, float& yawDegrees) {
     const City::Plan& plan = City::CityPlan();
@@ -184,6 +198,15 @@ engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObj
     };
     for (const City::LayBySpot& bay : City::CityLayout().LayBys)
         if (bay.Wish < kBayCars.size()) park(kBayCars[bay.Wish], bay.Park, bay.Yaw);
+    for (const YardCar& car : kYardCars) {
+        const engine::Vec3 place = City::Place(car.Place).Point;
+        const auto at = ClearPlaceNear(place + engine::Vec3{car.Offset.x, 0, car.Offset.y}, car.Yaw, taken, 0.0f);
+        if (!at) {
+            engine::Log::Warning("No room to park a {} by {}", Game::Vehicle::VehicleListName(car.Model), car.Place);
+            continue;
+        }
+        park(car.Model, *at, car.Yaw);
+    }
     for (const ParkingSpot& spot : kTwoWheelers) {
         float yaw = 0;
         const engine::Vec3 wish = WishedPosition(spot, yaw);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -30,7 +31,7 @@ using play::Play;
 
 namespace {
 
-constexpr int kParkedVehicles = 33;     ///< 29 cars and bikes, and 4 big vehicles on their squares
+constexpr int kParkedVehicles = 34;     ///< 30 cars and bikes, and 4 big vehicles on their squares
 constexpr float kLaneHalfWidth = 1.5f;  ///< m
 constexpr float kCarHalfWidth = 1.1f;   ///< m, the widest parked car's, for a vehicle without a hull
 constexpr float kCarHalfLength = 3.0f;  ///< m, the longest's
@@ -111,6 +112,25 @@ TEST(ParkedCarsPlay, EveryParkedCarStandsClearOfEveryLane) {
         EXPECT_GT(NearestLane(traffic, spot), kLaneHalfWidth)
             << spot.Name() << " at " << spot.Position().x << ", " << spot.Position().z;
     }
+}
+
+// The docks have no bays, and Doruv's jumps start there with "Get a car": without one parked by him the player
+// waited on the dock street's traffic, which drove off as he came up to each car.
+TEST(ParkedCarsPlay, ACarStandsParkedByTheJumpsStart) {
+    constexpr float kWalk = 25;  ///< m: a short walk from Doruv
+    Play p(InGame());
+    Awake(p);
+    const auto* holder = p.Engine().ActiveScene().Find("GameRoot/ParkedCars");
+    ASSERT_NE(holder, nullptr);
+    const Vec2 start = Flat2(Content::City::Place("JumpStart").Point);
+    // The spot, as its car is set down only when the player comes near.
+    const engine::SceneObject* nearest = nullptr;
+    for (const engine::SceneObject* spot : holder->Children())
+        if (!nearest || glm::length(Flat2(spot->Position()) - start) < glm::length(Flat2(nearest->Position()) - start))
+            nearest = spot;
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_LT(glm::length(Flat2(nearest->Position()) - start), kWalk) << nearest->Name();
+    EXPECT_EQ(nearest->Name(), "CervoSpot");
 }
 
 // The narrow street where two parked cars once stood in the lane and held the traffic behind them for good.
