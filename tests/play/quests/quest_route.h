@@ -287,6 +287,9 @@ public:
             if (!keepTheCar) {
                 std::fprintf(stderr, "Ride: the car rocks on its springs at (%.0f, %.0f); on foot from here\n",
                              car.Owner().Position().x, car.Owner().Position().z);
+                // Left rocking, it is not the car for the next ride: on the eastern beach's kerb he went back to
+                // it six times and could not get in, and the way back ran past the quest's clock.
+                m_shunned.emplace_back(&car, car.Owner().Position());
                 break;
             }
             std::fprintf(stderr, "Ride: the car rocks on its springs at (%.0f, %.0f); out until it settles\n",
@@ -327,6 +330,8 @@ public:
             // A driver pulled out of his seat takes a moment longer.
             if (m_play.Until(kCarjackSeconds, [&] { return held && Seated() == held.TryGet(); })) return car;
             m_walk.Release();
+            // Tried again, the nearest car would be the same one he could not get into.
+            if (held) m_shunned.emplace_back(held.TryGet(), held->Owner().Position());
             // The walks up to a car are not logged as walks: a few of them carried him 100 m with no line.
             std::fprintf(stderr, "Ride: he did not get into the car at (%.0f, %.0f); now at (%.0f, %.0f)\n",
                          held ? held->Owner().Position().x : 0.0f, held ? held->Owner().Position().z : 0.0f, HeroAt().x,
