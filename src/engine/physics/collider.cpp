@@ -61,16 +61,36 @@ void Collider::SetCenter(const Vec3& center) {
     ShapeChanged();
 }
 
-Rigidbody* Collider::AttachedRigidbody() const {
-    // Asked for every contact, hit and overlap delivered: the walk makes no list of each object's bodies.
-    // By exact type: a cast through each component's hierarchy, on every bone up a skeleton, was most of the walk.
-    for (SceneObject* o = &Owner(); o; o = o->Parent())
+namespace {
+bool Live(const Rigidbody& rb) { return !rb.IsDestroying() && rb.IsActiveAndEnabled(); }
+
+/// The first body on `from` or above it; with `liveOnly`, the first that is enabled and not being destroyed.
+/// By exact type: a cast through each component's hierarchy, on every bone up a skeleton, was most of the walk.
+Rigidbody* BodyAbove(SceneObject* from, bool liveOnly) {
+    for (SceneObject* o = from; o; o = o->Parent())
         for (const auto& c : o->Components())
             if (typeid(*c) == typeid(Rigidbody)) {
                 auto* rb = static_cast<Rigidbody*>(c.get());
-                if (!c->IsDestroying() && rb->IsActiveAndEnabled()) return rb;
+                if (!liveOnly || Live(*rb)) return rb;
             }
     return nullptr;
+}
+}  // namespace
+
+Rigidbody* Collider::AttachedRigidbody() const {
+    // Asked for every contact, hit and overlap delivered. Any change of components or parents above the collider
+    // raises its root's version, so the nearest body is searched again only then; enabling a body changes no
+    // version, so a nearest body that is not live sends the search on to the ones above it.
+    SceneObject* root = &Owner();
+    while (root->Parent()) root = root->Parent();
+    if (!m_bodyKnown || m_bodyRoot != root || m_bodyRootVersion != root->HierarchyVersion()) {
+        m_nearestBody = BodyAbove(&Owner(), false);
+        m_bodyRoot = root;
+        m_bodyRootVersion = root->HierarchyVersion();
+        m_bodyKnown = true;
+    }
+    if (!m_nearestBody || Live(*m_nearestBody)) return m_nearestBody;
+    return BodyAbove(&Owner(), true);
 }
 
 BoxCollider::BoxCollider(const Vec3& size, const Vec3& center) : m_size(size) { SetCenter(center); }

@@ -85,6 +85,11 @@ private:
     PhysicsMaterial m_material;
     Vec3 m_center{0};
     physics_detail::ColliderState* m_state = nullptr;
+    // The nearest body above, as last searched, and the root and its version it was searched under.
+    mutable Rigidbody* m_nearestBody = nullptr;
+    mutable const SceneObject* m_bodyRoot = nullptr;
+    mutable uint64_t m_bodyRootVersion = 0;
+    mutable bool m_bodyKnown = false;
 };
 
 class BoxCollider : public Collider {

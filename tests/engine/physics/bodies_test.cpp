@@ -434,5 +434,44 @@ TEST_F(Bodies, ExplosionForcePushesAwayAndFadesWithDistance) {
     EXPECT_EQ(outside.Get<Rigidbody>()->Velocity(), Vec3(0));
 }
 
+// The body a collider belongs to is kept between searches: each change above it must still be seen, the asks in
+// between being what would keep a stale answer.
+TEST_F(Bodies, AColliderSeesEveryBodyAddedRemovedOrReparentedAboveIt) {
+    auto& figure = engine.CreateObject("Figure");
+    auto& limb = engine.CreateObject("Limb");
+    limb.SetParent(&figure);
+    auto& hand = engine.CreateObject("Hand");
+    hand.SetParent(&limb);
+    auto& shape = hand.Add<SphereCollider>(0.2f);
+    EXPECT_EQ(shape.AttachedRigidbody(), nullptr);
+
+    auto& whole = figure.Add<Rigidbody>();
+    EXPECT_EQ(shape.AttachedRigidbody(), &whole) << "a body added two levels up";
+    auto& part = limb.Add<Rigidbody>();
+    EXPECT_EQ(shape.AttachedRigidbody(), &part) << "a nearer body added";
+
+    part.SetEnabled(false);
+    EXPECT_EQ(shape.AttachedRigidbody(), &whole) << "the nearer body disabled";
+    part.SetEnabled(true);
+    EXPECT_EQ(shape.AttachedRigidbody(), &part) << "and enabled again";
+    limb.SetActive(false);
+    EXPECT_EQ(shape.AttachedRigidbody(), &whole) << "its object made inactive";
+    limb.SetActive(true);
+
+    engine.Destroy(part);
+    EXPECT_EQ(shape.AttachedRigidbody(), &whole) << "the nearer body being destroyed";
+    Steps(1);
+    EXPECT_EQ(shape.AttachedRigidbody(), &whole) << "and gone";
+
+    auto& cart = engine.CreateObject("Cart");
+    auto& carried = cart.Add<Rigidbody>();
+    limb.SetParent(&cart);
+    EXPECT_EQ(shape.AttachedRigidbody(), &carried) << "its limb moved onto another body";
+    hand.SetParent(nullptr);
+    EXPECT_EQ(shape.AttachedRigidbody(), nullptr) << "the collider's own object taken out to stand alone";
+    hand.SetParent(&figure);
+    EXPECT_EQ(shape.AttachedRigidbody(), &whole) << "and put back under the first";
+}
+
 }  // namespace
 }  // namespace test
