@@ -53,6 +53,7 @@ void Animator::Rebind() {
     d.velocity.assign(d.values.size(), 0.0f);
     d.warnedIds.clear();
     d.bound = false;
+    d.ResolveOverrides();
     if (!m_graph) {
         // No graph: nothing plays and nothing is bound; running hooks live to the end of their step.
         ++d.generation;
@@ -76,12 +77,14 @@ void Animator::OverrideClip(std::string_view slot, ClipRef clip) {
         m_impl->overrides[std::string(slot)] = std::move(clip);
     else if (auto it = m_impl->overrides.find(slot); it != m_impl->overrides.end())
         m_impl->overrides.erase(it);
+    m_impl->ResolveOverrides();
     // A new clip may pose bones the old ones did not.
     m_impl->bindPending = m_impl->bound;
 }
 
 void Animator::ClearOverrides() {
     m_impl->overrides.clear();
+    m_impl->ResolveOverrides();
     m_impl->bindPending = m_impl->bound;
 }
 

@@ -132,6 +132,12 @@ void CollectClips(const Motion& m, std::vector<ClipRef>& out) {
 }
 }  // namespace
 
+int AnimatorGraph::AddSlot(std::string_view slot) {
+    auto it = std::find(m_slots.begin(), m_slots.end(), slot);
+    if (it == m_slots.end()) it = m_slots.insert(m_slots.end(), std::string(slot));
+    return static_cast<int>(it - m_slots.begin());
+}
+
 std::vector<ClipRef> AnimatorGraph::Clips() const {
     std::vector<ClipRef> out;
     for (const auto& l : m_layers)
@@ -142,7 +148,8 @@ std::vector<ClipRef> AnimatorGraph::Clips() const {
 // ---------------------------------------------------------------- builders
 
 namespace {
-void ResolveMotion(const AnimatorGraph& g, Motion& m) {
+void ResolveMotion(AnimatorGraph& g, Motion& m) {
+    if (m.kind == Motion::Kind::Clip) m.slotIndex = g.AddSlot(m.slot);
     if (m.kind == Motion::Kind::Blend1D || m.kind == Motion::Kind::Blend2D)
         m.parameterX = g.RequireParameter(m.nameX, {ParameterType::Float});
     if (m.kind == Motion::Kind::Blend2D) m.parameterY = g.RequireParameter(m.nameY, {ParameterType::Float});

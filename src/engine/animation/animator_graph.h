@@ -52,7 +52,8 @@ struct Motion {
     struct Child;
 
     Kind kind = Kind::Empty;
-    std::string slot;  ///< the clip slot, overridable per animator; the clip's name unless given
+    std::string slot;    ///< the clip slot, overridable per animator; the clip's name unless given
+    int slotIndex = -1;  ///< the slot among the graph's, numbered when its state is added
     ClipRef clip;
     int parameterX = -1, parameterY = -1;  ///< indices into the graph's parameters, resolved when added
     std::string nameX, nameY;
@@ -259,6 +260,9 @@ public:
     int FindState(int layer, int nameHash) const;  ///< by short name or full path; -1 when absent
     /// Every clip the graph names, for binding.
     std::vector<ClipRef> Clips() const;
+    /// The clip slots its states play, numbered so an animator resolves its overrides once, not every step.
+    const std::vector<std::string>& Slots() const { return m_slots; }
+    int AddSlot(std::string_view slot);  ///< the slot's number, new or as given before
 
 private:
     AnimatorGraph& AddParameter(std::string name, ParameterType type, float value);
@@ -266,6 +270,7 @@ private:
     std::string m_name;
     std::vector<Parameter> m_parameters;
     std::vector<AnimLayer> m_layers;
+    std::vector<std::string> m_slots;
 };
 
 using AnimatorGraphRef = std::shared_ptr<const AnimatorGraph>;

@@ -16,6 +16,7 @@ namespace engine {
 struct WeightedClip {
     const Clip* clip = nullptr;
     float weight = 0;
+    int slot = -1;  ///< the graph's slot it plays in, or -1
 };
 
 /// A state as it plays in one layer.
@@ -118,6 +119,13 @@ struct Animator::Impl {
     mutable std::vector<WeightedClip> lengthClips;  ///< a state's clips while its length or loop is asked
     std::map<const Clip*, ClipBinding> clipBindings;
     std::map<std::string, ClipRef, std::less<>> overrides;
+    std::vector<const Clip*> slotClips;  ///< per graph slot: its override, or null for the graph's clip
+    /// Per graph slot, the binding of the clip last played in it (two states may give one slot different clips).
+    struct SlotBinding {
+        const Clip* clip = nullptr;
+        const ClipBinding* binding = nullptr;
+    };
+    std::vector<SlotBinding> slotBindings;
     std::vector<int> warnedIds;
     std::array<Ref<SceneObject>, kHumanBoneCount> humanBones;
     bool bound = false;
@@ -163,11 +171,13 @@ struct Animator::Impl {
     bool StateLoops(int layer, int state) const;  ///< its first clip loops
     bool HasHooks(int layer, int state) const;    ///< the state or a machine it is in has hooks
     const Clip* Resolve(const Motion& motion) const;
+    void ResolveOverrides();  ///< after the graph or an override changed
 
     // poses (animator_pose.cpp)
     void Bind();
     void BindMasks();
     const ClipBinding& BindingOf(const Clip& clip);
+    const ClipBinding& BindingOf(const WeightedClip& played);  ///< kept per slot, so a step looks nothing up
     void EvaluatePose(Vec3& rootDelta, Quat& rootTurn, float dt);
     void FireEvents(int layer, const StatePlay& play);
 

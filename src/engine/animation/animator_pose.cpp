@@ -29,15 +29,16 @@ void RootDelta(const Clip& c, float n0, float n1, Vec3& move, Quat& turn) {
     const float len = c.Length();
     float f0 = c.Loop() ? Frac(n0) : n0, f1 = c.Loop() ? Frac(n1) : n1;
     int cycles = c.Loop() ? static_cast<int>(std::floor(n1) - std::floor(n0)) : 0;
+    const Quat start = c.RootRotation(f0 * len);
     Vec3 travel = c.RootPosition(f1 * len) - c.RootPosition(f0 * len);
-    Quat cycleTurn = Inverse(c.RootRotation(0)) * c.RootRotation(len);
-    Quat spin = Inverse(c.RootRotation(f0 * len)) * c.RootRotation(f1 * len);
+    Quat spin = Inverse(start) * c.RootRotation(f1 * len);
     if (cycles != 0) {
         travel += static_cast<float>(cycles) * (c.RootPosition(len) - c.RootPosition(0));
-        Quat step = cycles > 0 ? cycleTurn : Inverse(cycleTurn);
+        const Quat cycleTurn = Inverse(c.RootRotation(0)) * c.RootRotation(len);
+        const Quat step = cycles > 0 ? cycleTurn : Inverse(cycleTurn);
         for (int i = 0; i < std::abs(cycles); ++i) spin = spin * step;
     }
-    move = Inverse(c.RootRotation(f0 * len)) * travel;
+    move = Inverse(start) * travel;
     turn = spin;
 }
 
@@ -61,6 +62,7 @@ void Animator::Impl::Bind() {
     poses.clear();
     properties.clear();
     clipBindings.clear();
+    std::fill(slotBindings.begin(), slotBindings.end(), SlotBinding{});
 
     std::vector<ClipRef> clips = self.m_graph ? self.m_graph->Clips() : std::vector<ClipRef>{};
     for (const auto& [slot, clip] : overrides) clips.push_back(clip);
@@ -153,6 +155,14 @@ const ClipBinding& Animator::Impl::BindingOf(const Clip& clip) {
     return clipBindings.emplace(&clip, std::move(cb)).first->second;
 }
 
+const ClipBinding& Animator::Impl::BindingOf(const WeightedClip& played) {
+    const size_t slot = static_cast<size_t>(played.slot);
+    if (played.slot < 0 || slot >= slotBindings.size()) return BindingOf(*played.clip);
+    SlotBinding& kept = slotBindings[slot];
+    if (kept.clip != played.clip) kept = {played.clip, &BindingOf(*played.clip)};
+    return *kept.binding;
+}
+
 void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) {
     const AnimatorGraph& g = *self.m_graph;
     if (layerPoses.size() != g.Layers().size()) BindMasks();
@@ -202,7 +212,7 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
                 const float w = stateWeight * wc.weight;
                 const Clip& clip = *wc.clip;
                 const float t = ClipTime(clip, play->time + offset);
-                const ClipBinding& cb = BindingOf(clip);
+                const ClipBinding& cb = BindingOf(wc);
                 total += w;
                 const bool shared = cb.timeline >= 0;
                 const KeySpot spot = shared ? clip.Tracks()[size_t(cb.timeline)].RotationSpot(t) : KeySpot{};

@@ -63,8 +63,24 @@ std::vector<int> Animator::Impl::Machines(int layer, int state) const {
 
 const Clip* Animator::Impl::Resolve(const Motion& motion) const {
     if (overrides.empty()) return motion.clip.get();  // most animators override nothing
+    if (motion.slotIndex >= 0 && static_cast<size_t>(motion.slotIndex) < slotClips.size()) {
+        const Clip* chosen = slotClips[static_cast<size_t>(motion.slotIndex)];
+        return chosen ? chosen : motion.clip.get();
+    }
+    // a slot the graph numbered after the overrides were resolved
     if (auto it = overrides.find(motion.slot); it != overrides.end()) return it->second.get();
     return motion.clip.get();
+}
+
+void Animator::Impl::ResolveOverrides() {
+    slotClips.clear();
+    slotBindings.clear();
+    if (!self.m_graph) return;
+    const std::vector<std::string>& slots = self.m_graph->Slots();
+    slotClips.assign(slots.size(), nullptr);
+    slotBindings.assign(slots.size(), {});
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (auto it = overrides.find(slots[i]); it != overrides.end()) slotClips[i] = it->second.get();
 }
 
 void Animator::Impl::Motions(const Motion& m, float weight, std::vector<WeightedClip>& out) const {
@@ -73,7 +89,7 @@ void Animator::Impl::Motions(const Motion& m, float weight, std::vector<Weighted
         case Motion::Kind::Empty:
             return;
         case Motion::Kind::Clip:
-            if (const Clip* c = Resolve(m)) out.push_back({c, weight});
+            if (const Clip* c = Resolve(m)) out.push_back({c, weight, m.slotIndex});
             return;
         case Motion::Kind::Blend1D: {
             const auto& ch = m.children;

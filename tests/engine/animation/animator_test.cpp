@@ -266,7 +266,12 @@ TEST_F(AnimationFixture, DampedFloatsApproachTheirTarget) {
 
 TEST_F(AnimationFixture, ClipsAreReplacedBySlotPerAnimator) {
     auto g = std::make_shared<AnimatorGraph>("Slots");
-    g->Layer("Base").State("Attack", ClipMotion("Punch", Hold("Punch", 1)));
+    auto base = g->Layer("Base");
+    base.State("Attack", ClipMotion("Punch", Hold("Punch", 1)));
+    // A second state plays its own clip in the same slot, keyed on another bone first.
+    auto kick = std::make_shared<Clip>("Kick", 1.0f);
+    kick->Move("metarig", 0, {0, 5, 0}).Move("metarig/bone", 0, {2, 0, 0});
+    base.State("Kick", ClipMotion("Punch", kick));
     auto& plain = Body(g, "Plain");
     auto& armed = Body(g, "Armed");
     armed.OverrideClip("Punch", Hold("Stab", 4, 2.0f));
@@ -277,6 +282,17 @@ TEST_F(AnimationFixture, ClipsAreReplacedBySlotPerAnimator) {
     armed.OverrideClip("Punch", nullptr);
     Seconds(0.1);
     EXPECT_FLOAT_EQ(Bone(armed).LocalPosition().x, 1.0f);
+
+    for (Animator* a : {&plain, &armed}) a->Play("Kick");
+    Seconds(0.1);
+    for (Animator* a : {&plain, &armed}) {
+        EXPECT_FLOAT_EQ(Bone(*a).LocalPosition().x, 2.0f);
+        EXPECT_FLOAT_EQ(a->Owner().Find("metarig")->LocalPosition().y, 5.0f);
+    }
+    armed.OverrideClip("Punch", Hold("Stab", 4, 2.0f));
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(Bone(armed).LocalPosition().x, 4.0f);
+    EXPECT_FLOAT_EQ(armed.Owner().Find("metarig")->LocalPosition().y, 0.0f);
 }
 
 TEST_F(AnimationFixture, AMaskedLayerOverridesOnlyItsBonesByItsWeight) {
