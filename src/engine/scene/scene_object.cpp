@@ -212,8 +212,13 @@ void SceneObject::SetLayer(int layer) {
     if (m_poseWatch && g_layerObserver) g_layerObserver(*this);
 }
 
+// A subtree still dirty from a mark whose version nobody has read since is left as it is: every object in it is
+// dirty too, its raised version is unseen, and the observer heard it then. A person's skeleton was walked whole by
+// the body's write-back, the turn and the animator in every step, for the few bones that carry a collider.
 void SceneObject::MarkPoseDirty() {
+    if (MarkedUnread()) return;
     m_worldDirty = true;
+    m_poseVersionRead = false;
     ++m_poseVersion;
     if (m_poseWatch && g_poseObserver) g_poseObserver(*this);
     for (auto& c : m_children) c->MarkPoseDirty();
@@ -224,7 +229,9 @@ void SceneObject::MarkPoseDirty() {
 void SceneObject::MarkPoseDirtyOnce(uint64_t pass) {
     if (m_markPass == pass) return;
     m_markPass = pass;
+    if (MarkedUnread()) return;
     m_worldDirty = true;
+    m_poseVersionRead = false;
     ++m_poseVersion;
     if (m_poseWatch && g_poseObserver) g_poseObserver(*this);
     for (auto& c : m_children) c->MarkPoseDirtyOnce(pass);

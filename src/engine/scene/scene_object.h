@@ -112,8 +112,12 @@ public:
     Vec3 TransformDirection(const Vec3& d) const { return Rotation() * d; }
     Vec3 InverseTransformDirection(const Vec3& d) const { return glm::inverse(Rotation()) * d; }
     Vec3 TransformVector(const Vec3& v) const;
-    /// Raised by every write to this object's pose or an ancestor's; lets physics see transform writes.
-    uint64_t PoseVersion() const { return m_poseVersion; }
+    /// Raised by a write to this object's pose or an ancestor's since the version was last read; lets physics see
+    /// transform writes.
+    uint64_t PoseVersion() const {
+        NotePoseVersionRead();
+        return m_poseVersion;
+    }
     /// One service may hear the pose writes of the objects it marks, their own and their ancestors' (physics
     /// follows moved colliders this way instead of polling them all).
     static void SetPoseObserver(void (*observer)(SceneObject&));
@@ -203,6 +207,10 @@ private:
     void MarkHierarchyChanged();
     void MarkPoseDirty();
     void MarkPoseDirtyOnce(uint64_t pass);
+    bool MarkedUnread() const { return m_worldDirty && !m_poseVersionRead; }
+    void NotePoseVersionRead() const {
+        for (const SceneObject* o = this; o && !o->m_poseVersionRead; o = o->m_parent) o->m_poseVersionRead = true;
+    }
     void UpdateHierarchyActive(bool parentActive, std::vector<SceneObject*>& changed);
     void SetSceneRecursive(Scene* scene);
 
@@ -223,6 +231,8 @@ private:
     mutable Mat4 m_world{1};
     mutable bool m_worldDirty = true;
     uint64_t m_poseVersion = 0;
+    /// Read since the last mark; a read marks the ancestors too, so an unread object's subtree is all unread.
+    mutable bool m_poseVersionRead = false;
     uint64_t m_markPass = 0;  ///< the last batch of writes that marked this object
     uint64_t m_componentsVersion = 0;
     uint64_t m_hierarchyVersion = 0;

@@ -226,6 +226,12 @@ namespace {
 std::vector<std::string>* g_heard = nullptr;
 void HearPose(SceneObject& o) { g_heard->push_back(o.Name()); }
 
+/// Watched as the physics watches a collider's object: it reads the version it starts from.
+void WatchPose(SceneObject& o) {
+    o.SetPoseWatch(&o);
+    (void)o.PoseVersion();
+}
+
 /// The objects an observer hears from writes made one by one (each at its first hearing) and from a batch.
 struct Heard {
     std::vector<std::string> oneByOne, batch;
@@ -261,7 +267,7 @@ TEST_F(SceneFixture, APoseBatchEndsAsWritesOneByOneAndIsHeardOnceAnObjectInTheSa
         s.head = &s.spine->AddChild("head");
         s.leg = &s.hips->AddChild("leg");
         s.foot = &s.leg->AddChild("foot");
-        for (SceneObject* o : {s.hips, s.spine, s.head, s.leg, s.foot}) o->SetPoseWatch(o);
+        for (SceneObject* o : {s.hips, s.spine, s.head, s.leg, s.foot}) WatchPose(*o);
         return s;
     };
     Skeleton one = build("one"), batch = build("batch");
@@ -302,7 +308,7 @@ TEST_F(SceneFixture, AWorldPoseBatchEndsAsWritesOneByOneAndIsHeardOnceAnObject) 
         s.chest = &s.spine->AddChild("chest", {0, 0.2f, 0});
         s.head = &s.chest->AddChild("head", {0, 0.3f, 0});
         s.shin = &s.hips->AddChild("shin", {0.1f, -0.5f, 0});
-        for (SceneObject* o : {s.hips, s.spine, s.chest, s.head, s.shin}) o->SetPoseWatch(o);
+        for (SceneObject* o : {s.hips, s.spine, s.chest, s.head, s.shin}) WatchPose(*o);
         return s;
     };
     Ragdoll one = build("one"), batch = build("batch");
@@ -328,6 +334,33 @@ TEST_F(SceneFixture, AWorldPoseBatchEndsAsWritesOneByOneAndIsHeardOnceAnObject) 
         EXPECT_EQ(a->Position(), b->Position()) << b->Name();
         EXPECT_EQ(a->Rotation(), b->Rotation()) << b->Name();
     }
+}
+
+// A write above objects marked before and not read since leaves them be: they are dirty and their raised version
+// unseen. Whoever read a version sees it raised by the next write above and hears it; the poses stay exact.
+TEST_F(SceneFixture, AWriteIsHeardByEveryObjectWhoseVersionWasReadSinceItsLastMark) {
+    auto& root = Object("root");
+    auto& hips = root.AddChild("hips", {0, 1, 0});
+    auto& head = hips.AddChild("spine", {0, 0.5f, 0}).AddChild("head", {0, 0.3f, 0});
+    auto& leg = hips.AddChild("leg", {0.1f, -0.5f, 0});
+    for (SceneObject* o : {&root, &hips, &head, &leg}) WatchPose(*o);
+    const uint64_t legBefore = leg.PoseVersion();
+    std::vector<std::string> heard;
+    g_heard = &heard;
+    SceneObject::SetPoseObserver(&HearPose);
+    root.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(heard, (std::vector<std::string>{"root", "hips", "head", "leg"}));
+    // Read through the head only, which reads the bones above it too (the spine unwatched): the leg stays unread.
+    const uint64_t headAfterFirst = head.PoseVersion();
+    heard.clear();
+    root.SetLocalRotation(Euler(0, 90, 0));
+    hips.SetLocalPosition({0, 2, 0});
+    SceneObject::SetPoseObserver(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"root", "hips", "head"}));
+    EXPECT_NE(head.PoseVersion(), headAfterFirst);
+    EXPECT_NE(leg.PoseVersion(), legBefore);
+    EXPECT_NEAR(glm::distance(head.Position(), Vec3(1, 2.8f, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(leg.Position(), Vec3(1, 1.5f, -0.1f)), 0.0f, 1e-5f);
 }
 
 TEST_F(SceneFixture, InstantiateHoldsCallbacksUntilTheWholeCopyIsBuilt) {
