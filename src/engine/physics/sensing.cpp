@@ -132,6 +132,10 @@ bool World::SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1
     for (int i = 0; i < children; ++i)
         if (!compound->getChildShape(i)->isConvex()) return false;
 
+    // A trigger riding on this body senses none of its parts: found once, that holds until it moves off it. A
+    // person's feelers, blockers, water sensor and hit boxes were refused part by part against his capsule.
+    const auto& body = *static_cast<const BodyState*>(other.getUserPointer());
+    if (CarriedBy(*trigger, body)) return true;
     const auto& shape = *static_cast<const btConvexShape*>(own.getCollisionShape());
     const btTransform& at = own.getWorldTransform();
     btVector3 mn, mx;
@@ -145,7 +149,11 @@ bool World::SenseTriggerAgainstBody(btCollisionObject& o0, btCollisionObject& o1
         part.getAabb(partAt, pmn, pmx);
         if (!TestAabbAgainstAabb2(mn, mx, pmn, pmx)) continue;
         // A trigger riding on this body overlaps it for good: asked first, it spares the depth of that overlap.
-        if (RidesOn(*trigger, *cs) || !ShapesTouch(shape, at, part, partAt)) continue;
+        if (RidesOn(*trigger, *cs)) {
+            NoteCarrier(*trigger, body);
+            continue;
+        }
+        if (!ShapesTouch(shape, at, part, partAt)) continue;
         Sense(*trigger, *cs);
     }
     return true;

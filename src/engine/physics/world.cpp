@@ -318,6 +318,29 @@ bool World::RidesOn(const ColliderState& trigger, const ColliderState& part) con
     return false;
 }
 
+namespace {
+/// The objects from a trigger up to its carrier's, mixed into one number: another chain tells a move onto another
+/// object. Pointers alone, as it is asked at every sync of a trigger riding a person.
+uint64_t ChainUpTo(const SceneObject* from, const SceneObject* to) {
+    uint64_t h = 1469598103934665603ull;
+    for (const SceneObject* o = from; o; o = o->Parent()) {
+        h = (h ^ reinterpret_cast<uintptr_t>(o)) * 1099511628211ull;
+        if (o == to) return h;
+    }
+    return 0;
+}
+}  // namespace
+
+void World::NoteCarrier(ColliderState& trigger, const BodyState& body) const {
+    trigger.carrier = &body.rb->Owner();
+    trigger.carrierChain = ChainUpTo(trigger.owner, trigger.carrier);
+}
+
+bool World::CarriedBy(const ColliderState& trigger, const BodyState& body) {
+    // A body added on the chain forgets the carriers below it, so the same chain means the same nearest body.
+    return trigger.carrier == &body.rb->Owner();
+}
+
 bool World::ShapesMayTouch(const ColliderState* a, const ColliderState* b) const {
     if (!a || !b) return true;
     if (!LayersCollide(a->Layer(), b->Layer())) return false;
@@ -409,6 +432,7 @@ void World::RehostCollidersUnder(SceneObject& root) {
     for (Collider* c : root.GetAllInChildren<Collider>(true)) {
         ColliderState* cs = c->m_state;
         if (!cs) continue;
+        cs->carrier = nullptr;  // this body may carry it now, nearer than the one it rode on
         Rigidbody* host = c->AttachedRigidbody();
         BodyState* want = (host && !c->IsTrigger() && !dynamic_cast<CharacterController*>(c)) ? host->m_state : nullptr;
         if (want == cs->body && (cs->body || cs->object)) continue;
@@ -985,6 +1009,8 @@ void World::SyncCollider(ColliderState& cs) {
         }
     }
     if (cs.poseVersion == o.PoseVersion()) return;
+    // Put under another object, or its chain was: the body it rode on is asked again.
+    if (cs.carrier && ChainUpTo(cs.owner, cs.carrier) != cs.carrierChain) cs.carrier = nullptr;
     // Moved, scaled or reparented: maybe another host now. Triggers always stand alone, so only a plain
     // collider looks for one: walking up a skeleton for every sensor riding on it cost more than the move.
     BodyState* want = nullptr;

@@ -70,6 +70,9 @@ struct ColliderState {
     bool trigger = false;          ///< the collider's, kept here for the same reason
     uint32_t heardTriggers = ~0u;  ///< the collider's, kept here for the same reason
     bool refile = false;           ///< its own object goes out of the broad phase and back in, to pair anew
+    /// The object of the body this trigger was found riding on, and its chain up to it, while they hold.
+    const SceneObject* carrier = nullptr;
+    uint64_t carrierChain = 0;
     // Where its own object's box will be once synced, worked out for the queries that pass it by meanwhile.
     Vec3 nextMin{0}, nextMax{0};
     uint64_t nextPoseVersion = ~0ull;
@@ -237,6 +240,10 @@ public:
     bool ShapesMayTouch(const ColliderState* a, const ColliderState* b) const;
     /// A trigger riding on the body that `part` belongs to: parts of one body do not sense each other.
     bool RidesOn(const ColliderState& trigger, const ColliderState& part) const;
+    /// Notes that this trigger rides on that body, so the pair pass passes their pair by while it holds.
+    void NoteCarrier(ColliderState& trigger, const BodyState& body) const;
+    /// Whether the body a trigger was found riding on carries it still.
+    static bool CarriedBy(const ColliderState& trigger, const BodyState& body);
     std::unordered_set<PairKey, PairKeyHash> ignoredPairs;  ///< asked for every pair that may touch: hashed
     /// A pair of a trigger and a body, met by the broad phase: notes the parts the trigger overlaps and gives true,
     /// or gives false when the pair needs the full contact work (a shape that is not convex).

@@ -485,6 +485,43 @@ TEST_F(Contacts, ATriggerDoesNotSenseTheBodyThatCarriesItButABoneSensesTheHips) 
     j.clear();
     Steps(3);
     EXPECT_FALSE(Has(j, "Loose: enter Truck"));
+
+    // Taken off again where it stands: it meets the truck it no longer rides on.
+    loose.SetParent(nullptr);
+    Steps(3);
+    EXPECT_TRUE(Has(j, "Loose: enter Truck"));
+}
+
+TEST_F(Contacts, ATriggerMeetsTheBodyItRodeOnOnceABodyBetweenCarriesIt) {
+    std::vector<std::string> j;
+    auto& person = engine.CreateObject("Person", {0, 0, 0});
+    person.Add<Rigidbody>().SetUseGravity(false);
+    person.Add<BoxCollider>(Vec3{1, 2, 1});
+    auto& arm = person.AddChild("Arm");
+    auto& hand = arm.AddChild("Hand");
+    auto& sensor = hand.AddChild("HandSensor");
+    sensor.Add<SphereCollider>(1.0f).SetTrigger(true);
+    sensor.Add<Listener>(&j);
+    // A bone with a body, where the hand will be put.
+    auto& elbow = person.AddChild("Elbow");
+    elbow.Add<Rigidbody>().SetUseGravity(false);
+    elbow.Add<SphereCollider>(0.1f);
+    Steps(3);
+    ASSERT_FALSE(Has(j, "HandSensor: enter Person"));
+    // Knocked down: the arm becomes a bone with a body of its own, and the sensor rides on that one.
+    arm.Add<Rigidbody>().SetUseGravity(false);
+    arm.Add<SphereCollider>(0.2f);
+    Steps(3);
+    EXPECT_TRUE(Has(j, "HandSensor: enter Person"));
+    EXPECT_FALSE(Has(j, "HandSensor: enter Arm"));
+
+    // The hand put under another bone: it rides on that one, leaves it, and meets the arm it left.
+    ASSERT_TRUE(Has(j, "HandSensor: enter Elbow"));
+    j.clear();
+    hand.SetParent(&elbow);
+    Steps(3);
+    EXPECT_TRUE(Has(j, "HandSensor: enter Arm"));
+    EXPECT_TRUE(Has(j, "HandSensor: exit Elbow"));
 }
 
 TEST_F(Contacts, AWatchingTriggerSensesASleepingBodyWithoutWakingIt) {
