@@ -43,11 +43,13 @@ struct StartPose {
     const char* place;  ///< the city's named place the hero stands on
     float yaw;          ///< degrees, 0 faces north (+z)
 };
-// Index 4 is the default start: the street by the mentor's house, where the first quest waits. Every pose is a
-// real place on the ground, so no start drops the hero into a wall.
+// Index 4 is the default start: the street by the mentor's house, where the first quest waits. He faces across it,
+// through the shops' passage to the mentor's stair and the quest's beacon, with the open pavement behind him for the
+// camera: facing up the street, a new player had the beacon behind him. Every pose is a real place on the ground, so
+// no start drops the hero into a wall.
 constexpr StartPose kStartPoses[] = {
     {"StartOldTown", "LandingSquare", 90},    {"StartHarbour", "NorthHarbour", 180}, {"StartPark", "Park", 0},
-    {"StartArenaRoad", "PoliceStation", 270}, {"StartAvenue", "HeroStart", 0},
+    {"StartArenaRoad", "PoliceStation", 270}, {"StartAvenue", "HeroStart", 274},
 };
 
 void BuildStartPresets(engine::SceneObject& root, engine::SceneObject& city) {

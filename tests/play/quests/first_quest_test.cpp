@@ -48,7 +48,8 @@ Vec3 StartBeaconTop(Play& p, const Q::Qwest& quest) {
     return Vec3{0};
 }
 
-constexpr float kEyeHeight = 1.6f;  ///< m over the hero's feet
+constexpr float kEyeHeight = 1.6f;   ///< m over the hero's feet
+constexpr float kCameraRoom = 3.5f;  ///< m from the camera to his eyes, of the 4 it keeps on open ground
 
 /// What solid stands between `eye` and `to`: empty when nothing does.
 std::string InTheWay(const Vec3& eye, const Vec3& to) {
@@ -85,17 +86,28 @@ TEST(QuestPlay, ANewPlayerWalksToTheMentorTakesTheFirstQuestAndIsPaidOnce) {
         EXPECT_FALSE(manager.IsAvailable(*Quest("Jumping testing")));  // its parent is not done yet
         const int money = Game::PlayerInfoManager::Money();
 
-        // The start stands on a roof behind the shops. From the start its light shows over them, and a new player
-        // who turns to the map's mark sees through the passage in the shops the stair and the beacon.
+        // The start stands on a roof behind the shops. From the start its light shows over them, and through the
+        // passage in the shops a new player sees the stair and the beacon.
         const Vec3 top = StartBeaconTop(p, *start);
         ASSERT_GT(top.y, start->StartPosition.y) << "no beacon at the first quest's start";
         EXPECT_TRUE(SeenFromCamera(top - Vec3{0, 1, 0})) << "the first quest's beacon is hidden from the start street";
         const Vec3 eye = Hero(p).Owner().Position() + Vec3{0, kEyeHeight, 0};
         const Vec3 stairFoot{-325, 2.3f, -43.3f};
         const Vec3 upTheStair{-331, 4.8f, -43.3f};  // the ammunition counter by the passage hides its very foot
-        for (const Vec3& sight : {upTheStair, start->StartPosition + Vec3{0, 1.5f, 0}})
+        const Vec3 beacon = start->StartPosition + Vec3{0, 1.5f, 0};
+        for (const Vec3& sight : {upTheStair, beacon})
             EXPECT_EQ(InTheWay(eye, sight), "")
                 << fmt::format("({:.1f}, {:.1f}, {:.1f}) is hidden from the start", sight.x, sight.y, sight.z);
+        // And he starts turned to them, with room behind him: a new player does not know to look round first, and a
+        // camera pushed up against a wall lets his head fill the view.
+        const engine::Camera& camera = *engine::Camera::Main();
+        EXPECT_GT(glm::distance(camera.Owner().Position(), eye), kCameraRoom) << "the camera stands against a wall";
+        for (const Vec3& sight : {upTheStair, beacon}) {
+            const Vec3 v = camera.WorldToViewportPoint(sight);
+            EXPECT_TRUE(v.z > 0 && v.x > 0.1f && v.x < 0.9f && v.y > 0.1f && v.y < 1)
+                << fmt::format("({:.1f}, {:.1f}, {:.1f}) is at ({:.2f}, {:.2f}) of the start's view", sight.x, sight.y,
+                               sight.z, v.x, v.y);
+        }
 
         // Across the street, through the passage to the stair's foot, up the outside stair on the mentor's
         // south wall, onto the roof and to the golden beacon.
