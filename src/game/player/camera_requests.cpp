@@ -29,6 +29,11 @@ void CameraRequests::SetCameraTarget(engine::SceneObject& target) {
     if (auto* m = Manager()) m->SetCameraTarget(&target);
 }
 
+void CameraRequests::PutBehindTarget() {
+    auto* m = Manager();
+    if (auto* mode = m ? m->GetCurrentCameraMode() : nullptr) mode->Reset();
+}
+
 engine::SceneObject* CameraRequests::CameraObject() {
     auto* m = Manager();
     auto* camera = m ? m->ViewCamera.TryGet() : nullptr;

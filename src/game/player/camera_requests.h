@@ -20,6 +20,8 @@ public:
     /// The current mode's parameter set.
     static void SetCameraConfigMode(const std::string& name);
     static void SetCameraTarget(engine::SceneObject& target);
+    /// Puts the view behind the followed hero, as a mode does when it starts.
+    static void PutBehindTarget();
     /// The game camera's object, whose axes steer flight and the rope's aim.
     static engine::SceneObject* CameraObject();
 

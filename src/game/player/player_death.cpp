@@ -59,6 +59,8 @@ void Player::Teleport(const engine::Vec3& position, const engine::Quat& rotation
     // A jump in place is no speed: the fall check must not knock him over for it.
     lastPosition = position;
     Owner().SetPose(position, rotation);
+    // Put somewhere new, he is seen from behind: the view he had would face wherever he happened to look before.
+    CameraRequests::PutBehindTarget();
 }
 
 void Player::Resurrect() {
