@@ -38,9 +38,10 @@ Game::HitEntity& PlaceTarget(Game::Player& hero, const engine::Vec3& ahead, floa
 }
 
 void OutInTheOpen(play::Play& p, Game::Player& hero) {
-    // Beside the helicopter parked on the square, with open paving ahead.
+    // Beside the helicopter parked on the square, facing north with open paving ahead.
     const engine::Vec3 besideTheHelicopter{-9, 0.1f, 0};
-    hero.Teleport(Content::City::Place("LandingSquare").Point + besideTheHelicopter, hero.Owner().Rotation());
+    hero.Teleport(Content::City::Place("LandingSquare").Point + besideTheHelicopter,
+                  engine::LookRotation(engine::Vec3{0, 0, 1}));
     p.Seconds(1.5);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/catalogue/catalogue.h"
+#include "content/city/city_plan.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -49,6 +50,10 @@ TEST(EffectsPlay, FlyingFastShowsTheGlowAndSpeedLinesWhichGoWhenHeLandsWithAThud
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
     Game::Player& hero = Hero(p);
+    // On the pavement a few steps down the street, turned up it: 50 m clear for a long, low flight.
+    const engine::Vec3 downTheStreet{1, 0.05f, -7.7f};
+    hero.Teleport(Content::City::Place("HeroStart").Point + downTheStreet, engine::LookRotation(engine::Vec3{0, 0, 1}));
+    p.Seconds(1);
     auto* controller = hero.Owner().Get<Game::AnimationController>();
     auto* glow = p.Engine().FindObjectOfType<Game::VFXTriggerableOnFly>();
     auto* lines = p.Engine().FindObjectOfType<Game::SpeedEffect>();
