@@ -97,6 +97,9 @@ TEST(ZombiesPlay, AZombieBehindABuildingComesRoundIt) {
     Play p(InGame());
     StartIn(p);
     auto& hero = play::Hero(p);
+    // A few steps down the street, where a block stands near enough to hide behind: the start faces a passage.
+    hero.Teleport(Content::City::Place("HeroStart").Point + engine::Vec3{1, 0.05f, -7.7f}, hero.Owner().Rotation());
+    p.Seconds(0.5);
     // A place 10 to 18 m off whose way to the hero on the mesh is 40 % longer than the straight line:
     // a building stands between them.
     engine::Vec3 offset{0};
