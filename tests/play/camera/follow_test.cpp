@@ -1,8 +1,9 @@
-// The game camera keeps the hero in view while he stands and runs through the street.
+// The game camera keeps the hero in view while he stands and runs through the street, and when he is set down.
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "game/camera/camera_manager.h"
+#include "game/player/player.h"
 #include "play/harness/play.h"
 
 namespace Key = engine::Key;
@@ -40,4 +41,21 @@ TEST(Camera, TheHeroStaysInViewStandingAndRunning) {
     }
     p.Picture("camera_running");
     p.KeyUp(Key::W);
+}
+
+// Set down somewhere new, at the arena, a counter or the map's mark, the hero is seen from behind at once.
+TEST(Camera, AHeroSetDownElsewhereIsSeenFromBehind) {
+    Play p(InGame());
+    p.Seconds(1.5);
+    engine::SceneObject& hero = *HeroObject(p);
+    const engine::Vec3 ahead = engine::Normalized(engine::Flat(hero.Forward()));
+    const engine::Vec3 turned{ahead.z, 0, -ahead.x};  // a quarter turn from where the view looks
+    auto* player = hero.Get<Game::Player>();
+    ASSERT_NE(player, nullptr);
+    player->Teleport(hero.Position() + engine::Vec3{0, 0.05f, 0}, engine::LookRotation(turned));
+    p.Seconds(0.5);
+    const engine::Vec3 view =
+        engine::Normalized(engine::Flat(Game::Character::CameraManager::Instance()->ViewCamera->Owner().Forward()));
+    EXPECT_GT(glm::dot(view, turned), 0.95f) << "the view still looks the old way";
+    EXPECT_TRUE(InView(p));
 }
