@@ -99,7 +99,8 @@ TEST(HeroPlay, HeWadesIntoTheSeaSwimsAndWalksOut) {
     Game::Player& hero = Hero(p);
     // Down the beach, out of reach of the crew that keeps it.
     const engine::Vec3 beach = Content::City::Place("SouthBeach").Point;
-    hero.Teleport({beach.x, beach.y + 0.1f, Content::City::IslandMinZ + 10}, hero.Owner().Rotation());
+    hero.Teleport({beach.x, beach.y + 0.1f, Content::City::IslandMinZ + 10},
+                  engine::LookRotation(engine::Vec3{0, 0, 1}));
     p.Seconds(1);
     p.KeyDown(Key::S);  // away from the camera's view: down the beach into the sea
     auto* weapons = hero.Owner().Get<Game::WeaponController>();
@@ -133,6 +134,10 @@ TEST(HeroPlay, HeCrouchesAndWithTheFlyingPowerTakesOffAndFlies) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
     Game::Player& hero = Hero(p);
+    // On the pavement a few steps down the street, turned up it: 50 m clear for a low flight.
+    hero.Teleport(Content::City::Place("HeroStart").Point + engine::Vec3{1, 0.05f, -7.7f},
+                  engine::LookRotation(engine::Vec3{0, 0, 1}));
+    p.Seconds(1);
     auto* controller = hero.Owner().Get<Game::AnimationController>();
     p.KeyDown(Key::C);
     p.Seconds(0.5);
