@@ -27,6 +27,9 @@ TEST(ClickToMovePlay, AClickWalksTheHeroThereAndTheKeyGivesHimBack) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Tools"); }));
     p.Seconds(1);
     Game::Player& hero = play::Hero(p);
+    // Turned up the pavement, flat for the 6 m ahead that he is sent.
+    hero.Teleport(hero.Owner().Position() + Vec3{0, 0.05f, 0}, engine::LookRotation(Vec3{0, 0, 1}));
+    p.Seconds(0.5);
     auto* walker = hero.Owner().Get<AIController>();
     ASSERT_NE(walker, nullptr);
     p.Press(walker->ActivateKey);
@@ -62,6 +65,9 @@ TEST(ClickToMovePlay, AClickBySomeoneMakesHimTheEnemyAndTheHeroWalksUpAndHitsHim
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Tools"); }));
     p.Seconds(1);
     Game::Player& hero = play::Hero(p);
+    // Turned up the pavement, flat for the 6 m ahead that he is sent.
+    hero.Teleport(hero.Owner().Position() + Vec3{0, 0.05f, 0}, engine::LookRotation(Vec3{0, 0, 1}));
+    p.Seconds(0.5);
     auto* walker = hero.Owner().Get<AIController>();
     ASSERT_NE(walker, nullptr);
     const Vec3 ahead = engine::Normalized(engine::Flat(hero.Owner().Forward()));
