@@ -103,7 +103,7 @@ TEST(MetroPlay, AHeroFlyingLowOverTheStairHeadGetsNoMetroButtonAndIsNotTakenIn) 
     Game::MetroManager& metro = Game::MetroManager::Instance();
     const City::NamedPlace& from = City::Place("MetroTowers");
     const City::MetroStationShape shape = City::MetroStationAt(from);
-    interactions->TeleportPlayerToPosition(from.Point + engine::Vec3{-4, 0.2f, 0}, engine::Euler({0, 90, 0}));
+    hero.Teleport(from.Point + engine::Vec3{-4, 0.2f, 0}, engine::Euler({0, 90, 0}));  // seen from behind, facing east
     p.Seconds(0.5);
 
     auto* flight = dynamic_cast<Game::Items::GameItemAbility*>(
@@ -115,12 +115,12 @@ TEST(MetroPlay, AHeroFlyingLowOverTheStairHeadGetsNoMetroButtonAndIsNotTakenIn) 
     ASSERT_TRUE(p.Until(1, [&] { return controller->IsSuperFlying(); })) << p.Describe();
     // Low through the stair head's volume and on over the stair.
     bool buttonShown = false;
-    p.KeyDown(engine::Key::D);  // the view looks north: the stair runs east, to his right
+    p.KeyDown(engine::Key::W);  // the stair runs east, ahead of him
     ASSERT_TRUE(p.Until(8, [&] {
         buttonShown = buttonShown || (interactions->GetInMetroButton && interactions->GetInMetroButton->ActiveSelf());
         return metro.InMetro || hero.Owner().Position().x > shape.Stair.Max.x - 4;
     })) << p.Describe();
-    p.KeyUp(engine::Key::D);
+    p.KeyUp(engine::Key::W);
     p.Picture("metro_flown_over");
     EXPECT_TRUE(controller->IsSuperFlying());
     EXPECT_LT(hero.Owner().Position().y, City::SidewalkY + 2) << "he flew low enough to meet the stair head";
