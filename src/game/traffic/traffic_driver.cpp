@@ -285,7 +285,9 @@ void TrafficDriver::Drive(float dt) {
     const Vec3 heading = turning ? turnPoint - position : toTarget;
     Vec3 d = glm::length(heading) > 1e-5f ? glm::normalize(heading) : Vec3{0};
     const Vec3 forward = car.Forward();
-    float m = glm::dot(d, forward);
+    // The speed reads the way to the lane's end even while the nose heads for the corner first: read from the
+    // corner, a car sped up into the turn and swung wide over the kerb.
+    float m = glm::dot(engine::Normalized(toTarget), forward);
 
     const float offLane = laneLength > 1e-5f ? glm::length(glm::cross(lane, toTarget)) / laneLength : 0;
     if (!turning && offLane > manager->RoadLineSize * LineFollowAccuracy) {
