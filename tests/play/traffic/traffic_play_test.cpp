@@ -190,9 +190,16 @@ TEST(TrafficPlay, DriversWhoGetOutKeepThePeopleOnFootWithinTheCap) {
     ASSERT_TRUE(p.Until(60, [&] { return traffic.CurrentPedestrianCount() == cap && seatedDrivers().size() >= 2; }))
         << traffic.CurrentPedestrianCount() << " people on foot, " << seatedDrivers().size() << " seated drivers";
 
+    // Each time the driver nearest the hero gets out, chosen then: a car picked earlier may have driven out of the
+    // active sectors meanwhile, and its driver would go home of himself there.
+    const engine::Vec3 viewer = sectors.DynamicWorldCenter();
     std::vector<engine::Ref<Game::HumanoidStatusNPC>> gotOut;
-    for (auto [driver, seated] : seatedDrivers()) {
-        if (gotOut.size() == 3) break;
+    for (int i = 0; i < 3; ++i) {
+        auto drivers = seatedDrivers();
+        if (drivers.empty()) break;
+        auto [driver, seated] = *std::ranges::min_element(drivers, {}, [&](const auto& pair) {
+            return glm::distance(pair.first->Vehicle()->Owner().Position(), viewer);
+        });
         driver->DisableControll();  // he pulls up first, so the car is not driven off with him half out
         seated->InitOutOfVehicle(false, nullptr, false);
         gotOut.emplace_back(seated->InitedStatusNPC());
