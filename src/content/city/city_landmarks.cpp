@@ -165,6 +165,8 @@ void MentorHouse(LayoutBuilder& b, const Block&) {
     b.AddBlockSolid({{-351, -44.6f}, {-347, -42}}, 11.8f, 12.2f, L::Terrain);
     b.AddProp({PropKind::Fence, {-336.5f, 12.2f, -44.6f}, 90, {21, 1.0f, 0.1f}, 0, C::Iron});
     b.KeepClear.push_back({{-362, -62}, {-308, -17}});
+    // The pavement before the passage too: a tree there hid the start's light from the street across.
+    b.OpenSights.push_back({{-308, passage.Min.y}, {-300, passage.Max.y}});
 }
 
 void MafiaDen(LayoutBuilder& b, const Block& block) {

@@ -423,6 +423,25 @@ void LayoutBuilder::AddBlockSolid(const Rect& r, float base, float top, int laye
     AddSolid({c.x, (base + top) / 2, c.y}, {h.x, (top - base) / 2, h.y}, layer);
 }
 void LayoutBuilder::AddProp(const Prop& prop) { Out.Props.push_back(prop); }
+void LayoutBuilder::ClearOpenSights() {
+    constexpr float kSameSpot = 0.01f;  ///< m: a trunk stands on its tree's own point
+    const auto inSight = [&](Vec2 at) {
+        return std::ranges::any_of(OpenSights, [&](const Rect& r) { return r.Contains(at); });
+    };
+    std::vector<Vec2> felled;
+    std::erase_if(Out.Props, [&](const Prop& prop) {
+        const bool tree = prop.Kind == PropKind::Tree || prop.Kind == PropKind::Palm;
+        if (!tree || !inSight({prop.At.x, prop.At.z})) return false;
+        felled.push_back({prop.At.x, prop.At.z});
+        return true;
+    });
+    std::erase_if(Out.Solids, [&](const SolidBox& s) {
+        return std::ranges::any_of(felled, [&](Vec2 at) {
+            return glm::distance(Vec2{s.Centre.x, s.Centre.z}, at) < kSameSpot;
+        });
+    });
+}
+
 bool LayoutBuilder::IsClear(const Rect& r) const {
     for (const Rect& k : KeepClear)
         if (k.Overlaps(r)) return false;
@@ -439,7 +458,7 @@ namespace {
 
 std::unique_ptr<Layout> MakeLayout() {
     auto layout = std::make_unique<Layout>();
-    Detail::LayoutBuilder b{*layout, CityPlan(), {}, {}};
+    Detail::LayoutBuilder b{*layout, CityPlan(), {}, {}, {}};
     Detail::AddBlocks(b);
     Detail::AddLandmarks(b);
     Detail::AddStreets(b);
@@ -450,6 +469,7 @@ std::unique_ptr<Layout> MakeLayout() {
     Detail::DressStreets(b);
     Detail::DressBlocks(b);
     Detail::DressYards(b);
+    b.ClearOpenSights();
     layout->BuildIndex();
     return layout;
 }

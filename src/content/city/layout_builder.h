@@ -20,6 +20,9 @@ struct LayoutBuilder {
     };
     std::vector<RankedSurface> Ground;
     std::vector<Rect> KeepClear;  ///< no generic building or prop here
+    /// No tree here once the streets are dressed: a sight the player needs. Taken out afterwards, so the dressing
+    /// draws the same and every other prop stays where it stood.
+    std::vector<Rect> OpenSights;
 
     void AddGround(GroundRank rank, const Surface& s) { Ground.push_back({rank, s}); }
     void AddSolid(Vec3 centre, Vec3 half, int layer, float yawDegrees = 0);
@@ -28,6 +31,8 @@ struct LayoutBuilder {
     void AddBlockSolid(const Rect& r, float base, float top, int layer);
     void AddProp(const Prop& prop);
     bool IsClear(const Rect& r) const;
+    /// Takes the trees in the open sights out, with their trunks.
+    void ClearOpenSights();
     bool IsClear(Vec2 p, float radius) const { return IsClear(Rect{p - radius, p + radius}); }
 
     float LineX(int i) const { return P.LinesX[size_t(i)]; }

@@ -80,7 +80,7 @@ void CameraManager::OnCreate() {
             if (mode && !RegisterMode(*mode)) return;  // a second mode of one kind stops the start-up
         }
     }
-    SetMode(ActivateModeOnStart.TryGet(), false);
+    if (auto* mode = SetMode(ActivateModeOnStart.TryGet(), false)) mode->Open(OpeningPitch);
 }
 
 void CameraManager::OnDestroy() {

@@ -34,6 +34,9 @@ public:
     float FastTransitionTimeMax = 0.5f;    ///< seconds
     bool FastTranslation = false;
     engine::Ref<Modes::CameraMode> ActivateModeOnStart;
+    /// Degrees the scene's first view is pitched down: level, so a new player sees over the street to the roofs, where
+    /// the first quest's beacon stands, and not under the top bars. The resting pitch returns as the hero moves.
+    float OpeningPitch = 0;
     engine::Ref<engine::SceneObject> CameraTarget;
     static constexpr engine::Vec3 PointBounds{0.1f, 0.1f, 0.1f};
 

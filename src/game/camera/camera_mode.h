@@ -47,6 +47,8 @@ public:
     virtual void SetCameraTarget(engine::SceneObject* target) { Target = target; }
     virtual void SetCameraConfigMode(const std::string& modeName);
     virtual void Reset() {}
+    /// The scene's first view: held at `pitchDegrees` instead of the set's resting pitch, until a reset.
+    virtual void Open(float /*pitchDegrees*/) {}
     virtual void GameUpdate();
     virtual void FixedStepUpdate() {}
     virtual void PostUpdate() {}

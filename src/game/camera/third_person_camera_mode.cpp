@@ -196,7 +196,7 @@ void ThirdPersonCameraMode::Direction() {
     const float dt = TimeStep();
     activateTimeout -= dt;
     if (activateTimeout > 0 && Target) {
-        rotY = -Param("DefaultYRotation") * engine::kDeg2Rad;
+        rotY = -openingPitch.value_or(Param("DefaultYRotation")) * engine::kDeg2Rad;
         Vec3 f = Target->Forward();
         rotX = std::atan2(f.x, f.z);
     }

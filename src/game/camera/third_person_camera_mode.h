@@ -1,6 +1,8 @@
 #pragma once
 // The on-foot camera: orbits the hero, turned by the look input, and helps on its own (follows sideways runs,
 // returns the pitch, swings back behind the hero, keeps out of walls, turns to the auto-aim target).
+#include <optional>
+
 #include "game/camera/camera_mode.h"
 #include "game/input/input_filter.h"
 
@@ -19,7 +21,11 @@ public:
     Type GetType() const override { return Type::ThirdPerson; }
     void Init() override;
     void OnActivate() override;
-    void Reset() override { activateTimeout = 1; }
+    void Reset() override {
+        activateTimeout = 1;
+        openingPitch.reset();
+    }
+    void Open(float pitchDegrees) override { openingPitch = pitchDegrees; }
     void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
@@ -62,6 +68,7 @@ private:
     engine::Vec3 lastTargetPos{0};
     engine::Vec3 springVelocity{0};
     float activateTimeout = 0;
+    std::optional<float> openingPitch;  ///< degrees; none: the set's resting pitch
     float resetTimeout = 0;
     Input::PositionFilter targetFilter{10, 1.0f};
     float currentAutoAimDuration = 0;

@@ -9,8 +9,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "game/camera/view_blockers.h"
 #include "game/missions/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
 #include "game/missions/qwest_profile.h"
@@ -51,17 +54,31 @@ Vec3 StartBeaconTop(Play& p, const Q::Qwest& quest) {
 constexpr float kEyeHeight = 1.6f;   ///< m over the hero's feet
 constexpr float kCameraRoom = 3.5f;  ///< m from the camera to his eyes, of the 4 it keeps on open ground
 
-/// What solid stands between `eye` and `to`: empty when nothing does.
+/// What solid or leaves stand between `eye` and `to`: empty when nothing does.
 std::string InTheWay(const Vec3& eye, const Vec3& to) {
+    const Vec3 way = glm::normalize(to - eye);
+    const float length = glm::distance(eye, to);
+    if (Game::Character::ViewBlockers::NearestInScene(eye, way, length) < length) return "leaves or an awning";
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(eye, glm::normalize(to - eye), hit, glm::distance(eye, to),
-                                  engine::LayerMask::Everything(), engine::QueryTriggers::Ignore))
+    if (!engine::Physics::Raycast(eye, way, hit, length, engine::LayerMask::Everything(),
+                                  engine::QueryTriggers::Ignore))
         return {};
     return fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", hit.Object() ? hit.Object()->Name() : std::string("?"),
                        hit.point.x, hit.point.y, hit.point.z);
 }
 
 bool SeenFromCamera(const Vec3& to) { return InTheWay(engine::Camera::Main()->Owner().Position(), to).empty(); }
+
+/// The top bar drawn over where `sight` shows on screen: empty when none is.
+std::string HudOver(const engine::Camera& camera, const Vec3& sight) {
+    const Vec3 at = camera.WorldToScreenPoint(sight);
+    for (auto* canvas : engine::ui::Canvas::Active())
+        for (const char* bar : {"Money", "WantedStars"})
+            if (auto* found = canvas->Owner().FindDeep(bar, false);
+                found && found->ActiveInHierarchy() && engine::ui::RectOf(*found).ScreenRect().Contains(at))
+                return bar;
+    return {};
+}
 
 /// Taps through whatever conversation is up.
 bool TalkThrough(Play& p) {
@@ -107,7 +124,12 @@ TEST(QuestPlay, ANewPlayerWalksToTheMentorTakesTheFirstQuestAndIsPaidOnce) {
             EXPECT_TRUE(v.z > 0 && v.x > 0.1f && v.x < 0.9f && v.y > 0.1f && v.y < 1)
                 << fmt::format("({:.1f}, {:.1f}, {:.1f}) is at ({:.2f}, {:.2f}) of the start's view", sight.x, sight.y,
                                sight.z, v.x, v.y);
+            EXPECT_EQ(InTheWay(camera.Owner().Position(), sight), "")
+                << fmt::format("({:.1f}, {:.1f}, {:.1f}) is hidden from the start's view", sight.x, sight.y, sight.z);
+            const std::string bar = HudOver(camera, sight);
+            EXPECT_EQ(bar, "") << fmt::format("({:.1f}, {:.1f}, {:.1f}) is behind the HUD", sight.x, sight.y, sight.z);
         }
+        p.Picture("quests_first_view");
 
         // Across the street, through the passage to the stair's foot, up the outside stair on the mentor's
         // south wall, onto the roof and to the golden beacon.
