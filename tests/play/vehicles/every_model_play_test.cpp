@@ -7,6 +7,7 @@
 #include "content/city/city_plan.h"
 #include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/pool_manager.h"
 #include "game/player/player.h"
@@ -80,6 +81,11 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
         ASSERT_TRUE(p.HoldUntil(Key::Space, 25, [&] { return body.Position().y > from.y + 8; })) << p.Describe();
         p.Picture("every_" + name + "_aloft");
         EXPECT_TRUE(p.HoldUntil(Key::W, 15, [&] { return travelled() > kTravel; })) << travelled() << " m";
+        // Braked to a hover over the street before coming down: drifting on, it came down on whatever roof lay
+        // ahead, and he got out over its edge.
+        auto* rotor = vehicle->MainRigidbody();
+        EXPECT_TRUE(p.HoldUntil(Key::S, 8, [&] { return rotor && glm::length(engine::Flat(rotor->Velocity())) < 1; }))
+            << "does not stop: " << (rotor ? glm::length(engine::Flat(rotor->Velocity())) : 0) << " m/s";
         p.Seconds(2);
         EXPECT_TRUE(p.HoldUntil(Key::C, 20,
                                 [&] {
