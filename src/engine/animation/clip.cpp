@@ -1,6 +1,7 @@
 #include "engine/animation/clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -40,10 +41,36 @@ Vec3 BoneTrack::PositionAt(KeySpot spot) const {
     return positions[i].value + (positions[i + 1].value - positions[i].value) * t;
 }
 
+void BoneTrack::JoinRotations() {
+    arcs.clear();
+    for (size_t i = 0; i + 1 < rotations.size(); ++i) {
+        // As glm's slerp works it out on each call, so a sample gives the same rotation to the bit.
+        KeyArc arc;
+        arc.to = rotations[i + 1].value;
+        float cosTheta = glm::dot(rotations[i].value, arc.to);
+        if (cosTheta < 0.0f) {
+            arc.to = -arc.to;
+            cosTheta = -cosTheta;
+        }
+        arc.linear = cosTheta > 1.0f - glm::epsilon<float>();
+        if (!arc.linear) {
+            arc.angle = std::acos(cosTheta);
+            arc.sinAngle = std::sin(arc.angle);
+        }
+        arcs.push_back(arc);
+    }
+}
+
 Quat BoneTrack::RotationAt(KeySpot spot) const {
     const auto [i, t] = spot;
-    if (t <= 0.0f) return rotations[i].value;
-    return glm::slerp(rotations[i].value, rotations[i + 1].value, t);  // glm takes the short arc
+    const Quat& from = rotations[i].value;
+    if (t <= 0.0f) return from;
+    if (arcs.size() + 1 != rotations.size()) return glm::slerp(from, rotations[i + 1].value, t);  // the short arc
+    const KeyArc& arc = arcs[i];
+    if (arc.linear)
+        return Quat(glm::mix(from.w, arc.to.w, t), glm::mix(from.x, arc.to.x, t), glm::mix(from.y, arc.to.y, t),
+                    glm::mix(from.z, arc.to.z, t));
+    return (std::sin((1.0f - t) * arc.angle) * from + std::sin(t * arc.angle) * arc.to) / arc.sinAngle;
 }
 
 Clip::Clip(std::string name, float length, bool loop)
@@ -52,12 +79,14 @@ Clip::Clip(std::string name, float length, bool loop)
 BoneTrack& Clip::Track(std::string_view path) {
     for (auto& t : m_tracks)
         if (t.path == path) return t;
-    m_tracks.push_back({std::string(path), {}, {}});
+    m_tracks.push_back({std::string(path), {}, {}, {}});
     return m_tracks.back();
 }
 
 Clip& Clip::Rotate(std::string_view path, float time, const Quat& rotation) {
-    InsertSorted(Track(path).rotations, QuatKey{time, glm::normalize(rotation)});
+    BoneTrack& track = Track(path);
+    InsertSorted(track.rotations, QuatKey{time, glm::normalize(rotation)});
+    track.JoinRotations();
     return *this;
 }
 
@@ -73,6 +102,7 @@ Clip& Clip::RootMove(float time, const Vec3& position) {
 
 Clip& Clip::RootTurn(float time, float yawDegrees) {
     InsertSorted(m_root.rotations, QuatKey{time, AngleAxis(yawDegrees, Axis::Up)});
+    m_root.JoinRotations();
     return *this;
 }
 

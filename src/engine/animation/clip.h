@@ -29,11 +29,24 @@ struct KeySpot {
     float blend = 0;  ///< 0 holds the key
 };
 
+/// The turn from one rotation key to the next, worked out as the keys are added, so a sample only weighs the two
+/// ends: the sums are a slerp's own, and so are the bits.
+struct KeyArc {
+    Quat to{1, 0, 0, 0};  ///< the next key, negated when that is the shorter way round
+    float angle = 0;      ///< radians
+    float sinAngle = 0;
+    bool linear = true;  ///< keys this close blend linearly
+};
+
 /// Local pose keys of one bone; an empty list leaves that channel to the bone's rest pose.
 struct BoneTrack {
     std::string path;  ///< from the animator's object, "metarig/hips/spine"
     std::vector<Vec3Key> positions;
     std::vector<QuatKey> rotations;
+    std::vector<KeyArc> arcs;  ///< one per rotation key but the last, kept by `JoinRotations`
+
+    /// Works out the arcs between the rotation keys again; called whenever a rotation key is added.
+    void JoinRotations();
 
     Vec3 SamplePosition(float time) const;  ///< linear, held outside the keys
     Quat SampleRotation(float time) const;  ///< shortest-arc slerp, held outside the keys

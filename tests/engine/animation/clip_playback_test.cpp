@@ -303,3 +303,29 @@ TEST_F(AnimationFixture, ABonesPoseIsItsTracksSampleWhetherOrNotTheClipsTracksSh
         }
     }
 }
+
+TEST(ClipKeys, ARotationSampleIsTheSlerpOfItsKeysToTheBit) {
+    struct Row {
+        const char* name;
+        std::vector<std::pair<float, Quat>> keys;  // in the order they are added
+    };
+    const Quat turned = AngleAxis(170.0f, Axis::Up) * AngleAxis(30.0f, Axis::Right);
+    const Row rows[] = {
+        {"a plain turn", {{0, AngleAxis(40, Axis::Up)}, {1, AngleAxis(100, Axis::Up)}}},
+        {"the short way is the negated key", {{0, kIdentity}, {1, -turned}}},
+        {"keys a hair apart blend linearly", {{0, AngleAxis(10, Axis::Up)}, {1, AngleAxis(10.001f, Axis::Up)}}},
+        {"a key added between two", {{0, kIdentity}, {1, turned}, {0.5f, AngleAxis(-60, Axis::Forward)}}},
+    };
+    for (const Row& row : rows) {
+        Clip clip(row.name, 1.0f, false);
+        for (const auto& [time, rotation] : row.keys) clip.Rotate("bone", time, rotation);
+        const BoneTrack& track = clip.Tracks().front();
+        for (float t : {0.1f, 0.25f, 0.5f, 0.7f, 0.9f}) {
+            const KeySpot spot = track.RotationSpot(t);
+            const auto& keys = track.rotations;
+            const Quat want = glm::slerp(keys[spot.index].value, keys[spot.index + 1].value, spot.blend);
+            const Quat got = track.SampleRotation(t);
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(got[c], want[c]) << row.name << " at " << t << ", part " << c;
+        }
+    }
+}
