@@ -38,11 +38,13 @@ constexpr float StartTriggerRadius = 1.4f;  ///< m at scale one
 constexpr float PointTriggerRadius = 1.2f;  ///< m at scale one
 constexpr float BeaconHeight = 3.0f;        ///< m
 /// A start's column of light rises this far over its beacon, so a start on a roof shows over the houses round it.
-constexpr float StartColumnHeight = 25.0f;  ///< m
-constexpr float StartColumnRadius = 0.3f;   ///< m at its foot; it narrows to a point
-constexpr int MapMarkCount = 10;            ///< the catalogue's marks run 1..9
-constexpr uint32_t StartColor = 0xffa81e;   ///< the HUD's accent: somebody has work for you
-constexpr uint32_t PointColor = 0x2e8ef0;   ///< the action blue: go here
+constexpr float StartColumnHeight = 25.0f;    ///< m
+constexpr float StartColumnRadius = 0.7f;     ///< m at its foot: some twenty pixels across the street
+constexpr float StartColumnTopRadius = 0.2f;  ///< m
+constexpr float StartColumnAlpha = 0.55f;     ///< painted over the sky, not added to it, or it fades into its glare
+constexpr int MapMarkCount = 10;              ///< the catalogue's marks run 1..9
+constexpr uint32_t StartColor = 0xffa81e;     ///< the HUD's accent: somebody has work for you
+constexpr uint32_t PointColor = 0x2e8ef0;     ///< the action blue: go here
 
 enum class BeaconKind { Start, Point };
 
@@ -54,13 +56,26 @@ std::shared_ptr<engine::Mesh> BeaconMesh(float radius, BeaconKind kind) {
         Kit::Rod(m, Vec3{0, 0.05f, 0}, Vec3{0, BeaconHeight, 0}, radius, radius * 0.7f, Kit::Hex(0xffffff, 0, 1), 16);
         Kit::Rod(m, Vec3{0, 0, 0}, Vec3{0, 0.08f, 0}, radius * 1.25f, radius * 1.25f, Kit::Hex(0xffffff, 0, 1), 24, {},
                  true);
-        // Fainter than the beacon itself under the additive blend: a hint in the sky, not a wall of light.
-        if (kind == BeaconKind::Start)
-            Kit::Rod(m, Vec3{0, BeaconHeight, 0}, Vec3{0, BeaconHeight + StartColumnHeight, 0}, StartColumnRadius, 0,
-                     Kit::Hex(0x8c8c8c, 0, 1), 10);
         mesh = engine::Mesh::Create(Kit::ToMeshData(m, "QuestBeacon"));
     }
     return mesh;
+}
+
+/// A start's column of light over its beacon: a thin additive one was lost in the bright sky from across a street.
+void StartColumn(engine::SceneObject& look) {
+    static const auto mesh = [] {
+        Kit::Mesh m;
+        Kit::Rod(m, Vec3{0, BeaconHeight, 0}, Vec3{0, BeaconHeight + StartColumnHeight, 0}, StartColumnRadius,
+                 StartColumnTopRadius, Kit::Hex(0xffffff, 0, 1), 12);
+        return engine::Mesh::Create(Kit::ToMeshData(m, "QuestStartColumn"));
+    }();
+    static const auto material = [] {
+        auto made = engine::Material::Create("QuestStartColumn", engine::ShadingModel::Unlit,
+                                             Kit::LinearWithAlpha(StartColor, StartColumnAlpha));
+        made->Blend = engine::BlendMode::Alpha;
+        return made;
+    }();
+    look.AddChild("Column").Add<engine::MeshRenderer>(mesh, material);
 }
 
 std::shared_ptr<engine::Material> BeaconMaterial(uint32_t color) {
@@ -80,6 +95,7 @@ void Beacon(engine::SceneObject& root, float radius, uint32_t color, BeaconKind 
     root.Add<engine::SphereCollider>(radius).SetTrigger(true);
     engine::SceneObject& look = root.AddChild("Beacon", Vec3{0, -0.9f, 0});
     look.Add<engine::MeshRenderer>(BeaconMesh(radius * 0.8f, kind), BeaconMaterial(color));
+    if (kind == BeaconKind::Start) StartColumn(look);
 }
 
 engine::Sprite MapSprite(const std::shared_ptr<engine::ui::Sprite>& picture) {
