@@ -1,6 +1,8 @@
 // The game camera keeps the hero in view while he stands and runs through the street, and when he is set down.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "game/camera/camera_manager.h"
 #include "game/player/player.h"
@@ -58,4 +60,25 @@ TEST(Camera, AHeroSetDownElsewhereIsSeenFromBehind) {
         engine::Normalized(engine::Flat(Game::Character::CameraManager::Instance()->ViewCamera->Owner().Forward()));
     EXPECT_GT(glm::dot(view, turned), 0.95f) << "the view still looks the old way";
     EXPECT_TRUE(InView(p));
+}
+
+// The first view looks level over the street; the resting pitch, looking down on the hero, comes back as he runs
+// and at once when he is set down elsewhere.
+TEST(Camera, TheFirstViewOpensLevelAndSettlesToTheRestingPitch) {
+    constexpr float kLevel = 0.03f;    ///< sine of the pitch within which the view counts as level
+    constexpr float kResting = 0.15f;  ///< sine of some 9 degrees down: near the resting 12
+    auto pitch = [] { return -Game::Character::CameraManager::Instance()->ViewCamera->Owner().Forward().y; };
+    {
+        Play p(InGame());
+        p.Seconds(1.5);
+        EXPECT_LT(std::abs(pitch()), kLevel) << "the first view does not look level";
+        p.Hold(Key::W, 4);
+        EXPECT_GT(pitch(), kResting) << "running, the view stays level";
+    }
+    Play p(InGame());
+    p.Seconds(1.5);
+    engine::SceneObject& hero = *HeroObject(p);
+    hero.Get<Game::Player>()->Teleport(hero.Position() + engine::Vec3{0, 0.05f, 0}, hero.Rotation());
+    p.Seconds(1.5);
+    EXPECT_GT(pitch(), kResting) << "set down, the view keeps the first view's level look";
 }
