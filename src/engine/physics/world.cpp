@@ -110,7 +110,9 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
         pair.m_algorithm = nullptr;
     };
-    if (g_world && (b0 || b1) && dispatcher.needsCollision(o0, o1) && g_world->SenseTriggerAgainstBody(*o0, *o1)) {
+    // Only a trigger senses a body: two bodies go straight to their points.
+    const bool oneBody = (b0 != nullptr) != (b1 != nullptr);
+    if (g_world && oneBody && dispatcher.needsCollision(o0, o1) && g_world->SenseTriggerAgainstBody(*o0, *o1)) {
         withoutPoints();
         return;
     }
