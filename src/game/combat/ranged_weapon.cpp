@@ -121,13 +121,13 @@ void RangedWeapon::Raise(std::vector<AttackEvent>& handlers, Weapon& weapon) {
         if (h) h(weapon);
 }
 
-bool RangedWeapon::FriendlyInSight() const {
+const HitEntity* RangedWeapon::FriendInSight() const {
     const HitEntity* owner = WeaponOwner().TryGet();
-    if (!owner) return false;
+    if (!owner) return nullptr;
     engine::Ray ray;
     if (player) {
         auto* targets = Combat::TargetManager::Instance();
-        if (!targets) return false;
+        if (!targets) return nullptr;
         ray = targets->GetCameraScreenPointToRay();
     } else {
         const engine::SceneObject* m = Muzzle.TryGet();
@@ -137,11 +137,12 @@ bool RangedWeapon::FriendlyInSight() const {
     LookUpCharacterLayer();  // an NPC's gun may be asked before it was ever taken in hand
     if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, AttackDistance, characterLayerMask,
                                   engine::QueryTriggers::Ignore))
-        return false;
+        return nullptr;
     const engine::SceneObject* object = hit.Object();
     const HitEntity* entity = object ? object->GetInParent<HitEntity>() : nullptr;
-    return entity && entity != owner &&
-           FactionsManager::GetRelations(owner->Faction, entity->Faction) == Relations::Friendly;
+    const bool friendly = entity && entity != owner &&
+                          FactionsManager::GetRelations(owner->Faction, entity->Faction) == Relations::Friendly;
+    return friendly ? entity : nullptr;
 }
 
 RangedAttackState RangedWeapon::GetRangedAttackState() {

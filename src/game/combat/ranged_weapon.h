@@ -61,6 +61,8 @@ public:
     bool IsCartridgeEmpty() const { return AmmoInCartridgeCount() <= 0; }
     /// The rounds in reserve: the container's, or the weapon's own without one.
     int Reserve() const;
+    /// The friend the friendly-fire guard's ray meets first, or none: whom a refused shot would have hit.
+    const HitEntity* FriendInSight() const;
 
     void Init() override;
     void DeInit() override;
@@ -88,7 +90,7 @@ protected:
     /// Shoot then, whatever the guard ray meets, and an NPC's shooting animation asks at every update.
     virtual bool RefusedWhileCooling() const { return IsOnCooldown(); }
     void ShootAlong(engine::Ref<HitEntity> owner, const engine::Vec3& direction);
-    bool FriendlyInSight() const;
+    bool FriendlyInSight() const { return FriendInSight() != nullptr; }
     void SetReserve(int count);
     void Discharge();
     bool OwnedByDefaultPlayer() const;

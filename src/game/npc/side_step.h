@@ -11,8 +11,8 @@ public:
         bool front = false, right = false, left = false;
     };
 
-    /// The way to move this frame for `wanted`, given what blocks the body; the body's right counts only when
-    /// there is no way to lean off.
+    /// The way to move this frame for `wanted`, given what blocks the body, whose right tells on which side of the
+    /// way its side sensors lie (and is the side to step to when there is no way).
     /// `resetEvade` lets the held step run out by `seconds`; a new step is held for `evadeTime`.
     engine::Vec3 Apply(engine::Vec3 wanted, Blocked blocked, const engine::Vec3& bodyRight, bool resetEvade,
                        float evadeTime, float seconds);
@@ -22,6 +22,7 @@ public:
 private:
     engine::Vec3 m_stashed{0};
     float m_timer = 0;  ///< s the step is still held
+    float m_side = 1;   ///< +1 right of the way, -1 left, kept while the step is held
 };
 
 }  // namespace Game

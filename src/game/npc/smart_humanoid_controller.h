@@ -122,6 +122,7 @@ private:
     engine::Vec3 SmoothVelocityVector(const engine::Vec3& direction);
     engine::Vec3 CalculateMoveVectorWithObstaclesAvoid(engine::Vec3 v, bool resetEvade, float evadeTime, float seconds);
     engine::Vec3 StrafeInput() const;
+    float StrafeSideFor(const SmartHumanoidWeaponController& weapons) const;
 
     engine::Ref<BaseStatusNPC> currentStatus;
     engine::Ref<engine::SceneObject> rootTransform;
@@ -143,8 +144,9 @@ private:
     double lastAimTime = 0;
     bool smoothAim = false;
     AttackState currentAttackState;
-    float strafeTimer = 0;  ///< s
-    float strafeSide = 1;   ///< +1 right, -1 left, picked when the side-step starts
+    float strafeTimer = 0;      ///< s
+    bool strafeTurned = false;  ///< the step under way has turned once from a filled side
+    float strafeSide = 1;       ///< +1 right, -1 left, picked when the side-step starts, away from the friend in line
     float BackToTargetSearching = 0;
     bool changeOnDummy = false;
     double SearchingStartTime = 0;

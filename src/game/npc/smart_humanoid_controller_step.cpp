@@ -3,9 +3,11 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/ranged_weapon.h"
 #include "game/combat/weapon.h"
 #include "game/npc/smart_humanoid_controller.h"
 #include "game/npc/smart_humanoid_weapon_controller.h"
+#include "game/npc/strafe_side.h"
 
 namespace Game {
 
@@ -48,7 +50,16 @@ void SmartHumanoidController::AttackStep() {
             smoothAim = false;
     }
     if (currentAttackState.RangedAttackState == RangedAttackState::ShootInFriendly) {
-        if (strafeTimer <= 0) strafeSide = (rightBlocked && !leftBlocked) ? -1.0f : 1.0f;
+        // The side is picked when the step starts and turned once when the side it steps to fills: a mate who
+        // stays in the line keeps the timer running, so a step into a wall went on for good, and crewmates
+        // brushing one side and then the other sent him left and right by turns on the spot.
+        if (strafeTimer <= 0) {
+            strafeSide = StrafeSideFor(*weapons);
+            strafeTurned = false;
+        } else if (!strafeTurned && StrafesIntoABlock(strafeSide, {frontBlocked, rightBlocked, leftBlocked})) {
+            strafeSide = -strafeSide;
+            strafeTurned = true;
+        }
         strafeTimer = StrafeTime;
     }
     if (weapons->CurrentWeapon() && weapons->CurrentArchetype() == WeaponArchetype::Ranged &&
@@ -74,6 +85,16 @@ engine::Vec3 SmartHumanoidController::CalculateMoveVectorWithObstaclesAvoid(engi
     const auto* root = rootTransform.TryGet();
     return sideStep.Apply(v, {frontBlocked, rightBlocked, leftBlocked}, root ? root->Right() : Owner().Right(),
                           resetEvade, evadeTime, seconds);
+}
+
+float SmartHumanoidController::StrafeSideFor(const SmartHumanoidWeaponController& weapons) const {
+    const auto* root = rootTransform.TryGet();
+    const auto* gun = dynamic_cast<const RangedWeapon*>(weapons.CurrentWeapon());
+    const HitEntity* friendInLine = gun ? gun->FriendInSight() : nullptr;
+    const engine::Vec3 friendAt = friendInLine ? friendInLine->Owner().Position() : engine::Vec3{0};
+    const engine::SceneObject& body = root ? *root : Owner();
+    return StrafeSideAwayFrom(body.Position(), body.Right(), friendInLine ? &friendAt : nullptr,
+                              {frontBlocked, rightBlocked, leftBlocked});
 }
 
 engine::Vec3 SmartHumanoidController::StrafeInput() const { return {strafeSide * kStrafeAmount, 0, 0}; }

@@ -252,6 +252,8 @@ TEST_F(CombatTest, AGunHoldsFireOnlyForAFriendOnTheCharacterLayer) {
         g.SetWeaponOwner(&shooter);
         Frames(1);
         EXPECT_EQ(g.GetRangedAttackState(), r.state) << "layer " << r.layer;
+        EXPECT_EQ(g.FriendInSight(), r.state == RangedAttackState::ShootInFriendly ? &other : nullptr)
+            << "the friend held for is the one in the line";
         engine->DestroyImmediate(other.Owner());
         engine->DestroyImmediate(g.Owner());
     }

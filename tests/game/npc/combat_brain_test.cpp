@@ -17,6 +17,7 @@
 #include "game/combat/factions.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/base_npc.h"
 #include "game/npc/base_status_npc.h"
@@ -387,4 +388,115 @@ TEST(SideStep, ABlockerThatStaysInFrontIsSteppedPastNeverTurnedBackFrom) {
         EXPECT_FALSE(step.Stepping());
         EXPECT_LT(DegreesBetween(step.Apply(wanted, {}, RightOf(facing), true, 1, kFrame), wanted), 0.01f);
     }
+}
+
+TEST(SideStep, ABodyTurnedAwayFromItsWayStepsFromTheBlockedSideOfTheWayAndKeepsThatSide) {
+    constexpr float kFrame = 1.0f / 30;
+    const Vec3 wanted{0, 0, 1};
+    const Vec3 facing = -wanted;  // round a corner, still facing the wall it ran along
+    Game::SideStep step;
+    // Its right sensor lies on the way's left: that side is blocked, so it steps to the way's right.
+    Vec3 v = step.Apply(wanted, {true, true, false}, RightOf(facing), true, 1, kFrame);
+    EXPECT_GT(glm::dot(v, RightOf(wanted)), 0.5f);
+    // Turning, it feels the other wall with its other side: the step under way keeps its side.
+    v = step.Apply(wanted, {true, false, true}, RightOf(facing), true, 1, kFrame);
+    EXPECT_GT(glm::dot(v, RightOf(wanted)), 0.5f);
+}
+
+namespace {
+
+/// A crew's gunmen on open ground, each facing a police target of his own 12 m ahead, their mates standing where
+/// the test puts them.
+class StrafeFixture : public SightFixture {
+protected:
+    void SetUp() override {
+        SightFixture::SetUp();
+        Game::GameLayers::DefineLayers();
+        engine->CreateObject("Ground", {0, -0.5f, 0}).Add<engine::BoxCollider>(Vec3{200, 1, 80});
+    }
+    /// A gang gunman at `at`, facing his target, who wants to shoot it.
+    SmartHumanoidController& Gunman(const Vec3& at) {
+        BaseNPC& npc = *Fighter(Faction::Gang, ActionType::Agressive, at).CurrentControlledNpc();
+        npc.ChangeController(Type::Simple);
+        npc.SpecificNpcLinks->UsingWeapons = gunSet;
+        auto& brain = *dynamic_cast<SmartHumanoidController*>(npc.ChangeController(Type::Smart));
+        brain.AddPersonalTarget(Someone(Faction::Police, at + Vec3{0, 0, 12}));
+        brain.SlowUpdate();
+        return brain;
+    }
+    /// A crewmate standing at `at`, where a gunman's friendly-fire guard sees him.
+    void Mate(const Vec3& at) {
+        auto& mate = Someone(Faction::Gang, at + Vec3{0, kMuzzleHeight, 0});
+        mate.Owner().SetLayer(Game::GameLayers::Character);
+        mate.Owner().Add<engine::SphereCollider>(0.4f);
+    }
+    /// The side the gunman steps to this frame, +1 his right and -1 his left, 0 for none.
+    static float Side(const SmartHumanoidController& brain) {
+        const float x = brain.LastInput().InputMove.x;
+        return x > 0 ? 1.0f : x < 0 ? -1.0f : 0.0f;
+    }
+
+    static constexpr float kMuzzleHeight = 1.2f;  ///< m
+    engine::Template gunSet{
+        "GunSet", [](engine::SceneObject& r) {
+            auto& set = r.Add<Game::WeaponForSmartHumanoidNPC>();
+            auto& right = r.AddChild("Right");
+            set.RightHandWeaponPlaceholder = right;
+            auto& gun = right.AddChild("Gun").Add<Game::RangedWeapon>();
+            gun.Owner().AddChild(Game::RangedWeapon::MuzzleName).SetLocalPosition({0, kMuzzleHeight, 0});
+            gun.AmmoOutOfCartridgeCount = 100;
+            gun.AmmoCartridgeCapacity = 10;
+            gun.AttackDistance = 50;
+        }};
+};
+
+}  // namespace
+
+TEST_F(StrafeFixture, AGunmanHeldByAFriendInHisLineStepsAwayFromThatFriendAndOffABlockedSide) {
+    const struct {
+        float friendX;  ///< m off the line, + on the gunman's right
+        bool rightBlocked, leftBlocked;
+        float side;
+    } rows[] = {{0.3f, false, false, -1}, {-0.3f, false, false, 1}, {0.3f, false, true, 1},
+                {0, true, false, -1},     {0, false, true, 1},      {0, false, false, 1}};
+    float x = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "friend " << row.friendX << " m off the line, blocked right "
+                                        << row.rightBlocked << " left " << row.leftBlocked);
+        auto& brain = Gunman({x, 0, 0});
+        Mate({x + row.friendX, 0, 5});
+        brain.rightBlocked = row.rightBlocked;
+        brain.leftBlocked = row.leftBlocked;
+        Frames(1);
+        EXPECT_EQ(brain.LastInput().AttackState.RangedAttackState, Game::RangedAttackState::ShootInFriendly);
+        EXPECT_EQ(Side(brain), row.side);
+        x += 10;
+    }
+}
+
+TEST_F(StrafeFixture, TwoGunmenEitherSideOfTheMateBetweenThemAndTheirTargetStepApart) {
+    // Both see the same mate ahead: stepping the same way, the crew would stay bunched behind him, one of them
+    // walking into the other's line.
+    auto& left = Gunman({-0.3f, 0, 0});
+    auto& right = Gunman({0.3f, 0, 0});
+    Mate({0, 0, 5});
+    Frames(1);
+    EXPECT_EQ(Side(left), -1);
+    EXPECT_EQ(Side(right), 1);
+}
+
+TEST_F(StrafeFixture, AStepIntoAFilledSideTurnsOnceAndThenKeepsItsWay) {
+    auto& brain = Gunman({0, 0, 0});
+    Mate({-0.3f, 0, 5});
+    Frames(1);
+    ASSERT_EQ(Side(brain), 1);
+    brain.rightBlocked = true;  // a wall on the side he steps to
+    Frames(1);
+    EXPECT_EQ(Side(brain), -1) << "a held step turns from a wall, or he steps into it for good";
+    Frames(10);
+    EXPECT_EQ(Side(brain), -1) << "and keeps its new side";
+    // Crewmates brushing one side and then the other: stepping left and right by turns he would stay put.
+    brain.leftBlocked = true;
+    Frames(1);
+    EXPECT_EQ(Side(brain), -1) << "a step turns once";
 }

@@ -2,6 +2,7 @@
 // drowns, and the whole road of a kill, played through the hero's own controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -76,12 +77,42 @@ void PutHeroAt(Play& p, Game::Player& hero, const engine::Vec3& at, const engine
 
 namespace {
 
-/// A spot on the mesh 10 to 22 m from `from` that a wall hides from it and whose way there on the mesh is 40 %
-/// longer than the straight line: a building stands between them.
-bool SpotRoundABuilding(const engine::Vec3& from, engine::Vec3& spot, float& way) {
+engine::LayerMask Walls() {
     namespace L = Game::GameLayers;
-    const auto walls = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
-                       engine::LayerMask::Of(L::SimpleStaticObject) | engine::LayerMask::Of(L::ComplexStaticObject);
+    return engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
+           engine::LayerMask::Of(L::SimpleStaticObject) | engine::LayerMask::Of(L::ComplexStaticObject);
+}
+
+/// Walls close on two opposite sides: in a passage the first of the crew to reach him stands in every other's
+/// line of fire, and no step aside clears it.
+bool InAPassage(const engine::Vec3& at) {
+    constexpr float kRoom = 3;  ///< m
+    const engine::Vec3 eye = at + engine::Vec3{0, 1.4f, 0};
+    const auto wall = [&](const engine::Vec3& d) {
+        return engine::Physics::Raycast(eye, d, kRoom, Walls(), engine::QueryTriggers::Ignore);
+    };
+    return (wall({1, 0, 0}) && wall({-1, 0, 0})) || (wall({0, 0, 1}) && wall({0, 0, -1}));
+}
+
+/// Whether the last `reach` metres of the way run through a passage, sampled a metre apart.
+bool EndsInAPassage(const engine::NavPath& path, float reach) {
+    float left = reach;
+    for (size_t i = path.corners.size(); i-- > 1 && left > 0;) {
+        const engine::Vec3 a = path.corners[i], b = path.corners[i - 1];
+        const float leg = glm::length(b - a);
+        for (float d = 0; d < std::min(leg, left); d += 1)
+            if (InAPassage(a + (b - a) * (d / std::max(leg, 0.001f)))) return true;
+        left -= leg;
+    }
+    return false;
+}
+
+/// A spot on the mesh 10 to 22 m from `from` that a wall hides from it and whose way there on the mesh is 40 %
+/// longer than the straight line: a building stands between them. The way's last stretch, where a gunman stops
+/// to shoot, runs through no passage.
+bool SpotRoundABuilding(const engine::Vec3& from, engine::Vec3& spot, float& way) {
+    constexpr float kGunmansReach = 15;  ///< m: a gang gun's reach
+    const auto walls = Walls();
     for (int i = 0; i < 36 * 4; ++i) {
         const float a = glm::radians(10.0f * float(i % 36));
         const float r = 10.0f + 4.0f * float(i / 36);
@@ -92,7 +123,8 @@ bool SpotRoundABuilding(const engine::Vec3& from, engine::Vec3& spot, float& way
         if (!engine::Physics::Linecast(from + eye, hit.position + eye, walls, engine::QueryTriggers::Ignore)) continue;
         engine::NavPath path;
         engine::NavMesh::CalculatePath(from, hit.position, engine::NavMesh::AllAreas, path);
-        if (path.status == engine::NavPathStatus::Complete && path.Length() > 1.4f * r && path.Length() < 50) {
+        if (path.status == engine::NavPathStatus::Complete && path.Length() > 1.4f * r && path.Length() < 50 &&
+            !EndsInAPassage(path, kGunmansReach)) {
             spot = hit.position;
             way = path.Length();
             return true;
