@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "game/npc/ragdoll_status.h"
 #include "game/npc/smart_humanoid_controller.h"
 #include "game/player/hit_entity.h"
+#include "game/player/player.h"
 #include "game/player/player_die_manager.h"
 #include "game/shop/ammo_counter.h"
 #include "game/vehicles/dummy_driver.h"
@@ -52,18 +55,94 @@ inline std::string LastHit(const HitEntity& hero) {
     return line;
 }
 
-/// The fight's log names each death of the hero, where he fell and who was at him: how far, and whether a wall
-/// stood between. A game started again has a new death screen, which is watched in turn.
+/// What hurt the hero lately, for the log of his death: each kind of damage and whoever dealt it, added up, with
+/// how far off the dealer stood at the last of his hits and whether a wall stood between.
+class HurtLog {
+public:
+    void Hit(float damage, Game::DamageType type, const HitEntity* owner, const Vec3& at, bool ragdoll = false) {
+        const double now = engine::Time::GameTime();
+        std::erase_if(m_hits, [&](const Entry& e) { return now - e.time > kSeconds; });
+        std::string who = "nobody";
+        if (owner) {
+            const Vec3 from = owner->Owner().Position();
+            who = fmt::format("{} {:.0f} m{}", owner->Owner().Name(), FlatDistance(from, at),
+                              Walled(from, at) ? " behind a wall" : "");
+        }
+        if (ragdoll) who += " on his ragdoll";
+        m_hits.push_back({now, damage, type, std::move(who)});
+    }
+    /// True the first time a body is named: its hits are then followed.
+    bool Follow(const void* body) { return m_followed.insert(body).second; }
+    std::string Summary() const {
+        std::map<std::pair<int, std::string>, float> total;
+        for (const Entry& e : m_hits) total[{static_cast<int>(e.type), e.who.substr(0, e.who.find(' '))}] += e.damage;
+        std::string out;
+        for (const auto& [key, damage] : total) {
+            // The dealer's last hit of that kind tells where he stood.
+            const auto last = std::find_if(m_hits.rbegin(), m_hits.rend(), [&](const Entry& e) {
+                return static_cast<int>(e.type) == key.first && e.who.starts_with(key.second);
+            });
+            out +=
+                fmt::format("{}{} {:.0f} from {}", out.empty() ? "" : ", ", kTypeNames[key.first], damage, last->who);
+        }
+        return out.empty() ? "nothing" : out;
+    }
+    void Clear() { m_hits.clear(); }
+
+    static bool Walled(const Vec3& a, const Vec3& b) {
+        namespace L = Game::GameLayers;
+        static const engine::LayerMask kWalls = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
+                                                engine::LayerMask::Of(L::SimpleStaticObject) |
+                                                engine::LayerMask::Of(L::ComplexStaticObject);
+        const Vec3 from = a + Vec3{0, 1.4f, 0}, to = b + Vec3{0, 1.4f, 0};
+        engine::RaycastHit hit;
+        return engine::Physics::Raycast(from, engine::Normalized(to - from), hit, glm::length(to - from), kWalls,
+                                        engine::QueryTriggers::Ignore);
+    }
+
+private:
+    static constexpr double kSeconds = 20;  ///< s of hits kept before a death
+    static constexpr const char* kTypeNames[] = {"instant", "blows",  "bullets", "explosions",
+                                                 "water",   "knocks", "energy"};
+    struct Entry {
+        double time;
+        float damage;
+        Game::DamageType type;
+        std::string who;
+    };
+    std::vector<Entry> m_hits;
+    std::set<const void*> m_followed;
+};
+
+/// The fight's log names each death of the hero, where he fell, who was at him (how far, and whether a wall stood
+/// between) and what hurt him in the last seconds. A game started again has a new death screen, which is watched
+/// in turn.
 inline void WatchDeaths(Play& p) {
-    namespace L = Game::GameLayers;
-    static const engine::LayerMask kWalls = engine::LayerMask::Of(L::Default) | engine::LayerMask::Of(L::Terrain) |
-                                            engine::LayerMask::Of(L::SimpleStaticObject) |
-                                            engine::LayerMask::Of(L::ComplexStaticObject);
     static constexpr int kFoesNamed = 6;
     static const void* watched = nullptr;
+    static HurtLog hurt;
     auto* deaths = Game::PlayerDieManager::Instance();
     if (!deaths || deaths == watched) return;
     watched = deaths;
+    hurt.Clear();
+    Game::Player& player = Hero(p);
+    player.DamageEvent.AddUnowned([&player](float damage, engine::Ref<HitEntity> owner) {
+        hurt.Hit(damage, player.LastDamageType, owner.TryGet(), player.Owner().Position());
+    });
+    // Knocked down, his ragdoll takes the hits and hands them on to his health without a hit of his own.
+    auto ragdollStatus = [&player]() -> Game::RagdollStatus* {
+        auto* body = player.CurrentRagdoll();
+        return body ? body->GetInChildren<Game::RagdollStatus>(true) : nullptr;
+    };
+    player.OnRagdoll.AddUnowned([ragdollStatus](engine::Ref<Game::RagdollWakeUper>) {
+        Game::RagdollStatus* status = ragdollStatus();
+        if (!status || !hurt.Follow(status)) return;
+        status->DamageEvent.AddUnowned([ragdollStatus, status](float damage, engine::Ref<HitEntity> owner) {
+            // A pooled ragdoll may lie under somebody else by now.
+            if (ragdollStatus() == status)
+                hurt.Hit(damage, status->LastDamageType, owner.TryGet(), status->Owner().Position(), true);
+        });
+    });
     deaths->PlayerDiedEvent.AddUnowned([&p](double) {
         const engine::SceneObject& hero = Hero(p).Owner();
         const Vec3 at = hero.Position();
@@ -74,16 +153,15 @@ inline void WatchDeaths(Play& p) {
             if (!target || target->Faction != Game::Faction::Player) continue;
             const engine::SceneObject* npc = brain->Owner().Parent();
             if (!npc) continue;
-            const Vec3 from = npc->Position() + Vec3{0, 1.4f, 0}, to = at + Vec3{0, 1.4f, 0};
-            engine::RaycastHit hit;
-            const bool walled = engine::Physics::Raycast(from, engine::Normalized(to - from), hit,
-                                                         glm::length(to - from), kWalls, engine::QueryTriggers::Ignore);
             if (++count <= kFoesNamed)
-                foes += fmt::format("{}{} {:.0f} m{}", foes.empty() ? "" : ", ", npc->Name(), glm::length(to - from),
-                                    walled ? " behind a wall" : "");
+                foes += fmt::format("{}{} {:.0f} m{}", foes.empty() ? "" : ", ", npc->Name(),
+                                    glm::length(npc->Position() - at),
+                                    HurtLog::Walled(npc->Position(), at) ? " behind a wall" : "");
         }
-        std::fprintf(stderr, "Fight: he died at (%.0f, %.0f) at %.0f s; %d at him%s%s; %s\n", at.x, at.z,
-                     engine::Time::GameTime(), count, count ? ": " : "", foes.c_str(), LastHit(Hero(p)).c_str());
+        std::fprintf(stderr, "Fight: he died at (%.0f, %.0f) at %.0f s; %d at him%s%s; %s; hurt by %s\n", at.x, at.z,
+                     engine::Time::GameTime(), count, count ? ": " : "", foes.c_str(), LastHit(Hero(p)).c_str(),
+                     hurt.Summary().c_str());
+        hurt.Clear();
     });
 }
 

@@ -92,6 +92,7 @@ inline bool Done(const std::string& quest) { return Q::QwestProfile::QwestStatus
 class StoryPlayer {
 public:
     explicit StoryPlayer(Play& p) : m_play(p), m_route(p) {
+        WatchDeaths(p);
         if (auto* hints = Game::GlobalComponent::Training::TrainingManager::Instance()) hints->SkipTraining();
     }
 
