@@ -424,6 +424,9 @@ constexpr double kViewComesBack = 1.0;  ///< s
 inline bool GetOut(Play& p, double seconds = 3) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     p.Seconds(0.5);
+    // Still sitting down in a car he has just got into, the key is not taken: he stayed in, and the walk that
+    // followed drove the car by its keys into a post on the south beach's promenade.
+    p.Until(seconds, [&] { return !interactions->inVehicle || interactions->IsPossibleGetOut(); });
     p.Press(Key::E);
     const bool out = p.Until(seconds, [&] { return !interactions->inVehicle; });
     // The view swings back behind him on foot before the keys steer him by it.
