@@ -128,20 +128,25 @@ Vec3 VelocityOf(const ColliderState& cs) { return cs.body ? cs.body->preVelocity
 
 using TouchList = std::vector<std::pair<PairKey, Touch>>;
 
-/// Sorts by pair and joins the points of a pair met in several manifolds (a compound against a mesh).
-void SortAndJoin(TouchList& list) {
+/// Sorts by pair and joins the points of a pair met in several manifolds (a compound against a mesh), each pair's
+/// points then lying together in `joined` in the order they were met.
+void SortAndJoin(TouchList& list, const std::vector<TouchPoint>& points, std::vector<TouchPoint>& joined) {
     std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    joined.clear();
     size_t out = 0;
     for (size_t i = 0; i < list.size(); ++i) {
+        const Touch more = list[i].second;
+        const auto from = points.begin() + more.firstPoint;
         if (out > 0 && list[out - 1].first == list[i].first) {
             Touch& kept = list[out - 1].second;
-            Touch& more = list[i].second;
-            kept.pointsOnB.insert(kept.pointsOnB.end(), more.pointsOnB.begin(), more.pointsOnB.end());
+            kept.points += more.points;
             kept.impulseOnB += more.impulseOnB;
-            continue;
+        } else {
+            list[out] = list[i];
+            list[out].second.firstPoint = uint32_t(joined.size());
+            ++out;
         }
-        if (out != i) list[out] = std::move(list[i]);
-        ++out;
+        joined.insert(joined.end(), from, from + more.points);
     }
     list.resize(out);
 }
@@ -187,7 +192,9 @@ void World::DropPairsOf(uint64_t serial) {
 }
 
 void World::GatherAndDeliverContacts() {
-    TouchList contacts;
+    TouchList& contacts = m_touches;
+    contacts.clear();
+    m_touchPoints.clear();
     const int manifolds = m_dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
@@ -213,26 +220,20 @@ void World::GatherAndDeliverContacts() {
             }
             // Points of one manifold and pair run together; another pair starts another entry.
             if (a != lastA || b != lastB || contacts.empty() || contacts.back().first != key)
-                contacts.push_back({key, Touch{}});
+                contacts.push_back({key, Touch{a, b, uint32_t(m_touchPoints.size()), 0, Vec3{0}}});
             lastA = a;
             lastB = b;
             Touch& t = contacts.back().second;
-            t.a = a;
-            t.b = b;
             // Bullet's normal points at body 0; keep it pointing at b.
             const Vec3 n0 = ToVec(p.m_normalWorldOnB);
             const Vec3 normalAtB = swap ? n0 : -n0;
-            ContactPoint cp;
-            cp.point = ToVec((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f);
-            cp.normal = normalAtB;
-            cp.separation = p.getDistance();
-            cp.ownCollider = Ref<Collider>(b->collider);
-            cp.otherCollider = Ref<Collider>(a->collider);
-            t.pointsOnB.push_back(cp);
+            m_touchPoints.push_back(
+                {ToVec((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f), normalAtB, p.getDistance()});
+            ++t.points;
             t.impulseOnB += normalAtB * p.m_appliedImpulse;
         }
     }
-    SortAndJoin(contacts);
+    SortAndJoin(contacts, m_touchPoints, m_joinedPoints);
     std::vector<SensedPair>& triggers = m_sensed;
     std::sort(triggers.begin(), triggers.end());
     triggers.erase(std::unique(triggers.begin(), triggers.end()), triggers.end());
@@ -246,12 +247,12 @@ void World::GatherAndDeliverContacts() {
         Rigidbody* otherBody = other->collider->AttachedRigidbody();
         k.body = Ref<Rigidbody>(otherBody);
         k.object = Ref<SceneObject>(otherBody ? &otherBody->Owner() : &other->collider->Owner());
-        k.points = t.pointsOnB;
-        if (!forB)
-            for (auto& cp : k.points) {
-                cp.normal = -cp.normal;
-                std::swap(cp.ownCollider, cp.otherCollider);
-            }
+        k.points.reserve(t.points);
+        for (uint32_t i = 0; i < t.points; ++i) {
+            const TouchPoint& p = m_joinedPoints[t.firstPoint + i];
+            k.points.push_back(ContactPoint{p.point, forB ? p.normal : -p.normal, p.separation,
+                                            Ref<Collider>(own->collider), Ref<Collider>(other->collider)});
+        }
         k.impulse = forB ? t.impulseOnB : -t.impulseOnB;
         k.relativeVelocity = VelocityOf(*other) - VelocityOf(*own);
         return k;

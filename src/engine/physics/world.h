@@ -176,10 +176,18 @@ struct SensedPair {
     bool operator==(const SensedPair& o) const { return key == o.key; }
 };
 
+/// A point of a touch as the solver left it; the colliders are the touch's own, so it holds no references.
+struct TouchPoint {
+    Vec3 point{0};
+    Vec3 normal{0};  ///< points at b
+    float separation = 0;
+};
+
 struct Touch {
     ColliderState* a = nullptr;
     ColliderState* b = nullptr;
-    std::vector<ContactPoint> pointsOnB;  ///< normals point at b
+    uint32_t firstPoint = 0;  ///< in the step's list of touch points
+    uint32_t points = 0;
     Vec3 impulseOnB{0};
 };
 
@@ -349,7 +357,10 @@ private:
     std::vector<PairKey> m_contacts;   ///< touching pairs of the last step, in order
     std::vector<PairKey> m_triggers;   ///< overlapping trigger pairs of the last step, in order
     std::vector<SensedPair> m_sensed;  ///< triggers' overlaps worked out without points in this step's pair pass
-    uint64_t m_removals = 0;           ///< colliders taken out of the world so far
+    /// This step's touches and their points, kept between steps so that a step allocates none.
+    std::vector<std::pair<PairKey, Touch>> m_touches;
+    std::vector<TouchPoint> m_touchPoints, m_joinedPoints;
+    uint64_t m_removals = 0;  ///< colliders taken out of the world so far
     uint64_t m_stepCount = 0;
     bool m_structureDirty = true;
     bool m_inStep = false;

@@ -80,6 +80,39 @@ TEST_F(Contacts, AChildColliderReportsToItsBodyAndNamesItself) {
     EXPECT_EQ(ear.begins[0].points.at(0).ownCollider.TryGet(), bumper.Get<Collider>());
 }
 
+// A body landing on two parts hears a contact for each, and each carries its own part's points alone, on both sides.
+TEST_F(Contacts, EachPartsContactCarriesThatPartsPointsAloneOnBothSides) {
+    std::vector<std::string> j;
+    auto& groundEar = Ground().Add<Listener>(&j);
+    auto& sled = engine.CreateObject("Sled", {0, 1, 0});
+    sled.Add<Rigidbody>().SetMass(4);
+    Collider* runners[2];
+    for (int side = 0; side < 2; ++side)
+        runners[side] =
+            &sled.AddChild(side ? "Right" : "Left", {side ? 1.0f : -1.0f, 0, 0}).Add<BoxCollider>(Vec3{0.4f, 0.4f, 2});
+    auto& ear = sled.Add<Listener>(&j);
+    Seconds(1.5f);
+    for (const auto* begins : {&ear.begins, &groundEar.begins}) {
+        ASSERT_EQ(begins->size(), 2u);
+        std::vector<const Collider*> named;
+        for (const Contact& c : *begins) {
+            ASSERT_FALSE(c.points.empty());
+            const bool onSled = begins == &ear.begins;
+            const Collider* runner = onSled ? c.points[0].ownCollider.TryGet() : c.points[0].otherCollider.TryGet();
+            named.push_back(runner);
+            for (const ContactPoint& p : c.points) {
+                EXPECT_EQ(onSled ? p.ownCollider.TryGet() : p.otherCollider.TryGet(), runner);
+                EXPECT_NEAR(p.point.x, runner->Owner().Position().x, 0.25f);
+                EXPECT_GT(onSled ? p.normal.y : -p.normal.y, 0.9f);
+            }
+        }
+        std::sort(named.begin(), named.end());
+        std::vector<const Collider*> both{runners[0], runners[1]};
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(named, both);
+    }
+}
+
 TEST_F(Contacts, AnObjectSwitchedOffByOneContactHearsNoneOfThatStepsOthers) {
     std::vector<std::string> j;
     Ground();
