@@ -81,6 +81,45 @@ TEST_P(CarDriving, LandsAJumpFromARampOnItsWheels) {
     EXPECT_GT(body.Position().z, 60) << "stops dead on landing";
 }
 
+// Set down with its right wheels on a kerb's edge, where a wheel's ray may find the kerb on one step and the road
+// below it on the next, a car settles on its springs within a few seconds instead of rocking there for good. One
+// on the very edge slides off it onto the road, as a tyre would, and may roll on a little with no hand on the brake.
+TEST_P(CarDriving, ComesToRestOnItsSpringsWithItsWheelsOnAKerbsEdge) {
+    Ground();
+    // Its wheels stand out only while it is driven: parked, it rests on its substrate.
+    auto& probe = Park(GetParam(), {0, 0.05f, -60});
+    probe.Drive(nullptr);
+    Steps(2);
+    float rightHub = 0;
+    for (auto* wheel : probe.Owner().GetAllInChildren<engine::WheelCollider>())
+        rightHub = std::max(rightHub, wheel->Owner().Position().x - probe.Owner().Position().x);
+    ASSERT_GT(rightHub, 0.5f);
+
+    const std::vector<float> offsets{-0.03f, -0.01f, 0.0f, 0.01f, 0.03f};  // m from the right hubs to the edge
+    std::vector<engine::Rigidbody*> bodies;
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        const float z = float(i) * 30;
+        Block({rightHub + offsets[i] + 5, 0.08f, z}, {10, 0.16f, 20}, Game::GameLayers::SimpleStaticObject);
+        auto& car = Park(GetParam(), {0, 0.3f, z});
+        car.Drive(nullptr);
+        bodies.push_back(car.Owner().Get<engine::Rigidbody>());
+    }
+    Seconds(3);
+    std::vector<float> bounce(bodies.size()), rock(bodies.size());
+    for (int step = 0; step < 100; ++step) {
+        Steps(1);
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            bounce[i] = std::max(bounce[i], std::abs(bodies[i]->Velocity().y));
+            rock[i] = std::max(rock[i], glm::length(bodies[i]->AngularVelocity()));
+        }
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(offsets[i]);
+        EXPECT_LT(bounce[i], 0.02f) << "still bouncing, m/s";
+        EXPECT_LT(rock[i], 0.02f) << "still rocking, rad/s";
+    }
+}
+
 class CarControls : public CarFixture {};
 
 TEST_F(CarControls, ThrottleAgainstTheMotionBrakesAndLightsTheTailLampsWhileGearsClimbWithSpeed) {
