@@ -119,6 +119,14 @@ public:
         Release();
         return stopped;
     }
+    /// Straight back for a while, off whatever the car ran up onto, and to a stop.
+    void BackOff(double seconds) {
+        Release();
+        Set(Key::S, true);
+        m_play.Seconds(seconds);
+        Release();
+        Stop(2);
+    }
     std::string Where() const {
         const Vec3 at = m_car.Owner().Position();
         return fmt::format("car at ({:.1f}, {:.1f}) at {:.0f} km/h", at.x, at.z, m_car.Speed());

@@ -284,6 +284,14 @@ public:
                 break;
             }
             if (there() || !held || !rocking.Rocked()) break;
+            // Rocking, he has mostly run up onto something low: a motorcycle fallen in the lane (at the bridge's
+            // north end), a body on the beach. Backed off it, the next go may steer round it.
+            if (settles == 0) {
+                std::fprintf(stderr, "Ride: the car rides up on something at (%.0f, %.0f); it backs off\n",
+                             car.Owner().Position().x, car.Owner().Position().z);
+                Driver(m_play, car).BackOff(kBackOffSeconds);
+                continue;
+            }
             if (!keepTheCar) {
                 std::fprintf(stderr, "Ride: the car rocks on its springs at (%.0f, %.0f); on foot from here\n",
                              car.Owner().Position().x, car.Owner().Position().z);
@@ -378,7 +386,8 @@ private:
         double m_since = -1;
         bool m_stuck = false;
     };
-    static constexpr double kSettleSeconds = 1.5;  ///< s out of the car for its springs to come to rest
+    static constexpr double kSettleSeconds = 1.5;   ///< s out of the car for its springs to come to rest
+    static constexpr double kBackOffSeconds = 2.0;  ///< s in reverse off what the car ran up onto
 
     /// Watches a car for rocking from side to side, some wheels off the road and some on, for a good part of the
     /// last second and a half: the engine's pull is lost and it crawls.
