@@ -341,11 +341,25 @@ public:
             // Tried again, the nearest car would be the same one he could not get into.
             if (held) m_shunned.emplace_back(held.TryGet(), held->Owner().Position());
             // The walks up to a car are not logged as walks: a few of them carried him 100 m with no line.
-            std::fprintf(stderr, "Ride: he did not get into the car at (%.0f, %.0f); now at (%.0f, %.0f)\n",
+            std::fprintf(stderr, "Ride: he did not get into the car at (%.0f, %.0f); now at (%.0f, %.0f)%s\n",
                          held ? held->Owner().Position().x : 0.0f, held ? held->Owner().Position().z : 0.0f, HeroAt().x,
-                         HeroAt().z);
+                         HeroAt().z, held ? WhyNotIn(*held).c_str() : "");
         }
         return nullptr;
+    }
+
+    /// What stood between him and the seat of a car he did not get into.
+    std::string WhyNotIn(DrivableVehicle& car) const {
+        auto& interactions = Interactions();
+        const DrivableVehicle* offered = interactions.LastDrivableVehicle.TryGet();
+        const bool button = interactions.GetInVehicleButton && interactions.GetInVehicleButton->ActiveInHierarchy();
+        std::string seated = "on foot";
+        if (DrivableVehicle* in = Seated())
+            seated = fmt::format("in the car at ({:.0f}, {:.0f})", in->Owner().Position().x, in->Owner().Position().z);
+        return fmt::format("; {}, {:.1f} m from its door, button {}, offered {}, {:.0f} km/h, {}, able {}, tag {}",
+                           seated, FlatDistance(HeroAt(), car.GetExitPosition(false)), button ? "up" : "down",
+                           offered == &car ? "this one" : offered ? "another" : "none", car.Speed(),
+                           car.Controller() ? "driven" : "standing", car.IsAbleToEnter(), car.Owner().Tag());
     }
 
     play::Walker& Feet() { return m_walk; }
