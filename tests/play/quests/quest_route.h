@@ -179,6 +179,7 @@ public:
         for (int cars = 0; cars < kMostCars; ++cars) {
             if (!car && FlatDistance(HeroAt(), place) > kWalkReach) car = TakeACar(kCarSearch, anyCar);
             if (!car && FlatDistance(HeroAt(), place) > kWalkReach) {
+                LogCarsAround(kCarSearch);
                 // None stands by him (off the roads, by a hospital's door): he sets off on foot, and takes the
                 // first that stands near his way, one held at a light, say.
                 WalkUntilACar(place, near, arrived, anyCar);
@@ -348,6 +349,31 @@ public:
         return nullptr;
     }
 
+    /// Why none of the cars round him would do, by the first reason each fails on.
+    void LogCarsAround(float within) const {
+        int driven = 0, moving = 0, smoking = 0, shunned = 0, other = 0, police = 0;
+        for (auto* car : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
+            const engine::SceneObject& body = car->Owner();
+            if (!body.ActiveInHierarchy() || !IsCar(*car) || FlatDistance(body.Position(), HeroAt()) > within) continue;
+            if (car->Controller())
+                ++driven;
+            else if (!body.CompareTag("Untagged"))
+                ++other;
+            else if (Police(*car))
+                ++police;
+            else if (Smokes(*car, Smoke::Medium))
+                ++smoking;
+            else if (std::abs(car->Speed()) > 3)
+                ++moving;
+            else if (Shunned(*car))
+                ++shunned;
+        }
+        std::fprintf(stderr,
+                     "Ride: no car to take within %.0f m of (%.0f, %.0f): %d driven, %d moving, %d smoking, %d given "
+                     "up, %d police, %d tagged\n",
+                     within, HeroAt().x, HeroAt().z, driven, moving, smoking, shunned, police, other);
+    }
+
     /// What stood between him and the seat of a car he did not get into.
     std::string WhyNotIn(DrivableVehicle& car) const {
         auto& interactions = Interactions();
@@ -358,8 +384,11 @@ public:
             seated = fmt::format("in the car at ({:.0f}, {:.0f})", in->Owner().Position().x, in->Owner().Position().z);
         return fmt::format("; {}, {:.1f} m from its door, button {}, offered {}, {:.0f} km/h, {}, able {}, tag {}",
                            seated, FlatDistance(HeroAt(), car.GetExitPosition(false)), button ? "up" : "down",
-                           offered == &car ? "this one" : offered ? "another" : "none", car.Speed(),
-                           car.Controller() ? "driven" : "standing", car.IsAbleToEnter(), car.Owner().Tag());
+                           offered == &car ? "this one"
+                           : offered       ? "another"
+                                           : "none",
+                           car.Speed(), car.Controller() ? "driven" : "standing", car.IsAbleToEnter(),
+                           car.Owner().Tag());
     }
 
     play::Walker& Feet() { return m_walk; }
