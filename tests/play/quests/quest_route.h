@@ -338,6 +338,15 @@ public:
             GetIn(m_play, m_walk, *car);
             // A driver pulled out of his seat takes a moment longer.
             if (m_play.Until(kCarjackSeconds, [&] { return held && Seated() == held.TryGet(); })) return car;
+            // The hero walks round to a door himself, and past a blocked one he is put in once his walk times out:
+            // a player waits for that rather than walking off.
+            if (m_play.Until(Game::Player::MoveToCarTimeout,
+                             [&] { return (held && Seated() == held.TryGet()) || !Hero(m_play).MoveToCar; }) &&
+                held && Seated() == held.TryGet())
+                return car;
+            // The game offers the car nearest him, which by a row of them need not be the one he walked up to: in
+            // another that does as well, he drives that one.
+            if (DrivableVehicle* in = Seated(); in && usable(*in) && !Smokes(*in, tooDamaged)) return in;
             m_walk.Release();
             // Tried again, the nearest car would be the same one he could not get into.
             if (held) m_shunned.emplace_back(held.TryGet(), held->Owner().Position());
@@ -345,6 +354,8 @@ public:
             std::fprintf(stderr, "Ride: he did not get into the car at (%.0f, %.0f); now at (%.0f, %.0f)%s\n",
                          held ? held->Owner().Position().x : 0.0f, held ? held->Owner().Position().z : 0.0f, HeroAt().x,
                          HeroAt().z, held ? WhyNotIn(*held).c_str() : "");
+            // In one that will not do, his walk to the next would drive it.
+            if (Seated()) GetOut(m_play);
         }
         return nullptr;
     }
@@ -382,13 +393,18 @@ public:
         std::string seated = "on foot";
         if (DrivableVehicle* in = Seated())
             seated = fmt::format("in the car at ({:.0f}, {:.0f})", in->Owner().Position().x, in->Owner().Position().z);
-        return fmt::format("; {}, {:.1f} m from its door, button {}, offered {}, {:.0f} km/h, {}, able {}, tag {}",
-                           seated, FlatDistance(HeroAt(), car.GetExitPosition(false)), button ? "up" : "down",
-                           offered == &car ? "this one"
-                           : offered       ? "another"
-                                           : "none",
-                           car.Speed(), car.Controller() ? "driven" : "standing", car.IsAbleToEnter(),
-                           car.Owner().Tag());
+        const auto& hero = Hero(m_play);
+        const auto* moves = hero.Owner().Get<Game::AnimationController>();
+        return fmt::format(
+            "; {}, {:.1f} m from its door, button {}, offered {}, {:.0f} km/h, {}, able {}, tag {}; walking to a door "
+            "{} ({:.1f} s), pulled in {}, on the ground {}, allowed {}, tweak {}, enabled {}",
+            seated, FlatDistance(HeroAt(), car.GetExitPosition(false)), button ? "up" : "down",
+            offered == &car ? "this one"
+            : offered       ? "another"
+                            : "none",
+            car.Speed(), car.Controller() ? "driven" : "standing", car.IsAbleToEnter(), car.Owner().Tag(),
+            hero.MoveToCar, hero.MoveToCarTimer, interactions.MovePlayerToVehicle, moves && moves->AnimOnGround(),
+            interactions.InteractionsAllowed(), moves && moves->TweakStart(), hero.Enabled());
     }
 
     play::Walker& Feet() { return m_walk; }
