@@ -57,8 +57,8 @@ public:
             const Vec3 way = engine::Flat(target - at);
             const float left = glm::length(way);
             if (left < within) return true;
-            const float aside = Steer(target);
             const float speed = m_car.Speed();
+            const float aside = Steer(PastOncoming(target, SightAhead(speed)));
             if (BackingOut(speed, aside)) return false;
             // Slow for the last stretch, so the stop lands on the point, or the turn beyond it is made; and
             // while the nose swings round to the point, as a gate after a corner asks, at a turning pace.
@@ -84,11 +84,14 @@ public:
         return finished;
     }
     /// Drives an open way until `done` holds, and lets go of the keys. `lanes` holds, for each corner, the lanes
-    /// of the leg that ends there; a street's when it is short.
+    /// of the leg that ends there; a street's when it is short. The way's end lies on the street's centre line,
+    /// or in his lane with `inLane` (a gate driven through into the next leg).
     bool Along(const std::vector<Vec3>& corners, float topKmh, double seconds, const std::function<bool()>& done,
-               std::vector<Lanes> lanes = {}) {
+               std::vector<Lanes> lanes = {}, bool inLane = false) {
         m_lanes = std::move(lanes);
+        m_endInLane = inLane;
         const bool held = corners.size() >= 2 && Legs(corners, false, topKmh, seconds, done);
+        m_endInLane = false;
         m_lanes.clear();
         Release();
         return held;
@@ -158,14 +161,15 @@ private:
             const float speed = m_car.Speed();
             const Lanes lanes = LanesOf(leg);
             const float sight = SightAhead(speed);
-            const Ahead inLane = ChooseLane(now, along, lanes, sight), nose = GapAhead(sight);
+            const Ahead inLane = ChooseLane(now, along, lanes, sight);
+            float lane = m_passing ? lanes.pass : lanes.keep;
+            const Ahead nose = GapAhead(sight, now, along, lane);
             const Ahead& blocked = nose.gap < inLane.gap ? nose : inLane;
             const float ahead = kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs;
-            float lane = m_passing ? lanes.pass : lanes.keep;
             // Onto the centre line for the end of an open way, where its place is: from a lane beside it the
             // last metres would circle round the place. An avenue's centre is its median, whose kerb stopped
             // the car dead: there the inner lane.
-            if (last) {
+            if (last && !m_endInLane) {
                 const float line = lanes.pass > 0 ? lanes.pass : 0.0f;
                 lane =
                     line + (lane - line) * std::clamp((now.length - along - kOntoTheLine) / kOntoTheLine, 0.0f, 1.0f);
@@ -216,12 +220,15 @@ private:
     static constexpr float kOffLineKmh = 16.0f;     ///< the pace while turning back to the line from well off it
     static constexpr float kOffLine = 0.5f;         ///< sine of the angle to the aim point, 30 degrees
 
-    static constexpr float kClearAhead = 22.0f;    ///< m of lane that must be free of cars
-    static constexpr float kAlongside = 5.0f;      ///< m behind the car's centre that still counts as beside it
-    static constexpr float kAbreast = 3.0f;        ///< m ahead of it within which a car is beside, not ahead
-    static constexpr float kBetterGap = 6.0f;      ///< m more road that make a held-up driver change lanes
-    static constexpr float kCarHalfWidth = 2.0f;   ///< m either side of a lane line that a car fills
-    static constexpr float kFollowKmhPerM = 1.2f;  ///< km/h over the pace of the car ahead per m beyond the gap
+    static constexpr float kClearAhead = 22.0f;      ///< m of lane that must be free of cars
+    static constexpr float kAlongside = 5.0f;        ///< m behind the car's centre that still counts as beside it
+    static constexpr float kAbreast = 3.0f;          ///< m ahead of it within which a car is beside, not ahead
+    static constexpr float kBetterGap = 6.0f;        ///< m more road that make a held-up driver change lanes
+    static constexpr float kCarHalfWidth = 2.0f;     ///< m either side of a lane line that a car fills
+    static constexpr float kFollowKmhPerM = 1.2f;    ///< km/h over the pace of the car ahead per m beyond the gap
+    static constexpr float kOncoming = -0.5f;        ///< cosine between the headings, 120 degrees, of a car coming
+    static constexpr float kPassBy = 2.8f;           ///< m between the middles of two cars that pass each other
+    static constexpr float kStraightEnough = 0.97f;  ///< cosine of the nose to the leg, 14 degrees, to pull out
 
     bool InATank() const { return m_car.GetVehicleType() == Game::Vehicle::VehicleType::Tank; }
     float CornerKmh() const { return InATank() ? kTankCornerKmh : m_pace.cornerKmh; }
@@ -233,32 +240,43 @@ private:
         /// A point `along` the leg, `lane` m right of its centre line.
         Vec3 Point(float along, float lane) const { return from + dir * along + right * lane; }
     };
-    /// The nearest car ahead: metres to it, a long way when there is none, and its speed; and whether one is
-    /// beside him, which a pull-out into that lane would sideswipe but which he need not slow for.
+    /// The nearest car ahead: metres to it, a long way when there is none, and its speed; whether one is
+    /// beside him, which a pull-out into that lane would sideswipe but which he need not slow for; and whether
+    /// one comes the other way, whose lane is no lane to pass in.
     struct Ahead {
         float gap = 1e6f;
         float kmh = 0;
         bool beside = false;
+        bool oncoming = false;
         void Take(float metres, DrivableVehicle& car) {
             if (metres < gap) gap = metres, kmh = car.Speed();
         }
-        bool Free() const { return gap >= kClearAhead && !beside; }
+        bool Free() const { return gap >= kClearAhead && !beside && !oncoming; }
     };
+    /// Whether `car` heads against the way `dir`.
+    static bool Oncoming(const DrivableVehicle& car, const Vec3& dir) {
+        return glm::dot(engine::Normalized(engine::Flat(car.Owner().Forward())), dir) < kOncoming;
+    }
     /// m ahead in which he looks for cars: the lane he needs free, and at speed as far as he takes to brake.
     float SightAhead(float kmh) const {
         const float ms = std::abs(kmh) / 3.6f;
         return std::max(kClearAhead, m_pace.followGap + ms * ms / (2 * m_pace.braking));
     }
-    /// The nearest car ahead in the lane `lane` within `sight`.
+    /// The nearest car ahead in the lane `lane` within `sight`. A car coming the other way is looked for twice as
+    /// far, as the two close in on each other: a van waiting 22 m up the lane of the oncoming traffic left it
+    /// free to pass in, and the car was stuck nose to nose with it for 20 s.
     Ahead GapInLane(const Leg& leg, float along, float lane, float sight) const {
         Ahead nearest;
         for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
             if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
             const Vec3 at = engine::Flat(other->Owner().Position()) - leg.from;
             const float ahead = glm::dot(at, leg.dir) - along;
+            const bool oncoming = Oncoming(*other, leg.dir);
             // A car alongside holds the lane too: pulling out into it would push him off the road.
-            if (ahead < -kAlongside || ahead > sight) continue;
+            if (ahead < -kAlongside || ahead > (oncoming ? 2 * sight : sight)) continue;
             if (std::abs(glm::dot(at, leg.right) - lane) >= kCarHalfWidth) continue;
+            if (oncoming) nearest.oncoming = true;
+            if (ahead > sight) continue;
             // Side by side he keeps his pace: braking for a car abreast in the next lane, or one straddling the
             // line as the race's rivals do, stopped him dead on the grid.
             if (ahead < kAbreast)
@@ -269,14 +287,19 @@ private:
         return nearest;
     }
     /// Metres to the nearest car straight ahead of the bonnet, wherever the road goes: at a corner it may stand
-    /// across both lanes.
-    Ahead GapAhead(float sight) const {
+    /// across both lanes. One coming the other way outside his lane on the leg is passed, not waited for: turning
+    /// into a street his bonnet swept over a car waiting at its light, which waited for him in turn.
+    Ahead GapAhead(float sight, const Leg& leg, float along, float lane) const {
         const Vec3 at = engine::Flat(m_car.Owner().Position());
         const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
         const Vec3 right{forward.z, 0, -forward.x};
         Ahead nearest;
         for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
             if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
+            const Vec3 onLeg = engine::Flat(other->Owner().Position()) - leg.from;
+            if (Oncoming(*other, leg.dir) && glm::dot(onLeg, leg.dir) > along &&
+                std::abs(glm::dot(onLeg, leg.right) - lane) >= kCarHalfWidth)
+                continue;
             const Vec3 way = engine::Flat(other->Owner().Position()) - at;
             const float ahead = glm::dot(way, forward);
             if (ahead > kAbreast && ahead < sight && std::abs(glm::dot(way, right)) < kCarHalfWidth)
@@ -284,19 +307,44 @@ private:
         }
         return nearest;
     }
+    /// Where to steer on the straight to `target`: past the nearest car coming the other way in the line, on his
+    /// right of it, as it keeps to its lane. From a gate in the oncoming lane the straight to the next ran into a
+    /// car coming down it, and the two stood nose to nose for 15 s.
+    Vec3 PastOncoming(const Vec3& target, float sight) const {
+        const Vec3 at = engine::Flat(m_car.Owner().Position());
+        const Vec3 way = engine::Flat(target) - at;
+        const float length = glm::length(way);
+        if (length < 0.01f) return target;
+        const Vec3 dir = way / length, right{dir.z, 0, -dir.x};
+        float nearest = std::min(sight, length);
+        Vec3 aim = target;
+        for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
+            if (other == &m_car || !other->Owner().ActiveInHierarchy() || !Oncoming(*other, dir)) continue;
+            const Vec3 to = engine::Flat(other->Owner().Position()) - at;
+            const float ahead = glm::dot(to, dir), side = glm::dot(to, right);
+            if (ahead < kAbreast || ahead > nearest || std::abs(side) >= kPassBy) continue;
+            nearest = ahead;
+            aim = at + dir * ahead + right * (side + kPassBy);
+        }
+        return aim;
+    }
     /// Keeps to his lane, overtakes in the other when a car holds it up, and comes back once past it. Returns the
     /// nearest car ahead in the chosen lane.
     Ahead ChooseLane(const Leg& leg, float along, const Lanes& lanes, float sight) {
         const Ahead keep = GapInLane(leg, along, lanes.keep, sight), pass = GapInLane(leg, along, lanes.pass, sight);
-        if (keep.Free())
+        // He pulls out once the nose points down the leg: out of a turn into a street, pulled out still swinging
+        // round, the car ran on across the far lane into the kerb.
+        const bool straight =
+            glm::dot(engine::Normalized(engine::Flat(m_car.Owner().Forward())), leg.dir) > kStraightEnough;
+        if (keep.Free()) {
             m_passing = false;
-        else if (pass.Free())
-            m_passing = true;
-        // Both held up: the lane that gives him more road, when nobody is beside him in it.
-        else if (m_passing && !keep.beside && keep.gap > pass.gap + kBetterGap)
-            m_passing = false;
-        else if (!m_passing && !pass.beside && pass.gap > keep.gap + kBetterGap)
-            m_passing = true;
+        } else if (m_passing) {
+            // Back into his own lane from one that a car comes down, or that gives him less road.
+            if (!keep.beside && (pass.oncoming || keep.gap > pass.gap + kBetterGap)) m_passing = false;
+        } else if (straight && !pass.beside && !pass.oncoming) {
+            // Out into a free lane, or, both held up, one that gives him more road.
+            m_passing = pass.Free() || pass.gap > keep.gap + kBetterGap;
+        }
         return m_passing ? pass : keep;
     }
     Lanes LanesOf(size_t leg) const {
@@ -348,7 +396,9 @@ private:
 
     /// Caught on a kerb or a car: back off with the wheel turned the other way, then try again. Slow with the
     /// way behind him, he turns round as a driver does in a narrow street: back with the wheel turned away from
-    /// it, then forward on full lock, until it lies ahead.
+    /// it, then forward on full lock, until it lies ahead. Against a car at his side he backs with the nose
+    /// swinging away from it: wedged beside a parked car at a start, with the way straight ahead, he backed
+    /// into it and pushed against it again for 25 s.
     bool BackingOut(float speed, float aside) {
         const double now = engine::Time::GameTime();
         if (std::abs(speed) > 4) m_movingAt = now;
@@ -356,14 +406,32 @@ private:
         if (now - m_movingAt > kStuckAfter || (turningRound && now > m_backUntil + kForwardFor)) {
             m_backUntil = now + kBackFor;
             m_movingAt = m_backUntil;
+            const float touching = turningRound ? 0.0f : SideOfACarAtHisSide();
+            m_noseLeft = touching != 0 ? touching > 0 : aside < 0;
         }
         if (now >= m_backUntil) return false;
         Set(Key::W, false);
         Set(Key::S, true);
-        Set(Key::D, aside < 0);
-        Set(Key::A, aside > 0);
+        Set(Key::D, m_noseLeft);
+        Set(Key::A, !m_noseLeft);
         return true;
     }
+    /// m right (positive) or left of the nearest car beside him close enough to touch; 0 when there is none.
+    float SideOfACarAtHisSide() const {
+        const Vec3 at = engine::Flat(m_car.Owner().Position());
+        const Vec3 forward = engine::Normalized(engine::Flat(m_car.Owner().Forward()));
+        const Vec3 right{forward.z, 0, -forward.x};
+        float side = 0, nearest = kTouching;
+        for (auto* other : m_play.Engine().FindObjectsOfType<DrivableVehicle>()) {
+            if (other == &m_car || !other->Owner().ActiveInHierarchy()) continue;
+            const Vec3 way = engine::Flat(other->Owner().Position()) - at;
+            const float d = glm::length(way), aside = glm::dot(way, right);
+            if (d < nearest && std::abs(aside) > kBesideFrom) nearest = d, side = aside;
+        }
+        return side;
+    }
+    static constexpr float kTouching = 4.0f;    ///< m between two cars' middles within which they touch
+    static constexpr float kBesideFrom = 1.5f;  ///< m aside from which a car is at his side, not ahead
     void Set(engine::KeyCode key, bool want) {
         for (auto& [k, down] : m_down)
             if (k == key && down != want) {
@@ -378,7 +446,9 @@ private:
     Play& m_play;
     DrivableVehicle& m_car;
     double m_movingAt = 0, m_backUntil = 0;
+    bool m_noseLeft = false;     ///< the way the nose swings while he backs off
     bool m_passing = false;      ///< in the overtaking lane
+    bool m_endInLane = false;    ///< the open way in play ends in his lane, not on the centre line
     std::vector<Lanes> m_lanes;  ///< of the way in play, per corner
     Pace m_pace;
     std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};

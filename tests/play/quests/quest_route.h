@@ -488,13 +488,10 @@ private:
         // Into a yard by the street before its gate.
         const Vec3 street = in ? in->out.back() : place;
         const Vec3 from = car.Owner().Position();
-        if (m_next && !in && FlatDistance(from, place) < kGateHop && Ahead(car, place)) {
-            // Through the gate's right half: one on a street's centre line, steered at dead centre, brushed the
-            // oncoming traffic and stopped the car dead.
-            const Vec3 hop = engine::Normalized(engine::Flat(place - from));
-            const Vec3 aim = place + Vec3{hop.z, 0, -hop.x} * (within * kRightOfTheGate);
-            driver.To(aim, topKmh, within, Limit(FlatDistance(from, place), kDrivePace), stop,
-                      ThroughKmh(from, place, *m_next));
+        const bool gate = m_next && !in;
+        if (gate && FlatDistance(from, place) < kGateHop && Ahead(car, place)) {
+            driver.To(RightHalf(from, place, within), topKmh, within, Limit(FlatDistance(from, place), kDrivePace),
+                      stop, ThroughKmh(from, place, *m_next));
             return;
         }
         RoadWay way = RoadWayBetween(from, street);
@@ -506,12 +503,30 @@ private:
         if (m_next) SkipTheJunctionHeIsAt(way);
         float road = 0;
         for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
-        if (way.corners.size() >= 2 && road > FlatDistance(from, street) * 0.5f)
-            driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes);
+        // A gate in line with the way's last leg is driven through in his lane; one round a corner from it is
+        // turned to from the centre line, as any place is.
+        const size_t n = way.corners.size();
+        const bool inLine = gate && n >= 2 && InLine(way.corners[n - 2], way.corners[n - 1], place);
+        if (n >= 2 && road > FlatDistance(from, street) * 0.5f)
+            driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes, inLine);
         if (in && !stop()) ThroughTheGate(driver, car, *in, true, stop);
-        if (!stop())
-            driver.To(place, std::min(topKmh, kLastStretchKmh), within,
-                      Limit(FlatDistance(car.Owner().Position(), place), kDrivePace), stop);
+        if (stop()) return;
+        const Vec3 at = car.Owner().Position();
+        driver.To(gate && Ahead(car, place) ? RightHalf(at, place, within) : place, std::min(topKmh, kLastStretchKmh),
+                  within, Limit(FlatDistance(at, place), kDrivePace), stop);
+    }
+
+    /// Through a gate's right half, in his lane: one on a street's centre line, steered at dead centre, brushed the
+    /// oncoming traffic and stopped the car dead; and so did one after a corner, reached from the centre line
+    /// that ends a way.
+    static Vec3 RightHalf(const Vec3& from, const Vec3& gate, float within) {
+        const Vec3 in = engine::Normalized(engine::Flat(gate - from));
+        return gate + Vec3{in.z, 0, -in.x} * (within * kRightOfTheGate);
+    }
+    /// Whether `place` lies on from the leg `from`-`to`, within the angle that counts as ahead.
+    static bool InLine(const Vec3& from, const Vec3& to, const Vec3& place) {
+        const Vec3 leg = engine::Flat(to - from), on = engine::Flat(place - to);
+        return glm::length(on) < 0.01f || glm::dot(engine::Normalized(leg), engine::Normalized(on)) > kGateAhead;
     }
 
     static constexpr float kYardPassing = 4.5f;  ///< m left of a yard's way where he passes a car in it
