@@ -84,14 +84,15 @@ public:
         return finished;
     }
     /// Drives an open way until `done` holds, and lets go of the keys. `lanes` holds, for each corner, the lanes
-    /// of the leg that ends there; a street's when it is short. The way's end lies on the street's centre line,
-    /// or in his lane with `inLane` (a gate driven through into the next leg).
+    /// of the leg that ends there; a street's when it is short. The way's end lies on a street's centre line, or
+    /// `endLane` m right of it (a gate driven through into the next leg, in its right half); on an avenue's inner
+    /// lane.
     bool Along(const std::vector<Vec3>& corners, float topKmh, double seconds, const std::function<bool()>& done,
-               std::vector<Lanes> lanes = {}, bool inLane = false) {
+               std::vector<Lanes> lanes = {}, float endLane = 0) {
         m_lanes = std::move(lanes);
-        m_endInLane = inLane;
+        m_endLane = endLane;
         const bool held = corners.size() >= 2 && Legs(corners, false, topKmh, seconds, done);
-        m_endInLane = false;
+        m_endLane = 0;
         m_lanes.clear();
         Release();
         return held;
@@ -166,11 +167,12 @@ private:
             const Ahead nose = GapAhead(sight, now, along, lane);
             const Ahead& blocked = nose.gap < inLane.gap ? nose : inLane;
             const float ahead = kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs;
-            // Onto the centre line for the end of an open way, where its place is: from a lane beside it the
-            // last metres would circle round the place. An avenue's centre is its median, whose kerb stopped
-            // the car dead: there the inner lane.
-            if (last && !m_endInLane) {
-                const float line = lanes.pass > 0 ? lanes.pass : 0.0f;
+            // Onto the line of the end of an open way, where its place is: from a lane beside it the last metres
+            // would circle round the place, and a gate 2 m wide was missed from an avenue's outer lane and
+            // circled for good. An avenue's centre is its median, whose kerb stopped the car dead: there the
+            // inner lane.
+            if (last) {
+                const float line = lanes.pass > 0 ? lanes.pass : m_endLane;
                 lane =
                     line + (lane - line) * std::clamp((now.length - along - kOntoTheLine) / kOntoTheLine, 0.0f, 1.0f);
             }
@@ -448,7 +450,7 @@ private:
     double m_movingAt = 0, m_backUntil = 0;
     bool m_noseLeft = false;     ///< the way the nose swings while he backs off
     bool m_passing = false;      ///< in the overtaking lane
-    bool m_endInLane = false;    ///< the open way in play ends in his lane, not on the centre line
+    float m_endLane = 0;         ///< m right of a street's centre line where the open way in play ends
     std::vector<Lanes> m_lanes;  ///< of the way in play, per corner
     Pace m_pace;
     std::pair<engine::KeyCode, bool> m_down[4]{{Key::W, false}, {Key::A, false}, {Key::S, false}, {Key::D, false}};

@@ -503,12 +503,13 @@ private:
         if (m_next) SkipTheJunctionHeIsAt(way);
         float road = 0;
         for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
-        // A gate in line with the way's last leg is driven through in his lane; one round a corner from it is
-        // turned to from the centre line, as any place is.
+        // A gate in line with the way's last leg is driven through in its right half; one round a corner from it
+        // is turned to from the centre line, as any place is.
         const size_t n = way.corners.size();
         const bool inLine = gate && n >= 2 && InLine(way.corners[n - 2], way.corners[n - 1], place);
         if (n >= 2 && road > FlatDistance(from, street) * 0.5f)
-            driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes, inLine);
+            driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes,
+                         inLine ? within * kRightOfTheGate : 0.0f);
         if (in && !stop()) ThroughTheGate(driver, car, *in, true, stop);
         if (stop()) return;
         const Vec3 at = car.Owner().Position();
