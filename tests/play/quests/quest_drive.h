@@ -229,6 +229,7 @@ private:
     static constexpr float kCarHalfWidth = 2.0f;     ///< m either side of a lane line that a car fills
     static constexpr float kFollowKmhPerM = 1.2f;    ///< km/h over the pace of the car ahead per m beyond the gap
     static constexpr float kOncoming = -0.5f;        ///< cosine between the headings, 120 degrees, of a car coming
+    static constexpr float kComingKmh = 5.0f;        ///< from which a car facing him comes at him
     static constexpr float kPassBy = 2.8f;           ///< m between the middles of two cars that pass each other
     static constexpr float kStraightEnough = 0.97f;  ///< cosine of the nose to the leg, 14 degrees, to pull out
 
@@ -255,9 +256,11 @@ private:
         }
         bool Free() const { return gap >= kClearAhead && !beside && !oncoming; }
     };
-    /// Whether `car` heads against the way `dir`.
-    static bool Oncoming(const DrivableVehicle& car, const Vec3& dir) {
-        return glm::dot(engine::Normalized(engine::Flat(car.Owner().Forward())), dir) < kOncoming;
+    /// Whether `car` comes against the way `dir`. One standing is not coming: a car parked facing him at the
+    /// jumps' start held the lane to pass in, and he waited behind the one parked in his own for 25 s.
+    static bool Oncoming(DrivableVehicle& car, const Vec3& dir) {
+        return car.Speed() > kComingKmh &&
+               glm::dot(engine::Normalized(engine::Flat(car.Owner().Forward())), dir) < kOncoming;
     }
     /// m ahead in which he looks for cars: the lane he needs free, and at speed as far as he takes to brake.
     float SightAhead(float kmh) const {
@@ -334,9 +337,11 @@ private:
     /// nearest car ahead in the chosen lane.
     Ahead ChooseLane(const Leg& leg, float along, const Lanes& lanes, float sight) {
         const Ahead keep = GapInLane(leg, along, lanes.keep, sight), pass = GapInLane(leg, along, lanes.pass, sight);
-        // He pulls out once the nose points down the leg: out of a turn into a street, pulled out still swinging
-        // round, the car ran on across the far lane into the kerb.
+        // He pulls out once the nose points down the leg, or from a standstill: out of a turn into a street,
+        // pulled out still swinging round, the car ran on across the far lane into the kerb; standing askew
+        // behind a parked car, he never pulled out.
         const bool straight =
+            std::abs(m_car.Speed()) < kOffLineKmh ||
             glm::dot(engine::Normalized(engine::Flat(m_car.Owner().Forward())), leg.dir) > kStraightEnough;
         if (keep.Free()) {
             m_passing = false;
