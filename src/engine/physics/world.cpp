@@ -259,7 +259,7 @@ World::World() {
     m_config = std::make_unique<btDefaultCollisionConfiguration>();
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     m_dispatcher->setNearCallback(&NearCallback);
-    m_singlePartRoutes = RouteSinglePartCompounds(*m_dispatcher, *m_config);
+    m_loneChildRoutes = RouteLoneChildCompounds(*m_dispatcher, *m_config);
     m_pairs = std::make_unique<PartnerPairCache>();
     static LayerPairFilter layerFilter;
     m_pairs->setOverlapFilterCallback(&layerFilter);

@@ -11,8 +11,8 @@
 
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/lone_child.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/single_part.h"
 #include "engine/scene/drawn_move.h"
 
 class btBroadphaseInterface;
@@ -312,7 +312,7 @@ private:
     void RemoveStanding(btCollisionObject& o);
 
     std::unique_ptr<btCollisionConfiguration> m_config;
-    SinglePartRoutesPtr m_singlePartRoutes;  ///< outlives the dispatcher that creates through it
+    LoneChildRoutesPtr m_loneChildRoutes;  ///< outlives the dispatcher that creates through it
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
     std::unique_ptr<btOverlappingPairCache> m_pairs;  ///< outlives the broadphase that fills it
     std::unique_ptr<btBroadphaseInterface> m_broadphase;

@@ -1,4 +1,4 @@
-// The single-part path beside the compound algorithms it stands in for: two bare collision worlds, alike but for
+// The lone-child path beside the compound algorithms it stands in for: two bare collision worlds, alike but for
 // the routes, moved through the same poses, must hold the same manifolds with the same points in the same order.
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/single_part.h"
+#include "engine/physics/lone_child.h"
 
 namespace test {
 namespace {
@@ -24,7 +24,7 @@ using ShapeMaker = std::function<btCollisionShape*(Shapes&)>;
 
 struct Case {
     std::string name;
-    ShapeMaker part;   ///< the moving compound's one part
+    ShapeMaker child;  ///< the moving compound's one child
     ShapeMaker other;  ///< what it meets, standing
     bool compoundFirst;
 };
@@ -51,9 +51,9 @@ struct Strip {
     }
 };
 
-btCompoundShape* CompoundOf(Shapes& keep, std::vector<std::pair<btCollisionShape*, btTransform>> parts) {
+btCompoundShape* CompoundOf(Shapes& keep, std::vector<std::pair<btCollisionShape*, btTransform>> children) {
     auto* compound = new btCompoundShape(true, 4);
-    for (auto& [shape, at] : parts) {
+    for (auto& [shape, at] : children) {
         keep.emplace_back(shape);
         compound->addChildShape(at, shape);
     }
@@ -71,7 +71,7 @@ struct Bare {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    engine::physics_detail::SinglePartRoutesPtr routes;
+    engine::physics_detail::LoneChildRoutesPtr routes;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     Shapes shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
@@ -79,7 +79,7 @@ struct Bare {
     btCollisionObject* mover = nullptr;
 
     explicit Bare(bool routed) {
-        if (routed) routes = engine::physics_detail::RouteSinglePartCompounds(dispatcher, config);
+        if (routed) routes = engine::physics_detail::RouteLoneChildCompounds(dispatcher, config);
     }
     ~Bare() {
         for (auto& o : objects) world.removeCollisionObject(o.get());
@@ -98,7 +98,7 @@ struct Bare {
     }
     void Build(const Case& c) {
         moving =
-            static_cast<btCompoundShape*>(Keep(CompoundOf(shapes, {{c.part(shapes), At(0.1f, 0.2f, 0, 0.3f, 0)}})));
+            static_cast<btCompoundShape*>(Keep(CompoundOf(shapes, {{c.child(shapes), At(0.1f, 0.2f, 0, 0.3f, 0)}})));
         auto addOther = [&] { Add(Keep(c.other(shapes)), At(0, 0, 0)); };
         if (!c.compoundFirst) addOther();
         mover = Add(moving, At(0, 3, 0));
@@ -168,27 +168,28 @@ std::vector<Case> Cases() {
     auto sphere = [](Shapes&) { return new btSphereShape(0.35f); };
     auto box = [](Shapes&) { return new btBoxShape(btVector3(0.3f, 0.4f, 0.2f)); };
     auto mesh = [](Shapes&) { return new btBvhTriangleMeshShape(strip.array.get(), true); };
-    auto onePart = [](Shapes& keep) {
+    auto oneChild = [](Shapes& keep) {
         return CompoundOf(keep, {{new btCapsuleShape(0.25f, 0.8f), At(0, 0.2f, 0, 0, 1.57f)}});
     };
-    auto twoParts = [](Shapes& keep) {
+    auto twoChildren = [](Shapes& keep) {
         return CompoundOf(keep, {{new btBoxShape(btVector3(0.3f, 0.3f, 0.3f)), At(-0.4f, 0.1f, 0)},
                                  {new btSphereShape(0.3f), At(0.5f, 0.2f, 0.1f)}});
     };
     std::vector<Case> cases;
-    const std::vector<std::pair<std::string, ShapeMaker>> parts{{"Capsule", capsule}, {"Sphere", sphere}, {"Box", box}};
+    const std::vector<std::pair<std::string, ShapeMaker>> children{
+        {"Capsule", capsule}, {"Sphere", sphere}, {"Box", box}};
     const std::vector<std::pair<std::string, ShapeMaker>> others{
-        {"OnBox", Ground}, {"OnMesh", mesh}, {"OnOnePart", onePart}, {"OnTwoParts", twoParts}};
-    for (auto& [pn, p] : parts)
+        {"OnBox", Ground}, {"OnMesh", mesh}, {"OnOneChild", oneChild}, {"OnTwoChildren", twoChildren}};
+    for (auto& [pn, p] : children)
         for (auto& [on, o] : others)
             for (bool first : {true, false})
                 cases.push_back({pn + on + (first ? "CompoundFirst" : "CompoundSecond"), p, o, first});
     return cases;
 }
 
-class SinglePart : public ::testing::TestWithParam<Case> {};
+class LoneChild : public ::testing::TestWithParam<Case> {};
 
-TEST_P(SinglePart, HoldsTheCompoundAlgorithmsPointsStepByStep) {
+TEST_P(LoneChild, HoldsTheCompoundAlgorithmsPointsStepByStep) {
     Bare plain(false), routed(true);
     plain.Build(GetParam());
     routed.Build(GetParam());
@@ -200,17 +201,17 @@ TEST_P(SinglePart, HoldsTheCompoundAlgorithmsPointsStepByStep) {
         touching += plain.Contacts() > 0;
         if (step == 20) {
             EXPECT_TRUE(plain.AnyCompoundAlgorithm());
-            EXPECT_FALSE(routed.AnyCompoundAlgorithm()) << "the pair did not take the single-part path";
+            EXPECT_FALSE(routed.AnyCompoundAlgorithm()) << "the pair did not take the lone-child path";
         }
     }
     EXPECT_GT(touching, 5) << "the poses never pressed the shapes together";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SinglePart, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Shapes, LoneChild, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-/// A body that gains a part mid-contact goes to the general algorithm, and back when it loses it again.
-TEST(SinglePartChange, APartAddedAndTakenAwayKeepsThePointsOfTheCompoundAlgorithm) {
+/// A body that gains a child mid-contact goes to the general algorithm, and back when it loses it again.
+TEST(LoneChildChange, AChildAddedAndTakenAwayKeepsThePointsOfTheCompoundAlgorithm) {
     Bare plain(false), routed(true);
     const Case c{"", [](Shapes&) { return new btCapsuleShape(0.3f, 1.2f); }, Ground, true};
     plain.Build(c);
@@ -227,7 +228,7 @@ TEST(SinglePartChange, APartAddedAndTakenAwayKeepsThePointsOfTheCompoundAlgorith
 }
 
 /// Queries take the closest-points table: a sphere's overlap test reports the same points both ways.
-TEST(SinglePartQuery, AContactTestFindsTheSamePointsOnABodyOfOnePart) {
+TEST(LoneChildQuery, AContactTestFindsTheSamePointsOnABodyOfOneChild) {
     struct Points : btCollisionWorld::ContactResultCallback {
         std::vector<float> seen;
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,

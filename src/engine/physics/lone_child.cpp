@@ -1,4 +1,4 @@
-#include "engine/physics/single_part.h"
+#include "engine/physics/lone_child.h"
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -28,12 +28,12 @@ const btCompoundShape& CompoundOf(const btCollisionObjectWrapper& w) {
     return *static_cast<const btCompoundShape*>(w.getCollisionShape());
 }
 
-/// The one part of a compound with its tree, or none: a compound of several parts or a nested one takes the
+/// The one child of a compound with its tree, or none: a compound of several children or a nested one takes the
 /// configuration's own algorithm.
-const btCollisionShape* SolePart(const btCompoundShape& compound) {
+const btCollisionShape* SoleChild(const btCompoundShape& compound) {
     if (compound.getNumChildShapes() != 1 || !compound.getDynamicAabbTree()) return nullptr;
-    const btCollisionShape* part = compound.getChildShape(0);
-    return part->isCompound() ? nullptr : part;
+    const btCollisionShape* child = compound.getChildShape(0);
+    return child->isCompound() ? nullptr : child;
 }
 
 btVector3 Reach(const btManifoldResult& out) {
@@ -41,7 +41,7 @@ btVector3 Reach(const btManifoldResult& out) {
     return {r, r, r};
 }
 
-/// Last step's points moved with their bodies, and dropped once they part; the solver reads them before the new
+/// Last step's points moved with their bodies, and dropped once they separate; the solver reads them before the new
 /// ones are found.
 void RefreshPoints(btCollisionAlgorithm& algorithm, btManifoldArray& manifolds, btManifoldResult& out) {
     manifolds.resize(0);
@@ -66,22 +66,22 @@ Box BoxOf(const btCollisionShape& shape, const btTransform& at) {
 }
 
 /// Holds what the compound algorithms share: the general algorithm a pair falls back to while a compound has other
-/// than one part, the part's own algorithm, and the compound's revisions it was made for.
-class SinglePartBase : public btCollisionAlgorithm {
+/// than one child, the child's own algorithm, and the compound's revisions it was made for.
+class LoneChildBase : public btCollisionAlgorithm {
 protected:
-    SinglePartBase(const btCollisionAlgorithmConstructionInfo& ci, btCollisionAlgorithmCreateFunc& general)
+    LoneChildBase(const btCollisionAlgorithmConstructionInfo& ci, btCollisionAlgorithmCreateFunc& general)
         : btCollisionAlgorithm(ci), m_manifold(ci.m_manifold), m_generalFunc(general) {}
 
-    ~SinglePartBase() override {
-        Free(m_part, *m_dispatcher);
+    ~LoneChildBase() override {
+        Free(m_child, *m_dispatcher);
         Free(m_general, *m_dispatcher);
     }
 
-    /// The general algorithm takes the pair over; the part's algorithm goes, as the general one drops its
+    /// The general algorithm takes the pair over; the child's algorithm goes, as the general one drops its
     /// children when the compound changes.
     void ProcessGenerally(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo& info, btManifoldResult* out) {
-        Free(m_part, *m_dispatcher);
+        Free(m_child, *m_dispatcher);
         if (!m_general) {
             btCollisionAlgorithmConstructionInfo ci(m_dispatcher, 0);
             ci.m_manifold = m_manifold;
@@ -90,16 +90,16 @@ protected:
         m_general->processCollision(body0, body1, info, out);
     }
 
-    /// Back to one part: what the general algorithm held goes, as when the compound changed under it.
+    /// Back to one child: what the general algorithm held goes, as when the compound changed under it.
     void LeaveGeneral() { Free(m_general, *m_dispatcher); }
 
-    btCollisionAlgorithm* PartAlgorithm(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b,
-                                        const btManifoldResult& out, bool& temporary) {
+    btCollisionAlgorithm* ChildAlgorithm(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b,
+                                         const btManifoldResult& out, bool& temporary) {
         // A query with a reach works out closest points with an algorithm of its own, as the compounds do.
         temporary = out.m_closestPointDistanceThreshold > 0;
         if (temporary) return m_dispatcher->findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
-        if (!m_part) m_part = m_dispatcher->findAlgorithm(&a, &b, m_manifold, BT_CONTACT_POINT_ALGORITHMS);
-        return m_part;
+        if (!m_child) m_child = m_dispatcher->findAlgorithm(&a, &b, m_manifold, BT_CONTACT_POINT_ALGORITHMS);
+        return m_child;
     }
 
     void Done(btCollisionAlgorithm* algorithm, bool temporary) {
@@ -110,71 +110,72 @@ public:
     btScalar calculateTimeOfImpact(btCollisionObject* body0, btCollisionObject* body1, const btDispatcherInfo& info,
                                    btManifoldResult* out) override {
         if (m_general) return m_general->calculateTimeOfImpact(body0, body1, info, out);
-        return m_part ? m_part->calculateTimeOfImpact(body0, body1, info, out) : btScalar(1);
+        return m_child ? m_child->calculateTimeOfImpact(body0, body1, info, out) : btScalar(1);
     }
 
     void getAllContactManifolds(btManifoldArray& manifolds) override {
         if (m_general) m_general->getAllContactManifolds(manifolds);
-        if (m_part) m_part->getAllContactManifolds(manifolds);
+        if (m_child) m_child->getAllContactManifolds(manifolds);
     }
 
 protected:
     btPersistentManifold* m_manifold;
     btCollisionAlgorithmCreateFunc& m_generalFunc;
     btCollisionAlgorithm* m_general = nullptr;
-    btCollisionAlgorithm* m_part = nullptr;
+    btCollisionAlgorithm* m_child = nullptr;
     btManifoldArray m_manifolds;
 };
 
 /// A compound against a shape that is none.
-class CompoundAgainstShape final : public SinglePartBase {
+class CompoundAgainstShape final : public LoneChildBase {
 public:
     CompoundAgainstShape(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper& own,
                          bool swapped, btCollisionAlgorithmCreateFunc& general)
-        : SinglePartBase(ci, general), m_swapped(swapped), m_revision(CompoundOf(own).getUpdateRevision()) {}
+        : LoneChildBase(ci, general), m_swapped(swapped), m_revision(CompoundOf(own).getUpdateRevision()) {}
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo& info, btManifoldResult* out) override {
         const btCollisionObjectWrapper& own = m_swapped ? *body1 : *body0;
         const btCollisionObjectWrapper& other = m_swapped ? *body0 : *body1;
         const btCompoundShape& compound = CompoundOf(own);
-        const btCollisionShape* part = SolePart(compound);
-        if (!part) {
+        const btCollisionShape* child = SoleChild(compound);
+        if (!child) {
             ProcessGenerally(body0, body1, info, out);
             m_revision = compound.getUpdateRevision();
             return;
         }
         LeaveGeneral();
         if (compound.getUpdateRevision() != m_revision) {
-            Free(m_part, *m_dispatcher);
+            Free(m_child, *m_dispatcher);
             m_revision = compound.getUpdateRevision();
         }
-        if (m_part) RefreshPoints(*m_part, m_manifolds, *out);
+        if (m_child) RefreshPoints(*m_child, m_manifolds, *out);
 
-        const btTransform partAt = own.getWorldTransform() * compound.getChildTransform(0);
+        const btTransform childAt = own.getWorldTransform() * compound.getChildTransform(0);
         // Each box once: the compound algorithm works both out again for its last test.
-        Box partBox, otherBox;
+        Box childBox, otherBox;
         bool boxed = false;
         auto boxes = [&] {
             if (boxed) return;
-            partBox = BoxOf(*part, partAt);
+            childBox = BoxOf(*child, childAt);
             otherBox = BoxOf(*other.getCollisionShape(), other.getWorldTransform());
             boxed = true;
         };
         if (MeetInCompound(own, compound, other, *out) &&
-            (!gCompoundChildShapePairCallback || gCompoundChildShapePairCallback(other.getCollisionShape(), part))) {
+            (!gCompoundChildShapePairCallback || gCompoundChildShapePairCallback(other.getCollisionShape(), child))) {
             boxes();
-            if (TestAabbAgainstAabb2(partBox.min - Reach(*out), partBox.max + Reach(*out), otherBox.min, otherBox.max))
-                ProcessPart(own, *part, partAt, other, info, *out);
+            if (TestAabbAgainstAabb2(childBox.min - Reach(*out), childBox.max + Reach(*out), otherBox.min,
+                                     otherBox.max))
+                ProcessChild(own, *child, childAt, other, info, *out);
         }
-        if (!m_part) return;
-        // The part's points go once the boxes part, not counting the query's reach.
+        if (!m_child) return;
+        // The child's points go once the boxes separate, not counting the query's reach.
         boxes();
-        if (!TestAabbAgainstAabb2(partBox.min, partBox.max, otherBox.min, otherBox.max)) Free(m_part, *m_dispatcher);
+        if (!TestAabbAgainstAabb2(childBox.min, childBox.max, otherBox.min, otherBox.max)) Free(m_child, *m_dispatcher);
     }
 
 private:
-    /// The compound's tree test, in its own frame, against the leaf box it keeps of its part.
+    /// The compound's tree test, in its own frame, against the leaf box it keeps of its child.
     static bool MeetInCompound(const btCollisionObjectWrapper& own, const btCompoundShape& compound,
                                const btCollisionObjectWrapper& other, const btManifoldResult& out) {
         const btDbvtNode* leaf = compound.getDynamicAabbTree()->m_root;
@@ -188,26 +189,26 @@ private:
         return Intersect(leaf->volume, bounds);
     }
 
-    void ProcessPart(const btCollisionObjectWrapper& own, const btCollisionShape& part, const btTransform& partAt,
-                     const btCollisionObjectWrapper& other, const btDispatcherInfo& info, btManifoldResult& out) {
+    void ProcessChild(const btCollisionObjectWrapper& own, const btCollisionShape& child, const btTransform& childAt,
+                      const btCollisionObjectWrapper& other, const btDispatcherInfo& info, btManifoldResult& out) {
         const btCompoundShape& compound = CompoundOf(own);
         btTransform preTransform = compound.getChildTransform(0);
         if (own.m_preTransform) preTransform = preTransform * (*own.m_preTransform);
-        const btCollisionObjectWrapper partWrap(&own, &part, own.getCollisionObject(), partAt, preTransform, -1, 0);
+        const btCollisionObjectWrapper childWrap(&own, &child, own.getCollisionObject(), childAt, preTransform, -1, 0);
         bool temporary = false;
-        // The part always comes first, whichever side the compound is on: the algorithm found and its sums are
+        // The child always comes first, whichever side the compound is on: the algorithm found and its sums are
         // then the compound algorithm's own.
-        btCollisionAlgorithm* algorithm = PartAlgorithm(partWrap, other, out, temporary);
+        btCollisionAlgorithm* algorithm = ChildAlgorithm(childWrap, other, out, temporary);
         const bool first = out.getBody0Internal() == own.getCollisionObject();
         const btCollisionObjectWrapper* kept = first ? out.getBody0Wrap() : out.getBody1Wrap();
         if (first) {
-            out.setBody0Wrap(&partWrap);
+            out.setBody0Wrap(&childWrap);
             out.setShapeIdentifiersA(-1, 0);
         } else {
-            out.setBody1Wrap(&partWrap);
+            out.setBody1Wrap(&childWrap);
             out.setShapeIdentifiersB(-1, 0);
         }
-        algorithm->processCollision(&partWrap, &other, info, &out);
+        algorithm->processCollision(&childWrap, &other, info, &out);
         if (first)
             out.setBody0Wrap(kept);
         else
@@ -220,11 +221,11 @@ private:
 };
 
 /// Two compounds.
-class CompoundAgainstCompound final : public SinglePartBase {
+class CompoundAgainstCompound final : public LoneChildBase {
 public:
     CompoundAgainstCompound(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper& body0,
                             const btCollisionObjectWrapper& body1, btCollisionAlgorithmCreateFunc& general)
-        : SinglePartBase(ci, general),
+        : LoneChildBase(ci, general),
           m_revision0(CompoundOf(body0).getUpdateRevision()),
           m_revision1(CompoundOf(body1).getUpdateRevision()) {}
 
@@ -232,9 +233,9 @@ public:
                           const btDispatcherInfo& info, btManifoldResult* out) override {
         const btCompoundShape& compound0 = CompoundOf(*body0);
         const btCompoundShape& compound1 = CompoundOf(*body1);
-        const btCollisionShape* part0 = SolePart(compound0);
-        const btCollisionShape* part1 = SolePart(compound1);
-        if (!part0 || !part1) {
+        const btCollisionShape* child0 = SoleChild(compound0);
+        const btCollisionShape* child1 = SoleChild(compound1);
+        if (!child0 || !child1) {
             ProcessGenerally(body0, body1, info, out);
             m_revision0 = compound0.getUpdateRevision();
             m_revision1 = compound1.getUpdateRevision();
@@ -242,11 +243,11 @@ public:
         }
         LeaveGeneral();
         if (compound0.getUpdateRevision() != m_revision0 || compound1.getUpdateRevision() != m_revision1) {
-            Free(m_part, *m_dispatcher);
+            Free(m_child, *m_dispatcher);
             m_revision0 = compound0.getUpdateRevision();
             m_revision1 = compound1.getUpdateRevision();
         }
-        if (m_part) RefreshPoints(*m_part, m_manifolds, *out);
+        if (m_child) RefreshPoints(*m_child, m_manifolds, *out);
 
         const btDbvtNode* leaf0 = compound0.getDynamicAabbTree()->m_root;
         const btDbvtNode* leaf1 = compound1.getDynamicAabbTree()->m_root;
@@ -257,22 +258,22 @@ public:
         bool boxed = false;
         auto boxes = [&] {
             if (boxed) return;
-            box0 = BoxOf(*part0, at0);
-            box1 = BoxOf(*part1, at1);
+            box0 = BoxOf(*child0, at0);
+            box1 = BoxOf(*child1, at1);
             boxed = true;
         };
         const btTransform oneInZero = body0->getWorldTransform().inverse() * body1->getWorldTransform();
         if (LeavesMeet(leaf0->volume, leaf1->volume, oneInZero, *out)) {
             boxes();
-            if ((!gCompoundCompoundChildShapePairCallback || gCompoundCompoundChildShapePairCallback(part0, part1)) &&
+            if ((!gCompoundCompoundChildShapePairCallback || gCompoundCompoundChildShapePairCallback(child0, child1)) &&
                 TestAabbAgainstAabb2(box0.min - Reach(*out), box0.max + Reach(*out), box1.min, box1.max))
-                ProcessParts(*body0, *part0, at0, *body1, *part1, at1, info, *out);
+                ProcessChildren(*body0, *child0, at0, *body1, *child1, at1, info, *out);
         }
-        if (!m_part) return;
+        if (!m_child) return;
         boxes();
         if (!TestAabbAgainstAabb2(box0.min - Reach(*out), box0.max + Reach(*out), box1.min - Reach(*out),
                                   box1.max + Reach(*out)))
-            Free(m_part, *m_dispatcher);
+            Free(m_child, *m_dispatcher);
     }
 
 private:
@@ -287,13 +288,13 @@ private:
         return Intersect(a, moved);
     }
 
-    void ProcessParts(const btCollisionObjectWrapper& body0, const btCollisionShape& part0, const btTransform& at0,
-                      const btCollisionObjectWrapper& body1, const btCollisionShape& part1, const btTransform& at1,
-                      const btDispatcherInfo& info, btManifoldResult& out) {
-        const btCollisionObjectWrapper wrap0(&body0, &part0, body0.getCollisionObject(), at0, -1, 0);
-        const btCollisionObjectWrapper wrap1(&body1, &part1, body1.getCollisionObject(), at1, -1, 0);
+    void ProcessChildren(const btCollisionObjectWrapper& body0, const btCollisionShape& child0, const btTransform& at0,
+                         const btCollisionObjectWrapper& body1, const btCollisionShape& child1, const btTransform& at1,
+                         const btDispatcherInfo& info, btManifoldResult& out) {
+        const btCollisionObjectWrapper wrap0(&body0, &child0, body0.getCollisionObject(), at0, -1, 0);
+        const btCollisionObjectWrapper wrap1(&body1, &child1, body1.getCollisionObject(), at1, -1, 0);
         bool temporary = false;
-        btCollisionAlgorithm* algorithm = PartAlgorithm(wrap0, wrap1, out, temporary);
+        btCollisionAlgorithm* algorithm = ChildAlgorithm(wrap0, wrap1, out, temporary);
         const btCollisionObjectWrapper* kept0 = out.getBody0Wrap();
         const btCollisionObjectWrapper* kept1 = out.getBody1Wrap();
         out.setBody0Wrap(&wrap0);
@@ -314,7 +315,7 @@ private:
 static_assert(sizeof(CompoundAgainstShape) <= sizeof(btCompoundCollisionAlgorithm));
 static_assert(sizeof(CompoundAgainstCompound) <= sizeof(btCompoundCompoundCollisionAlgorithm));
 
-struct SinglePartCreateFunc : btCollisionAlgorithmCreateFunc {
+struct LoneChildCreateFunc : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithmCreateFunc* general = nullptr;
     bool bothCompounds = false;
 
@@ -332,18 +333,18 @@ struct SinglePartCreateFunc : btCollisionAlgorithmCreateFunc {
 
 /// One function for each pair of shape types with a compound in it, and for each of the dispatcher's two tables.
 struct RouteTable {
-    std::array<SinglePartCreateFunc, MAX_BROADPHASE_COLLISION_TYPES> compoundFirst;
-    std::array<SinglePartCreateFunc, MAX_BROADPHASE_COLLISION_TYPES> compoundSecond;
+    std::array<LoneChildCreateFunc, MAX_BROADPHASE_COLLISION_TYPES> compoundFirst;
+    std::array<LoneChildCreateFunc, MAX_BROADPHASE_COLLISION_TYPES> compoundSecond;
 };
 
 }  // namespace
 
-struct SinglePartRoutes {
+struct LoneChildRoutes {
     RouteTable contacts;
     RouteTable closest;
 };
 
-void SinglePartRoutesDeleter::operator()(SinglePartRoutes* routes) const { delete routes; }
+void LoneChildRoutesDeleter::operator()(LoneChildRoutes* routes) const { delete routes; }
 
 namespace {
 
@@ -351,12 +352,12 @@ template <class GeneralOf, class Register>
 void Route(RouteTable& table, GeneralOf generalOf, Register registerFunc) {
     constexpr int compound = COMPOUND_SHAPE_PROXYTYPE;
     for (int type = 0; type < MAX_BROADPHASE_COLLISION_TYPES; ++type) {
-        SinglePartCreateFunc& first = table.compoundFirst[type];
+        LoneChildCreateFunc& first = table.compoundFirst[type];
         first.general = generalOf(compound, type);
         first.bothCompounds = type == compound;
         registerFunc(compound, type, &first);
         if (type == compound) continue;
-        SinglePartCreateFunc& second = table.compoundSecond[type];
+        LoneChildCreateFunc& second = table.compoundSecond[type];
         second.general = generalOf(type, compound);
         second.m_swapped = true;
         registerFunc(type, compound, &second);
@@ -365,8 +366,8 @@ void Route(RouteTable& table, GeneralOf generalOf, Register registerFunc) {
 
 }  // namespace
 
-SinglePartRoutesPtr RouteSinglePartCompounds(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config) {
-    SinglePartRoutesPtr routes(new SinglePartRoutes);
+LoneChildRoutesPtr RouteLoneChildCompounds(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config) {
+    LoneChildRoutesPtr routes(new LoneChildRoutes);
     Route(
         routes->contacts, [&](int a, int b) { return config.getCollisionAlgorithmCreateFunc(a, b); },
         [&](int a, int b, btCollisionAlgorithmCreateFunc* f) { dispatcher.registerCollisionCreateFunc(a, b, f); });
