@@ -285,15 +285,12 @@ private:
     QueryBroadphase& m_broadphase;
 };
 
-/// A ray through the broad phase; one that ignores triggers walks the solid colliders alone.
-void CastRay(btBroadphaseInterface& broadphase, const btCollisionWorld& world, const btVector3& from,
-             const btVector3& to, LayerMask mask, QueryTriggers triggers, ExactRayResult& result) {
-    if (triggers == QueryTriggers::Ignore) {
-        static_cast<QueryBroadphase&>(broadphase).RayTestSolid(from, to, mask.Bits(), result);
-        return;
-    }
-    const AimedAt aim(broadphase, mask, triggers);
-    world.rayTest(from, to, result);
+/// A ray through the query broad phase, which tests boxes exactly: the collision world's own walk takes the
+/// general convex test alone, and that let about one ray in five straight down through a kerb's top.
+void CastRay(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to, LayerMask mask,
+             QueryTriggers triggers, ExactRayResult& result) {
+    const uint32_t triggerLayers = triggers == QueryTriggers::Ignore ? 0u : mask.Bits();
+    static_cast<QueryBroadphase&>(broadphase).RayTest(from, to, mask.Bits(), triggerLayers, result);
 }
 
 }  // namespace
@@ -330,7 +327,7 @@ bool World::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance
     const float len = Reach(maxDistance);
     SyncFor(mask, triggers, RayBox(origin, origin + dir * len));
     RayCallback cb(*this, origin, dir, len, mask, triggers, ignore, false);
-    CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), mask, triggers, cb);
+    CastRay(*m_broadphase, ToBt(origin), ToBt(origin + dir * len), mask, triggers, cb);
     if (cb.bestFraction > 1) return false;
     if (hit) *hit = cb.best;
     return true;
@@ -345,7 +342,7 @@ int World::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistan
     SyncFor(mask, triggers, RayBox(origin, origin + dir * len));
     RayCallback cb(*this, origin, dir, len, mask, triggers, nullptr, true);
     cb.hits = &hits;
-    CastRay(*m_broadphase, *m_dynamics, ToBt(origin), ToBt(origin + dir * len), mask, triggers, cb);
+    CastRay(*m_broadphase, ToBt(origin), ToBt(origin + dir * len), mask, triggers, cb);
     return int(hits.size());
 }
 

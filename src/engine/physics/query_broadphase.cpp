@@ -121,17 +121,17 @@ void PushRoots(const btDbvt (&trees)[32], uint32_t layers, std::vector<const btD
 }
 }  // namespace
 
-void QueryBroadphase::Roots(uint32_t stillLayers, bool triggers) {
+void QueryBroadphase::Roots(uint32_t stillLayers, uint32_t triggerLayers) {
     m_roots.clear();
     if (m_bodies.m_root) m_roots.push_back(m_bodies.m_root);
     PushRoots(m_still, m_stillLayers & stillLayers, m_roots);
-    if (triggers) PushRoots(m_triggers, m_triggerLayers & m_aimedLayers, m_roots);
+    PushRoots(m_triggers, m_triggerLayers & triggerLayers, m_roots);
 }
 
 void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& /*rayTo*/,
                               btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                               const btVector3& aabbMax) {
-    Roots(m_aimedStill, true);
+    Roots(m_aimedStill, m_aimedLayers);
     m_stack.assign(m_roots.begin(), m_roots.end());
     while (!m_stack.empty()) {
         const btDbvtNode* node = m_stack.back();
@@ -152,7 +152,7 @@ void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& /*rayTo
 
 void QueryBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
     const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    Roots(m_aimedStill, true);
+    Roots(m_aimedStill, m_aimedLayers);
     m_stack.assign(m_roots.begin(), m_roots.end());
     while (!m_stack.empty()) {
         const btDbvtNode* node = m_stack.back();
@@ -195,8 +195,9 @@ void QueryBroadphase::HoldPlacedInMovingSet() {
 }
 
 template <class Reach, class Visit>
-void QueryBroadphase::WalkSolid(const btVector3& from, const btVector3& to, const btVector3& shapeMin,
-                                const btVector3& shapeMax, uint32_t layers, Reach reach, Visit visit) {
+void QueryBroadphase::Walk(const btVector3& from, const btVector3& to, const btVector3& shapeMin,
+                           const btVector3& shapeMax, uint32_t layers, uint32_t triggerLayers, Reach reach,
+                           Visit visit) {
     const btVector3 along = to - from;
     btVector3 inverse;
     unsigned signs[3];
@@ -204,7 +205,7 @@ void QueryBroadphase::WalkSolid(const btVector3& from, const btVector3& to, cons
         inverse[i] = along[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / along[i];
         signs[i] = inverse[i] < 0;
     }
-    Roots(layers, false);
+    Roots(layers, triggerLayers);
     m_stack.assign(m_roots.begin(), m_roots.end());
     while (!m_stack.empty()) {
         const btDbvtNode* node = m_stack.back();
@@ -222,13 +223,13 @@ void QueryBroadphase::WalkSolid(const btVector3& from, const btVector3& to, cons
     }
 }
 
-void QueryBroadphase::RayTestSolid(const btVector3& from, const btVector3& to, uint32_t layers,
-                                   ExactRayResult& result) {
+void QueryBroadphase::RayTest(const btVector3& from, const btVector3& to, uint32_t layers, uint32_t triggerLayers,
+                              ExactRayResult& result) {
     const btTransform fromPose(btQuaternion::getIdentity(), from);
     const btTransform toPose(btQuaternion::getIdentity(), to);
     const btVector3 point(0, 0, 0);
-    WalkSolid(
-        from, to, point, point, layers, [&] { return result.m_closestHitFraction; },
+    Walk(
+        from, to, point, point, layers, triggerLayers, [&] { return result.m_closestHitFraction; },
         [&](btCollisionObject& object) {
             if (result.needsCollision(object.getBroadphaseHandle()) && !result.TestExactly(object))
                 btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(),
@@ -245,8 +246,8 @@ void QueryBroadphase::SweepTestSolid(const btConvexShape& shape, const btTransfo
     btTransform turn = btTransform::getIdentity();
     turn.setRotation(from.getRotation());
     shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1, shapeMin, shapeMax);
-    WalkSolid(
-        from.getOrigin(), to.getOrigin(), shapeMin, shapeMax, layers, [&] { return result.m_closestHitFraction; },
+    Walk(
+        from.getOrigin(), to.getOrigin(), shapeMin, shapeMax, layers, 0, [&] { return result.m_closestHitFraction; },
         [&](btCollisionObject& object) {
             if (result.needsCollision(object.getBroadphaseHandle()))
                 btCollisionWorld::objectQuerySingle(&shape, from, to, &object, object.getCollisionShape(),

@@ -48,9 +48,11 @@ public:
     /// the moving set, as a refresh of their boxes in every step would, without one: only a placement moves them.
     void HoldPlacedInMovingSet();
 
-    /// A ray from `from` to `to` through the solid colliders alone, of those without a body only the ones on
-    /// `layers`; boxes beyond the nearest hit so far are skipped.
-    void RayTestSolid(const btVector3& from, const btVector3& to, uint32_t layers, ExactRayResult& result);
+    /// A ray from `from` to `to` through the bodies, the solid colliders without one on `layers` and the triggers
+    /// on `triggerLayers`; each collider goes to the result's exact test before the general one, and boxes beyond
+    /// the nearest hit so far are skipped.
+    void RayTest(const btVector3& from, const btVector3& to, uint32_t layers, uint32_t triggerLayers,
+                 ExactRayResult& result);
     /// A convex shape swept from one pose to another through the solid colliders alone, as the collision world
     /// sweeps it through them all; boxes beyond the nearest hit so far are skipped.
     void SweepTestSolid(const btConvexShape& shape, const btTransform& from, const btTransform& to, uint32_t layers,
@@ -80,15 +82,15 @@ private:
         const int slot = o.getUserIndex2();
         return slot >= 0 && slot < int(m_leaves.size()) && m_leaves[slot].node ? &m_leaves[slot] : nullptr;
     }
-    /// The roots of the trees a query walks: the bodies, the solid colliders without one on these layers, and,
-    /// unless solid alone, the aimed triggers.
-    void Roots(uint32_t stillLayers, bool triggers);
+    /// The roots of the trees a query walks: the bodies, the solid colliders without one on these layers, and the
+    /// triggers on those.
+    void Roots(uint32_t stillLayers, uint32_t triggerLayers);
     std::vector<const btDbvtNode*> m_roots;
-    /// Walks the leaves of both solid trees whose boxes, grown by a shape's box about its origin, the segment
-    /// crosses before the fraction `reach` gives, asked again after each leaf.
+    /// Walks the leaves of the trees `Roots` names whose boxes, grown by a shape's box about its origin, the
+    /// segment crosses before the fraction `reach` gives, asked again after each leaf.
     template <class Reach, class Visit>
-    void WalkSolid(const btVector3& from, const btVector3& to, const btVector3& shapeMin, const btVector3& shapeMax,
-                   uint32_t layers, Reach reach, Visit visit);
+    void Walk(const btVector3& from, const btVector3& to, const btVector3& shapeMin, const btVector3& shapeMax,
+              uint32_t layers, uint32_t triggerLayers, Reach reach, Visit visit);
     std::vector<const btDbvtNode*> m_stack;   ///< kept between rays: a cast allocates nothing
     std::vector<btBroadphaseProxy*> m_fresh;  ///< colliders without a body made since the last refresh
     /// Stands before every held proxy in place of a stage list: one left unlisted is never moved to the fixed set,

@@ -359,6 +359,32 @@ TEST_F(Queries, QueriesNearAndFarAnswerAsAfterAFullSync) {
     }
 }
 
+TEST_F(Queries, RaysStraightDownMeetALongThinBoxOnItsTopWhateverTheyTake) {
+    // The general convex ray test let about one ray in five through a kerb's top; rays that also take triggers
+    // went that way alone.
+    constexpr Vec3 kKerb{0.3f, 0.15f, 24};  ///< m: width, height, length
+    constexpr Vec3 kAt{40, 0.075f, 3};
+    auto& kerb = engine.CreateObject("Kerb", kAt);
+    kerb.SetRotation(glm::angleAxis(0.4f, Vec3{0, 1, 0}));
+    kerb.Add<BoxCollider>(kKerb);
+    const Quat turn = kerb.Rotation();
+    for (const QueryTriggers triggers : {QueryTriggers::Collide, QueryTriggers::Ignore}) {
+        int missed = 0, rays = 0;
+        for (int along = 0; along < 49; ++along)
+            for (int across = 0; across < 4; ++across, ++rays) {
+                const Vec3 onTop{kKerb.x * (across + 0.5f) / 4 - kKerb.x / 2, 0,
+                                 kKerb.z * (along + 0.5f) / 49 - kKerb.z / 2};
+                const Vec3 above = kAt + turn * onTop + Vec3{0, 1.5f, 0};
+                RaycastHit hit;
+                if (!Physics::Raycast(above, {0, -1, 0}, hit, 3, LayerMask::Everything(), triggers) ||
+                    hit.Object() != &kerb || std::abs(hit.point.y - kKerb.y) > 1e-3f || hit.normal.y < 0.999f)
+                    ++missed;
+            }
+        EXPECT_EQ(missed, 0) << "of " << rays << (triggers == QueryTriggers::Ignore ? " ignoring" : " taking")
+                             << " triggers";
+    }
+}
+
 TEST_F(Queries, SweptShapesStopAtTheFirstColliderTheyReach) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, kInfiniteDistance, LayerMask::Everything(),
