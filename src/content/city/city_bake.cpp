@@ -59,7 +59,8 @@ uint64_t LayoutDigest(const Layout& layout) {
     d.Add(&BakeFormat, sizeof BakeFormat);
     for (const Surface& s : layout.Ground) d.Add(s.Area), d.Add(s.Height), d.Add(s.Rise), d.Add(float(s.Kind));
     for (const Surface& s : layout.Decks) d.Add(s.Area), d.Add(s.Height), d.Add(s.Rise);
-    for (const SolidBox& s : layout.Solids) d.Add(s.Centre), d.Add(s.Half), d.Add(&s.Rotation, sizeof s.Rotation);
+    for (const auto* solids : {&layout.Solids, &layout.PlacedSolids})
+        for (const SolidBox& s : *solids) d.Add(s.Centre), d.Add(s.Half), d.Add(&s.Rotation, sizeof s.Rotation);
     for (const Building& b : layout.Buildings) d.Add(b.Footprint), d.Add(b.Top), d.Add(b.Wall), d.Add(b.RoofColour);
     return d.Value;
 }
@@ -69,6 +70,7 @@ NavigationGeometry BuildNavigationGeometry(const Layout& layout) {
     for (const Surface& s : layout.Ground) AddSurface(walk, s);
     for (const Surface& s : layout.Decks) AddSurface(walk, s);
     for (const SolidBox& s : layout.Solids) AddBox(walk, s);
+    for (const SolidBox& s : layout.PlacedSolids) AddBox(walk, s);
     // The sea's surface, so swimmers and boats have a mesh marked as water.
     for (const Rect& r : layout.Water)
         water.Quad({r.Min.x, SeaLevel, r.Max.y}, {r.Max.x, SeaLevel, r.Max.y}, {r.Max.x, SeaLevel, r.Min.y},

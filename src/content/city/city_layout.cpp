@@ -4,7 +4,9 @@
 #include <limits>
 #include <memory>
 
+#include "content/city/garage_shed.h"
 #include "content/city/layout_builder.h"
+#include "game/core/game_layers.h"
 
 namespace Content::City {
 
@@ -470,6 +472,8 @@ std::unique_ptr<Layout> MakeLayout() {
     Detail::DressBlocks(b);
     Detail::DressYards(b);
     b.ClearOpenSights();
+    for (const SolidBox& s : GarageShed::Solids(Game::GameLayers::ComplexStaticObject))
+        layout->PlacedSolids.push_back(s);
     layout->BuildIndex();
     return layout;
 }

@@ -163,7 +163,10 @@ struct Layout {
     std::vector<Block> Blocks;
     std::vector<Building> Buildings;
     std::vector<Prop> Props;
-    std::vector<SolidBox> Solids;   ///< buildings, walls, props, pillars: everything but the ground
+    std::vector<SolidBox> Solids;  ///< buildings, walls, props, pillars: everything but the ground
+    /// Solids that their owners build in the scene with parts of their own (the garage's shed): the walking mesh
+    /// goes round them, the city makes no collider for them.
+    std::vector<SolidBox> PlacedSolids;
     std::vector<Rect> Water;        ///< open water rectangles at sea level (sea and channel)
     std::vector<LayBySpot> LayBys;  ///< in the plan's order; a wish that fits no sidewalk is left out
 

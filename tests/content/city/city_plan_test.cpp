@@ -349,5 +349,48 @@ TEST(CityNavigation, TheBakedMeshLeadsFromTheStartToEveryPlaceOnFoot) {
     engine::NavMesh::RemoveData(handle);
 }
 
+TEST(CityNavigation, PathsGoRoundTheGarageShedAndInAtItsOpenFront) {
+    // The mesh was once baked without the shed: paths ran through its back wall, and a walker sent into it stood
+    // in its back corner for good.
+    constexpr float kBody = 0.5f;  ///< m above the path, where a walker meets a wall
+    constexpr float kSample = 0.1f;
+    engine::Engine engine;
+    engine::NavDataHandle handle = engine::NavMesh::AddData(CityNavMesh());
+    const Layout& layout = CityLayout();
+    ASSERT_FALSE(layout.PlacedSolids.empty());
+    const auto inShed = [&](Vec3 p) {
+        return std::ranges::any_of(layout.PlacedSolids, [&](const SolidBox& s) {
+            const Vec3 local = glm::inverse(s.Rotation) * (p + Vec3{0, kBody, 0} - s.Centre);
+            return glm::all(glm::lessThan(glm::abs(local), s.Half));
+        });
+    };
+    const Vec3 garage = Place("Garage").Point;
+    const int walk = engine::NavAreas::Mask(engine::kNavWalkableArea);
+    struct Row {
+        const char* name;
+        Vec3 from, to;
+    };
+    const Row rows[] = {
+        // A building stands a couple of metres behind its back wall, with an alley between.
+        {"from the alley behind it to its floor", garage + Vec3{-6.5f, 0, 0}, garage},
+        {"from one side to the other", garage + Vec3{0, 0, -8}, garage + Vec3{0, 0, 8}},
+        {"from its back corner to the alley", garage + Vec3{-4.2f, 0, -2.8f}, garage + Vec3{-6.5f, 0, 2}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::NavPath path;
+        ASSERT_TRUE(engine::NavMesh::CalculatePath(row.from, row.to, walk, path));
+        EXPECT_EQ(path.status, engine::NavPathStatus::Complete);
+        for (size_t i = 1; i < path.corners.size(); ++i) {
+            const Vec3 a = path.corners[i - 1], b = path.corners[i];
+            const int samples = int(glm::length(b - a) / kSample) + 1;
+            for (int k = 0; k <= samples; ++k)
+                ASSERT_FALSE(inShed(glm::mix(a, b, float(k) / float(samples))))
+                    << "leg " << i << " from " << a.x << ", " << a.z << " to " << b.x << ", " << b.z;
+        }
+    }
+    engine::NavMesh::RemoveData(handle);
+}
+
 }  // namespace
 }  // namespace Content::City

@@ -1,6 +1,6 @@
 #include "content/vehicles/garage/garage.h"
 
-#include "content/city/city_plan.h"
+#include "content/city/garage_shed.h"
 #include "content/kit/model.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
@@ -17,13 +17,8 @@ namespace Content::Vehicles {
 using engine::Vec3;
 
 namespace {
-// The shed in its own axes: the open front faces +x, toward the street east of the dealer's lot.
-constexpr float kDepth = 10;        ///< m, back wall to front
-constexpr float kWidth = 7;         ///< m between the side walls' inner faces
-constexpr float kHeight = 3.6f;     ///< m to the roof
-constexpr float kWall = 0.3f;       ///< m thickness
+namespace Shed = City::GarageShed;
 constexpr float kSensorHeight = 3;  ///< m of the floor's volume
-constexpr float kFrontYaw = 90;     ///< degrees: the shed faces east
 constexpr Game::Vehicle::VehicleList kFirstVehicle = Game::Vehicle::VehicleList::SteelSnake;
 
 Kit::Model ShedModel() {
@@ -32,43 +27,40 @@ Kit::Model ShedModel() {
     Kit::Mesh m;
     const Kit::Paint wall = Kit::Hex(0xd9d2c5), trim = Kit::Hex(0x27548f, 0.3f), floor = Kit::Hex(0x8f918f);
     const Kit::Paint stripe = Kit::Hex(0xffa81e, 0.2f), lamp = Kit::Hex(0xfff2d6, 0, 0.9f);
-    const float halfW = kWidth / 2 + kWall / 2, halfD = kDepth / 2;
+    const float halfW = Shed::Width / 2 + Shed::Wall / 2, halfD = Shed::Depth / 2;
     // The shed's own axes here: z forward (out of the door), x across.
-    Kit::Block(m, {0, kHeight / 2, -halfD}, {halfW + kWall / 2, kHeight / 2, kWall / 2}, wall);  // back wall
+    Kit::Block(m, {0, Shed::Height / 2, -halfD}, {halfW + Shed::Wall / 2, Shed::Height / 2, Shed::Wall / 2},
+               wall);  // back wall
     for (float side : {-1.0f, 1.0f}) {
-        Kit::Block(m, {side * halfW, kHeight / 2, 0}, {kWall / 2, kHeight / 2, halfD}, wall);
-        Kit::Block(m, {side * halfW, kHeight - 0.25f, halfD}, {kWall / 2 + 0.05f, 0.25f, 0.12f}, trim);
-        Kit::Block(m, {side * (halfW - kWall), 0.6f, 0}, {0.02f, 0.12f, halfD - 0.3f}, stripe);  // kerb guide
+        Kit::Block(m, {side * halfW, Shed::Height / 2, 0}, {Shed::Wall / 2, Shed::Height / 2, halfD}, wall);
+        Kit::Block(m, {side * halfW, Shed::Height - 0.25f, halfD}, {Shed::Wall / 2 + 0.05f, 0.25f, 0.12f}, trim);
+        Kit::Block(m, {side * (halfW - Shed::Wall), 0.6f, 0}, {0.02f, 0.12f, halfD - 0.3f}, stripe);  // kerb guide
     }
-    Kit::Block(m, {0, kHeight + 0.15f, 0}, {halfW + kWall, 0.15f, halfD + 0.4f}, trim);  // roof with an overhang
-    Kit::Block(m, {0, kHeight - 0.25f, halfD}, {halfW, 0.25f, 0.12f}, trim);             // door lintel
-    Kit::Block(m, {0, 0.02f, 0}, {kWidth / 2, 0.02f, halfD}, floor);                     // the floor slab
-    Kit::Block(m, {0, kHeight - 0.05f, -halfD / 2}, {1.2f, 0.05f, 0.2f}, lamp);
-    Kit::Block(m, {0, kHeight - 0.05f, halfD / 2}, {1.2f, 0.05f, 0.2f}, lamp);
+    Kit::Block(m, {0, Shed::Height + Shed::RoofSlab / 2, 0}, {halfW + Shed::Wall, Shed::RoofSlab / 2, halfD + 0.4f},
+               trim);                                                              // roof with an overhang
+    Kit::Block(m, {0, Shed::Height - 0.25f, halfD}, {halfW, 0.25f, 0.12f}, trim);  // door lintel
+    Kit::Block(m, {0, 0.02f, 0}, {Shed::Width / 2, 0.02f, halfD}, floor);          // the floor slab
+    Kit::Block(m, {0, Shed::Height - 0.05f, -halfD / 2}, {1.2f, 0.05f, 0.2f}, lamp);
+    Kit::Block(m, {0, Shed::Height - 0.05f, halfD / 2}, {1.2f, 0.05f, 0.2f}, lamp);
     cached = Kit::BuildModel(m, "GarageShed");
     return cached;
 }
 
-void Solid(engine::SceneObject& shed, const char* name, Vec3 centre, Vec3 size) {
-    engine::SceneObject& o = shed.AddChild(name, centre);
+void Solid(engine::SceneObject& shed, const Shed::Part& part) {
+    engine::SceneObject& o = shed.AddChild(part.Name, part.Centre);
     o.SetLayer(Game::GameLayers::ComplexStaticObject);
-    o.Add<engine::BoxCollider>(size);
+    o.Add<engine::BoxCollider>(part.Size);
 }
 }  // namespace
 
 engine::SceneObject& PlaceGarage(engine::SceneObject& root) {
-    const City::NamedPlace& place = City::Place("Garage");
     engine::SceneObject& shed = root.AddChild("Garage");
-    shed.SetPose(place.Point, engine::Euler({0, kFrontYaw, 0}));
+    shed.SetPose(Shed::Origin(), Shed::Facing());
     Kit::Model look = ShedModel();
     engine::SceneObject& model = shed.AddChild("Model");
     model.SetLayer(Game::GameLayers::ComplexStaticObject);
     model.Add<engine::MeshRenderer>(look.mesh, look.materials);
-    const float halfW = kWidth / 2 + kWall / 2, halfD = kDepth / 2;
-    Solid(shed, "BackWall", {0, kHeight / 2, -halfD}, {kWidth + 2 * kWall, kHeight, kWall});
-    Solid(shed, "LeftWall", {-halfW, kHeight / 2, 0}, {kWall, kHeight, kDepth});
-    Solid(shed, "RightWall", {halfW, kHeight / 2, 0}, {kWall, kHeight, kDepth});
-    Solid(shed, "Roof", {0, kHeight + 0.15f, 0}, {kWidth + 4 * kWall, 0.3f, kDepth + 0.8f});
+    for (const Shed::Part& part : Shed::Parts()) Solid(shed, part);
 
     // The spot: a respawner with no child of its own (its first child would be taken for a placeholder).
     engine::SceneObject& spot = shed.AddChild("GarageSpot", {0, 0.1f, 0.5f});
@@ -77,7 +69,7 @@ engine::SceneObject& PlaceGarage(engine::SceneObject& root) {
 
     engine::SceneObject& floor = shed.AddChild("GarageSensor", {0, kSensorHeight / 2 + 0.05f, 0});
     floor.SetLayer(Game::GameLayers::IgnoreRaycast);
-    floor.Add<engine::BoxCollider>(Vec3{kWidth - 0.2f, kSensorHeight, kDepth - 0.2f}).SetTrigger(true);
+    floor.Add<engine::BoxCollider>(Vec3{Shed::Width - 0.2f, kSensorHeight, Shed::Depth - 0.2f}).SetTrigger(true);
     auto& sensor = floor.Add<Game::Vehicle::GarageSensor>();
     sensor.GarageRespawner = respawner;
     sensor.OccupantLayers =
