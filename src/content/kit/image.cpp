@@ -8,7 +8,8 @@ namespace Content::Kit {
 using engine::Vec4;
 
 namespace {
-uint8_t ToByte(float v) { return uint8_t(std::lround(engine::Clamp01(v) * 255.0f)); }
+// Rounds half up as lround would, without a library call for every channel painted.
+uint8_t ToByte(float v) { return uint8_t(engine::Clamp01(v) * 255.0f + 0.5f); }
 // Coverage of a pixel by a signed distance (negative inside), one pixel wide edge.
 float Coverage(float distance) { return engine::Clamp01(0.5f - distance); }
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/sounds/sound_bank.h"
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -15,7 +17,8 @@ namespace {
 
 constexpr int kRate = 22050;  ///< samples per second: plenty for these sounds, half the memory
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
-constexpr float kEdge = 0.004f;  ///< s of fade at both ends, so no clip starts or stops with a click
+constexpr size_t kRenormalise = 1023;  ///< a tone's rotations are set back to unit length every 1024 samples
+constexpr float kEdge = 0.004f;        ///< s of fade at both ends, so no clip starts or stops with a click
 
 using Samples = std::vector<float>;
 
@@ -27,19 +30,36 @@ float Envelope(float t, float attack, float decay) {
     return std::exp(-(t - attack) / decay);
 }
 
-/// A tone gliding from f0 to f1 (Hz), shaped by an envelope, mixed into `out` at `start` s.
+/// A tone gliding from f0 to f1 (Hz), shaped by an envelope, mixed into `out` at `start` s. The wave and the
+/// envelope's fall are stepped by rotation and a constant factor rather than a sine and an exponential a sample:
+/// the radio's tunes alone are millions of samples, made while the city loads.
 void AddTone(Samples& out, float start, float seconds, float f0, float f1, float gain, float attack, float decay,
              float bright = 0) {
     size_t from = static_cast<size_t>(start * kRate);
     size_t n = static_cast<size_t>(seconds * kRate);
     if (out.size() < from + n) out.resize(from + n, 0.0f);
-    float phase = 0;
+    // The phase advances by d0 + i * glide at sample i, so the step's own rotation turns by `glide` each sample.
+    const double d0 = double(kTwoPi) * f0 / kRate;
+    const double glide = double(kTwoPi) * (f1 - f0) / (double(kRate) * kRate * seconds);
+    std::complex<double> wave{1, 0}, step = std::polar(1.0, d0);
+    const std::complex<double> turn = std::polar(1.0, glide);
+    const size_t attackEnd = std::min(n, static_cast<size_t>(std::ceil(double(attack) * kRate)));
+    const double fall = std::exp(-1.0 / (double(decay) * kRate));
+    double envelope = 0;
     for (size_t i = 0; i < n; ++i) {
-        float t = static_cast<float>(i) / kRate;
-        float f = f0 + (f1 - f0) * t / seconds;
-        phase += kTwoPi * f / kRate;
-        float wave = std::sin(phase) + bright * 0.5f * std::sin(2 * phase) + bright * 0.25f * std::sin(3 * phase);
-        out[from + i] += gain * Envelope(t, attack, decay) * wave;
+        wave *= step;
+        step *= turn;
+        if ((i & kRenormalise) == 0) wave /= std::abs(wave), step /= std::abs(step);
+        if (i < attackEnd)
+            envelope = double(i) / kRate / attack;
+        else if (i == attackEnd)
+            envelope = std::exp(-(double(i) / kRate - attack) / decay);
+        else
+            envelope *= fall;
+        const double s = wave.imag(), c = wave.real();
+        // sin 2x = 2 sin x cos x, sin 3x = 3 sin x - 4 sin^3 x
+        const double harmonics = s + bright * 0.5 * (2 * s * c) + bright * 0.25 * (3 * s - 4 * s * s * s);
+        out[from + i] += float(gain * envelope * harmonics);
     }
 }
 

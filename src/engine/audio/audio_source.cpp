@@ -46,8 +46,11 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
     clip->m_sampleRate = std::max(1, sampleRate);
     samples.resize(samples.size() - samples.size() % size_t(clip->m_channels));
     clip->m_pcm.resize(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i)
-        clip->m_pcm[i] = int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    // Rounded half away from zero, as lround would, without a library call for each of millions of samples.
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float v = std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f;
+        clip->m_pcm[i] = int16_t(v + (v < 0 ? -0.5f : 0.5f));
+    }
     return clip;
 }
 
