@@ -1,11 +1,14 @@
 // The player's own side of using a vehicle: the walk to the door, the body switched between walking and seated,
 // the instant and forced paths, and the jump out of a moving vehicle.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_manager.h"
@@ -32,6 +35,19 @@ constexpr float kWalkCancelInput = 0.25f;
 /// s after the get-in press in which the stick does not cancel the walk: the hero reads the stick as it stood a
 /// frame before, so a key let go as the button is pressed would cancel the walk it asked for.
 constexpr float kWalkCancelGrace = 0.1f;
+constexpr float kDoorFloorAbove = 1.0f;  ///< m above a door's point the search for a floor starts
+constexpr float kDoorFloorBelow = 1.5f;  ///< m below it a floor still counts: a step down, not a fall
+
+/// True when something the hero stands on, and not the vehicle itself, lies within a step below a door's point.
+bool FloorAt(const engine::Vec3& door, const engine::SceneObject& vehicle, engine::LayerMask ground) {
+    std::vector<engine::RaycastHit> hits;
+    engine::Physics::RaycastAll(door + engine::Axis::Up * kDoorFloorAbove, -engine::Axis::Up, hits,
+                                kDoorFloorAbove + kDoorFloorBelow, ground, engine::QueryTriggers::Ignore);
+    return std::any_of(hits.begin(), hits.end(), [&](const engine::RaycastHit& hit) {
+        const engine::SceneObject* o = hit.Object();
+        return o && !o->IsChildOf(vehicle);
+    });
+}
 }  // namespace
 
 engine::Vec3 Player::SmoothVelocityVector(const engine::Vec3& v) {
@@ -132,7 +148,14 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle,
     }
     MoveToCarTimer = 0;
     vehicle.AnimateGetInOut = true;
-    const bool left = vehicle.PointOnTheLeft(Owner().Position() + offset);
+    bool left = vehicle.PointOnTheLeft(Owner().Position() + offset);
+    // Set down by a roof's edge, a door can open onto air: he gets out on the side with a floor, when one has.
+    if (auto* controller = animController.TryGet(); controller && !IsTransformer) {
+        const engine::LayerMask ground = controller->advancedSettings.GroundLayerMask;
+        if (!FloorAt(vehicle.GetExitPosition(left), vehicle.Owner(), ground) &&
+            FloorAt(vehicle.GetExitPosition(!left), vehicle.Owner(), ground))
+            left = !left;
+    }
     if (!isInOut && !IsTransformer) Owner().SetPosition(vehicle.GetExitPosition(left));
     if (auto* controller = animController.TryGet())
         controller->GetInOutVehicle(static_cast<int>(vehicle.GetVehicleType()), isInOut, force, left, false, false);

@@ -2,6 +2,7 @@
 // minigun, fires a load of rockets from both pods in turn, lands and climbs out.
 #include <gtest/gtest.h>
 
+#include "content/city/city_layout.h"
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -139,4 +140,51 @@ TEST(HelicopterPlay, HeroTakesOffKillsWithTheMinigunFiresRocketsInTurnLandsAndCl
     p.Seconds(4);
     EXPECT_EQ(heli->Controller(), nullptr);
     EXPECT_EQ(heli->Gun(), nullptr);
+}
+
+TEST(HelicopterPlay, SetDownByARoofsEdgeHeGetsOutOnTheRoofNotIntoTheAir) {
+    constexpr float kPastTheEdge = 0.8f;  ///< m the door on the edge's side opens beyond it
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_NE(interactions, nullptr);
+    auto* heli = NearestHelicopter(p, Content::City::Place("LandingSquare").Point);
+    ASSERT_NE(heli, nullptr);
+    hero.Teleport(heli->GetExitPosition(false) + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
+    ASSERT_TRUE(p.Until(
+        5, [&] { return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy(); }));
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(8, [&] { return interactions->inVehicle && heli->Gun(); })) << p.Describe();
+    auto* pilot = dynamic_cast<Game::Vehicle::HelicopterController*>(heli->Controller());
+    ASSERT_NE(pilot, nullptr);
+    ASSERT_TRUE(p.Until(6, [&] { return pilot->InitializedGetter(); }));
+
+    // A wide flat roof; the helicopter set down on it with the door the hero would take just past its edge.
+    const Content::City::Building* roof = nullptr;
+    for (const auto& b : Content::City::CityLayout().Buildings)
+        if (b.Roof == Content::City::RoofKind::Flat && b.Top > 12 &&
+            std::min(b.Footprint.Size().x, b.Footprint.Size().y) > 16 && !Content::City::CrownOf(b))
+            roof = &b;
+    ASSERT_NE(roof, nullptr);
+    engine::SceneObject& body = heli->MainRigidbody() ? heli->MainRigidbody()->Owner() : heli->Owner();
+    const engine::Vec3 door = engine::Flat(heli->GetExitPosition(false) - body.Position());
+    const float lift = body.Position().y - Content::City::Place("LandingSquare").Point.y;
+    const engine::Vec2 centre = roof->Footprint.Centre();
+    engine::Vec3 at{centre.x, roof->Top + lift, centre.y};
+    if (std::fabs(door.x) > std::fabs(door.z))
+        at.x = (door.x > 0 ? roof->Footprint.Max.x + kPastTheEdge : roof->Footprint.Min.x - kPastTheEdge) - door.x;
+    else
+        at.z = (door.z > 0 ? roof->Footprint.Max.y + kPastTheEdge : roof->Footprint.Min.y - kPastTheEdge) - door.z;
+    body.SetPosition(at);
+    if (auto* rb = heli->MainRigidbody()) rb->SetVelocity(engine::Vec3{0});
+    ASSERT_TRUE(p.Until(5, [&] { return heli->IsGrounded(); })) << "at " << body.Position().y;
+    p.Seconds(1);
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(8, [&] { return !interactions->inVehicle; })) << p.Describe();
+    p.Seconds(4);
+    const engine::Vec3 out = hero.Owner().Position();
+    EXPECT_GT(out.y, roof->Top - 0.5f) << "he got out at " << out.x << ", " << out.y << ", " << out.z
+                                       << " beside a roof at " << roof->Top;
 }
