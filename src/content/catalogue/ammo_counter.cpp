@@ -5,6 +5,7 @@
 
 #include "content/catalogue/item_icons.h"
 #include "content/catalogue/shine.h"
+#include "content/city/ammo_kiosk.h"
 #include "content/city/city_plan.h"
 #include "content/kit/mesh.h"
 #include "content/kit/palette.h"
@@ -35,16 +36,16 @@ namespace Pal = Kit::Palette;
 namespace Key = engine::Key;
 
 // The kiosk's own frame: its open front looks down -x, onto the street.
-constexpr Vec3 kKioskHalf{0.8f, 1.4f, 1.4f};  ///< m
-constexpr float kRackX = 0.55f;               ///< m behind the counter's front
-constexpr float kGunHeight = 1.45f;           ///< m, where the guns hang
-constexpr float kPackHeight = 1.0f;           ///< m, the shelf of their rounds
-constexpr float kGunSpacing = 0.36f;          ///< m between two guns: the row stays inside the kiosk in view
-constexpr int kGunsOnShow = 5;                ///< one a kind of rounds
-constexpr Vec3 kZoneSize{1.8f, 2.4f, 2.8f};   ///< m: the hero steps up to the counter
-constexpr float kZoneAhead = 1.7f;            ///< m in front of the kiosk's middle
-constexpr float kStandAhead = 2.4f;           ///< m: the hero waits here, behind the camera's view of the rack
-constexpr float kFacing = 180;                ///< degrees about up: the front looks east, across the street
+constexpr Vec3 kKioskHalf = City::AmmoKiosk::Half;
+constexpr float kRackX = 0.55f;              ///< m behind the counter's front
+constexpr float kGunHeight = 1.45f;          ///< m, where the guns hang
+constexpr float kPackHeight = 1.0f;          ///< m, the shelf of their rounds
+constexpr float kGunSpacing = 0.36f;         ///< m between two guns: the row stays inside the kiosk in view
+constexpr int kGunsOnShow = 5;               ///< one a kind of rounds
+constexpr Vec3 kZoneSize{1.8f, 2.4f, 2.8f};  ///< m: the hero steps up to the counter
+constexpr float kZoneAhead = 1.7f;           ///< m in front of the kiosk's middle
+constexpr float kStandAhead = 2.4f;          ///< m: the hero waits here, behind the camera's view of the rack
+constexpr float kFacing = City::AmmoKiosk::Facing;
 
 const Kit::Model& KioskModel() {
     static const Kit::Model model = [] {

@@ -30,15 +30,20 @@ constexpr float FencePlayerDamage = 0.4f;  ///< health per physics step of touch
 constexpr float FenceOtherDamage = 0.8f;   ///< the same for anyone else
 constexpr float PressPlayerDamage = 1.5f;  ///< health per physics step under the press
 constexpr float PressOtherDamage = 3.0f;
-constexpr float PressReach = 3.2f;      ///< m the press slides out across the lane
-constexpr float PressOutSpeed = 7.0f;   ///< m/s at the start of its slide out
-constexpr float PressBackSpeed = 1.2f;  ///< m/s on its way back
-constexpr float FastSpawnHalf = 12.0f;  ///< m, half the side of the proving ground's fast-spawn area
-constexpr float GuardInset = 0.6f;      ///< m inside the walls: brushing a facade sets nothing off
-constexpr float GuardFloor = 0.3f;      ///< m above the building's base
-constexpr float GuardBelowRoof = 1.2f;  ///< m under the roof, clear of the feet of anyone standing on it
-constexpr float GuardMinSide = 1.0f;    ///< m: thinner than this, a building is a wall the colliders hold
-constexpr float EnteredReach = 2.0f;    ///< m round a building within which a door or a way in exempts it
+constexpr float PressReach = 3.2f;             ///< m the press slides out across the lane
+constexpr float PressOutSpeed = 7.0f;          ///< m/s at the start of its slide out
+constexpr float PressBackSpeed = 1.2f;         ///< m/s on its way back
+constexpr float FastSpawnHalf = 12.0f;         ///< m, half the side of the proving ground's fast-spawn area
+constexpr Vec3 FenceFromGround{-6, 0, 0};      ///< m from the proving ground's point
+constexpr Vec3 FenceSize{0.3f, 1.5f, 6.2f};    ///< m, its collider along z
+constexpr Vec3 PressFromGround{2, 0, -2};      ///< m from the proving ground's point
+constexpr Vec3 HousingFromPress{-0.9f, 0, 0};  ///< m: the housing stands behind the slab
+constexpr Vec3 HousingSize{1.2f, 2.6f, 3.2f};  ///< m
+constexpr float GuardInset = 0.6f;             ///< m inside the walls: brushing a facade sets nothing off
+constexpr float GuardFloor = 0.3f;             ///< m above the building's base
+constexpr float GuardBelowRoof = 1.2f;         ///< m under the roof, clear of the feet of anyone standing on it
+constexpr float GuardMinSide = 1.0f;           ///< m: thinner than this, a building is a wall the colliders hold
+constexpr float EnteredReach = 2.0f;           ///< m round a building within which a door or a way in exempts it
 
 /// Places the hero walks into: the buildings round them have insides of their own.
 constexpr std::array EnteredPlaces = {"Garage",      "ArenaDoor", "ArenaForecourt", "MetroOldTown",
@@ -86,7 +91,7 @@ void PlaceLiveFence(SceneObject& parent, Vec3 at) {
     SceneObject& fence = parent.AddChild("LiveFence", at);
     fence.SetLayer(L::ComplexStaticObject);
     Show(fence, FenceLook());
-    fence.Add<engine::BoxCollider>(Vec3{0.3f, 1.5f, 6.2f}, Vec3{0, 0.75f, 0});
+    fence.Add<engine::BoxCollider>(FenceSize, Vec3{0, FenceSize.y / 2, 0});
     auto& hazard = fence.Add<Game::DamageCollider>();
     hazard.m_PlayerDamage = FencePlayerDamage;
     hazard.m_OtherDamage = FenceOtherDamage;
@@ -94,9 +99,9 @@ void PlaceLiveFence(SceneObject& parent, Vec3 at) {
 
 /// A slab resting in its housing that slams out across the lane when the plate in front of it is stepped on.
 void PlacePress(SceneObject& parent, Vec3 at) {
-    SceneObject& housing = parent.AddChild("PressHousing", at + Vec3{-0.9f, 0, 0});
+    SceneObject& housing = parent.AddChild("PressHousing", at + HousingFromPress);
     housing.SetLayer(L::ComplexStaticObject);
-    housing.Add<engine::BoxCollider>(Vec3{1.2f, 2.6f, 3.2f}, Vec3{0, 1.3f, 0});
+    housing.Add<engine::BoxCollider>(HousingSize, Vec3{0, HousingSize.y / 2, 0});
 
     SceneObject& slab = parent.AddChild("Press", at);
     slab.SetLayer(L::BigDynamic);
@@ -166,12 +171,21 @@ void PlaceBuildingGuards(SceneObject& parent, const engine::Scene& scene) {
 }
 }  // namespace
 
+std::array<SolidBox, 2> HazardSolids() {
+    const Vec3 ground = Place("ProvingGround").Point;
+    const Vec3 fence = ground + FenceFromGround, housing = ground + PressFromGround + HousingFromPress;
+    return {{
+        {fence + Vec3{0, FenceSize.y / 2, 0}, FenceSize / 2.0f, engine::kIdentity, L::ComplexStaticObject},
+        {housing + Vec3{0, HousingSize.y / 2, 0}, HousingSize / 2.0f, engine::kIdentity, L::ComplexStaticObject},
+    }};
+}
+
 void PlaceHazards(engine::Scene& scene) {
     SceneObject& root = scene.CreateRoot("Hazards");
     PlaceBuildingGuards(root, scene);
     const Vec3 ground = Place("ProvingGround").Point;
-    PlaceLiveFence(root, ground + Vec3{-6, 0, 0});
-    PlacePress(root, ground + Vec3{2, 0, -2});
+    PlaceLiveFence(root, ground + FenceFromGround);
+    PlacePress(root, ground + PressFromGround);
     PlaceFastSpawnArea(root, ground);
 }
 

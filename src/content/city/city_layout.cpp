@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 
+#include "content/city/ammo_kiosk.h"
+#include "content/city/city_hazards.h"
 #include "content/city/garage_shed.h"
 #include "content/city/layout_builder.h"
 #include "game/core/game_layers.h"
@@ -458,6 +460,15 @@ bool LayoutBuilder::IsClear(const Rect& r) const {
 
 namespace {
 
+/// What others build with their own looks and parts; only the bake reads these.
+void AddPlacedSolids(Layout& layout) {
+    namespace L = Game::GameLayers;
+    std::vector<SolidBox>& out = layout.PlacedSolids;
+    for (const SolidBox& s : GarageShed::Solids(L::ComplexStaticObject)) out.push_back(s);
+    out.push_back(AmmoKiosk::Solid(L::SimpleStaticObject));
+    for (const SolidBox& s : HazardSolids()) out.push_back(s);
+}
+
 std::unique_ptr<Layout> MakeLayout() {
     auto layout = std::make_unique<Layout>();
     Detail::LayoutBuilder b{*layout, CityPlan(), {}, {}, {}};
@@ -472,8 +483,7 @@ std::unique_ptr<Layout> MakeLayout() {
     Detail::DressBlocks(b);
     Detail::DressYards(b);
     b.ClearOpenSights();
-    for (const SolidBox& s : GarageShed::Solids(Game::GameLayers::ComplexStaticObject))
-        layout->PlacedSolids.push_back(s);
+    AddPlacedSolids(*layout);
     layout->BuildIndex();
     return layout;
 }

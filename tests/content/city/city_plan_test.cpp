@@ -349,22 +349,23 @@ TEST(CityNavigation, TheBakedMeshLeadsFromTheStartToEveryPlaceOnFoot) {
     engine::NavMesh::RemoveData(handle);
 }
 
-TEST(CityNavigation, PathsGoRoundTheGarageShedAndInAtItsOpenFront) {
-    // The mesh was once baked without the shed: paths ran through its back wall, and a walker sent into it stood
-    // in its back corner for good.
+TEST(CityNavigation, PathsGoRoundTheSolidsOthersBuild) {
+    // The mesh was once baked without the garage's shed: paths ran through its back wall, and a walker sent into
+    // it stood in its back corner for good.
     constexpr float kBody = 0.5f;  ///< m above the path, where a walker meets a wall
     constexpr float kSample = 0.1f;
     engine::Engine engine;
     engine::NavDataHandle handle = engine::NavMesh::AddData(CityNavMesh());
     const Layout& layout = CityLayout();
     ASSERT_FALSE(layout.PlacedSolids.empty());
-    const auto inShed = [&](Vec3 p) {
+    const auto inASolid = [&](Vec3 p) {
         return std::ranges::any_of(layout.PlacedSolids, [&](const SolidBox& s) {
             const Vec3 local = glm::inverse(s.Rotation) * (p + Vec3{0, kBody, 0} - s.Centre);
             return glm::all(glm::lessThan(glm::abs(local), s.Half));
         });
     };
-    const Vec3 garage = Place("Garage").Point;
+    const Vec3 garage = Place("Garage").Point, fence = Place("ProvingGround").Point + Vec3{-6, 0, 0};
+    const Vec3 kiosk = Place("AmmoCounter").Point;
     const int walk = engine::NavAreas::Mask(engine::kNavWalkableArea);
     struct Row {
         const char* name;
@@ -375,6 +376,8 @@ TEST(CityNavigation, PathsGoRoundTheGarageShedAndInAtItsOpenFront) {
         {"from the alley behind it to its floor", garage + Vec3{-6.5f, 0, 0}, garage},
         {"from one side to the other", garage + Vec3{0, 0, -8}, garage + Vec3{0, 0, 8}},
         {"from its back corner to the alley", garage + Vec3{-4.2f, 0, -2.8f}, garage + Vec3{-6.5f, 0, 2}},
+        {"across the proving ground's live fence", fence + Vec3{-3, 0, 0}, fence + Vec3{3, 0, 0}},
+        {"along the ammunition kiosk", kiosk + Vec3{0, 0, -4}, kiosk + Vec3{0, 0, 4}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -385,7 +388,7 @@ TEST(CityNavigation, PathsGoRoundTheGarageShedAndInAtItsOpenFront) {
             const Vec3 a = path.corners[i - 1], b = path.corners[i];
             const int samples = int(glm::length(b - a) / kSample) + 1;
             for (int k = 0; k <= samples; ++k)
-                ASSERT_FALSE(inShed(glm::mix(a, b, float(k) / float(samples))))
+                ASSERT_FALSE(inASolid(glm::mix(a, b, float(k) / float(samples))))
                     << "leg " << i << " from " << a.x << ", " << a.z << " to " << b.x << ", " << b.z;
         }
     }
