@@ -32,7 +32,7 @@ int LayerOf(const btCollisionObject& o) {
 btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                                 void* object, int group, int mask, btDispatcher* dispatcher) {
     btBroadphaseProxy* proxy =
-        btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, object, group, mask, dispatcher);
+        PairingBroadphase::createProxy(aabbMin, aabbMax, shapeType, object, group, mask, dispatcher);
     const auto* o = static_cast<const btCollisionObject*>(object);
     btDbvt* tree = nullptr;
     if (Solid(object) && o->getInternalType() == btCollisionObject::CO_RIGID_BODY) {
@@ -69,7 +69,7 @@ void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
         m_freeLeaves.push_back(object->getUserIndex2());
         object->setUserIndex2(-1);
     }
-    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    PairingBroadphase::destroyProxy(proxy, dispatcher);
 }
 
 void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
@@ -80,10 +80,10 @@ void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
         // cheaply. The broad phase reads its slack from a global.
         const btScalar margin = gDbvtMargin;
         gDbvtMargin = kTriggerBoxSlack;
-        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        PairingBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
         gDbvtMargin = margin;
     } else {
-        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        PairingBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
     }
     if (Leaf* leaf = LeafOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject))) {
         btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
@@ -92,7 +92,7 @@ void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
 }
 
 void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    PairingBroadphase::calculateOverlappingPairs(dispatcher);
     // A pass a step keeps the bodies' tree from growing lopsided as they move.
     m_bodies.optimizeIncremental(1);
     BuildGrownStillTrees();

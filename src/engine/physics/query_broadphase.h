@@ -4,11 +4,12 @@
 // the streets, and the triggers and the solid colliders without a body in a tree for each layer, so that a query
 // walks past those it could not find.
 // Included only by this folder's .cpp files.
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "engine/physics/pairing_broadphase.h"
 
 namespace engine::physics_detail {
 
@@ -18,9 +19,9 @@ struct ExactRayResult : btCollisionWorld::RayResultCallback {
     virtual bool TestExactly(const btCollisionObject&) { return false; }
 };
 
-class QueryBroadphase : public btDbvtBroadphase {
+class QueryBroadphase : public PairingBroadphase {
 public:
-    explicit QueryBroadphase(btOverlappingPairCache* pairs) : btDbvtBroadphase(pairs) {}
+    explicit QueryBroadphase(btOverlappingPairCache* pairs) : PairingBroadphase(pairs) {}
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* object,
                                    int group, int mask, btDispatcher* dispatcher) override;
