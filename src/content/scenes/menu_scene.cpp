@@ -90,7 +90,7 @@ engine::SceneObject& BuildSettingsPanel(Menu& menu) {
 }
 
 /// Older saves are converted here: a small note for a few seconds in the top left corner, where no button lies (at
-/// the foot it lay over the free coins' button and took its taps).
+/// the foot it lay over the free coins' button and took its taps). It shows only when a save was converted.
 void BuildSaveCheck(engine::Scene& scene, engine::SceneObject& canvas) {
     auto& note = S::Panel(canvas, "SyncPanel", Vec2{-700, 480}, Vec2{460, 80}, S::Colors::Navy, false);
     note.Get<engine::ui::Image>()->RaycastTarget = false;
@@ -103,6 +103,7 @@ void BuildSaveCheck(engine::Scene& scene, engine::SceneObject& canvas) {
     sync.VersionKey = "1.3";
     sync.debug = text;
     sync.Panel = note;
+    note.SetActive(false);
 }
 
 /// A blocking note when memory runs out; its button quits.

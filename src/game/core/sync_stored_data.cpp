@@ -73,6 +73,8 @@ void SyncStoredData::AddVersionKey() {
 }
 
 void SyncStoredData::ShowMessage() {
+    // The note is up only for a save converted: the other texts are a check's trace, not news to the player.
+    if (auto* panel = Panel.TryGet()) panel->SetActive(true);
     SetDebug(fmt::format("old money {}, new money {} \n old exp {}, new exp {}", m_currentMoney, m_newMoney,
                          m_currentExp, m_newExp));
 }

@@ -82,7 +82,16 @@ TEST(StartFlow, ALaterStartGoesStraightToTheMenu) {
     p.Restart();
     EXPECT_FALSE(Visible(p, "AcceptButton"));
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Menu") && Visible(p, "PlayButton"); }));
-    // The save check's note, up for its first seconds, lies over no button of the menu.
+    // Nothing was converted: the save check shows no note of its own trace.
+    EXPECT_FALSE(Visible(p, "SyncPanel"));
+    p.Seconds(2);
+    EXPECT_TRUE(p.SceneIs("Menu"));
+    EXPECT_TRUE(Visible(p, "PlayButton"));
+}
+
+TEST(StartFlow, AnOlderSaveIsConvertedUnderANoteThatLiesOverNoButton) {
+    Play p(Returning());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Menu") && Visible(p, "PlayButton"); }));
     ASSERT_TRUE(Visible(p, "SyncPanel"));
     const engine::ui::Rect note = RectOf(p, "SyncPanel");
     for (auto* button : p.Engine().FindObjectsOfType<engine::ui::Button>()) {
@@ -90,9 +99,8 @@ TEST(StartFlow, ALaterStartGoesStraightToTheMenu) {
         if (!Visible(p, name.c_str())) continue;
         EXPECT_FALSE(Meets(RectOf(p, name), note)) << "the note covers " << name;
     }
-    p.Seconds(2);
-    EXPECT_TRUE(p.SceneIs("Menu"));
-    EXPECT_TRUE(Visible(p, "PlayButton"));
+    p.Seconds(6);
+    EXPECT_FALSE(Visible(p, "SyncPanel"));
 }
 
 TEST(StartFlow, SettingsSurviveARestartAndANewGameKeepsThem) {
