@@ -108,6 +108,9 @@ engine::Template MakePistol() {
         w.RechargeDelay = kPistolReload;
         w.ScatterAngle = kPistolScatter;
         w.FireKickPower = kPistolKick;
+        // The shooting pose fades in with the barrel still raised, so its line points over the target: the round
+        // follows the crosshair, as the long guns' do.
+        w.IgnoreMuzzleDirection = true;
         w.ShotSfx = Game::ShotSFXType::Gun;
         w.SoundAttack = PistolShot();
         w.SoundHit = BulletHit();

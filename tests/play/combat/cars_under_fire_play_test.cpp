@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/ammo_manager.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/pool_manager.h"
 #include "game/npc/driver_status.h"
@@ -60,6 +61,28 @@ void FaceFromTheSide(Play& p, Game::Player& hero, const DrivableVehicle& car, co
     p.Seconds(1.5);
 }
 
+/// Where the crosshair's line, the view at rest behind the hero, comes down to a height: a round goes where the
+/// crosshair shows.
+engine::Vec3 WhereTheSightComesDownTo(float height) {
+    const engine::Ray sight = Game::Combat::TargetManager::Instance()->GetCameraScreenPointToRay();
+    const engine::Vec3 along = engine::Normalized(sight.direction);
+    return sight.origin + along * ((height - sight.origin.y) / along.y);
+}
+
+/// The hero placed off the car's side where the crosshair's line meets the point: farther off for the view's
+/// tilt, and aside for its look over his shoulder.
+void SightOnThePoint(Play& p, Game::Player& hero, const DrivableVehicle& car, const engine::Vec3& point) {
+    float distance = 6;
+    engine::Vec3 aim = point;
+    for (int settles = 0; settles < 2; ++settles) {
+        FaceFromTheSide(p, hero, car, aim, distance);
+        const engine::Vec3 miss = WhereTheSightComesDownTo(point.y) - point;
+        const engine::Vec3 side = engine::Normalized(engine::Flat(car.Owner().Right()));
+        distance -= glm::dot(miss, side);
+        aim -= miss - side * glm::dot(miss, side);
+    }
+}
+
 }  // namespace
 
 TEST(CarsUnderFirePlay, AShotThroughACarsSideHitsTheDriverSittingInside) {
@@ -75,7 +98,7 @@ TEST(CarsUnderFirePlay, AShotThroughACarsSideHitsTheDriverSittingInside) {
     Game::DriverStatus* driver = seated.DriverStatus.TryGet();
     ASSERT_NE(driver, nullptr);
     const float driverHealth = driver->Health.Current;
-    FaceFromTheSide(p, hero, car, driver->Owner().Position(), 6);
+    SightOnThePoint(p, hero, car, driver->Owner().Position());
 
     Game::WeaponController& weapons = Weapons(hero);
     for (int press = 0; press < 2; ++press) {  // fists, bat, pistol

@@ -21,6 +21,7 @@
 #include "engine/ui/slider.h"
 #include "game/combat/factions.h"
 #include "game/combat/ranged_weapon.h"
+#include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
@@ -478,13 +479,26 @@ TEST(FightsPlay, ARobotSmashesTheGroundByTheHeroAndThrowsHimDown) {
     p.Picture("npc_robot_smash");
 }
 
-constexpr float kOneShot = 15;  ///< health a pistol shot takes at once
+constexpr float kOneShot = 15;      ///< health a pistol shot takes at once
+constexpr float kChestHigh = 1.2f;  ///< m above the feet
+
+/// Where a man on the hero's ground stands with his chest on the crosshair's line: a round goes where the
+/// crosshair shows.
+engine::Vec3 UnderTheSight(const Game::Player& hero) {
+    const engine::Ray sight = Game::Combat::TargetManager::Instance()->GetCameraScreenPointToRay();
+    const engine::Vec3 along = engine::Normalized(sight.direction);
+    const float feet = hero.Owner().Position().y;
+    engine::Vec3 at = sight.origin + along * ((feet + kChestHigh - sight.origin.y) / along.y);
+    at.y = feet;
+    return at;
+}
 
 TEST(FightsPlay, AGangMemberShotDeadPaysExperienceDropsMoneyDrawsThePoliceAndReachesTheBus) {
     Play p(play::NewPlayer());  // the start's own services keep the hero's experience
     ASSERT_TRUE(play::EnterCity(p));
     Game::Player& hero = Hero(p);
-    PutHeroAt(p, hero, Content::City::Place("LandingSquare").Point + engine::Vec3{-9, 0, 0}, {1, 0, 0});
+    // Beside the helicopter on the square, with open paving ahead: the crosshair's line would meet its hull.
+    PutHeroAt(p, hero, Content::City::Place("LandingSquare").Point + engine::Vec3{-9, 0, 0}, {0, 0, 1});
     p.Seconds(1);
     auto& weapons = *hero.Owner().Get<Game::WeaponController>();
     for (int press = 0; press < 2; ++press) {  // fists, bat, pistol
@@ -493,9 +507,9 @@ TEST(FightsPlay, AGangMemberShotDeadPaysExperienceDropsMoneyDrawsThePoliceAndRea
     }
     ASSERT_NE(dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon()), nullptr);
 
-    // A fist fighter down the crosshair's line, so he comes at the hero along it.
+    // A fist fighter with his chest on the crosshair's line, so he comes at the hero along it.
     const engine::Vec3 line = engine::Normalized(engine::Flat(engine::Camera::Main()->Owner().Forward()));
-    BaseNPC& gang = Arrival(Content::People::GangTemplate(2), hero.Owner().Position() + line * 6.0f);
+    BaseNPC& gang = Arrival(Content::People::GangTemplate(2), UnderTheSight(hero));
     gang.Owner().SetRotation(engine::LookRotation(-line));
     gang.ChangeController(Type::Simple);
     Game::BaseStatusNPC& status = *gang.StatusNpc;
