@@ -197,6 +197,15 @@ public:
         return Armed();
     }
 
+    /// An emptied gun is loaded as a player loads it, by a press of the fire key: the press starts its reload.
+    /// Released after a last shot, the key is not held again while the target is out of sight, and an empty
+    /// gun would stay empty.
+    void Reload() {
+        const Game::RangedWeapon* gun = Gun();
+        if (!gun || gun->IsRecharging || gun->AmmoInCartridgeCount() > 0 || gun->Reserve() <= 0) return;
+        m_play.HoldUntil(Key::F, kReloadPress, [&] { return !Gun() || Gun()->IsRecharging; });
+    }
+
     /// Closes in on the target and fires at it until it falls, `done` holds or `seconds` pass. A target that
     /// stays behind a wall after he has closed in, or keeps running, is left: false, and `Left()` says so.
     bool Kill(HitEntity& target, double seconds, const std::function<bool()>& done = {}) {
@@ -213,6 +222,8 @@ public:
         // A panel that holds the game (a death's offer) stops its clock, so the frames bound the fight too.
         const int64_t lastFrame = engine::Time::FrameCount() + static_cast<int64_t>(seconds * m_play.Fps() * 2);
         while (!over() && engine::Time::GameTime() < until && engine::Time::FrameCount() < lastFrame) {
+            Reload();
+            if (over()) break;
             const Vec3 at = held->Owner().Position();
             // Fists and blades reach no further than an arm; a wall in the way asks for a closer look.
             // So does a sight that keeps sliding off him: a rail or a kerb between the gun and him, below the view.
@@ -527,7 +538,8 @@ private:
     static constexpr float kLongestDrag = 320.0f;  ///< px of one drag
     static constexpr float kLookRound = 160.0f;    ///< px of a drag that looks round
     static constexpr double kDragSeconds = 0.15;
-    static constexpr double kBurst = 0.8;  ///< s the fire key is held between looks
+    static constexpr double kBurst = 0.8;        ///< s the fire key is held between looks
+    static constexpr double kReloadPress = 0.2;  ///< s of a press that starts a reload
     static constexpr int64_t kLookFinger = 7;
     static constexpr engine::Vec2 kLookPad{900, 360};  ///< px, the right half of the screen turns the view
 
