@@ -8,6 +8,7 @@
 #include "engine/animation/root_motion_body.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -284,8 +285,7 @@ void Animator::Step(float seconds) {
     m_angularVelocity = seconds > 0 ? axis * (angle / seconds) : Vec3{0};
 
     if (RootMotionHandler* chosen = m_moveHandler.TryGet()) {
-        auto* asComponent = dynamic_cast<Component*>(chosen);
-        if (!asComponent || asComponent->IsActiveAndEnabled()) chosen->OnAnimatorMove(*this);
+        if (!m_moveHandlerComponent || m_moveHandlerComponent->IsActiveAndEnabled()) chosen->OnAnimatorMove(*this);
     } else if (RootMotionHandler* found = d.moveHandler.In(Owner())) {
         if (d.moveHandler.Live()) found->OnAnimatorMove(*this);
     } else if (ApplyRootMotion) {
@@ -311,7 +311,29 @@ void Animator::DispatchEvents() {
 Vec3 Animator::RootPosition() const { return Owner().Position() + m_deltaPosition; }
 Quat Animator::RootRotation() const { return glm::normalize(m_deltaRotation * Owner().Rotation()); }
 
-void Animator::ApplyBuiltinRootMotion() { ApplyRootMotionToBody(Owner(), m_deltaPosition, RootRotation(), m_stepTime); }
+void Animator::ApplyBuiltinRootMotion() {
+    ApplyRootMotionToBody(Owner(), m_impl->OwnBody(), m_deltaPosition, RootRotation(), m_stepTime);
+}
+
+Rigidbody* Animator::Impl::OwnBody() {
+    // Its object's tree counts every component added, removed or destroyed there.
+    const SceneObject& owner = self.Owner();
+    if (bodySearched && bodyVersion == owner.HierarchyVersion()) return body;
+    body = owner.Get<Rigidbody>();
+    bodyVersion = owner.HierarchyVersion();
+    bodySearched = true;
+    return body;
+}
+
+void Animator::SetRootMotionHandler(Ref<RootMotionHandler> handler) {
+    m_moveHandler = std::move(handler);
+    m_moveHandlerComponent = dynamic_cast<Component*>(m_moveHandler.TryGet());
+}
+
+void Animator::SetIKHandler(Ref<IKHandler> handler) {
+    m_ikHandler = std::move(handler);
+    m_ikHandlerComponent = dynamic_cast<Component*>(m_ikHandler.TryGet());
+}
 
 // ---------------------------------------------------------------- IK goals
 

@@ -127,8 +127,8 @@ public:
     /// What the animator does without a handler; a handler may call it too.
     void ApplyBuiltinRootMotion();
     /// Explicit handlers win; otherwise one is looked up on this object, then in its children.
-    void SetRootMotionHandler(Ref<RootMotionHandler> handler) { m_moveHandler = std::move(handler); }
-    void SetIKHandler(Ref<IKHandler> handler) { m_ikHandler = std::move(handler); }
+    void SetRootMotionHandler(Ref<RootMotionHandler> handler);
+    void SetIKHandler(Ref<IKHandler> handler);
 
     // --- IK, set from the IK pass; weights return to 0 after each solve
     void SetIKPosition(IKGoal goal, const Vec3& position);
@@ -161,6 +161,9 @@ private:
     SkeletonRef m_avatar;
     Ref<RootMotionHandler> m_moveHandler;
     Ref<IKHandler> m_ikHandler;
+    // The explicit handlers as components, cast once when set: each step asks whether they take calls.
+    Component* m_moveHandlerComponent = nullptr;
+    Component* m_ikHandlerComponent = nullptr;
     Vec3 m_deltaPosition{0};
     Quat m_deltaRotation{1, 0, 0, 0};
     Vec3 m_velocity{0};

@@ -45,7 +45,7 @@ Vec3 Perpendicular(const Vec3& v) {
 void Animator::Impl::RunIK() {
     IKHandler* handler = self.m_ikHandler.TryGet();
     if (handler) {
-        if (auto* c = dynamic_cast<Component*>(handler); c && !c->IsActiveAndEnabled()) return;
+        if (const Component* c = self.m_ikHandlerComponent; c && !c->IsActiveAndEnabled()) return;
     } else {
         handler = ikHandler.In(self.Owner());
         if (!handler || !ikHandler.Live()) return;

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Rigidbody;
+
 /// One clip of a state's motion with its share of the state.
 struct WeightedClip {
     const Clip* clip = nullptr;
@@ -138,6 +140,11 @@ struct Animator::Impl {
 
     FoundHandler<RootMotionHandler> moveHandler;
     FoundHandler<IKHandler> ikHandler;
+    /// The rigid body on the animator's object, as last found: the built-in root motion looked it up every step.
+    Rigidbody* body = nullptr;
+    uint64_t bodyVersion = 0;
+    bool bodySearched = false;
+    Rigidbody* OwnBody();
 
     std::array<IKGoalState, 4> goals;
     std::array<Vec3, 4> hints{};

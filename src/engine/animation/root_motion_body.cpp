@@ -6,12 +6,12 @@
 
 namespace engine {
 
-void ApplyRootMotionToBody(SceneObject& body, const Vec3& deltaPosition, const Quat& rotation, float seconds) {
+void ApplyRootMotionToBody(SceneObject& body, Rigidbody* rb, const Vec3& deltaPosition, const Quat& rotation,
+                           float seconds) {
     if (!IsFinite(deltaPosition) || !IsFinite(rotation)) {
         Log::Error("root motion of '{}' is not finite and was dropped", body.Path());
         return;
     }
-    Rigidbody* rb = body.Get<Rigidbody>();
     if (!rb || !rb->IsActiveAndEnabled()) {
         body.SetPose(body.Position() + deltaPosition, rotation);
         return;

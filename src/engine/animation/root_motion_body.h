@@ -4,9 +4,12 @@
 
 namespace engine {
 
+class Rigidbody;
 class SceneObject;
 
-/// Moves `body` by `deltaPosition` (world) over `seconds` and turns it to `rotation`.
-void ApplyRootMotionToBody(SceneObject& body, const Vec3& deltaPosition, const Quat& rotation, float seconds);
+/// Moves `body` by `deltaPosition` (world) over `seconds` and turns it to `rotation`; `rigidbody` is the body's
+/// own, or null when it has none.
+void ApplyRootMotionToBody(SceneObject& body, Rigidbody* rigidbody, const Vec3& deltaPosition, const Quat& rotation,
+                           float seconds);
 
 }  // namespace engine
