@@ -46,6 +46,9 @@ struct LayerRun {
 struct PoseBinding {
     std::string path;
     Ref<SceneObject> object;
+    /// The object while it lies below the animator's, whose tree then counts its removal: a Ref's check of each
+    /// bone, every update, waited on memory far from the bone.
+    SceneObject* below = nullptr;
     Vec3 restPosition{0};
     Quat restRotation{1, 0, 0, 0};
     // this update's blended pose
@@ -105,6 +108,8 @@ struct Animator::Impl {
     std::vector<float> velocity;  ///< damping state per float
     std::vector<LayerRun> layers;
     std::vector<PoseBinding> poses;
+    uint64_t posesVersion = 0;  ///< the animator's tree when `below` was last taken
+    bool posesFound = false;
     std::vector<PropertyBinding> properties;
     std::vector<std::vector<char>> layerPoses;  ///< per layer and pose: whether the layer's mask lets it pose it
 
@@ -183,6 +188,7 @@ struct Animator::Impl {
     // poses (animator_pose.cpp)
     void Bind();
     void BindMasks();
+    void FindBonesBelow();  ///< takes each binding's `below` again once the animator's tree changed
     const ClipBinding& BindingOf(const Clip& clip);
     const ClipBinding& BindingOf(const WeightedClip& played);  ///< kept per slot, so a step looks nothing up
     void EvaluatePose(Vec3& rootDelta, Quat& rootTurn, float dt);

@@ -94,6 +94,7 @@ void Animator::Impl::Bind() {
     }
 
     BindMasks();
+    posesFound = false;
 
     humanBones.fill(nullptr);
     if (self.m_avatar)
@@ -163,9 +164,21 @@ const ClipBinding& Animator::Impl::BindingOf(const WeightedClip& played) {
     return *kept.binding;
 }
 
+void Animator::Impl::FindBonesBelow() {
+    const SceneObject& root = self.Owner();
+    if (posesFound && posesVersion == root.HierarchyVersion()) return;
+    for (auto& b : poses) {
+        SceneObject* o = b.object.TryGet();
+        b.below = o && o->IsChildOf(root) ? o : nullptr;
+    }
+    posesVersion = root.HierarchyVersion();
+    posesFound = true;
+}
+
 void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) {
     const AnimatorGraph& g = *self.m_graph;
     if (layerPoses.size() != g.Layers().size()) BindMasks();
+    FindBonesBelow();
     for (auto& b : poses) {
         b.position = b.restPosition;
         b.rotation = b.restRotation;
@@ -279,7 +292,7 @@ void Animator::Impl::EvaluatePose(Vec3& rootMove, Quat& rootTurn, float /*dt*/) 
     std::vector<LocalPoseWrite>& writes = blend.writes;
     writes.clear();
     for (auto& b : poses) {
-        SceneObject* o = b.object.TryGet();
+        SceneObject* o = b.below ? b.below : b.object.TryGet();
         if (!o) continue;
         if (!IsFinite(b.position) || !IsFinite(b.rotation)) {
             if (!warnedNonFinite)

@@ -427,3 +427,25 @@ TEST_F(AnimationFixture, BonesAreTheCodesWhileTheAnimatorIsOffOrLateAndRebindFin
     EXPECT_FLOAT_EQ(twin.LocalPosition().x, 2) << "and binds the bone now first at that path";
     EXPECT_FLOAT_EQ(bone.LocalPosition().x, 3) << "the bone that left is no longer posed";
 }
+
+// The animator keeps its bones at hand while its tree stands: a bone that leaves it, or goes, must be seen at once.
+TEST_F(AnimationFixture, ABoneIsPosedWhereverItGoesUntilItIsDestroyed) {
+    auto g = std::make_shared<AnimatorGraph>("Poses");
+    g->Layer("Base").State("Idle", ClipMotion(Hold("Idle", 2)));
+    auto& a = Body(g);
+    Seconds(0.1);
+    SceneObject& bone = Bone(a);
+    SceneObject& elsewhere = engine.CreateObject("Elsewhere");
+    bone.SetParent(&elsewhere);
+    bone.SetLocalPosition({5, 0, 0});
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(bone.LocalPosition().x, 2) << "bound by path once, it is posed outside the body too";
+    engine.Destroy(elsewhere);
+    Seconds(0.1);
+    auto& again = Body(g, "Again");
+    Seconds(0.1);
+    engine.Destroy(Bone(again));
+    Seconds(0.1);
+    EXPECT_EQ(engine.CaughtExceptions(), 0) << "a bone destroyed out of the body or in it is let go";
+    EXPECT_TRUE(again.Owner().Find("metarig")->Children().empty());
+}
