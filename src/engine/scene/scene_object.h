@@ -214,9 +214,23 @@ private:
     void UpdateHierarchyActive(bool parentActive, std::vector<SceneObject*>& changed);
     void SetSceneRecursive(Scene* scene);
 
-    Scene* m_scene;
+    // What a mark of a moved subtree and a read of a version walk, side by side: a skeleton's bones are visited
+    // by every write to its root, and each visit that spread over three cache lines waited on each of them.
     SceneObject* m_parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
+    uint64_t m_poseVersion = 0;
+    uint64_t m_markPass = 0;  ///< the last batch of writes that marked this object
+    void* m_poseWatch = nullptr;
+    mutable bool m_worldDirty = true;
+    /// Read since the last mark; a read marks the ancestors too, so an unread object's subtree is all unread.
+    mutable bool m_poseVersionRead = false;
+
+    mutable Mat4 m_world{1};
+    Vec3 m_localPosition{0};
+    Quat m_localRotation{1, 0, 0, 0};
+    Vec3 m_localScale{1};
+
+    Scene* m_scene;
     std::vector<SceneObject*> m_childView;
     std::vector<std::unique_ptr<Component>> m_components;
     std::string m_tag = "Untagged";
@@ -224,19 +238,8 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_everActivated = false;
-
-    Vec3 m_localPosition{0};
-    Quat m_localRotation{1, 0, 0, 0};
-    Vec3 m_localScale{1};
-    mutable Mat4 m_world{1};
-    mutable bool m_worldDirty = true;
-    uint64_t m_poseVersion = 0;
-    /// Read since the last mark; a read marks the ancestors too, so an unread object's subtree is all unread.
-    mutable bool m_poseVersionRead = false;
-    uint64_t m_markPass = 0;  ///< the last batch of writes that marked this object
     uint64_t m_componentsVersion = 0;
     uint64_t m_hierarchyVersion = 0;
-    void* m_poseWatch = nullptr;
 };
 
 template <class T>
