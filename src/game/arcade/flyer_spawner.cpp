@@ -11,24 +11,6 @@ namespace {
 bool Flying() { return GameStateManager::GameState == GameState::Playing; }
 }  // namespace
 
-void SpawnerScript::OnStart() {
-    for (const engine::Template& t : SpawnObjects)
-        for (int i = 0; i < poolSize; ++i) {
-            engine::SceneObject& copy = engine::Instantiate(t);
-            copy.SetActive(false);
-            objectPool.emplace_back(copy);
-        }
-}
-
-engine::SceneObject* SpawnerScript::GetPooledObject() {
-    while (!objectPool.empty()) {
-        engine::Ref<engine::SceneObject> head = objectPool.front();
-        objectPool.pop_front();
-        if (head) return &*head;
-    }
-    return nullptr;
-}
-
 void SpawnerScript::Spawn() {
     if (!Flying()) return;
     if (engine::SceneObject* pair = GetPooledObject()) {
@@ -39,19 +21,7 @@ void SpawnerScript::Spawn() {
         pair->SetActive(true);
         activeObjects.emplace_back(*pair);
     }
-    // One chain: a second start replaces the spawn already waiting.
-    CancelPending();
-    m_pending = Invoke(
-        [this] {
-            m_pending = 0;
-            Spawn();
-        },
-        engine::Random::Shared().Range(timeMin, timeMax));
-}
-
-void SpawnerScript::CancelPending() {
-    if (m_pending) CancelInvoke(m_pending);
-    m_pending = 0;
+    ScheduleNextSpawn();
 }
 
 void SpawnerScript::ReturnToPool(engine::SceneObject& pair) {
@@ -62,16 +32,6 @@ void SpawnerScript::ReturnToPool(engine::SceneObject& pair) {
     activeObjects.erase(active);
     pair.SetActive(false);
     objectPool.emplace_back(pair);
-}
-
-void SpawnerScript::HideAllObjects() {
-    CancelPending();
-    for (const auto& o : activeObjects)
-        if (o) {
-            o->SetActive(false);
-            objectPool.push_back(o);
-        }
-    activeObjects.clear();
 }
 
 void PipeMoveScript::FrameStep() {

@@ -1,31 +1,14 @@
 #include "game/arcade/spawner.h"
 
 #include "engine/core/time.h"
-#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "game/arcade/runner_game_manager.h"
 
 namespace Game {
 
 void Spawner::OnStart() {
-    for (const engine::Template& t : SpawnObjects)
-        for (int i = 0; i < poolSize; ++i) {
-            engine::SceneObject& copy = engine::Instantiate(t, &Owner());
-            copy.SetActive(false);
-            copy.SetLocalPosition(engine::Vec3{0});
-            copy.SetLocalRotation(engine::Quat{1, 0, 0, 0});
-            objectPool.emplace_back(copy);
-        }
+    FillPool(&Owner());
     Spawn();
-}
-
-engine::SceneObject* Spawner::GetPooledObject() {
-    while (!objectPool.empty()) {
-        engine::Ref<engine::SceneObject> head = objectPool.front();
-        objectPool.pop_front();
-        if (head) return &*head;
-    }
-    return nullptr;
 }
 
 void Spawner::Spawn() {
@@ -35,35 +18,13 @@ void Spawner::Spawn() {
         obstacle->SetActive(true);
         activeObjects.emplace_back(*obstacle);
     }
-    // One chain only: a new game or a second start replaces the spawn already scheduled.
-    CancelPending();
-    m_pending = Invoke(
-        [this] {
-            m_pending = 0;
-            Spawn();
-        },
-        engine::Random::Shared().Range(timeMin, timeMax));
-}
-
-void Spawner::CancelPending() {
-    if (m_pending) CancelInvoke(m_pending);
-    m_pending = 0;
+    ScheduleNextSpawn();
 }
 
 void Spawner::ReturnToPool(engine::SceneObject& obstacle) {
     obstacle.SetActive(false);
     objectPool.emplace_back(obstacle);
     std::erase_if(activeObjects, [&](const engine::Ref<engine::SceneObject>& o) { return !o || &*o == &obstacle; });
-}
-
-void Spawner::HideAllObjects() {
-    CancelPending();
-    for (const auto& o : activeObjects)
-        if (o) {
-            o->SetActive(false);
-            objectPool.push_back(o);
-        }
-    activeObjects.clear();
 }
 
 void RunnerObstacle::FrameStep() {

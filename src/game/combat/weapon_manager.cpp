@@ -5,22 +5,10 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/registered.h"
 #include "game/hud/small_widgets.h"
 
 namespace Game {
-
-namespace {
-template <class T>
-T*& Registered() {
-    static T* instance = nullptr;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::Engine::RegisterStaticReset([] { Registered<T>() = nullptr; });
-    }
-    return instance;
-}
-}  // namespace
 
 void GunSFX::OnCreate() {
     for (engine::ParticleSystem* p : Owner().GetAllInChildren<engine::ParticleSystem>(true)) emmiters.emplace_back(p);

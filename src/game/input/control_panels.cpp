@@ -5,22 +5,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/registered.h"
 #include "game/hud/menu_panel_manager.h"
 
 namespace Game::UI {
 
 namespace {
-template <class T>
-T*& Registered() {
-    static T* instance = nullptr;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::Engine::RegisterStaticReset([] { Registered<T>() = nullptr; });
-    }
-    return instance;
-}
-
 template <class T>
 void Enable(engine::Ref<T>& ref, bool enabled) {
     if (T* t = ref.TryGet()) t->SetEnabled(enabled);
