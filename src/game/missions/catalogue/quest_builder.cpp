@@ -46,9 +46,10 @@ Q::StealAVehicleTask& QuestBuilder::Steal(const char* text, VehicleType type, Ve
     return t;
 }
 
-Q::DriveToPointTask& QuestBuilder::Drive(const char* text, Vec3 point, float radius, VehicleType type,
-                                         VehicleList name) {
-    auto& t = Add<Q::DriveToPointTask>();
+namespace {
+/// A task to bring a vehicle of a kind to a point.
+template <class Task>
+Task& Bring(Task& t, const char* text, Vec3 point, float radius, VehicleType type, VehicleList name) {
     t.TaskText = text;
     t.PointPosition = point;
     t.PointRadius = radius;
@@ -56,16 +57,16 @@ Q::DriveToPointTask& QuestBuilder::Drive(const char* text, Vec3 point, float rad
     t.SpecificVehicleName = name;
     return t;
 }
+}  // namespace
+
+Q::DriveToPointTask& QuestBuilder::Drive(const char* text, Vec3 point, float radius, VehicleType type,
+                                         VehicleList name) {
+    return Bring(Add<Q::DriveToPointTask>(), text, point, radius, type, name);
+}
 
 Q::LeaveACarAtPointTask& QuestBuilder::Leave(const char* text, Vec3 point, float radius, VehicleType type,
                                              VehicleList name) {
-    auto& t = Add<Q::LeaveACarAtPointTask>();
-    t.TaskText = text;
-    t.PointPosition = point;
-    t.PointRadius = radius;
-    t.VehicleType = type;
-    t.SpecificVehicleName = name;
-    return t;
+    return Bring(Add<Q::LeaveACarAtPointTask>(), text, point, radius, type, name);
 }
 
 Q::CollectItemsTask& QuestBuilder::Collect(const char* text, int count, Q::QwestPickupType item, Faction from) {
