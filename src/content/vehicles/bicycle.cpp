@@ -218,19 +218,16 @@ void BuildBicycle(SceneObject& root) {
 
     SceneObject& wheels = root.AddChild("Wheels");
     SceneObject& wheelModels = root.AddChild("WheelModels");
-    WheelLayout layout{.name = "Front",
-                       .hub = Vec3(0, kWheelRadius, kAxle),
-                       .radius = kWheelRadius,
-                       .suspension = kSuspension,
-                       .restCompression = kSuspension * 0.5f,
-                       .spring = kMass * kSpringPerKg,
-                       .damper = kMass * kDamperPerKg,
-                       .grip = 1.2f,
-                       .model = &parts.wheel};
-    auto& front = AddWheel(wheels, wheelModels, layout);
-    layout.name = "Rear";
-    layout.hub = Vec3(0, kWheelRadius, -kAxle);
-    AddWheel(wheels, wheelModels, layout);
+    const WheelLayout layout{.name = "Front",
+                             .hub = Vec3(0, kWheelRadius, kAxle),
+                             .radius = kWheelRadius,
+                             .suspension = kSuspension,
+                             .restCompression = kSuspension * 0.5f,
+                             .spring = kMass * kSpringPerKg,
+                             .damper = kMass * kDamperPerKg,
+                             .grip = 1.2f,
+                             .model = &parts.wheel};
+    auto& front = AddWheelsInLine(wheels, wheelModels, layout);
     wheels.SetActive(false);
 
     SceneObject& look = root.AddChild("Look");

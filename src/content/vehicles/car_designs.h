@@ -6,6 +6,9 @@
 
 namespace Content::Vehicles {
 
+/// The glossy paint of a car's body.
+inline Kit::Paint Lacquer(uint32_t hex) { return Kit::Hex(hex, 0.7f); }
+
 /// Hatchbacks, estates, a minivan, a city car and a micro car.
 std::vector<CarModel> EverydayCars();
 /// Work vehicles: ambulance, pickup, armoured truck, limousine.

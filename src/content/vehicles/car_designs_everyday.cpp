@@ -9,8 +9,6 @@ using Kit::Hex;
 using Kit::Rect;
 using Kit::View;
 
-Kit::Paint Lacquer(uint32_t hex) { return Hex(hex, 0.7f); }
-
 CarModel Hatchback() {
     CarModel m{VehicleList::Pregunta,
                {.paint = Lacquer(0x86d6cc),

@@ -9,8 +9,6 @@ using Kit::Hex;
 using Kit::Rect;
 using Kit::View;
 
-Kit::Paint Lacquer(uint32_t hex) { return Hex(hex, 0.7f); }
-
 /// The low, wide stance every fast car shares; each design changes what makes it its own.
 CarShape Low(uint32_t paint, uint32_t roof) {
     return {.paint = Lacquer(paint),

@@ -9,8 +9,6 @@ using Kit::Hex;
 using Kit::Rect;
 using Kit::View;
 
-Kit::Paint Lacquer(uint32_t hex) { return Hex(hex, 0.7f); }
-
 /// The lamp bar of an emergency vehicle: red and blue halves.
 void LampBar(Kit::Mesh& body, float y, float z, float halfWidth) {
     for (float side : {-1.0f, 1.0f})

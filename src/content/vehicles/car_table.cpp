@@ -13,8 +13,6 @@ using Kit::Hex;
 using Kit::Rect;
 using Kit::View;
 
-Kit::Paint Lacquer(uint32_t hex) { return Hex(hex, 0.7f); }
-
 CarModel Sedan() {
     CarModel m{VehicleList::Cervo, {.paint = Lacquer(0x2b7fc4)}, {}, {}};
     m.Shape.pillars = {-0.25f};

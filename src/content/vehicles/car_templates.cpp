@@ -250,11 +250,7 @@ void BuildCar(SceneObject& root, const CarModel& model, const engine::Template& 
 const engine::Template& CarControllerTemplate() {
     static const engine::Template controller("CarController", [](SceneObject& root) {
         auto& c = root.Add<Game::Vehicle::CarController>();
-        auto& engineSound = root.Add<engine::AudioSource>();
-        engineSound.Loop = true;
-        engineSound.SpatialBlend = 1;
-        root.Add<Game::BaseSoundController>().IsInGameSound = true;  // the setting's volume, silent in a pause
-        c.EngineAudioSource = engineSound;
+        c.EngineAudioSource = AddLoopingSound(root);
         c.VehicleType = Game::Vehicle::VehicleType::Car;
         c.standartFrictionMaterial = engine::PhysicsMaterial{};
     });

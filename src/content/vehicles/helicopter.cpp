@@ -323,12 +323,7 @@ void BuildHelicopter(SceneObject& root) {
     Draw(rotor, parts.rotor);
     SceneObject& tail = root.AddChild("SmallBlade", kTailRotorHub);
     Draw(tail, parts.tailRotor);
-    auto& sound = root.AddChild("RotorSound", kRotorHub).Add<engine::AudioSource>();
-    sound.SetClip(RotorLoop());
-    sound.Loop = true;
-    sound.SpatialBlend = 1;
-    auto& volume = sound.Owner().Add<Game::BaseSoundController>();
-    volume.IsInGameSound = true;  // follows the sound setting and falls silent in a pause
+    AddLoopingSound(root.AddChild("RotorSound", kRotorHub)).SetClip(RotorLoop());
     auto& sensor = AddWaterSensor(root, Vec3(0, 0.6f, 0));
 
     auto& heli = root.Add<Game::Vehicle::DrivableHelicopter>();

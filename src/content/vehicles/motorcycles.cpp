@@ -234,11 +234,7 @@ engine::Template SpecificTemplate(const MotorcycleModel& m) {
 const engine::Template& ControllerTemplate() {
     static const engine::Template controller("MotorcycleController", [](SceneObject& root) {
         auto& c = root.Add<Game::Vehicle::MotorcycleController>();
-        auto& engineSound = root.Add<engine::AudioSource>();
-        engineSound.Loop = true;
-        engineSound.SpatialBlend = 1;
-        root.Add<Game::BaseSoundController>().IsInGameSound = true;  // the setting's volume, silent in a pause
-        c.EngineAudioSource = engineSound;
+        c.EngineAudioSource = AddLoopingSound(root);
         c.VehicleType = Game::Vehicle::VehicleType::Motorbike;
         c.ConfigName = "Bike";
     });
@@ -265,19 +261,16 @@ void BuildMotorcycle(SceneObject& root, const MotorcycleModel& m, const engine::
 
     SceneObject& wheels = root.AddChild("Wheels");
     SceneObject& wheelModels = root.AddChild("WheelModels");
-    WheelLayout layout{.name = "Front",
-                       .hub = Vec3(0, m.wheelRadius, m.axle),
-                       .radius = m.wheelRadius,
-                       .suspension = kSuspension,
-                       .restCompression = kSuspension * 0.4f,
-                       .spring = kMass * kSpringPerKg,
-                       .damper = kMass * kDamperPerKg,
-                       .grip = 1.2f,
-                       .model = &parts.wheel};
-    auto& front = AddWheel(wheels, wheelModels, layout);
-    layout.name = "Rear";
-    layout.hub = Vec3(0, m.wheelRadius, -m.axle);
-    AddWheel(wheels, wheelModels, layout);
+    const WheelLayout layout{.name = "Front",
+                             .hub = Vec3(0, m.wheelRadius, m.axle),
+                             .radius = m.wheelRadius,
+                             .suspension = kSuspension,
+                             .restCompression = kSuspension * 0.4f,
+                             .spring = kMass * kSpringPerKg,
+                             .damper = kMass * kDamperPerKg,
+                             .grip = 1.2f,
+                             .model = &parts.wheel};
+    auto& front = AddWheelsInLine(wheels, wheelModels, layout);
     front.Owner().Get<Game::Vehicle::SimpleWheelController>()->IsBikeWheel = true;
     wheels.SetActive(false);
 

@@ -76,13 +76,9 @@ const std::shared_ptr<engine::AudioClip>& SirenClip() {
 
 void AddPoliceSiren(SceneObject& root) {
     SceneObject& holder = root.AddChild("Siren");
-    auto& source = holder.Add<engine::AudioSource>();
-    source.Loop = true;
-    source.SpatialBlend = 1;
+    auto& source = AddLoopingSound(holder);
     source.MaxDistance = kSirenReach;
-    auto& volume = holder.Add<Game::BaseSoundController>();
-    volume.VolumeEffect = kSirenVolume;
-    volume.IsInGameSound = true;  // follows the sound setting and falls silent in a pause
+    holder.Get<Game::BaseSoundController>()->VolumeEffect = kSirenVolume;
     auto& siren = root.Add<Game::Vehicle::PoliceSiren>();
     siren.SirenAudioSource = source;
     siren.SirenSound = SirenClip();

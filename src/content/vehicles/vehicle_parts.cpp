@@ -4,9 +4,11 @@
 #include "content/kit/sound/recipes.h"
 #include "content/kit/sound/signal.h"
 #include "content/vehicles/wrecks.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/point_sound_manager.h"
 #include "game/player/water_sensor.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_controller.h"
@@ -96,6 +98,23 @@ engine::WheelCollider& AddWheel(SceneObject& holder, SceneObject& models, const 
     follower.Wheel = wheel;
     follower.WheelModel = look;
     return wheel;
+}
+
+engine::WheelCollider& AddWheelsInLine(SceneObject& holder, SceneObject& models, WheelLayout front) {
+    engine::WheelCollider& wheel = AddWheel(holder, models, front);
+    WheelLayout rear = std::move(front);
+    rear.name = "Rear";
+    rear.hub.z = -rear.hub.z;
+    AddWheel(holder, models, rear);
+    return wheel;
+}
+
+engine::AudioSource& AddLoopingSound(SceneObject& at) {
+    auto& source = at.Add<engine::AudioSource>();
+    source.Loop = true;
+    source.SpatialBlend = 1;
+    at.Add<Game::BaseSoundController>().IsInGameSound = true;
+    return source;
 }
 
 void AddLayoutPoints(Game::Vehicle::DrivableVehicle& vehicle, const Vec3& centreOfMass, const Vec3& seat, float out) {

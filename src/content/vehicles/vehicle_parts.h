@@ -11,6 +11,7 @@
 
 namespace engine {
 class AudioClip;
+class AudioSource;
 class MeshRenderer;
 class SceneObject;
 class WheelCollider;
@@ -53,6 +54,8 @@ struct WheelLayout {
 
 /// A sprung wheel under `holder` whose model hangs under `models`, so that it shows while the holder sleeps.
 engine::WheelCollider& AddWheel(engine::SceneObject& holder, engine::SceneObject& models, const WheelLayout& layout);
+/// A two-wheeler's pair: `front` as laid out and a "Rear" wheel as far behind the middle as it is ahead.
+engine::WheelCollider& AddWheelsInLine(engine::SceneObject& holder, engine::SceneObject& models, WheelLayout front);
 
 /// The police car's siren: the loop, the two roof lamps and the two map marks, off until an officer is seated.
 void AddPoliceSiren(engine::SceneObject& root);
@@ -62,6 +65,9 @@ void AddLayoutPoints(Game::Vehicle::DrivableVehicle& vehicle, const engine::Vec3
                      const engine::Vec3& seat, float out);
 
 engine::MeshRenderer& Draw(engine::SceneObject& o, const Kit::Model& model);
+
+/// A looping sound placed in the world that follows the sound setting and falls silent in a pause.
+engine::AudioSource& AddLoopingSound(engine::SceneObject& at);
 
 /// The engine's note in each of the six gears.
 const std::vector<std::shared_ptr<engine::AudioClip>>& EngineLoops();
