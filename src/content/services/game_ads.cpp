@@ -1,7 +1,7 @@
 #include "content/services/game_ads.h"
 
 #include "content/kit/ui/theme.h"
-#include "content/services/house_pictures.h"
+#include "content/services/banner_area.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
@@ -134,21 +134,6 @@ void DropsTheBanner(engine::SceneObject& panel) { panel.Add<Game::HideBanner>();
 /// shop's door could follow straight on the quest's or the steady one.
 void ShopPanel(engine::SceneObject& shop) { shop.Add<Game::HideBanner>(); }
 
-/// The screen's banner manager: the banner's strip and the content it moves aside.
-void BannerManager(engine::Scene& scene, const Ui& hud) {
-    auto& manager = scene.CreateRoot("AdsManager").Add<Game::AdsManager>();
-    manager.ActiveOnAwake = true;
-    Ui strip = hud.Child("BannerArea").Place(Anchor::Top, {0, 0}, {0, 0}).ClickThrough();
-    strip.Object().Add<Game::BannerPanel>().rectTransform = strip.Rect();
-    Ui offline = strip.Picture("OfflineAdsBanner", BannerLandSprite()).Fill().ClickThrough();
-    auto& banner = offline.Object().Add<Game::OfflineAdsBanner>();
-    banner.Land = BannerLandSprite();
-    banner.Port = BannerPortSprite();
-    offline.Object().SetActive(false);  // the house network draws its own banner
-    manager.BannerPanel = strip.Rect();
-    manager.MainPanel = hud.Child("BannerContent").Fill().ClickThrough().Rect();
-}
-
 /// A short cover before every seventh pickup's ad; it takes no input and lies beneath the modal panels.
 void PickupCover(const Ui& hud) {
     Ui cover = hud.Panel("FullScreenAdCover", Rgb(0x070b16, 0.75f)).Fill().ClickThrough();
@@ -191,7 +176,7 @@ void AdsDevButtons(engine::SceneObject& devPanel) {
 
 void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     Ui game(hud);
-    BannerManager(scene, game);
+    BuildBannerManager(scene, game, BannerStrip::Panel);
     PickupCover(game);
     HelpManager(scene);
     FreeMoneyButtons(game.Find("Controls"));

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/screens/screen_kit.h"
-#include "content/services/house_pictures.h"
+#include "content/services/banner_area.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
@@ -29,19 +29,6 @@ namespace S = Screens;
 namespace Help = Game::GlobalComponent::HelpfulAds;
 
 constexpr float kHelpTimerLength = 120;  ///< s of game time between two offers
-
-void BannerManager(engine::Scene& scene, const Ui& canvas) {
-    auto& manager = scene.CreateRoot("AdsManager").Add<Game::AdsManager>();
-    manager.ActiveOnAwake = true;
-    Ui strip = canvas.Child("BannerArea").Place(Anchor::Top, {0, 0}, {0, 0}).ClickThrough();
-    Ui offline = strip.Picture("OfflineAdsBanner", BannerLandSprite()).Fill().ClickThrough();
-    auto& banner = offline.Object().Add<Game::OfflineAdsBanner>();
-    banner.Land = BannerLandSprite();
-    banner.Port = BannerPortSprite();
-    offline.Object().SetActive(false);  // the house network draws its own banner
-    manager.BannerPanel = strip.Rect();
-    manager.MainPanel = canvas.Child("BannerContent").Fill().ClickThrough().Rect();
-}
 
 /// The panel a back button closes: its ancestor that is a child of the canvas.
 engine::SceneObject* PanelOf(engine::SceneObject& button, engine::SceneObject& canvas) {
@@ -82,7 +69,7 @@ void FreeCoins(engine::Scene& scene, engine::SceneObject& mainPanel) {
 
 void BuildMenuAds(engine::Scene& scene, engine::SceneObject& canvas, engine::SceneObject& mainPanel) {
     Ui menu(canvas);
-    BannerManager(scene, menu);
+    BuildBannerManager(scene, menu, BannerStrip::Bare);
     // A question dims the menu, and a bright banner over it reads as part of the question, as it does in the city.
     if (auto* question = canvas.Find("YesNoPanel/Content")) question->Add<Game::HideBanner>();
     BackButtons(menu);
