@@ -96,7 +96,9 @@ void Layout::BuildIndex() {
     for (const Surface& s : Decks) rects.push_back(s.Area);
     made->Decks.Build(rects);
     rects.clear();
-    for (const SolidBox& s : Solids) rects.push_back(SolidFootprint(s));
+    // One index over both lists, the city's own first: a spot by the garage's shed is as taken as one by a wall.
+    for (const auto* list : {&Solids, &PlacedSolids})
+        for (const SolidBox& s : *list) rects.push_back(SolidFootprint(s));
     made->Solids.Build(rects);
     Index = std::move(made);
 }
@@ -143,7 +145,7 @@ bool Layout::Obstructed(Vec3 feet, float radius, float height) const {
     const float highest = std::max(height - radius, lowest);
     // A wide body reaches solids of the buckets round the one its middle stands in.
     return IndexesOf(*this).Solids.AnyNear(probe, [&](uint32_t n) {
-        const SolidBox& s = Solids[n];
+        const SolidBox& s = n < Solids.size() ? Solids[n] : PlacedSolids[n - Solids.size()];
         if (!SolidFootprint(s).Overlaps(probe)) return false;
         for (float y = lowest; y <= highest + 1e-3f; y += radius)
             if (BoxPointDistance(s, feet + Vec3(0, y, 0)) < radius) return true;

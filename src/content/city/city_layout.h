@@ -165,7 +165,7 @@ struct Layout {
     std::vector<Prop> Props;
     std::vector<SolidBox> Solids;  ///< buildings, walls, props, pillars: everything but the ground
     /// Solids that their owners build in the scene with parts of their own (the garage's shed): the walking mesh
-    /// goes round them, the city makes no collider for them.
+    /// goes round them, the spot checks count them, the city makes no collider for them.
     std::vector<SolidBox> PlacedSolids;
     std::vector<Rect> Water;        ///< open water rectangles at sea level (sea and channel)
     std::vector<LayBySpot> LayBys;  ///< in the plan's order; a wish that fits no sidewalk is left out
@@ -176,7 +176,7 @@ struct Layout {
     const Surface* GroundAt(Vec2 p) const;
     /// Highest walkable surface at or below `p.y + step`, -inf when there is none.
     float SurfaceBelow(Vec3 p, float step = 0.05f) const;
-    /// True when a standing figure of `radius` and `height` at `feet` overlaps a solid box.
+    /// True when a standing figure of `radius` and `height` at `feet` overlaps a solid box of either list.
     bool Obstructed(Vec3 feet, float radius, float height) const;
     /// Block at a cell, or null.
     const Block* BlockAt(int col, int row) const;

@@ -108,7 +108,7 @@ Plan MakePlan() {
         {"ArenaDoor", {239.81f, ArenaFloorY, -295.57f}, L::Sunken, 1.5f},
         // Places the quests and the other systems send the player to.
         {"HeroStart", {-293, SidewalkY, -47}, L::Street, 2},
-        {"AmmoCounter", {-307.2f, SidewalkY, -48}, L::Street, 2.5f},
+        {"AmmoCounter", {-308.2f, SidewalkY, -48}, L::Street, 2.5f},
         {"MainStreet", {-9, SidewalkY, 27.5f}, L::Street, 2},
         {"RoofHopWest", {-349, 15.6f, -53}, L::Roof, 1.5f},
         {"RoofHopEast", {-316, 18.9f, -50}, L::Roof, 1.5f},

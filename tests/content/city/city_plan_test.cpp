@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <queue>
+#include <tuple>
 
+#include "content/city/ammo_kiosk.h"
 #include "content/city/city_bake.h"
 #include "content/city/city_layout.h"
 #include "content/city/city_map.h"
@@ -15,6 +17,13 @@ namespace Content::City {
 namespace {
 
 constexpr float HeroRadius = 0.35f, HeroHeight = 1.8f;
+
+/// Where the hero stands at a place: the counter's place is its kiosk, and he stands at its front.
+Vec3 StandingPoint(const NamedPlace& place) {
+    constexpr float kAtTheFront = 1.0f;  ///< m beyond the kiosk's front face
+    if (std::string_view(place.Name) != "AmmoCounter") return place.Point;
+    return place.Point + engine::Euler({0, AmmoKiosk::Facing, 0}) * Vec3{-AmmoKiosk::Half.x - kAtTheFront, 0, 0};
+}
 constexpr float MaxStep = 0.6f;    ///< m climbed between two cells a metre apart
 constexpr float WadeDepth = 1.2f;  ///< m of water the hero still walks in
 constexpr float PlaceAboveGround = 0.8f;
@@ -75,10 +84,11 @@ TEST(CityPlaces, EveryPlaceHasGroundAtItsHeightAndRoomForTheHero) {
     const Layout& city = CityLayout();
     for (const NamedPlace& place : CityPlan().Places) {
         SCOPED_TRACE(std::string(place.Name));
-        float ground = city.SurfaceBelow(place.Point);
+        const Vec3 at = StandingPoint(place);
+        float ground = city.SurfaceBelow(at);
         ASSERT_TRUE(std::isfinite(ground));
-        EXPECT_LE(place.Point.y - ground, PlaceAboveGround);
-        EXPECT_FALSE(city.Obstructed({place.Point.x, ground, place.Point.z}, HeroRadius, HeroHeight));
+        EXPECT_LE(at.y - ground, PlaceAboveGround);
+        EXPECT_FALSE(city.Obstructed({at.x, ground, at.z}, HeroRadius, HeroHeight));
     }
 }
 
@@ -123,7 +133,8 @@ TEST(CityPlaces, StreetPlacesAreReachedOnFootFromTheStart) {
     std::vector<bool> reach = grid.Reach({start.x, start.z});
     for (const NamedPlace& place : CityPlan().Places) {
         if (place.Level == PlaceLevel::Roof || place.Level == PlaceLevel::Elevated) continue;
-        int n = grid.Index({place.Point.x, place.Point.z});
+        const Vec3 at = StandingPoint(place);
+        int n = grid.Index({at.x, at.z});
         EXPECT_TRUE(n >= 0 && reach[size_t(n)]) << place.Name;
     }
     // Most of the island is walked, but nobody walks into a building.
@@ -393,6 +404,34 @@ TEST(CityNavigation, PathsGoRoundTheSolidsOthersBuild) {
         }
     }
     engine::NavMesh::RemoveData(handle);
+}
+
+TEST(CityNavigation, TrafficAndSpotsKeepClearOfTheSolidsOthersBuild) {
+    // Walkers came to life and walked inside the ammunition kiosk: its front stood over the walking line, and the
+    // spot checks did not see it.
+    constexpr float kWalker = 0.4f;  ///< m, a walker's radius with a little room
+    const Layout& city = CityLayout();
+    const auto touches = [&](Vec3 p, float radius) {
+        return std::ranges::any_of(city.PlacedSolids, [&](const SolidBox& s) {
+            const Vec3 local = glm::inverse(s.Rotation) * (p + Vec3{0, 0.5f, 0} - s.Centre);
+            return glm::length(glm::max(glm::abs(local) - s.Half, Vec3(0))) < radius;
+        });
+    };
+    for (auto [graph, width, radius] :
+         {std::tuple{&CityRoads(), LaneWidth, 1.0f}, std::tuple{&CitySidewalks(), SidewalkSpacer, kWalker}})
+        for (const GraphNode& node : graph->Nodes)
+            for (const GraphLink& link : node.Links) {
+                const GraphNode& to = graph->Nodes[size_t(link.To)];
+                const Vec3 d = to.Point - node.Point, right = glm::normalize(Vec3(d.z, 0, -d.x));
+                for (int lane = 0; lane < std::min(node.LineCount, to.LineCount); lane++)
+                    for (float t = 0; t <= 1; t += 0.5f / glm::length(d)) {
+                        const Vec3 p = node.Point + d * t + right * (link.SpacerLineWidth + (lane + 0.5f) * width);
+                        ASSERT_FALSE(touches(p, radius)) << "a lane at " << p.x << ", " << p.z;
+                    }
+            }
+    for (const SolidBox& s : city.PlacedSolids)
+        EXPECT_TRUE(city.Obstructed({s.Centre.x, s.Centre.y - s.Half.y, s.Centre.z}, HeroRadius, HeroHeight))
+            << "unseen at " << s.Centre.x << ", " << s.Centre.z;
 }
 
 }  // namespace
