@@ -1,5 +1,5 @@
 #pragma once
-// A platform without drawing on a fresh data folder, and a bare engine with one empty scene.
+// A platform without drawing on a fresh data folder, and a bare engine with one empty scene, with or without physics.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_module.h"
 #include "engine/platform/platform.h"
 #include "scratch_folder.h"
 
@@ -62,6 +63,12 @@ protected:
     }
     std::unique_ptr<engine::Engine> engine;
     int expectedExceptions = 0;
+};
+
+/// The engine with physics, for the rules that ride on colliders.
+class PhysicsFixture : public EngineFixture {
+protected:
+    void AddModules(engine::Engine& e) override { e.AddModule<engine::PhysicsModule>(); }
 };
 
 }  // namespace test

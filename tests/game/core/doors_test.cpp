@@ -2,7 +2,6 @@
 // room door shuts on its own current room and hands the room over at the end of its cutscenes.
 #include "core_fixture.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_module.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/doors/animatable_doors.h"
@@ -15,16 +14,8 @@ using namespace Game;
 using State = DoorAnimator::DoorState;
 
 namespace {
-class Doors : public test::EngineFixture {
+class Doors : public test::PhysicsFixture {
 protected:
-    void SetUp() override {
-        StoreFixture::SetUp();
-        engine = std::make_unique<engine::Engine>();
-        engine->AddModule<engine::PhysicsModule>();
-        engine->RegisterScene("Empty", [](engine::Scene&) {});
-        engine->LoadScene("Empty");
-        Frames(1);
-    }
     engine::SceneObject& Mover(const char* name, engine::Vec3 at, int layer, const char* tag = "Untagged") {
         auto& o = engine->CreateObject(name, at);
         o.SetLayer(layer);

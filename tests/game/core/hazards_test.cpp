@@ -3,7 +3,6 @@
 #include "core_fixture.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_module.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/game_layers.h"
@@ -11,18 +10,22 @@
 using namespace Game;
 
 namespace {
-class Hazards : public test::EngineFixture {
+class Hazards : public test::PhysicsFixture {
 protected:
-    void SetUp() override {
-        StoreFixture::SetUp();
-        engine = std::make_unique<engine::Engine>();
-        engine->AddModule<engine::PhysicsModule>();
-        engine->RegisterScene("Empty", [](engine::Scene&) {});
-        engine->LoadScene("Empty");
-        Frames(1);
-    }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) engine->Frame(0.02);
+    }
+    /// A 12 m cube on open ground whose inside puts a player who gets in back out.
+    void BuildingOnGround() {
+        auto& ground = engine->CreateObject("Ground", {0, -0.5f, 0});
+        ground.Add<engine::BoxCollider>(engine::Vec3{400, 1, 400});
+        ground.SetLayer(GameLayers::Terrain);
+        auto& building = engine->CreateObject("Building", {0, 5, 0});
+        building.Add<engine::BoxCollider>(engine::Vec3{12, 10, 12});
+        building.SetLayer(GameLayers::ComplexStaticObject);
+        auto& inside = building.AddChild("Inside");
+        inside.Add<engine::BoxCollider>(engine::Vec3{11, 9, 11}).SetTrigger(true);
+        inside.Add<DontGoTrowBuilding>();
     }
 };
 }  // namespace
@@ -80,15 +83,7 @@ TEST_F(Hazards, TouchingHurtsEveryStepByFaction) {
 }
 
 TEST_F(Hazards, APlayerInsideABuildingIsPutBackOnOpenGround) {
-    auto& ground = engine->CreateObject("Ground", {0, -0.5f, 0});
-    ground.Add<engine::BoxCollider>(engine::Vec3{400, 1, 400});
-    ground.SetLayer(GameLayers::Terrain);
-    auto& building = engine->CreateObject("Building", {0, 5, 0});
-    building.Add<engine::BoxCollider>(engine::Vec3{12, 10, 12});
-    building.SetLayer(GameLayers::ComplexStaticObject);
-    auto& inside = building.AddChild("Inside");
-    inside.Add<engine::BoxCollider>(engine::Vec3{11, 9, 11}).SetTrigger(true);
-    inside.Add<DontGoTrowBuilding>();
+    BuildingOnGround();
     auto& hero = engine->CreateObject("Hero", {0, 30, 0});
     hero.SetTag(Tags::Player);
     hero.Add<engine::BoxCollider>(engine::Vec3{0.6f, 1.8f, 0.6f});
@@ -102,15 +97,7 @@ TEST_F(Hazards, APlayerInsideABuildingIsPutBackOnOpenGround) {
 }
 
 TEST_F(Hazards, APlayerPutOutOfABuildingIsNotPutInsideATallerOne) {
-    auto& ground = engine->CreateObject("Ground", {0, -0.5f, 0});
-    ground.Add<engine::BoxCollider>(engine::Vec3{400, 1, 400});
-    ground.SetLayer(GameLayers::Terrain);
-    auto& building = engine->CreateObject("Building", {0, 5, 0});
-    building.Add<engine::BoxCollider>(engine::Vec3{12, 10, 12});
-    building.SetLayer(GameLayers::ComplexStaticObject);
-    auto& inside = building.AddChild("Inside");
-    inside.Add<engine::BoxCollider>(engine::Vec3{11, 9, 11}).SetTrigger(true);
-    inside.Add<DontGoTrowBuilding>();
+    BuildingOnGround();
     // Towers far above the guard's ray on three sides: its ray starts inside them and finds their floor.
     struct Tower {
         engine::Vec3 centre, size;

@@ -1,7 +1,6 @@
 // Props that turn physical when hit and stand static in their place again once their sector goes.
 #include "core_fixture.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_module.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/pseudo_dynamic_object.h"
@@ -9,15 +8,10 @@
 using Game::GlobalComponent::PseudoDynamicObject;
 
 namespace {
-class Props : public test::EngineFixture {
+class Props : public test::PhysicsFixture {
 protected:
     void SetUp() override {
-        StoreFixture::SetUp();
-        engine = std::make_unique<engine::Engine>();
-        engine->AddModule<engine::PhysicsModule>();
-        engine->RegisterScene("Empty", [](engine::Scene&) {});
-        engine->LoadScene("Empty");
-        Frames(1);
+        PhysicsFixture::SetUp();
         auto& ground = engine->CreateObject("Ground", {0, -0.5f, 0});
         ground.Add<engine::BoxCollider>(engine::Vec3{200, 1, 200});
     }

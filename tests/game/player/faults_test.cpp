@@ -37,6 +37,21 @@ protected:
         controller->dragLayerMask = engine::LayerMask::Of(GameLayers::SmallDynamic);
         (void)hero;
     }
+    /// A tall prop standing on the ground z metres ahead, within the rope's drag.
+    engine::SceneObject& Prop(const char* name, float z) {
+        auto& prop = Object(name);
+        prop.SetPosition({0, 1, z});
+        prop.SetLayer(GameLayers::SmallDynamic);
+        prop.Add<engine::BoxCollider>(Vec3{0.8f, 2, 0.8f});
+        return prop;
+    }
+    /// Lets the hero settle, then taps the rope's button as a player does.
+    void ShootRope() {
+        Seconds(0.5f);
+        Press("ShootRope");
+        Seconds(0.1f);
+        Release("ShootRope");
+    }
     /// The kits' items and services as the catalogue places them, with the hero as the current player.
     void Kits(Player& hero) {
         auto& items = Object("Items");
@@ -98,10 +113,7 @@ TEST_F(HeroFaults, TakingTheRopeAwayMidFlightEndsTheFlight) {
     Player& hero = Hero();
     UseRope(hero);
     Wall({0, 5, 12}, GameLayers::SimpleStaticObject);
-    Seconds(0.5f);
-    Press("ShootRope");
-    Seconds(0.1f);
-    Release("ShootRope");
+    ShootRope();
     ASSERT_TRUE(controller->IsRopeFlying());
     controller->SetUseRope(false);
     EXPECT_FALSE(controller->IsRopeFlying());
@@ -114,10 +126,7 @@ TEST_F(HeroFaults, ARopeFlightToAClimbableWallEndsOnTheWall) {
     Player& hero = Hero();
     UseRope(hero);
     Wall({0, 5, 12}, GameLayers::SimpleStaticObject);
-    Seconds(0.5f);
-    Press("ShootRope");
-    Seconds(0.1f);
-    Release("ShootRope");
+    ShootRope();
     Seconds(0.6f);
     EXPECT_EQ(controller->RopeState(), RopeShootState::Flying);
     Seconds(2);
@@ -128,15 +137,9 @@ TEST_F(HeroFaults, ARopeFlightToAClimbableWallEndsOnTheWall) {
 TEST_F(HeroFaults, ADragTargetGoneDuringTheDelayIsLeftAlone) {
     Player& hero = Hero();
     UseRope(hero);
-    auto& prop = Object("Crate");
-    prop.SetPosition({0, 1, 6});
-    prop.SetLayer(GameLayers::SmallDynamic);
-    prop.Add<engine::BoxCollider>(Vec3{0.8f, 2, 0.8f});  // a tall crate standing on the ground
+    auto& prop = Prop("Crate", 6);
     prop.Add<engine::Rigidbody>().SetMass(20);
-    Seconds(0.5f);
-    Press("ShootRope");
-    Seconds(0.1f);
-    Release("ShootRope");
+    ShootRope();
     ASSERT_EQ(controller->RopeState(), RopeShootState::DragStarting);
     prop.SetActive(false);  // pooled by the world meanwhile
     Seconds(0.8f);
@@ -218,15 +221,9 @@ TEST_F(HeroFaults, ADeathDuringTheLastScreensFadeOutBringsHimBackAndClearsTheScr
 TEST_F(HeroFaults, ADragPullsAPropTowardsTheHero) {
     Player& hero = Hero();
     UseRope(hero);
-    auto& prop = Object("Crate");
-    prop.SetPosition({0, 1, 8});
-    prop.SetLayer(GameLayers::SmallDynamic);
-    prop.Add<engine::BoxCollider>(Vec3{0.8f, 2, 0.8f});
+    auto& prop = Prop("Crate", 8);
     prop.Add<engine::Rigidbody>().SetMass(20);
-    Seconds(0.5f);
-    Press("ShootRope");
-    Seconds(0.1f);
-    Release("ShootRope");
+    ShootRope();
     Seconds(0.8f);
     EXPECT_LT(prop.Position().z, 7);
 }
@@ -234,15 +231,9 @@ TEST_F(HeroFaults, ADragPullsAPropTowardsTheHero) {
 TEST_F(HeroFaults, ADragFreesAStandingCityPropAndPullsItTowardsTheHero) {
     Player& hero = Hero();
     UseRope(hero);
-    auto& bin = Object("Bin");
-    bin.SetPosition({0, 1, 8});
-    bin.SetLayer(GameLayers::SmallDynamic);
-    bin.Add<engine::BoxCollider>(Vec3{0.8f, 2, 0.8f});
+    auto& bin = Prop("Bin", 8);
     bin.Add<GlobalComponent::PseudoDynamicObject>().BodyMass = 20;  // still, with no body of its own
-    Seconds(0.5f);
-    Press("ShootRope");
-    Seconds(0.1f);
-    Release("ShootRope");
+    ShootRope();
     ASSERT_EQ(controller->RopeState(), RopeShootState::DragStarting);
     Seconds(0.8f);
     EXPECT_NE(bin.Get<engine::Rigidbody>(), nullptr);

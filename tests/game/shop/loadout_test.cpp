@@ -1,19 +1,8 @@
 // The loadout's stored form and equipping clothes into body slots.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "game/combat/powers/player_ability_manager.h"
 #include "game/core/app_preferences.h"
 #include "game/core/base_profile.h"
-#include "game/items/item_kinds.h"
-#include "game/items/items_manager.h"
-#include "game/items/player_store_profile.h"
-#include "game/items/stuff_manager.h"
-#include "scratch_folder.h"
+#include "wardrobe_fixture.h"
 
 using namespace Game;
 using namespace Game::Items;
@@ -21,45 +10,13 @@ using Game::Shop::Loadout;
 
 namespace {
 
-class LoadoutTest : public ::testing::Test {
+class LoadoutTest : public WardrobeFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        engine::PlatformSettings s;
-        s.mode = engine::DrawMode::None;
-        s.dataDir = folder.String();
-        platform = engine::Platform::Open(s).platform;
-        ASSERT_TRUE(platform);
-        engine = std::make_unique<engine::Engine>();
-        engine->RegisterScene("Empty", [](engine::Scene&) {});
-        engine->LoadScene("Empty");
-        engine->Frame(1.0 / 30);
-        root = &engine->CreateObject("Items");
-        registry = &root->Add<ItemsManager>();
-        stuff = &root->Add<StuffManager>();
+        WardrobeFixture::SetUp();
         PlayerStoreProfile::CurrentLoadout.reset();
     }
-    void TearDown() override {
-        engine->Shutdown();
-        engine.reset();
-        platform.reset();
-    }
-    template <class T>
-    T& Skin(int id, std::vector<SkinSlot> slots) {
-        T& item = root->AddChild("Skin" + std::to_string(id)).Add<T>();
-        item.ID = id;
-        item.Type = std::is_base_of_v<GameItemClothes, T> ? ItemsTypes::Clothes : ItemsTypes::Accessory;
-        item.OccupiedSlots = std::move(slots);
-        return item;
-    }
     int Slot(SkinSlot s) { return StuffManager::IDInSkinSlot(s); }
-
-    test::ScratchFolder folder{"skywarden-loadout"};
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    engine::SceneObject* root = nullptr;
-    ItemsManager* registry = nullptr;
-    StuffManager* stuff = nullptr;
 };
 
 }  // namespace

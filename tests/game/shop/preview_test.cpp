@@ -1,17 +1,6 @@
 // The preview room's rules: trying on over the worn outfit, the camera's station changes, and the stands' flick.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/platform/platform.h"
-#include "game/items/item_kinds.h"
-#include "game/items/items_manager.h"
-#include "game/items/player_store_profile.h"
-#include "game/items/stuff_manager.h"
 #include "game/shop/preview_manager.h"
-#include "scratch_folder.h"
+#include "wardrobe_fixture.h"
 
 using namespace Game;
 using namespace Game::Items;
@@ -20,45 +9,18 @@ using Game::Shop::PreviewManager;
 
 namespace {
 
-class PreviewTest : public ::testing::Test {
+class PreviewTest : public WardrobeFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        engine::PlatformSettings s;
-        s.mode = engine::DrawMode::None;
-        s.dataDir = folder.String();
-        platform = engine::Platform::Open(s).platform;
-        ASSERT_TRUE(platform);
-        engine = std::make_unique<engine::Engine>();
-        engine->RegisterScene("Empty", [](engine::Scene&) {});
-        engine->LoadScene("Empty");
-        engine->Frame(1.0 / 30);
-        root = &engine->CreateObject("Items");
-        registry = &root->Add<ItemsManager>();
-        stuff = &root->Add<StuffManager>();
+        WardrobeFixture::SetUp();
         PlayerStoreProfile::CurrentLoadout = Shop::Loadout{};
         room = &engine->CreateObject("Room").Add<PreviewManager>();
     }
-    void TearDown() override {
-        engine->Shutdown();
-        engine.reset();
-        platform.reset();
-    }
     GameItemClothes& Clothes(int id, std::vector<SkinSlot> slots) {
-        auto& item = root->AddChild("Clothes" + std::to_string(id)).Add<GameItemClothes>();
-        item.ID = id;
-        item.Type = ItemsTypes::Clothes;
-        item.OccupiedSlots = std::move(slots);
-        return item;
+        return Skin<GameItemClothes>(id, std::move(slots));
     }
     static int In(const Shop::Loadout& l, const char* key) { return *l.Skin.Find(key); }
 
-    test::ScratchFolder folder{"skywarden-preview"};
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    engine::SceneObject* root = nullptr;
-    ItemsManager* registry = nullptr;
-    StuffManager* stuff = nullptr;
     PreviewManager* room = nullptr;
 };
 
