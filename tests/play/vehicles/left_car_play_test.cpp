@@ -67,6 +67,8 @@ TEST(LeftCarPlay, ACarTakenFromTheTrafficAndLeftStaysParkedWhereHeLeftIt) {
     p.Hold(Key::S, 1);
     EXPECT_TRUE(p.HoldUntil(Key::W, 5, [&] { return car->Speed() > -1; })) << car->Speed() << " km/h";
     p.Seconds(0.5);
+    // Seated before his get-in had posed him, he may still be posing: a press before the game lets him out is lost.
+    ASSERT_TRUE(p.Until(8, [&] { return interactions->IsPossibleGetOut(); })) << p.Describe();
     p.Press(Key::E);
     ASSERT_TRUE(p.Until(8, [&] { return !interactions->inVehicle; })) << p.Describe();
     p.Seconds(1);
