@@ -229,6 +229,8 @@ public:
             // So does a sight that keeps sliding off him: a rail or a kerb between the gun and him, below the view.
             const bool closer = blockedLooks > 0 || missedAims > kMissedAims / 2;
             const float range = Armed() ? (closer ? kCloseRange : kFiringRange) : kArmsLength;
+            // With a clear view he stops short of the street guns' reach, so that he fires first.
+            const float approach = Armed() && !closer ? kKeepOff : range * 0.7f;
             if (FlatDistance(Hero(m_play).Owner().Position(), at) > range) {
                 // One who keeps running is left for another.
                 if (++chases > kMostChases) {
@@ -236,9 +238,9 @@ public:
                     break;
                 }
                 const double chaseUntil = std::min(until, engine::Time::GameTime() + kChaseSeconds);
-                m_route.Walk(at, range * 0.7f, [&] {
+                m_route.Walk(at, approach, [&] {
                     return over() || engine::Time::GameTime() > chaseUntil ||
-                           FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position()) < range * 0.7f;
+                           FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position()) < approach;
                 });
                 continue;
             }
@@ -498,6 +500,7 @@ private:
     static constexpr float kChestHeight = 1.3f;    ///< m above the feet, when the body names no shooting point
     static constexpr int kMissedAims = 6;          ///< turns onto a target in view whose sight slid off him
     static constexpr float kCloseRange = 6.0f;     ///< m he closes in to when a wall hides the target
+    static constexpr float kKeepOff = 21.0f;       ///< m he closes in to: past the 18 m a street gun fires from
     static constexpr int kBlockedLooks = 3;        ///< looks at a hidden target before he leaves it
     static constexpr int kMostChases = 4;          ///< walks after a target before he leaves it
     static constexpr double kChaseSeconds = 10;    ///< s of one walk after a target

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/city/city_plan.h"
+#include "game/player/player_info_manager.h"
 #include "game/player/player_interactions_manager.h"
 #include "story_player.h"
 
@@ -60,6 +61,16 @@ class TimedDrives : public testing::TestWithParam<TimedDrive> {};
 
 void PrintTo(const TimedDrive& drive, std::ostream* out) { *out << '"' << drive.quest << '"'; }
 
+/// Pays him what the quests he has done paid, as the story would have: his money buys the kits and rounds that a
+/// fight on the clock wants.
+void PaidFor(const std::vector<const char*>& done) {
+    int money = 0;
+    for (const char* name : done)
+        if (const Q::Qwest* quest = Quest(name); quest && !quest->Rewards.RewardInGems)
+            money += quest->Rewards.MoneyReward;
+    Game::PlayerInfoManager::SetMoney(Game::PlayerInfoManager::Money() + money);
+}
+
 }  // namespace
 
 /// Timed quests by play, each from a start of its own: on its clock from the giver's beacon to its end, in seven
@@ -68,6 +79,7 @@ TEST_P(TimedDrives, AreDoneInSevenTenthsOfTheirTime) {
     const TimedDrive& drive = GetParam();
     Play p(Player(drive.done));
     ASSERT_TRUE(EnterCity(p)) << p.Describe();
+    PaidFor(drive.done);
     StoryPlayer player(p);
     ASSERT_TRUE(player.Quest(drive.quest)) << p.Describe();
     const StoryPlayer::Clock& clock = player.LastClock();

@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "content/catalogue/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
@@ -37,6 +38,7 @@
 #include "quest_jumps.h"
 #include "quest_play.h"
 #include "quest_route.h"
+#include "quest_shop.h"
 
 namespace quests {
 
@@ -116,6 +118,7 @@ public:
             if (IsARace(*quest)) takes = kRaceTries;
             m_lastTake = take == takes;
             if (HuntsWithHisOwnGun(*quest)) TopUp();
+            if (FightsACrewOnTheClock(*quest)) BuyKits(m_play, Content::Catalogue::Ids::HealthKit, kKitsForACrew);
             m_clock = {};
             if (Take(*quest)) {
                 const double taken = engine::Time::GameTime();
@@ -196,6 +199,14 @@ private:
     static bool HuntsWithHisOwnGun(const Q::Qwest& quest) {
         for (const auto& task : quest.TasksList)
             if (dynamic_cast<const Q::CollectItemsTask*>(task.get())) return true;
+        return false;
+    }
+    /// Whether the quest sends him against a crew with a clock running: no time to back off and heal, so he takes
+    /// health kits along, which pick him up where he would fall.
+    static bool FightsACrewOnTheClock(const Q::Qwest& quest) {
+        if (!quest.IsTimeQwest()) return false;
+        for (const auto& task : quest.TasksList)
+            if (dynamic_cast<const Q::MassacreTask*>(task.get())) return true;
         return false;
     }
     /// Rounds enough for a fight, bought before he takes the job rather than halfway through it.
@@ -336,8 +347,13 @@ private:
             return true;
         }
         if (dynamic_cast<Q::MassacreTask*>(&task)) {
-            // Anyone of the street will do, but the police, who shoot back hardest.
-            Hunt([](const HitEntity& e) { return e.Faction != Game::Faction::Police; }, quest.StartPosition, moved);
+            // Anyone of the street will do, but the police, who shoot back hardest, and the traffic's robots, who
+            // take a magazine each and blow up in his face.
+            Hunt(
+                [](const HitEntity& e) {
+                    return e.Faction != Game::Faction::Police && e.Faction != Game::Faction::Transformer;
+                },
+                quest.StartPosition, moved);
             return true;
         }
         if (auto* steal = dynamic_cast<Q::StealAVehicleTask*>(&task)) return Steal(*steal, moved);
@@ -759,6 +775,7 @@ private:
     static constexpr float kShotAt = 10.0f;         ///< health lost while waiting that sends him back to the fight
     static constexpr float kAnywhere = 2000.0f;     ///< m, the whole city
     static constexpr int kFewRounds = 80;           ///< rounds below which he tops up before a hunt
+    static constexpr int kKitsForACrew = 3;         ///< health kits he carries into a fight on the clock
     static constexpr int kRoundsForAFight = 160;    ///< a boss takes a magazine or two, and shots go wide
     static constexpr int kMostRestocks = 2;         ///< trips to the counter in one hunt
     static constexpr int kLooksBeforeTheBlock = 4;  ///< looks round an empty place before he walks the block
