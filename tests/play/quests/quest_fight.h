@@ -27,6 +27,7 @@
 #include "game/npc/driver_status.h"
 #include "game/npc/ragdoll_status.h"
 #include "game/npc/smart_humanoid_controller.h"
+#include "game/player/animation_controller.h"
 #include "game/player/hit_entity.h"
 #include "game/player/player.h"
 #include "game/player/player_die_manager.h"
@@ -310,9 +311,15 @@ public:
     std::string GunState() const {
         const Game::RangedWeapon* gun = Gun();
         if (!gun) return "; no gun in hand";
-        return fmt::format("; the gun fired nothing: {} in it, {} carried, reloading {}, in a vehicle {}, fire key {}",
-                           gun->AmmoInCartridgeCount(), gun->Reserve(), gun->IsRecharging, Interactions().inVehicle,
-                           engine::ui::LocateControl("Fire").visible ? "shown" : "hidden");
+        const Game::Player& hero = Hero(m_play);
+        const auto* body = hero.Owner().Get<Game::AnimationController>();
+        return fmt::format(
+            "; the gun fired nothing: {} in it, {} carried, reloading {}, in a vehicle {}, fire key {}, "
+            "move state {}, body state {}, on the ground {}, flying {}, may shoot {}, to a car {}",
+            gun->AmmoInCartridgeCount(), gun->Reserve(), gun->IsRecharging, Interactions().inVehicle,
+            engine::ui::LocateControl("Fire").visible ? "shown" : "hidden", static_cast<int>(hero.CurrentMoveState()),
+            body ? static_cast<int>(body->CurAnimState()) : -1, body && body->AnimOnGround(),
+            body && body->IsSuperFlying(), body && body->CanShootInCurrentState(), hero.MoveToCar);
     }
     /// The ragdoll's own hit entity standing for a person knocked down, or null.
     static HitEntity* Body(const HitEntity& entity) {

@@ -66,13 +66,37 @@ public:
         // Off the stick he drifts to a stop: let go at the speed of the way down, he lands hard enough to be
         // knocked flat, and the fly key does nothing while he lies there (the first take-off after a flight).
         m_play.Until(kSlowingDown, [&] { return !Body().IsSuperFlying() || Sinking() < kGentleMs; });
-        if (Body().IsSuperFlying()) m_play.Hold(Key::X, kKeyHeld);
-        m_play.Until(kLanding, [&] { return Body().AnimOnGround(); });
+        if (!done()) {
+            Land();
+        } else {
+            if (Body().IsSuperFlying()) m_play.Hold(Key::X, kKeyHeld);
+            m_play.Until(kLanding, [&] { return Body().AnimOnGround(); });
+        }
         const bool down = over && FlatDistance(At(), place) < within;
         std::fprintf(stderr, "Flight: flew %.0f m in %.1f s from (%.0f, %.0f) to (%.0f, %.0f)%s\n",
                      FlatDistance(from, At()), engine::Time::GameTime() - started, from.x, from.z, At().x, At().z,
                      down ? "" : ", short of the place");
         return down || done();
+    }
+
+    /// Lets go of the flight and comes down where he hovers; false when he stays up. A way that ends in a task's
+    /// conversation leaves him hovering, as the fly key does nothing under it: the hunt that follows lands him, or
+    /// his gun would fire nothing.
+    bool Land() {
+        for (int presses = 0; presses < kTakeOffPresses && Body().IsSuperFlying(); ++presses) {
+            m_play.Hold(Key::X, kKeyHeld);
+            m_play.Until(kTakeOff, [&] { return !Body().IsSuperFlying(); });
+        }
+        if (Body().IsSuperFlying()) {
+            std::fprintf(stderr, "Flight: he does not come down at (%.0f, %.0f)\n", At().x, At().z);
+            return false;
+        }
+        return m_play.Until(kLanding, [&] { return Body().AnimOnGround(); });
+    }
+    /// Whether he is up in the flight.
+    static bool Flying(Play& p) {
+        const auto* body = Hero(p).Owner().Get<Game::AnimationController>();
+        return body && body->IsSuperFlying();
     }
 
 private:

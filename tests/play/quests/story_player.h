@@ -505,6 +505,7 @@ private:
             Driver(m_play, *car).Stop(4);
             GetOut(m_play);
         }
+        if (Flyer::Flying(m_play)) Flyer(m_play).Land();
     }
 
     Game::PickUps::QuestPickUp* NearestQuestItem(const Vec3& at,
