@@ -54,6 +54,8 @@ const TimedDrive kTimedDrives[] = {
     {"Delivery man", kRacer},
     {"Massacres from Mr Vured", kGunman},
     {"Massacre line 2 (2)", And(kGunman, {"Massacres from Mr Vured"})},
+    {"Massacre line 2 (3)", And(kGunman, {"Massacres from Mr Vured", "Massacre line 2 (2)"})},
+    {"Massacre line 2 (4)", And(kGunman, {"Massacres from Mr Vured", "Massacre line 2 (2)", "Massacre line 2 (3)"})},
 };
 // clang-format on
 
