@@ -252,9 +252,19 @@ public:
             if (over()) break;
             // A wall between them asks for a closer look; a sight that slid off him as he moved, another turn.
             if (Armed() && !InView(*held)) {
+                if (blockedLooks == 0)
+                    std::fprintf(stderr, "Fight: the view on %s is blocked by %s\n", name.c_str(),
+                                 WhatHides(*held).c_str());
                 if (++blockedLooks > kBlockedLooks) {
                     m_left = true;
                     break;
+                }
+                // Close by with a wall still between them, he is on its other side: the way to him goes round it,
+                // and he walks it until he shows.
+                if (FlatDistance(Hero(m_play).Owner().Position(), at) < kCloseRange) {
+                    const double roundUntil = std::min(until, engine::Time::GameTime() + kRoundSeconds);
+                    m_route.Walk(at, kArmsLength,
+                                 [&] { return over() || engine::Time::GameTime() > roundUntil || InView(*held); });
                 }
                 continue;
             }
@@ -475,6 +485,19 @@ public:
         const Vec3 from = SightLine().origin, to = Chest(target);
         return FirstHit(from, to - from, glm::length(to - from), target);
     }
+    /// What stands between the view and his chest, and how far from the view, for the log.
+    static std::string WhatHides(const HitEntity& target) {
+        auto* targets = Game::Combat::TargetManager::Instance();
+        const engine::LayerMask solid = targets ? targets->ShootingLayerMask : engine::LayerMask::Everything();
+        const Vec3 from = SightLine().origin, to = Chest(target);
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(from, engine::Normalized(to - from), hit, glm::length(to - from), solid,
+                                      engine::QueryTriggers::Ignore) ||
+            !hit.Object())
+            return "nothing";
+        return fmt::format("{} on layer {} {:.1f} m from the view, {:.1f} to him", hit.Object()->Name(),
+                           hit.Object()->Layer(), hit.distance, glm::length(to - from));
+    }
 
     /// Where a shot at him is aimed: his body's shooting point, a little above the middle.
     static Vec3 Chest(const HitEntity& target) {
@@ -509,6 +532,7 @@ private:
     static constexpr float kCloseRange = 6.0f;     ///< m he closes in to when a wall hides the target
     static constexpr float kKeepOff = 21.0f;       ///< m he closes in to: past the 18 m a street gun fires from
     static constexpr int kBlockedLooks = 3;        ///< looks at a hidden target before he leaves it
+    static constexpr double kRoundSeconds = 8;     ///< s of a walk round a wall to a target close by
     static constexpr int kMostChases = 4;          ///< walks after a target before he leaves it
     static constexpr double kChaseSeconds = 10;    ///< s of one walk after a target
     static constexpr float kBodyDepth = 1.0f;      ///< m past the chest the sight may meet the body
