@@ -198,6 +198,18 @@ public:
         return Armed();
     }
 
+    /// Takes the next weapon by its button's key until his hands are free of a gun, unless a job holds his set;
+    /// true when they are.
+    bool Disarm() {
+        auto* weapons = Hero(m_play).Owner().Get<Game::WeaponController>();
+        if (!weapons || weapons->WeaponSet.Locked) return false;
+        for (int presses = 0; presses < kMostWeapons && Armed(); ++presses) {
+            m_play.Press(Key::Z);
+            m_play.Frames(3);
+        }
+        return !Armed();
+    }
+
     /// An emptied gun is loaded as a player loads it, by a press of the fire key: the press starts its reload.
     /// Released after a last shot, the key is not held again while the target is out of sight, and an empty
     /// gun would stay empty.
@@ -271,11 +283,14 @@ public:
             if (Armed() && !InSight(*held)) {
                 // The view looks down over his shoulder and cannot tip far enough for one at his elbow: a step
                 // back.
-                if (FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position()) < kTooClose &&
-                    backOffs < kMostBackOffs) {
-                    ++backOffs;
-                    BackOff(*held, over);
-                    continue;
+                if (FlatDistance(Hero(m_play).Owner().Position(), held->Owner().Position()) < kTooClose) {
+                    // One who keeps up with him as he steps back is fought with the fists, as a player would.
+                    if (backOffs >= kBackOffsBeforeFists && Disarm()) continue;
+                    if (backOffs < kMostBackOffs) {
+                        ++backOffs;
+                        BackOff(*held, over);
+                        continue;
+                    }
                 }
                 if (++missedAims > kMissedAims) {
                     m_left = true;
@@ -541,7 +556,8 @@ private:
     static constexpr float kStandOff = 6.0f;       ///< m off the target he steps back to
     static constexpr float kHarmlessClose = 5.0f;  ///< m within which a burst that does no harm asks for a step back
     static constexpr double kBackOffSeconds = 2.5;
-    static constexpr int kMostBackOffs = 6;  ///< steps back from one target; then he fires as he stands
+    static constexpr int kMostBackOffs = 6;         ///< steps back from one target; then he fires as he stands
+    static constexpr int kBackOffsBeforeFists = 2;  ///< steps back from one at his elbow before he puts the gun away
 
     static constexpr float kFarSight = 500.0f;  ///< m the sight is followed for what it looks at
 
