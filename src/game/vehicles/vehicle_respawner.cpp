@@ -12,17 +12,22 @@ void VehicleRespawner::OnStart() {
     InvokeRepeating([this] { Check(); }, CheckPeriod, CheckPeriod);
 }
 
-// Gone means returned to the pool (inactive, or handed out again elsewhere) or destroyed.
-bool VehicleRespawner::Missing() const {
-    auto* pool = GlobalComponent::PoolManager::TryInstance();
-    return !current || !current->ActiveInHierarchy() || (pool && !pool->InUse(*current));
-}
+// Gone means returned to the pool or destroyed. The return is heard, not guessed from the copy's state: a copy
+// handed out again elsewhere (the garage's car, a spot across town) is in use and active, and a spot that still
+// held it waited for good with no car of its own.
+bool VehicleRespawner::Missing() const { return !current || !current->ActiveInHierarchy(); }
 
 bool VehicleRespawner::Respawn() {
     auto* pool = GlobalComponent::PoolManager::TryInstance();
     if (!pool || !VehiclePrefab || !Missing()) return false;
-    current = pool->GetFromPool(VehiclePrefab, Owner().Position(), Owner().Rotation());
+    engine::SceneObject& copy = pool->GetFromPool(VehiclePrefab, Owner().Position(), Owner().Rotation());
+    current = copy;
+    pool->AddBeforeReturnEvent(&copy, *this, &VehicleRespawner::OnReturned);
     return true;
+}
+
+void VehicleRespawner::OnReturned(engine::SceneObject& copy) {
+    if (current.TryGet() == &copy) current = nullptr;
 }
 
 void VehicleRespawner::Check() {

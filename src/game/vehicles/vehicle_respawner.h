@@ -27,6 +27,7 @@ protected:
 private:
     bool Missing() const;
     void Check();
+    void OnReturned(engine::SceneObject& copy);
 
     engine::Ref<engine::SceneObject> current;
 };

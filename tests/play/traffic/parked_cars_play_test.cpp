@@ -168,3 +168,41 @@ TEST(ParkedCarsPlay, TrafficThroughTheNarrowStreetKeepsMoving) {
     EXPECT_LT(worst, kLightCycle) << "a car stood still for " << worst << " s at " << worstAt;
     p.Picture("parked_cars_street");
 }
+
+// A spot's car goes back to its pool while its quarter sleeps, and the pool hands the same copy out again: the
+// Steel Snake off Main Street once held on to the garage's car, so none stood there when a quest sent the player
+// for it, and the jumps' Cervo by the docks held the one parked across town.
+TEST(ParkedCarsPlay, EverySpotGetsItsOwnCarBackWhenItsQuarterWakes) {
+    constexpr float kOffTheSpot = 60;  ///< m: in its quarter, beyond the distance nothing appears within
+    constexpr double kChecks = 5;      ///< s: two of the spots' checks
+    constexpr float kStandsThere = 2;  ///< m
+    Play p(InGame());
+    Awake(p);
+    const auto* holder = p.Engine().ActiveScene().Find("GameRoot/ParkedCars");
+    ASSERT_NE(holder, nullptr);
+    for (const char* place : {"MainStreet", "JumpStart"}) {
+        const Vec3 at = Content::City::Place(place).Point;
+        const engine::SceneObject* spot = nullptr;
+        for (const engine::SceneObject* s : holder->Children())
+            if (!spot || glm::length(Flat2(s->Position() - at)) < glm::length(Flat2(spot->Position() - at))) spot = s;
+        ASSERT_NE(spot, nullptr);
+        // On a road of the spot's quarter, out beyond the distance within which nothing appears.
+        const Game::Traffic::RoadPoint* off = nullptr;
+        auto fromTheSpot = [&](const Vec3& v) {
+            return std::fabs(glm::length(Flat2(v - spot->Position())) - kOffTheSpot);
+        };
+        for (const auto* point : TrafficManager::Instance().RoadPoints())
+            if (!off || fromTheSpot(point->Point) < fromTheSpot(off->Point)) off = point;
+        ASSERT_NE(off, nullptr);
+        play::Hero(p).Teleport(off->Point + Vec3{0, 0.5f, 0}, engine::kIdentity);
+        const auto* respawner = spot->Get<Game::Vehicle::VehicleRespawner>();
+        ASSERT_NE(respawner, nullptr) << spot->Name();
+        EXPECT_TRUE(p.Until(kChecks,
+                            [&] {
+                                const engine::SceneObject* car = respawner->CurrentVehicle();
+                                return car && car->ActiveInHierarchy() &&
+                                       glm::length(Flat2(car->Position() - spot->Position())) < kStandsThere;
+                            }))
+            << "no car stands at " << spot->Name() << " by " << place;
+    }
+}
