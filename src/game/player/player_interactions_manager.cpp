@@ -53,11 +53,26 @@ void PlayerInteractionsManager::OnStart() {
 void PlayerInteractionsManager::PhysicsStep() { slowUpdateProc.ProceedOnFixedUpdate(); }
 
 void PlayerInteractionsManager::FrameStep() {
-    if (!inVehicle && Controls::GetButtonDown("GetInButton"))
-        GetIntoVehicle();
-    else if (inVehicle && Controls::GetButtonDown("GetOutButton"))
+    if (!inVehicle)
+        KeepGetInPress();
+    else if (Controls::GetButtonDown("GetOutButton"))
         GetOutFromVehicle();
     if (MovePlayerToVehicle) PullToEntryPoint();
+}
+
+// A press is not lost to a step off a kerb: for a few frames he is off the ground, and the entry refused then was
+// never asked again, so a player stood at the door with the button pressed and nothing happened.
+void PlayerInteractionsManager::KeepGetInPress() {
+    const double now = engine::Time::GameTime();
+    if (Controls::GetButtonDown("GetInButton")) getInPressedAt = now;
+    if (getInPressedAt < 0) return;
+    if (now - getInPressedAt > GetInPressKept) {
+        getInPressedAt = -1;
+        return;
+    }
+    GetIntoVehicle();
+    const auto* player = Player.TryGet();
+    if (inVehicle || MovePlayerToVehicle || (player && player->MoveToCar)) getInPressedAt = -1;
 }
 
 void PlayerInteractionsManager::LateFrameStep() { PoseOnSeat(); }

@@ -47,6 +47,7 @@ public:
     static constexpr float PullArrivedSquared = 0.1f;           ///< m² at which the pull ends
     static constexpr float LyingMotorbikeUp = 0.2f;             ///< up·up at or below which a bike lies down
     static constexpr int CarjackPoint = 3;                      ///< entry point of a forced entry
+    static constexpr double GetInPressKept = 0.5;               ///< s a get-in press waits for him to land
 
     static engine::Ref<PlayerInteractionsManager> Instance;
     static bool HasInstance() { return static_cast<bool>(Instance); }
@@ -137,6 +138,8 @@ private:
     void AfterExit(Vehicle::DrivableVehicle& vehicle, bool isRaggdol);
     void AnnounceEntry(Vehicle::DrivableVehicle& vehicle);
     void PullToEntryPoint();
+    /// Acts on a get-in press; one made with a foot off the ground waits a moment for him to land.
+    void KeepGetInPress();
     void PoseOnSeat();
     engine::SceneObject* EntryPoint(Vehicle::DrivableVehicle& vehicle, size_t index) const;
     void LeaveAsRagdoll();
@@ -149,6 +152,7 @@ private:
     // would keep re-hiding the get-out button for seconds after the wait.
     engine::RoutineHandle delayedButtons;
     bool delayedGetOutState = false;
+    double getInPressedAt = -1;  ///< game time of a get-in press not yet acted on; negative for none
     engine::RoutineHandle teleportRoutine;
     GlobalComponent::SlowUpdateProc slowUpdateProc;
 };

@@ -143,8 +143,8 @@ void DriveALittle(Play& p, DrivableVehicle& vehicle) {
     EXPECT_GT(body.Up().y, 0.8f) << "fell over";
 }
 
-/// Starts a few steps from the vehicle's door side, walks up until the get-in button offers it and presses it.
-void WalkUpAndPressGetIn(Play& p, Game::Player& hero, DrivableVehicle& vehicle) {
+/// Starts a few steps from the vehicle's door side and walks up until the get-in button offers it.
+void WalkUpToTheDoor(Play& p, Game::Player& hero, DrivableVehicle& vehicle) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     engine::SceneObject& body = vehicle.Owner();
     const engine::Vec3 door = vehicle.GetExitPosition(true);
@@ -164,6 +164,12 @@ void WalkUpAndPressGetIn(Play& p, Game::Player& hero, DrivableVehicle& vehicle) 
     ASSERT_TRUE(p.Until(2, [&] { return hero.animController->AnimOnGround(); })) << "not on the ground by the door";
     const auto getIn = engine::ui::LocateControl("GetInButton");
     ASSERT_TRUE(getIn.found && getIn.visible) << getIn.coveredBy;
+}
+
+/// Walks up to the door and presses the get-in button.
+void WalkUpAndPressGetIn(Play& p, Game::Player& hero, DrivableVehicle& vehicle) {
+    WalkUpToTheDoor(p, hero, vehicle);
+    if (::testing::Test::HasFatalFailure()) return;
     p.Press(Key::E);
 }
 
@@ -351,4 +357,24 @@ TEST(HeroVehiclePlay, TheCarAtTheStartDrivesOffIntoTheStreetOnTheThrottleAlone) 
     EXPECT_TRUE(p.HoldUntil(Key::W, 10, [&] { return travelled() > kDrivenOff; }))
         << travelled() << " m, at " << glm::to_string(body.Position());
     EXPECT_GT(body.Up().y, 0.8f) << "fell over";
+}
+
+// A press made with his feet off the ground takes him in once he lands: a step off a kerb lifts him off it for a
+// few frames, and the entry refused then was never asked again, so he stood at the door with nothing happening.
+TEST(HeroVehiclePlay, AGetInPressedInTheAirTakesHimInOnceHeLands) {
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    p.Seconds(1);
+    Game::Player& hero = Hero(p);
+    DrivableVehicle* car = NearestOfKind(p, VehicleType::Car, hero.Owner().Position());
+    ASSERT_NE(car, nullptr);
+    WalkUpToTheDoor(p, hero, *car);
+    if (HasFatalFailure()) return;
+    // Dropped from a little above where he stood, as off a kerb.
+    hero.Teleport(hero.Owner().Position() + engine::Vec3{0, 1.2f, 0}, hero.Owner().Rotation());
+    ASSERT_TRUE(p.Until(1, [&] { return !hero.animController->AnimOnGround(); }));
+    p.Press(Key::E);
+    ASSERT_FALSE(hero.animController->AnimOnGround()) << "he landed before the press";
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    EXPECT_TRUE(p.Until(12, [&] { return interactions->inVehicle && car->Controller() != nullptr; })) << p.Describe();
 }
