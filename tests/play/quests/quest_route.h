@@ -23,6 +23,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/player/animation_controller.h"
 #include "game/player/player_interactions_manager.h"
+#include "game/player/water_sensor.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_specific.h"
 #include "game/vehicles/vehicle_status.h"
@@ -61,8 +62,13 @@ inline bool Smokes(DrivableVehicle& car, Smoke from) {
     return status && status->CurrentSmokeState() >= from;
 }
 
+/// Whether a vehicle has gone into the sea or a pond: he would swim out to it and could not get in.
+inline bool InTheWater(const DrivableVehicle& car) { return car.WaterSensor && car.WaterSensor->InWater(); }
+
 /// The nearest vehicle within `within` that `fits`, standing still: a parked one, or one of the traffic held at a
-/// light, whose driver he pulls out as a player would; never the police's, nor one smoking `tooDamaged` or worse.
+/// light, whose driver he pulls out as a player would; never the police's, nor one smoking `tooDamaged` or worse,
+/// nor one the game would not let him into, nor one in the water: off Mr Vured's street he swam out to a car
+/// drifting off the north shore, could not get in and drowned there.
 inline DrivableVehicle* StandingCarNear(Play& p, const Vec3& at, float within, const CarFilter& fits,
                                         Smoke tooDamaged = Smoke::Medium) {
     constexpr float kStandingKmh = 3;
@@ -71,7 +77,7 @@ inline DrivableVehicle* StandingCarNear(Play& p, const Vec3& at, float within, c
     for (auto* car : p.Engine().FindObjectsOfType<DrivableVehicle>()) {
         const engine::SceneObject& body = car->Owner();
         if (!body.ActiveInHierarchy() || car->Controller() || !body.CompareTag("Untagged") || Police(*car)) continue;
-        if (Smokes(*car, tooDamaged)) continue;
+        if (Smokes(*car, tooDamaged) || InTheWater(*car) || !car->IsAbleToEnter()) continue;
         if (std::abs(car->Speed()) > kStandingKmh || !fits(*car)) continue;
         const float d = FlatDistance(body.Position(), at);
         if (d < nearest) best = car, nearest = d;

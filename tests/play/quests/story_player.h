@@ -653,7 +653,7 @@ private:
         float nearest = 1e9f;
         for (auto* car : found) {
             if (!car->Owner().CompareTag("Untagged") || !fits(*car) || m_route.Shunned(*car) ||
-                Smokes(*car, Smoke::Medium))
+                Smokes(*car, Smoke::Medium) || InTheWater(*car))
                 continue;
             const float d = FlatDistance(car->Owner().Position(), at);
             if (d < nearest) best = car, nearest = d;
