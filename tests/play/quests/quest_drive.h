@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,9 +98,11 @@ public:
         Release();
         return held;
     }
-    /// Full throttle down the line from `from` through `through` and on past it, steered onto the line: the run
-    /// at a springboard. A nose turned away from the line is brought round slowly first. Until `done` holds.
-    bool Charge(Vec3 from, Vec3 through, double seconds, const std::function<bool()>& done) {
+    /// Full throttle down the line from `from` through `through` and on past it, steered onto the line, up to
+    /// `topKmh`: the run at a springboard. A nose turned away from the line is brought round slowly first. Until
+    /// `done` holds.
+    bool Charge(Vec3 from, Vec3 through, double seconds, const std::function<bool()>& done,
+                float topKmh = std::numeric_limits<float>::max()) {
         from = engine::Flat(from);
         const Vec3 dir = engine::Normalized(engine::Flat(through) - from);
         m_movingAt = engine::Time::GameTime();
@@ -110,7 +113,7 @@ public:
             const float aside = Steer(from + dir * (along + kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs));
             if (BackingOut(speed, aside)) return false;
             const bool turning = std::abs(aside) > kOffLine;
-            Set(Key::W, !turning || speed < kOffLineKmh);
+            Set(Key::W, (!turning || speed < kOffLineKmh) && speed < topKmh);
             Set(Key::S, turning && speed > kOffLineKmh + 6);
             return false;
         });

@@ -92,16 +92,18 @@ private:
         m_route.Drive(car, start, 0, Route::kTopKmh,
                       [&] { return moved() || glm::length(car.Owner().Position() - start) < kRunUpReached; });
     }
-    /// Full throttle down the run's line until the task moves on or the car is well past its point, then lets
-    /// it come down.
+    /// Full throttle down the run's line, up to the speed that lands on the docks, until the task moves on or the
+    /// car is well past its point, then lets it come down.
     void Charge(DrivableVehicle& car, const Vec3& point, const std::function<bool()>& moved) {
         m_jump->charging = true;
         const Vec3 from = engine::Flat(m_jump->from);
         const Vec3 line = engine::Normalized(engine::Flat(m_jump->lip) - from);
         const float past = glm::dot(engine::Flat(point) - from, line) + kPastThePoint;
-        Driver(m_play, car).Charge(m_jump->from, m_jump->lip, kJumpSeconds, [&] {
-            return moved() || glm::dot(engine::Flat(car.Owner().Position()) - from, line) > past;
-        });
+        Driver(m_play, car)
+            .Charge(
+                m_jump->from, m_jump->lip, kJumpSeconds,
+                [&] { return moved() || glm::dot(engine::Flat(car.Owner().Position()) - from, line) > past; },
+                kJumpKmh);
         if (!moved()) m_play.Until(kComingDown, [&] { return moved() || std::abs(car.Speed()) < 5; });
     }
     /// Down from a jump far too fast to stop before the sea beyond the docks: the brakes held, and out of the
@@ -142,6 +144,8 @@ private:
     static constexpr float kOnTheLine = 5.0f;      ///< m off the run's line a road point may stand
     static constexpr float kInLane = 1.5f;         ///< m right of a street's centre a run keeps, still on the lip
     static constexpr double kJumpSeconds = 40;     ///< s of one run, flight and landing
+    /// km/h at the lip: a sports car off the quay at 160 flew past the docks' far edge into the sea
+    static constexpr float kJumpKmh = 125.0f;
     static constexpr float kPastThePoint = 12.0f;  ///< m beyond a missed point where a run is given up
     static constexpr double kComingDown = 8;       ///< s for a car to land and roll to a stop
     static constexpr int kMostRuns = 2;
