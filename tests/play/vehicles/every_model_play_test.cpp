@@ -34,6 +34,8 @@ constexpr float kTurnIn = 12;         ///< m before its centre where the turn st
 constexpr float kLaneGain = 0.5f;     ///< steering a metre off the lane
 constexpr float kHeadingGain = 4;     ///< steering per unit of heading off the street
 constexpr float kSteerDeadBand = 0.3f;
+constexpr float kHeliDrift = 2;  ///< m off the street's line from which the helicopter is slid back
+constexpr engine::KeyCode kNoKey = 0;
 
 class EveryModel : public ::testing::TestWithParam<VehicleList> {};
 
@@ -80,7 +82,25 @@ TEST_P(EveryModel, HeroGetsInByTheButtonTravelsTurnsStopsAndGetsOut) {
         // Boarding, then the rotor spins up; the climb keeps pressing until it lifts.
         ASSERT_TRUE(p.HoldUntil(Key::Space, 25, [&] { return body.Position().y > from.y + 8; })) << p.Describe();
         p.Picture("every_" + name + "_aloft");
-        EXPECT_TRUE(p.HoldUntil(Key::W, 15, [&] { return travelled() > kTravel; })) << travelled() << " m";
+        // Slid aside over the street's line, as a pilot holds it: left to drift, it came down on the block's
+        // roofs beside the street, and a step of the physics one way or the other slid it off their edge.
+        p.KeyDown(Key::W);
+        engine::KeyCode aside = kNoKey;
+        EXPECT_TRUE(p.Until(
+            15,
+            [&] {
+                const float drift = body.Position().z - play::StartStreetCentre().z;  // + is to the left
+                const engine::KeyCode want = drift > kHeliDrift ? Key::D : drift < -kHeliDrift ? Key::A : kNoKey;
+                if (want != aside) {
+                    if (aside != kNoKey) p.KeyUp(aside);
+                    if (want != kNoKey) p.KeyDown(want);
+                    aside = want;
+                }
+                return travelled() > kTravel;
+            }))
+            << travelled() << " m";
+        if (aside != kNoKey) p.KeyUp(aside);
+        p.KeyUp(Key::W);
         // Braked to a hover over the street before coming down: drifting on, it came down on whatever roof lay
         // ahead, and he got out over its edge.
         auto* rotor = vehicle->MainRigidbody();
