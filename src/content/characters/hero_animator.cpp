@@ -127,6 +127,9 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     // One cycle of the shooting state lasts one shot's delay: the weapon sets the speed on entry.
     auto shoot = base.State("Shoot", ClipMotion(aimGun));
     shoot.SpeedParameter("ShootSpeed").Hook<Game::ShootingAssistant>();
+    // In flight the gun fires from the hover: the flight's own steering moves him meanwhile.
+    auto flyShoot = base.State("FlyShoot", ClipMotion(hover));
+    flyShoot.SpeedParameter("ShootSpeed").Hook<Game::ShootingAssistant>();
     auto dead = base.State("Dead", ClipMotion(fall));
 
     grounded.To(airborne).IfNot("OnGround").Fade(kFade);
@@ -156,9 +159,11 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     melee.To(grounded).IfNot("DoMelee").Fade(kFade);
     smashing.To(grounded).ExitTime(1).Fade(kFade);
     shoot.To(grounded).ExitTime(1).IfNot("RangedWeaponShoot").Fade(kFade);
+    flyShoot.To(flying).ExitTime(1).IfNot("RangedWeaponShoot").Fade(kFade);
+    flyShoot.To(airborne).IfNot("IsFlying").Fade(kFade);
     dead.To(grounded).If("Reset").Fade(kFade);
 
-    base.FromAny(flying).If("IsFlying").IfNot("Flying").NoSelf().Fade(0.25f);
+    base.FromAny(flying).If("IsFlying").IfNot("Flying").IfNot("RangedWeaponShoot").NoSelf().Fade(0.25f);
     base.FromAny(swimming).If("IsOnWater").NoSelf().Fade(0.3f);
     base.FromAny(climbing).If("NearWall").IfNot("OnGround").IfNot("Flying").IfNot("IsFlying").NoSelf().Fade(kFade);
     base.FromAny(shot).If("ShootRopeFly").Fade(kQuickFade);
@@ -169,6 +174,7 @@ std::shared_ptr<engine::AnimatorGraph> Build(const Kit::Figure& f) {
     base.FromAny(melee).If("DoMelee").NoSelf().Fade(kQuickFade);
     base.FromAny(smashing).If("DoSmash").NoSelf().Fade(kQuickFade);
     base.FromAny(shoot).If("RangedWeaponShoot").IfNot("IsFlying").NoSelf().Fade(kQuickFade);
+    base.FromAny(flyShoot).If("RangedWeaponShoot").If("IsFlying").IfNot("Flying").NoSelf().Fade(kQuickFade);
     base.FromAny(dead).If("Die").Fade(kQuickFade);
     AddVehicleStates(f, base, grounded, airborne);
     return g;

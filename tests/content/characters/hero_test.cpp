@@ -142,6 +142,34 @@ TEST_F(HeroStage, TheHeroFliesAndSprintsThroughTheAir) {
     vertical->Update(0);
 }
 
+TEST_F(HeroStage, TheHeroFiresHisGunWhileHeFlies) {
+    Game::Player& hero = Hero();
+    controller->useSuperFly = true;
+    auto* weapons = hero.Owner().Get<Game::WeaponController>();
+    ASSERT_NE(weapons, nullptr);
+    auto& slots = weapons->WeaponSet.Slots;
+    auto gun = std::find_if(slots.begin(), slots.end(),
+                            [](const auto& s) { return dynamic_cast<Game::RangedWeapon*>(s.WeaponInstance.TryGet()); });
+    ASSERT_NE(gun, slots.end());
+    weapons->ChooseSlot(static_cast<int>(gun - slots.begin()));
+    Seconds(0.5f, hero);
+    Press("Fly");
+    Seconds(0.1f, hero);
+    Release("Fly");
+    Seconds(0.5f, hero);
+    ASSERT_TRUE(controller->IsSuperFlying());
+    auto* held = dynamic_cast<Game::RangedWeapon*>(weapons->CurrentWeapon());
+    ASSERT_NE(held, nullptr);
+    held->SetAmmoInCartridgeCount(held->AmmoCartridgeCapacity);
+    const int rounds = held->AmmoCount();
+    Press("Fire");
+    Seconds(1, hero);
+    Release("Fire");
+    EXPECT_LT(held->AmmoCount(), rounds) << "the fire button shows in flight, so the gun fires there";
+    Seconds(0.5f, hero);
+    EXPECT_TRUE(controller->IsSuperFlying());
+}
+
 TEST_F(HeroStage, AFallFromHighTurnsIntoAGlide) {
     Game::Player& hero = Hero();
     hero.Owner().SetPosition({0, 60, 0});
