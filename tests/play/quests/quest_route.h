@@ -184,6 +184,9 @@ public:
         const CarFilter anyCar = [](const DrivableVehicle& c) { return IsCar(c); };
         for (int cars = 0; cars < kMostCars; ++cars) {
             if (!car && FlatDistance(HeroAt(), place) > kWalkReach) car = TakeACar(kCarSearch, anyCar);
+            // None sound by him: one that smokes will do for the ride, as a player takes back the car the fight
+            // shot up, rather than walk 500 m off the eastern beach with his quest's clock running.
+            if (!car && FlatDistance(HeroAt(), place) > kWalkReach) car = TakeACar(kCarSearch, anyCar, Smoke::Critical);
             if (!car && FlatDistance(HeroAt(), place) > kWalkReach) {
                 LogCarsAround(kCarSearch);
                 // None stands by him (off the roads, by a hospital's door): he sets off on foot, and takes the
