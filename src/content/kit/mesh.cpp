@@ -21,10 +21,6 @@ void Add(Mesh& out, Mesh part, const Vec3& at, const Quat& turn, float scale) {
     out.Append(part);
 }
 
-void Repaint(Mesh& mesh, const Paint& paint) {
-    for (Vertex& v : mesh.corners) v.paint = paint;
-}
-
 void Bind(Mesh& mesh, int bone) {
     for (Vertex& v : mesh.corners) v.skin = {bone, bone, 0};
 }

@@ -41,8 +41,6 @@ void Transform(Mesh& mesh, const engine::Vec3& at, const engine::Quat& turn = en
 /// Appends a transformed copy of part.
 void Add(Mesh& out, Mesh part, const engine::Vec3& at = engine::Vec3{0}, const engine::Quat& turn = engine::kIdentity,
          float scale = 1);
-/// Every corner repainted, keeping its shape and weights.
-void Repaint(Mesh& mesh, const Paint& paint);
 /// Every corner bound to one bone.
 void Bind(Mesh& mesh, int bone);
 

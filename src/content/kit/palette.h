@@ -16,8 +16,6 @@ struct Paint {
 
 /// sRGB hex (0xRRGGBB) to linear light.
 engine::Vec3 Linear(uint32_t hex);
-/// Linear light back to an sRGB hex, rounded.
-uint32_t Srgb(const engine::Vec3& linear);
 inline Paint Hex(uint32_t hex, float gloss = 0, float glow = 0) { return {Linear(hex), gloss, glow}; }
 inline Paint Shade(Paint p, float k) { return {p.rgb * k, p.gloss, p.glow}; }
 /// sRGB hex with an alpha in 0..1, as the UI takes it.

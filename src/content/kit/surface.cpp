@@ -120,40 +120,4 @@ void Surface(Mesh& out, const Grid& grid, bool wrap, const QuadPaint& paint, flo
     for (const Quad& q : quads) EmitQuad(out, q, index, cosCrease);
 }
 
-void SmoothNormals(Mesh& mesh, float crease) {
-    std::unordered_map<Cell, std::vector<size_t>, CellHash> cells;
-    std::vector<Vec3> faces(mesh.TriangleCount());
-    for (size_t t = 0; t < faces.size(); t++) {
-        const Vertex* v = &mesh.corners[t * 3];
-        faces[t] = engine::Normalized(glm::cross(v[1].p - v[0].p, v[2].p - v[0].p));
-        for (int k = 0; k < 3; k++) cells[CellOf(v[k].p)].push_back(t);
-    }
-    float cosCrease = std::cos(crease * engine::kDeg2Rad);
-    for (size_t i = 0; i < mesh.corners.size(); i++) {
-        Vertex& v = mesh.corners[i];
-        const Vec3& own = faces[i / 3];
-        Vec3 sum{0};
-        std::vector<size_t> counted;
-        Cell home = CellOf(v.p);
-        for (int dx = -1; dx <= 1; dx++)
-            for (int dy = -1; dy <= 1; dy++)
-                for (int dz = -1; dz <= 1; dz++) {
-                    auto it = cells.find({home.x + dx, home.y + dy, home.z + dz});
-                    if (it == cells.end()) continue;
-                    for (size_t t : it->second) {
-                        if (glm::dot(faces[t], own) <= cosCrease) continue;
-                        if (std::find(counted.begin(), counted.end(), t) != counted.end()) continue;
-                        bool touches = false;
-                        for (int k = 0; k < 3; k++)
-                            touches |= glm::distance(mesh.corners[t * 3 + k].p, v.p) < kWeldDistance;
-                        if (!touches) continue;
-                        counted.push_back(t);
-                        sum += faces[t];
-                    }
-                }
-        Vec3 n = engine::Normalized(sum);
-        if (n != Vec3{0}) v.n = n;
-    }
-}
-
 }  // namespace Content::Kit

@@ -30,7 +30,4 @@ enum class Facing { Outward, Inward };
 void Surface(Mesh& out, const Grid& grid, bool wrap, const QuadPaint& paint, float crease = kBodyCrease,
              Facing facing = Facing::Outward);
 
-/// Normals of the whole mesh smoothed again across parts, keeping colour borders (used after merging plates).
-void SmoothNormals(Mesh& mesh, float crease);
-
 }  // namespace Content::Kit

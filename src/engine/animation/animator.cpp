@@ -83,12 +83,6 @@ void Animator::OverrideClip(std::string_view slot, ClipRef clip) {
     m_impl->bindPending = m_impl->bound;
 }
 
-void Animator::ClearOverrides() {
-    m_impl->overrides.clear();
-    m_impl->ResolveOverrides();
-    m_impl->bindPending = m_impl->bound;
-}
-
 ClipRef Animator::ClipInSlot(std::string_view slot) const {
     if (auto it = m_impl->overrides.find(slot); it != m_impl->overrides.end()) return it->second;
     if (m_graph)
@@ -181,19 +175,6 @@ bool Animator::HasParameter(int id) const { return m_impl->Index(id) >= 0; }
 
 int Animator::LayerCount() const { return static_cast<int>(m_impl->layers.size()); }
 
-int Animator::LayerIndex(std::string_view name) const {
-    if (!m_graph) return -1;
-    const auto& layers = m_graph->Layers();
-    for (size_t i = 0; i < layers.size(); ++i)
-        if (layers[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-
-float Animator::GetLayerWeight(int layer) const {
-    if (layer < 0 || layer >= LayerCount()) return 0;
-    return m_impl->layers[layer].weight;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer <= 0 || layer >= LayerCount()) return;  // the base layer always counts fully
     m_impl->layers[layer].weight = Clamp01(weight);
@@ -234,8 +215,6 @@ std::vector<ClipWeight> Animator::GetCurrentClips(int layer) const {
     return out;
 }
 
-bool Animator::HasState(int layer, int stateHash) const { return m_graph && m_graph->FindState(layer, stateHash) >= 0; }
-
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     int s = m_graph ? m_graph->FindState(layer, AnimHash(state)) : -1;
     if (s < 0 || layer >= LayerCount()) {
@@ -243,15 +222,6 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         return;
     }
     m_impl->JumpTo(layer, s, normalizedTime);
-}
-
-void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedOffset) {
-    int s = m_graph ? m_graph->FindState(layer, AnimHash(state)) : -1;
-    if (s < 0 || layer >= LayerCount()) {
-        Log::Warning("animator on '{}' has no state '{}' in layer {}", Owner().Path(), state, layer);
-        return;
-    }
-    m_impl->StartTransition(layer, s, seconds, normalizedOffset);
 }
 
 // ---------------------------------------------------------------- update
@@ -346,8 +316,6 @@ void Animator::SetIKPosition(IKGoal g, const Vec3& p) { m_impl->goals[Slot(g)].p
 void Animator::SetIKPositionWeight(IKGoal g, float w) { m_impl->goals[Slot(g)].positionWeight = Clamp01(w); }
 void Animator::SetIKRotation(IKGoal g, const Quat& r) { m_impl->goals[Slot(g)].rotation = r; }
 void Animator::SetIKRotationWeight(IKGoal g, float w) { m_impl->goals[Slot(g)].rotationWeight = Clamp01(w); }
-Vec3 Animator::GetIKPosition(IKGoal g) const { return m_impl->goals[Slot(g)].position; }
-Quat Animator::GetIKRotation(IKGoal g) const { return m_impl->goals[Slot(g)].rotation; }
 void Animator::SetIKHintPosition(IKHint h, const Vec3& p) { m_impl->hints[Slot(h)] = p; }
 void Animator::SetIKHintPositionWeight(IKHint h, float w) { m_impl->hintWeights[Slot(h)] = Clamp01(w); }
 

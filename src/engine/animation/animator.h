@@ -73,7 +73,6 @@ public:
     bool IsInitialized() const;
     /// Plays `clip` wherever the graph names `slot`, on this animator only; null restores the graph's clip.
     void OverrideClip(std::string_view slot, ClipRef clip);
-    void ClearOverrides();
     ClipRef ClipInSlot(std::string_view slot) const;
 
     // --- parameters; an unknown id is logged once and ignored
@@ -100,19 +99,15 @@ public:
 
     // --- layers and states
     int LayerCount() const;
-    int LayerIndex(std::string_view name) const;  ///< -1 when absent
-    float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
     StateInfo GetCurrentStateInfo(int layer) const;
     StateInfo GetNextStateInfo(int layer) const;  ///< invalid when not in a transition
     bool IsInTransition(int layer) const;
     float TransitionProgress(int layer) const;  ///< 0..1 of the running cross-fade
     std::vector<ClipWeight> GetCurrentClips(int layer) const;
-    bool HasState(int layer, int stateHash) const;
     /// Jumps to a state, from its start unless it is already playing (then it plays on); a time of 0 or more
     /// starts it there in any case.
     void Play(std::string_view state, int layer = 0, float normalizedTime = -1);
-    void CrossFade(std::string_view state, float seconds, int layer = 0, float normalizedOffset = 0);
     /// Advances by `seconds` now (the engine calls it by the update mode).
     void Step(float seconds);
 
@@ -135,8 +130,6 @@ public:
     void SetIKPositionWeight(IKGoal goal, float weight);
     void SetIKRotation(IKGoal goal, const Quat& rotation);
     void SetIKRotationWeight(IKGoal goal, float weight);
-    Vec3 GetIKPosition(IKGoal goal) const;
-    Quat GetIKRotation(IKGoal goal) const;
     void SetIKHintPosition(IKHint hint, const Vec3& position);
     void SetIKHintPositionWeight(IKHint hint, float weight);
     /// Overall, body, head, eyes and clamp weights of the look-at; clamp 0 is free, 1 holds still.

@@ -55,8 +55,6 @@ bool StateInfo::IsName(std::string_view name) const {
     return valid && (h == shortNameHash || h == fullPathHash);
 }
 
-bool StateInfo::IsTag(std::string_view tag) const { return valid && AnimHash(tag) == tagHash; }
-
 bool BoneMask::Includes(std::string_view bonePath) const {
     if (paths.empty()) return true;
     for (const auto& p : paths) {
@@ -220,10 +218,6 @@ StateBuilder& StateBuilder::Speed(float speed) {
 }
 StateBuilder& StateBuilder::SpeedParameter(std::string_view p) {
     Data().speedParameter = m_graph->RequireParameter(p, {ParameterType::Float});
-    return *this;
-}
-StateBuilder& StateBuilder::CycleOffset(float offset) {
-    Data().cycleOffset = offset;
     return *this;
 }
 StateBuilder& StateBuilder::CycleOffsetParameter(std::string_view p) {

@@ -84,7 +84,6 @@ struct StateInfo {
     bool valid = false;
 
     bool IsName(std::string_view name) const;
-    bool IsTag(std::string_view tag) const;
 };
 
 /// Behaviour attached to a state or a sub-machine; one instance per animator and state.
@@ -183,7 +182,6 @@ public:
     StateBuilder(AnimatorGraph& g, int layer, int state) : m_graph(&g), m_layer(layer), m_state(state) {}
     StateBuilder& Speed(float speed);
     StateBuilder& SpeedParameter(std::string_view floatParameter);
-    StateBuilder& CycleOffset(float normalizedOffset);
     StateBuilder& CycleOffsetParameter(std::string_view floatParameter);
     StateBuilder& Tag(std::string tag);
     template <class T, class... A>

@@ -107,8 +107,6 @@ void AudioSource::Pause() {
     if (m_playing) m_paused = true;
 }
 
-void AudioSource::UnPause() { m_paused = false; }
-
 void AudioSource::SetTime(float seconds) {
     float length = m_clip ? m_clip->Length() : 0.0f;
     m_time = std::clamp(seconds, 0.0f, length);
@@ -166,7 +164,6 @@ void AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vec3& p
 // ---------------------------------------------------------------- listener
 
 float AudioListener::Volume() { return TheRegistry().volume; }
-void AudioListener::SetVolume(float volume) { TheRegistry().volume = Clamp01(volume); }
 
 AudioListener* AudioListener::Active() {
     auto& list = TheRegistry().listeners;

@@ -38,7 +38,6 @@ public:
     void PlayDelayed(float seconds);
     void Stop();
     void Pause();
-    void UnPause();
     bool IsPlaying() const { return m_playing; }
     bool IsPaused() const { return m_paused; }
     /// Playback position in seconds; setting it seeks.
@@ -73,7 +72,6 @@ private:
 class AudioListener : public Component {
 public:
     static float Volume();  ///< the master volume, 0..1
-    static void SetVolume(float volume);
     static AudioListener* Active();
 
 protected:

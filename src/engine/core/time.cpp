@@ -32,7 +32,6 @@ double Time::RealTime() {
     return e.m_realTime ? e.m_realTime() : e.m_time.unscaledTime;
 }
 int64_t Time::FrameCount() { return Engine::Current().m_time.frame; }
-bool Time::InPhysicsStep() { return Engine::Current().m_time.inPhysics; }
 float Time::StepFraction() { return Engine::Current().m_time.stepFraction; }
 
 }  // namespace engine

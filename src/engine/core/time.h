@@ -31,7 +31,6 @@ public:
     /// Seconds from the platform's steady clock since start-up.
     static double RealTime();
     static int64_t FrameCount();
-    static bool InPhysicsStep();
     /// The share of a physics step that this frame's time reaches past the last step, in [0, 1]: drawing eases
     /// moving bodies by it. 1 while paused and until the first step after.
     static float StepFraction();

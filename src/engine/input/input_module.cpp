@@ -52,10 +52,6 @@ bool Keyboard::GetKeyDown(KeyCode key) {
     auto* m = InputModule::Current();
     return m && m->Frame().WentDown(key);
 }
-bool Keyboard::GetKeyUp(KeyCode key) {
-    auto* m = InputModule::Current();
-    return m && m->Frame().WentUp(key);
-}
 float Keyboard::Wheel() {
     auto* m = InputModule::Current();
     return m ? m->Frame().wheel : 0.0f;

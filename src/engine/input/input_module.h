@@ -50,7 +50,6 @@ class Keyboard {
 public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
-    static bool GetKeyUp(KeyCode key);
     /// The device's back key: Escape.
     static bool BackKeyDown() { return GetKeyDown(Key::Escape); }
     static float Wheel();

@@ -58,21 +58,10 @@ float DeltaAngle(float from, float to) {
     if (d > 180.0f) d -= 360.0f;
     return d;
 }
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta) return target;
-    return MoveTowards(current, current + delta, maxDelta);
-}
 
 float Round(float v) { return std::nearbyint(v); }  // default rounding mode is to nearest, ties to even
 int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
-}
 
 Vec3 Normalized(const Vec3& v) {
     float len = glm::length(v);
@@ -96,15 +85,10 @@ Vec3 Project(const Vec3& v, const Vec3& onNormal) {
     return onNormal * glm::dot(v, onNormal) / sq;
 }
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal) { return v - Project(v, normal); }
-Vec3 Reflect(const Vec3& dir, const Vec3& normal) { return dir - 2.0f * glm::dot(normal, dir) * normal; }
 float Angle(const Vec3& from, const Vec3& to) {
     float denom = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (denom < 1e-15f) return 0.0f;
     return std::acos(Clamp(glm::dot(from, to) / denom, -1.0f, 1.0f)) * kRad2Deg;
-}
-float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
-    float a = Angle(from, to);
-    return glm::dot(axis, glm::cross(from, to)) < 0.0f ? -a : a;
 }
 Vec3 Flat(const Vec3& v) { return {v.x, 0.0f, v.z}; }
 bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

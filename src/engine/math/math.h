@@ -56,17 +56,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float maxSpeed, float dt);
 /// Smallest signed difference of two angles in degrees, in [-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float a, float b, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 float Repeat(float t, float length);
 float PingPong(float t, float length);
 /// Rounds half to even, as the saved numbers and the HUD expect.
 float Round(float v);
 int RoundToInt(float v);
-int FloorToInt(float v);
-int CeilToInt(float v);
 float Sign(float v);  ///< 1 for zero and positive
-bool Approximately(float a, float b);
 
 Vec3 Normalized(const Vec3& v);
 Vec2 Normalized(const Vec2& v);
@@ -76,10 +71,8 @@ float Distance(const Vec3& a, const Vec3& b);
 Vec3 ClampMagnitude(const Vec3& v, float maxLength);
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal);
 Vec3 Project(const Vec3& v, const Vec3& onNormal);
-Vec3 Reflect(const Vec3& dir, const Vec3& normal);
 /// Unsigned angle in degrees.
 float Angle(const Vec3& from, const Vec3& to);
-float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 Vec3 Flat(const Vec3& v);  ///< y set to zero
 bool IsFinite(const Vec3& v);
 bool IsFinite(const Quat& q);

@@ -90,7 +90,6 @@ bool NavAgent::IsOnNavMesh() const {
 }
 
 Vec3 NavAgent::Destination() const { return m_hasDestination ? m_destination : Owner().Position(); }
-Vec3 NavAgent::NextPosition() const { return Owner().Position(); }
 
 Vec3 NavAgent::SteeringTarget() const {
     if (!HasPath()) return Owner().Position();

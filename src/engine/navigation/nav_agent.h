@@ -45,7 +45,6 @@ public:
     Vec3 Velocity() const { return m_velocity; }
     /// Along the path from the agent; infinite without one.
     float RemainingDistance() const;
-    Vec3 NextPosition() const;
     /// Walks the path up to `maxDistance`; true when it stops sooner (the path ends, or enters an area outside
     /// `areaMask`), with the hit at that point and its area.
     bool SamplePathPosition(int areaMask, float maxDistance, NavHit& hit) const;

@@ -59,10 +59,6 @@ const std::string& NavAreas::Name(int area) {
 
 float NavAreas::Cost(int area) { return area >= 0 && area < kNavAreaCount ? Table().costs[area] : 1.0f; }
 
-void NavAreas::SetCost(int area, float cost) {
-    if (area >= 0 && area < kNavAreaCount) Table().costs[area] = std::max(cost, 1.0f);
-}
-
 int NavAgentTypes::Add(NavAgentType type) {
     auto& agents = Table().agents;
     type.id = static_cast<int>(agents.size());
@@ -73,12 +69,6 @@ int NavAgentTypes::Add(NavAgentType type) {
 const NavAgentType* NavAgentTypes::Find(int id) {
     auto& agents = Table().agents;
     return id >= 0 && id < static_cast<int>(agents.size()) ? &agents[id] : nullptr;
-}
-
-const NavAgentType* NavAgentTypes::FindByName(std::string_view name) {
-    for (auto& a : Table().agents)
-        if (a.name == name) return &a;
-    return nullptr;
 }
 
 float NavQueryFilter::AreaCost(int area) const {

@@ -25,7 +25,6 @@ public:
     static int Define(std::string_view name, float cost = 1.0f);
     static const std::string& Name(int area);
     static float Cost(int area);
-    static void SetCost(int area, float cost);
     static int Mask(int area) { return area >= 0 && area < kNavAreaCount ? 1 << area : 0; }
 };
 
@@ -44,7 +43,6 @@ public:
     /// Adds a type and returns its id (ids follow the order of adding).
     static int Add(NavAgentType type);
     static const NavAgentType* Find(int id);
-    static const NavAgentType* FindByName(std::string_view name);
 };
 
 /// Which areas a query may cross and what they cost.

@@ -89,16 +89,6 @@ bool Physics::BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& d
     return W()->Sweep(box, center, orientation, direction, maxDistance, mask, triggers, &hit, nullptr);
 }
 
-int Physics::BoxCastAll(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
-                        std::vector<RaycastHit>& hits, const Quat& orientation, float maxDistance, LayerMask mask,
-                        QueryTriggers triggers) {
-    hits.clear();
-    if (!W()) return 0;
-    btBoxShape box(ToBt(glm::max(glm::abs(halfExtents), Vec3(1e-4f))));
-    W()->Sweep(box, center, orientation, direction, maxDistance, mask, triggers, nullptr, &hits);
-    return int(hits.size());
-}
-
 int Physics::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, LayerMask mask,
                            QueryTriggers triggers) {
     out.clear();
@@ -165,11 +155,6 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
         m[b] |= 1u << a;
         if (apart) W()->RefileLayers(a, b);
     }
-}
-
-bool Physics::GetIgnoreLayerCollision(int a, int b) {
-    if (!W() || a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
-    return !W()->LayersCollide(a, b);
 }
 
 LayerMask Physics::CollisionMask(int layer) {

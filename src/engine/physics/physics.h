@@ -58,10 +58,6 @@ public:
     static bool BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction, RaycastHit& hit,
                         const Quat& orientation = kIdentity, float maxDistance = kInfiniteDistance,
                         LayerMask mask = LayerMask::Everything(), QueryTriggers triggers = QueryTriggers::Collide);
-    static int BoxCastAll(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
-                          std::vector<RaycastHit>& hits, const Quat& orientation = kIdentity,
-                          float maxDistance = kInfiniteDistance, LayerMask mask = LayerMask::Everything(),
-                          QueryTriggers triggers = QueryTriggers::Collide);
 
     // --- overlaps: fill `out` (cleared first) with each touching collider once, in a stable order
     static int OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out,
@@ -86,7 +82,6 @@ public:
     static void SetGravity(const Vec3& metresPerSecond2);
     /// The layer collision matrix: symmetric, everything collides until told otherwise. Also filters triggers.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int layerA, int layerB);
     /// Layers that `layer` collides with.
     static LayerMask CollisionMask(int layer);
     /// Two colliders that never touch each other (undone by passing false).

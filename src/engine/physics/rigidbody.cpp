@@ -79,10 +79,6 @@ void Rigidbody::SetCenterOfMass(const Vec3& local) {
     m_centerOfMass = local;
     if (m_state) m_state->compoundDirty = true;
 }
-void Rigidbody::ResetCenterOfMass() {
-    m_customCenter = false;
-    if (m_state) m_state->compoundDirty = true;
-}
 Vec3 Rigidbody::WorldCenterOfMass() const {
     if (!m_state) return Owner().TransformPoint(m_centerOfMass);
     // The solver's centre is as of the last step: a body made, moved or given a new centre since is not there yet.

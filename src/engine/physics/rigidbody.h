@@ -65,7 +65,6 @@ public:
     /// Body-local centre of mass; automatic (the colliders' centroid) until set.
     Vec3 CenterOfMass() const;
     void SetCenterOfMass(const Vec3& local);
-    void ResetCenterOfMass();
     Vec3 WorldCenterOfMass() const;
     /// Principal moments about the body axes, kg m²; automatic from the colliders until set.
     Vec3 InertiaTensor() const;

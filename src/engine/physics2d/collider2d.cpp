@@ -45,11 +45,6 @@ void Collider2D::SetFriction(float friction) {
     m_friction = std::max(friction, 0.0f);
     ShapeChanged();
 }
-void Collider2D::SetBounciness(float bounciness) {
-    if (!std::isfinite(bounciness)) return;
-    m_bounciness = Clamp01(bounciness);
-    ShapeChanged();
-}
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
     for (SceneObject* o = &Owner(); o; o = o->Parent())
         if (auto* rb = o->Get<Rigidbody2D>(); rb && rb->IsActiveAndEnabled()) return rb;

@@ -29,7 +29,6 @@ public:
     float Friction() const { return m_friction; }
     void SetFriction(float friction);
     float Bounciness() const { return m_bounciness; }
-    void SetBounciness(float bounciness);
     Rigidbody2D* AttachedRigidbody() const;
 
     physics2d_detail::Shape2D* State() const { return m_state; }

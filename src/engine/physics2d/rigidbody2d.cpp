@@ -33,10 +33,6 @@ bool Rigidbody2D::Refuse(const char* what, const Vec2& v) const {
     return true;
 }
 
-void Rigidbody2D::SetBodyType(BodyType2D type) {
-    m_type = type;
-    if (m_state) W()->ApplyBodySettings(*m_state);
-}
 void Rigidbody2D::SetSimulated(bool on) {
     m_simulated = on;
     if (m_state) W()->ApplyBodySettings(*m_state);

@@ -19,7 +19,6 @@ public:
     ~Rigidbody2D() override;
 
     BodyType2D BodyType() const { return m_type; }
-    void SetBodyType(BodyType2D type);
     /// Off: the body neither moves nor touches anything, and keeps its velocity for later.
     bool Simulated() const { return m_simulated; }
     void SetSimulated(bool on);

@@ -355,12 +355,6 @@ void Platform::PostKey(KeyCode key, bool down) {
     SDL_PushEvent(&e);
 }
 
-void Platform::PostQuit() {
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
-}
-
 bool Platform::PumpEvents() {
     FrameInput& in = m_input;
     in.pointers.clear();
@@ -464,8 +458,6 @@ bool Platform::OpenUrl(const std::string& url) {
     if (!m_window) return true;  // nothing to show it in without a window
     return SDL_OpenURL(url.c_str()) == 0;
 }
-
-int Platform::ProcessorCount() const { return std::max(1u, std::thread::hardware_concurrency()); }
 
 int64_t Platform::SystemMemoryMB() const {
     long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);

@@ -82,7 +82,6 @@ public:
     /// Puts a pointer or key event into the window system's queue, as a real device would (used by plays).
     void PostPointer(const PointerEvent& e);
     void PostKey(KeyCode key, bool down);
-    void PostQuit();
     bool PointerCaptured() const { return m_captured; }
 
     Clock& GetClock() { return *m_clock; }
@@ -105,7 +104,6 @@ public:
     /// empty when none does.
     std::string LocaleCountry() const;
 
-    int ProcessorCount() const;
     int64_t SystemMemoryMB() const;
     int64_t AvailableMemoryMB() const;
 

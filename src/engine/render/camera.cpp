@@ -147,9 +147,6 @@ Vec3 Camera::ViewportToScreenPoint(const Vec3& v) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
-    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
-}
 
 Ray Camera::ViewportPointToRay(const Vec3& v) const {
     const Vec3 nearPoint = ViewportToWorldPoint({v.x, v.y, NearClip});

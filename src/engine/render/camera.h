@@ -70,7 +70,6 @@ public:
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
-    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     Vec3 ScreenToViewportPoint(const Vec3& screen) const;
     Vec3 ViewportToScreenPoint(const Vec3& viewport) const;
     Ray ViewportPointToRay(const Vec3& viewport) const;

@@ -34,8 +34,6 @@ float Material::GetFloat(std::string_view slot, float fallback) const {
     return it == m_floats.end() ? fallback : it->second;
 }
 
-bool Material::HasFloat(std::string_view slot) const { return m_floats.find(slot) != m_floats.end(); }
-
 void Material::SetVector(std::string_view slot, const Vec4& value) {
     if (auto it = m_vectors.find(slot); it != m_vectors.end())
         it->second = value;
@@ -69,10 +67,6 @@ const std::shared_ptr<Texture>& Material::GetTexture(std::string_view slot) cons
 
 void Material::EnableKeyword(std::string_view keyword) {
     if (!IsKeywordEnabled(keyword)) m_keywords.emplace(keyword);
-}
-
-void Material::DisableKeyword(std::string_view keyword) {
-    if (auto it = m_keywords.find(keyword); it != m_keywords.end()) m_keywords.erase(it);
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const { return m_keywords.find(keyword) != m_keywords.end(); }

@@ -67,7 +67,6 @@ public:
     // --- named parameters
     void SetFloat(std::string_view slot, float value);
     float GetFloat(std::string_view slot, float fallback = 0.0f) const;
-    bool HasFloat(std::string_view slot) const;
     /// By an id of `Shader::PropertyToID`.
     void SetFloat(int id, float value) { SetFloat(Shader::PropertyName(id), value); }
     float GetFloat(int id, float fallback = 0.0f) const { return GetFloat(Shader::PropertyName(id), fallback); }
@@ -80,7 +79,6 @@ public:
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(MaterialSlot::MainTexture, std::move(texture)); }
     /// Named switches that a custom program's author reads (pixel snapping of UI effects, say).
     void EnableKeyword(std::string_view keyword);
-    void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
     /// Offset and scale of every texture lookup: uv * scale + offset.
     Vec2 TextureOffset{0};

@@ -104,11 +104,6 @@ void SkinnedMeshRenderer::SetMesh(std::shared_ptr<engine::Mesh> mesh) {
     m_bindPoses.clear();
 }
 
-void SkinnedMeshRenderer::SetBones(std::vector<Ref<SceneObject>> bones) {
-    m_bones = std::move(bones);
-    m_bindPoses.clear();
-}
-
 void SkinnedMeshRenderer::CaptureBindPoses() {
     if (m_mesh && m_mesh->Data().bindPoses.size() >= m_bones.size()) {
         m_bindPoses = m_mesh->Data().bindPoses;

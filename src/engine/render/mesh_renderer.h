@@ -83,7 +83,6 @@ public:
     /// Keeps the bones; takes bind poses from the mesh, or from the bones as they stand now.
     void SetMesh(std::shared_ptr<engine::Mesh> mesh);
     const std::vector<Ref<SceneObject>>& Bones() const { return m_bones; }
-    void SetBones(std::vector<Ref<SceneObject>> bones);
     /// Extra room around the bones' box for the skin, metres.
     float BoundsMargin = 0.5f;
 

@@ -43,6 +43,5 @@ CallId Component::InvokeRepeating(std::function<void()> fn, float delaySeconds, 
 }
 void Component::CancelInvoke(CallId id) { Engine::Current().CancelCall(id); }
 void Component::CancelInvokes() { Engine::Current().CancelCalls(*this); }
-bool Component::IsInvoking() const { return Engine::Current().HasCalls(*this); }
 
 }  // namespace engine

@@ -43,7 +43,6 @@ public:
     CallId InvokeRepeating(std::function<void()> fn, float delaySeconds, float periodSeconds);
     void CancelInvoke(CallId id);
     void CancelInvokes();
-    bool IsInvoking() const;
 
 protected:
     virtual void OnCreate() {}

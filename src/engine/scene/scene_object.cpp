@@ -344,6 +344,5 @@ void SceneObject::Rotate(const Vec3& eulerDegrees, bool world) {
 
 Vec3 SceneObject::TransformPoint(const Vec3& p) const { return Vec3(LocalToWorld() * Vec4(p, 1.0f)); }
 Vec3 SceneObject::InverseTransformPoint(const Vec3& p) const { return Vec3(WorldToLocal() * Vec4(p, 1.0f)); }
-Vec3 SceneObject::TransformVector(const Vec3& v) const { return Vec3(LocalToWorld() * Vec4(v, 0.0f)); }
 
 }  // namespace engine

@@ -111,7 +111,6 @@ public:
     Vec3 InverseTransformPoint(const Vec3& p) const;
     Vec3 TransformDirection(const Vec3& d) const { return Rotation() * d; }
     Vec3 InverseTransformDirection(const Vec3& d) const { return glm::inverse(Rotation()) * d; }
-    Vec3 TransformVector(const Vec3& v) const;
     /// Raised by a write to this object's pose or an ancestor's since the version was last read; lets physics see
     /// transform writes.
     uint64_t PoseVersion() const {

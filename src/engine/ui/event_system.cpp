@@ -52,11 +52,6 @@ std::vector<std::shared_ptr<PointerEventData>> EventSystem::Pointers() const {
     return out;
 }
 
-bool EventSystem::IsPointerOverUi(int64_t id) const {
-    auto p = Pointer(id);
-    return p && p->pointerCurrentRaycast.object;
-}
-
 void EventSystem::BeginFrame() {
     for (auto& [id, p] : m_pointers) p->delta = Vec2{0};
 }

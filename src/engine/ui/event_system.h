@@ -30,7 +30,6 @@ public:
     /// The live event of a pointer that is down, or null.
     std::shared_ptr<PointerEventData> Pointer(int64_t id) const;
     std::vector<std::shared_ptr<PointerEventData>> Pointers() const;
-    bool IsPointerOverUi(int64_t id) const;
 
     /// Every graphic under a screen point that catches pointers, topmost first.
     static std::vector<RaycastResult> RaycastAll(const Vec2& screenPoint);

@@ -130,7 +130,6 @@ std::shared_ptr<Font> Font::Get(FontStyle style) {
 
 const std::vector<uint8_t>& Font::AtlasPixels() { return Lib().atlas.pixels; }
 int Font::AtlasSize() { return kAtlasSize; }
-uint64_t Font::AtlasVersion() { return Lib().atlas.version; }
 uint64_t Font::AtlasGeneration() { return Lib().atlas.generation; }
 
 bool Font::TakeDirtyRows(int& top, int& bottom) {

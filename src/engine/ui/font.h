@@ -41,8 +41,6 @@ public:
     /// The atlas every font draws from: square, RGBA, top row first.
     static const std::vector<uint8_t>& AtlasPixels();
     static int AtlasSize();
-    /// Changes whenever a glyph is added; the drawing step uploads then.
-    static uint64_t AtlasVersion();
     /// The rows written since the last call, [top, bottom) from the top; false when none were.
     static bool TakeDirtyRows(int& top, int& bottom);
     /// Changes whenever the atlas was full and its glyphs were dropped; cached layouts are stale then.

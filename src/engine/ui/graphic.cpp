@@ -71,11 +71,6 @@ void Graphic::Track() {
 
 void Graphic::SetRenderAlpha(float alpha) { m_alpha.Start(alpha, 0, false); }
 
-void Graphic::SetRenderColor(const Vec4& color) {
-    m_tintFade.Start(color, 0, false);
-    m_tint = color;
-}
-
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     m_alpha.Start(alpha, Owner().ActiveInHierarchy() ? duration : 0.0f, ignoreTimeScale);
     Track();
@@ -108,12 +103,6 @@ Vec4 Graphic::DrawnColor() const {
     Vec4 c = Color * RenderColor();
     c.w *= GroupStateOf(Owner()).alpha;
     return c;
-}
-
-bool Graphic::IsDrawn() const {
-    if (!IsActiveAndEnabled()) return false;
-    Canvas* canvas = Rect().GetCanvas();
-    return canvas && canvas->IsActiveAndEnabled();
 }
 
 }  // namespace engine::ui

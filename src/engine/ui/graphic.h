@@ -23,7 +23,6 @@ public:
     Vec4 RenderColor() const { return {m_tint.x, m_tint.y, m_tint.z, m_tint.w * m_alpha.value}; }
     float RenderAlpha() const { return m_alpha.value; }
     void SetRenderAlpha(float alpha);
-    void SetRenderColor(const Vec4& color);
     /// Fades the rendered alpha to `alpha` over `duration` seconds of game time (or real frame time).
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     /// Fades the tint; its alpha too when `useAlpha`. Runs beside an alpha fade without disturbing it.
@@ -31,8 +30,6 @@ public:
 
     /// The colour drawn: Color times the rendered tint times the groups' alpha.
     Vec4 DrawnColor() const;
-    /// Whether it draws at all this frame (active, enabled, under an enabled canvas).
-    bool IsDrawn() const;
 
     /// The size it would like for layout, in its canvas's units; negative when it has no opinion.
     virtual Vec2 PreferredSize() const { return Vec2{-1}; }

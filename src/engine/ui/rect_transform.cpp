@@ -11,16 +11,6 @@ RectTransform& RectOf(SceneObject& object) {
     return object.Add<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(const Vec2& a) {
-    AdoptWrittenPosition();
-    m_anchorMin = a;
-    WritePosition();
-}
-void RectTransform::SetAnchorMax(const Vec2& a) {
-    AdoptWrittenPosition();
-    m_anchorMax = a;
-    WritePosition();
-}
 void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
     AdoptWrittenPosition();
     m_anchorMin = min;
@@ -41,9 +31,6 @@ void RectTransform::SetSizeDelta(const Vec2& s) {
     m_sizeDelta = s;
     WritePosition();
 }
-
-Vec2 RectTransform::OffsetMin() const { return m_anchoredPosition - m_sizeDelta * m_pivot; }
-Vec2 RectTransform::OffsetMax() const { return m_anchoredPosition + m_sizeDelta * (Vec2{1} - m_pivot); }
 
 void RectTransform::SetOffsets(const Vec2& offsetMin, const Vec2& offsetMax) {
     m_sizeDelta = offsetMax - offsetMin;

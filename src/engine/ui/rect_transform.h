@@ -30,15 +30,10 @@ public:
     const Vec2& Pivot() const { return m_pivot; }
     const Vec2& AnchoredPosition() const { return m_anchoredPosition; }
     const Vec2& SizeDelta() const { return m_sizeDelta; }
-    void SetAnchorMin(const Vec2& a);
-    void SetAnchorMax(const Vec2& a);
     void SetAnchors(const Vec2& min, const Vec2& max);
     void SetPivot(const Vec2& p);
     void SetAnchoredPosition(const Vec2& p);
     void SetSizeDelta(const Vec2& s);
-    /// Distances of the lower-left and upper-right corners from their anchors.
-    Vec2 OffsetMin() const;
-    Vec2 OffsetMax() const;
     void SetOffsets(const Vec2& offsetMin, const Vec2& offsetMax);
     /// Fills the parent: anchors 0..1, offsets 0.
     void Stretch();

@@ -113,20 +113,4 @@ Vec2 ScrollRect::NormalizedPosition() const {
     return out;
 }
 
-void ScrollRect::SetNormalizedPosition(const Vec2& t) {
-    RectTransform* content = Content.TryGet();
-    if (!content) return;
-    Rect view = ViewRect().LocalRect();
-    Vec2 p = content->AnchoredPosition();
-    Rect c = ContentInView(ViewRect(), *content, p);
-    float scale = ContentScale();
-    for (int axis = 0; axis < 2; ++axis) {
-        float travel = c.size[axis] - view.size[axis];
-        if (travel <= 0) continue;
-        float wantedMin = view.min[axis] - Clamp01(t[axis]) * travel;
-        p[axis] += (wantedMin - c.min[axis]) / std::max(scale, 1e-6f);
-    }
-    MoveContent(p);
-}
-
 }  // namespace engine::ui

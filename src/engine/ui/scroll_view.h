@@ -23,7 +23,6 @@ public:
 
     /// 0..1 per axis: (0, 0) shows the content's lower-left end, (0, 1) its top.
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(const Vec2& p);
     Vec2 Velocity() const { return m_velocity; }
     void StopMovement() { m_velocity = Vec2{0}; }
 

@@ -45,10 +45,4 @@ void ToggleGroup::NotifyOn(Toggle& toggle) {
         if (t && t.TryGet() != &toggle && t->IsOn()) t->SetIsOn(false);
 }
 
-bool ToggleGroup::AnyOn() const {
-    for (auto& t : m_toggles)
-        if (t && t->IsOn()) return true;
-    return false;
-}
-
 }  // namespace engine::ui

@@ -34,7 +34,6 @@ class ToggleGroup : public Component {
 public:
     bool AllowSwitchOff = false;
     void NotifyOn(Toggle& toggle);
-    bool AnyOn() const;
     void Register(Toggle& toggle);
 
 private:

@@ -23,7 +23,6 @@ float& CurrentTimeScale() {
 }  // namespace
 
 bool GameplayUtils::OnPause() { return engine::Time::TimeScale() == 0; }
-float GameplayUtils::RememberedTimeScale() { return CurrentTimeScale(); }
 
 void GameplayUtils::PauseGame() {
     if (engine::Time::TimeScale() > 0) CurrentTimeScale() = engine::Time::TimeScale();

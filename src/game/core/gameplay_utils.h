@@ -12,7 +12,6 @@ public:
     static void ResumeGame();
     /// Writes the picture to the data folder; returns the path, empty when nothing draws.
     static std::string PerformScreenshot(int superSize);
-    static float RememberedTimeScale();
 };
 
 }  // namespace Game

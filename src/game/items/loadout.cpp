@@ -68,13 +68,4 @@ std::optional<SkinSlot> Loadout::SkinSlotFromKey(const std::string& key) {
     return std::nullopt;
 }
 
-const std::vector<SkinSlot>& Loadout::SkinSlotsInOrder() {
-    static const std::vector<SkinSlot> order = [] {
-        std::vector<SkinSlot> out;
-        for (const auto& [s, key] : SkinKeys()) out.push_back(s);
-        return out;
-    }();
-    return order;
-}
-
 }  // namespace Game::Shop

@@ -40,8 +40,6 @@ struct Loadout {
     static std::optional<int> WeaponSlotFromKey(const std::string& key);
     static const std::string& KeyFromSkinSlot(Items::SkinSlot slot);
     static std::optional<Items::SkinSlot> SkinSlotFromKey(const std::string& key);
-    /// The body slots in the order a new loadout lists them.
-    static const std::vector<Items::SkinSlot>& SkinSlotsInOrder();
 };
 
 }  // namespace Game::Shop

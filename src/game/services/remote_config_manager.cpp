@@ -102,8 +102,6 @@ RemoteConfigManager::RemoteConfigLoadedAction& RemoteConfigManager::Loaded() {
     return loaded;
 }
 
-void RemoteConfigManager::UseService(std::unique_ptr<IRemoteConfigService> service) { g_service = std::move(service); }
-
 RemoteConfigManager* RemoteConfigManager::TryInstance() { return g_instance.TryGet(); }
 
 RemoteConfigManager& RemoteConfigManager::Instance() {

@@ -52,8 +52,6 @@ public:
     }
     /// The table's defaults as texts, keyed by the service's keys.
     std::map<std::string, std::string> DefaultValues() const;
-    /// The service to fetch from; the data folder's file unless a test gives another before the first use.
-    static void UseService(std::unique_ptr<IRemoteConfigService> service);
 
 protected:
     void OnCreate() override { Setup(); }

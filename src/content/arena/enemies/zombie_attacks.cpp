@@ -79,7 +79,6 @@ std::shared_ptr<Modifier> ProgressModifier(engine::Curve curve, float coefficien
 }  // namespace
 
 const AttackList& ZombieAttacks(ZombieKind kind) { return Lists(kind, false); }
-const AttackList& FeralZombieAttacks(ZombieKind kind) { return Lists(kind, true); }
 
 std::shared_ptr<AS::WaveAttackModifier> WaveAttackModifierAsset() {
     // Ten waves along the curve, then a tenth more for each further wave.

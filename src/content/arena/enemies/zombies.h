@@ -31,8 +31,6 @@ const engine::Template& ZombieRagdollTemplate();
 using AttackList = std::vector<Brekko::AttaskSystem::AnimatedAttackDataRef>;
 /// The attacks a kind starts with.
 const AttackList& ZombieAttacks(ZombieKind kind);
-/// Harder-hitting lists for later waves: the same moves with heavier blows, for the arena's enemy modifiers.
-const AttackList& FeralZombieAttacks(ZombieKind kind);
 
 /// Blows grow with the wave number and with the survival clock's minutes.
 std::shared_ptr<Brekko::AttaskSystem::WaveAttackModifier> WaveAttackModifierAsset();

@@ -227,11 +227,4 @@ Pose CrouchPose(float t, float period) {
     return p;
 }
 
-std::vector<BonePose> SampleLoop(const Proportions& body, int frames, const std::function<Pose(float)>& pose) {
-    std::vector<BonePose> out;
-    for (int i = 0; i < frames; i++)
-        out.push_back(ToBonePose(Solve(body, pose(float(i) / float(frames))), body.Height));
-    return out;
-}
-
 }  // namespace Content::Kit

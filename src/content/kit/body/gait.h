@@ -46,7 +46,4 @@ Pose IdlePose(float t, float period = 3.2f);
 /// Low on bent knees, chest forward, hands ready; breathes once a period.
 Pose CrouchPose(float t, float period = 2.4f);
 
-/// Equally spaced frames of a loop, the last one short of the first.
-std::vector<BonePose> SampleLoop(const Proportions& body, int frames, const std::function<Pose(float phase)>& pose);
-
 }  // namespace Content::Kit

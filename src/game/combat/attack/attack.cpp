@@ -79,11 +79,6 @@ std::vector<AttackRef> AttackStack::GetAttacksBefore(double time) const {
     return {m_SortedList.begin(), m_SortedList.begin() + (end - m_Times.begin())};
 }
 
-double AttackStack::TimeOf(const AttackRef& attack) const {
-    const auto it = std::find(m_SortedList.begin(), m_SortedList.end(), attack);
-    return it == m_SortedList.end() ? ErrorTime : m_Times[size_t(it - m_SortedList.begin())];
-}
-
 // ---------------------------------------------------------------- AttackManager
 
 AttackManager& AttackManager::Instance() {

@@ -78,8 +78,6 @@ public:
     /// The attacks due at or before `time`, in order, as a copy the stack may change under.
     std::vector<AttackRef> GetAttacksBefore(double time) const;
     int Count() const { return static_cast<int>(m_SortedList.size()); }
-    /// The due time of a held attack, ErrorTime when it is not held.
-    double TimeOf(const AttackRef& attack) const;
 
 private:
     std::vector<AttackRef> m_SortedList;

@@ -103,8 +103,6 @@ void EnemyAI::OnDie() {
     deadTimeout = 0;
 }
 
-void EnemyAI::EaseSpeed() {}
-
 void Zombie::OnStart() {
     EnemyAI::OnStart();
     if (!animator) animator = Owner().GetInChildren<engine::Animator>();

@@ -43,8 +43,6 @@ protected:
     void PhysicsStep() override;
     void OnDie() override;
     virtual void UpdateAnimState() {}
-    /// Eases the speed toward the state's target; used by both kinds.
-    void EaseSpeed();
 
 private:
     void Chase();
