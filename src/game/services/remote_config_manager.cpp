@@ -19,7 +19,6 @@ namespace Tiverlund::RemoteData {
 namespace {
 
 engine::Ref<RemoteConfigManager> g_instance;
-std::unique_ptr<IRemoteConfigService> g_service;
 
 using N = RemoteConfigParameterName;
 using T = RemoteConfigParameterType;
@@ -125,18 +124,14 @@ void RemoteConfigManager::Setup() {
         resetRegistered = true;
         engine::Engine::RegisterStaticReset([] {
             g_instance = nullptr;
-            g_service.reset();
             Loaded().Clear();
         });
     }
     engine::Engine::Current().DontDestroyOnLoad(Owner().Root());
     g_instance = this;
-    auto service = std::move(g_service);
-    if (!service) {
-        std::string dir = engine::Platform::TryCurrent() ? engine::Platform::Current().DataDir() : std::string(".");
-        service = std::make_unique<LocalRemoteConfigService>(
-            (std::filesystem::path(dir) / LocalRemoteConfigService::FileName).string());
-    }
+    const std::string dir = engine::Platform::TryCurrent() ? engine::Platform::Current().DataDir() : std::string(".");
+    auto service = std::make_unique<LocalRemoteConfigService>(
+        (std::filesystem::path(dir) / LocalRemoteConfigService::FileName).string());
     m_configLoader = std::make_shared<Adapters::FirebaseRemoteAdapter>(std::move(service));
     engine::Ref<RemoteConfigManager> self(this);
     m_configLoader->StartLoadRemoteConfig(DefaultValues(), [self](bool updated, int tries) {

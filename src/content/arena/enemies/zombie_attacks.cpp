@@ -18,7 +18,6 @@ struct Blow {
     float minDamage, maxDamage;
 };
 
-constexpr float kFeralShare = 1.6f;     ///< how much harder the feral lists hit
 constexpr float kModifierChance = 100;  ///< percent: every blow carries the run's modifiers
 
 Blow BlowOf(ZombieKind kind) {
@@ -34,12 +33,12 @@ Blow BlowOf(ZombieKind kind) {
     return {ClawClip, 0.48f, 6, 9};
 }
 
-AS::AnimatedAttackDataRef MakeAttack(const Blow& blow, float share) {
+AS::AnimatedAttackDataRef MakeAttack(const Blow& blow) {
     auto attack = std::make_shared<AS::AnimatedAttackData>();
     attack->m_AttackClip = blow.clip(Characters::Figure(Characters::CastMember::Zombie));
     attack->m_AttackDelay = blow.delay;
-    attack->m_MinDamage = blow.minDamage * share;
-    attack->m_MaxDamage = blow.maxDamage * share;
+    attack->m_MinDamage = blow.minDamage;
+    attack->m_MaxDamage = blow.maxDamage;
     attack->m_OverrideName = kAttackSlot;
     // The attack state loops its clip while the flag holds; leaving lowers it.
     const Parameter on{kOnAttack, Parameter::Type::Bool, 0, 0, true};
@@ -53,17 +52,13 @@ AS::AnimatedAttackDataRef MakeAttack(const Blow& blow, float share) {
     return attack;
 }
 
-const AttackList& Lists(ZombieKind kind, bool feral) {
+const AttackList& Lists(ZombieKind kind) {
     static const auto built = [] {
-        std::array<std::array<AttackList, 2>, kZombieKinds> lists;
-        for (int k = 0; k < kZombieKinds; ++k) {
-            const Blow blow = BlowOf(ZombieKind(k));
-            lists[size_t(k)][0] = {MakeAttack(blow, 1)};
-            lists[size_t(k)][1] = {MakeAttack(blow, kFeralShare)};
-        }
+        std::array<AttackList, kZombieKinds> lists;
+        for (int k = 0; k < kZombieKinds; ++k) lists[size_t(k)] = {MakeAttack(BlowOf(ZombieKind(k)))};
         return lists;
     }();
-    return built[size_t(kind)][feral ? 1 : 0];
+    return built[size_t(kind)];
 }
 
 template <class Modifier>
@@ -78,7 +73,7 @@ std::shared_ptr<Modifier> ProgressModifier(engine::Curve curve, float coefficien
 
 }  // namespace
 
-const AttackList& ZombieAttacks(ZombieKind kind) { return Lists(kind, false); }
+const AttackList& ZombieAttacks(ZombieKind kind) { return Lists(kind); }
 
 std::shared_ptr<AS::WaveAttackModifier> WaveAttackModifierAsset() {
     // Ten waves along the curve, then a tenth more for each further wave.
