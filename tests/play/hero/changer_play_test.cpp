@@ -35,12 +35,7 @@ TEST(HeroChangerPlay, HeBuysTheRobotFrameWalksAsTheRobotAndTurnsBack) {
     Game::Player& hero = Hero(p);
     ASSERT_FALSE(IsRobot(p));
 
-    shop_play::OpenShopAt(p, "Power-ups", Ids::TransformerRobot);
-    ASSERT_TRUE(p.Tap("Buy"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("Equip"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("ShopExit"));
+    shop_play::BuyEquipAndLeave(p, "Power-ups", Ids::TransformerRobot);
     ASSERT_TRUE(p.Until(2, [&] { return IsRobot(p); })) << p.Describe();
     EXPECT_FALSE(hero.Owner().ActiveInHierarchy()) << "the hero waits hidden";
     EXPECT_TRUE(Visible(kTransformation));

@@ -39,12 +39,7 @@ TEST(OutfitPlay, TheSuitHeBuysIsWornByHisRagdollToo) {
     ASSERT_TRUE(hero && ragdoll) << "no clothing anchors on the hero or his ragdoll";
     EXPECT_TRUE(DressedAlike(*hero, *ragdoll)) << "the ragdoll starts in another look";
 
-    shop_play::OpenShopAt(p, "Suits", Ids::HeroSuit);
-    ASSERT_TRUE(p.Tap("Buy"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("Equip"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("ShopExit"));
+    shop_play::BuyEquipAndLeave(p, "Suits", Ids::HeroSuit);
     p.Seconds(1);
     EXPECT_TRUE(DressedAlike(*hero, *ragdoll)) << "the ragdoll keeps the old look";
 

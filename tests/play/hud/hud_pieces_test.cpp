@@ -116,12 +116,7 @@ TEST(HudPieces, TheShopAndTheDailyBonusShowMoneyAndGemsAlike) {
 TEST(HudPieces, ATapOnARunningPowerUpsIconTellsWhatItIsAndHowLongItHasLeft) {
     Play p(shop_play::With(6500));
     shop_play::IntoCity(p);
-    shop_play::OpenShopAt(p, "Power-ups", Content::Catalogue::Ids::TransformerRobot);
-    ASSERT_TRUE(p.Tap("Buy"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("Equip"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("ShopExit"));
+    shop_play::BuyEquipAndLeave(p, "Power-ups", Content::Catalogue::Ids::TransformerRobot);
     ASSERT_TRUE(p.Until(3, [] { return Visible("Disc"); })) << "the running power-up's icon";
     p.Frames(30);
 

@@ -39,12 +39,7 @@ TEST(RobotHealPlay, TheCarFormsDeathWaitsForTheOfferAndAWatchedVideoSavesIt) {
     Play p(o);
     shop_play::IntoCity(p);
     p.Seconds(1);
-    shop_play::OpenShopAt(p, "Power-ups", Ids::TransformerRobot);
-    ASSERT_TRUE(p.Tap("Buy"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("Equip"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("ShopExit"));
+    shop_play::BuyEquipAndLeave(p, "Power-ups", Ids::TransformerRobot);
     ASSERT_TRUE(p.Until(2, [&] { return Hero(p).Owner().Get<Transformer>() != nullptr; })) << p.Describe();
     Game::Player& robot = Hero(p);
     auto& transformer = *robot.Owner().Get<Transformer>();

@@ -66,6 +66,16 @@ inline void OpenShopAt(Play& p, const char* category, int id) {
     p.Frames(1);
 }
 
+/// Opens the shop at an item, buys it, puts it on and leaves the shop, as a player does.
+inline void BuyEquipAndLeave(Play& p, const char* category, int id) {
+    OpenShopAt(p, category, id);
+    ASSERT_TRUE(p.Tap("Buy"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("Equip"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("ShopExit"));
+}
+
 /// The name on the shop card's information panel.
 inline std::string ShownName() {
     auto* panel = Game::Shop::ShopInfoPanelManager::Instance()->CurrentPanel();

@@ -30,12 +30,7 @@ const engine::Vec3 kStreet{-150, 0, -70};       ///< the start street's centre, 
 void BecomeRobot(Play& p) {
     shop_play::IntoCity(p);
     p.Seconds(1);
-    shop_play::OpenShopAt(p, "Power-ups", Ids::TransformerRobot);
-    ASSERT_TRUE(p.Tap("Buy"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("Equip"));
-    p.Frames(2);
-    ASSERT_TRUE(p.Tap("ShopExit"));
+    shop_play::BuyEquipAndLeave(p, "Power-ups", Ids::TransformerRobot);
     ASSERT_TRUE(p.Until(2, [&] { return Hero(p).Owner().Get<Transformer>() != nullptr; })) << p.Describe();
 }
 
