@@ -445,10 +445,6 @@ void Engine::CancelCalls(Component& owner) {
         if (c.owner == &owner) c.owner = nullptr;
 }
 
-bool Engine::HasCalls(const Component& owner) const {
-    return std::any_of(m_calls.begin(), m_calls.end(), [&](const DelayedCall& c) { return c.owner == &owner; });
-}
-
 void Engine::RunCalls() {
     const double now = m_time.gameTime;
     const size_t count = m_calls.size();

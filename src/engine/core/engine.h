@@ -163,7 +163,6 @@ public:
     CallId AddCall(Component& owner, std::function<void()> fn, float delay, float period);
     void CancelCall(CallId id);
     void CancelCalls(Component& owner);
-    bool HasCalls(const Component& owner) const;
 
 private:
     friend class Time;
