@@ -151,19 +151,22 @@ void MentorHouse(LayoutBuilder& b, const Block&) {
     b.AddBlockSolid(passage, 18.2f, 18.8f, L::Roof);
     AddBuilding(b, Make({{-356, -23}, {-312, -19}}, 9.0f, Facade::Shutters, RoofKind::Hip, blue, C::Hex(0xdc4a3d),
                         District::OldTown, NorthSide, true));
-    // An outside stair up the mentor's south wall, so the first quest needs no powers.
-    const Rect flight{{-347, -44.6f}, {-326, -42}};
-    b.AddGround(GroundRank::Special, {{{-326, -44.6f}, {-324, -42}}, SidewalkY, 0, 0, false, 3, SurfaceKind::Lot});
+    // An outside stair up the mentor's south wall, so the first quest needs no powers. It is as wide as the gap to
+    // the shuttered house, so its foot lies across the way west from the start through the passage: a narrow one
+    // by the wall stood beside that way, and a new player ran past it.
+    constexpr float kStairSouth = -48;  ///< the shuttered house's north wall
+    const Rect flight{{-347, kStairSouth}, {-326, -42}};
+    b.AddGround(GroundRank::Special, {{{-326, kStairSouth}, {-324, -42}}, SidewalkY, 0, 0, false, 3, SurfaceKind::Lot});
     b.Out.Decks.push_back({flight, SidewalkY, 12.2f - SidewalkY, 0, true, 0.4f, SurfaceKind::Stairs});
-    b.Out.Decks.push_back({{{-351, -44.6f}, {-347, -42}}, 12.2f, 0, 1, false, 0.4f, SurfaceKind::Stairs});
+    b.Out.Decks.push_back({{{-351, kStairSouth}, {-347, -42}}, 12.2f, 0, 1, false, 0.4f, SurfaceKind::Stairs});
     float run = flight.Size().x, rise = 12.2f - SidewalkY;
     Quat tilt = engine::AngleAxis(-90, engine::Axis::Up) *
                 engine::AngleAxis(-std::atan2(rise, run) * engine::kRad2Deg, engine::Axis::Right);
     Vec3 up = tilt * engine::Axis::Up;
     Vec3 mid{flight.Centre().x, (SidewalkY + 12.2f) / 2, flight.Centre().y};
     b.AddTiltedSolid(mid - up * 0.2f, {flight.Size().y / 2, 0.2f, std::hypot(run, rise) / 2}, tilt, L::Terrain);
-    b.AddBlockSolid({{-351, -44.6f}, {-347, -42}}, 11.8f, 12.2f, L::Terrain);
-    b.AddProp({PropKind::Fence, {-336.5f, 12.2f, -44.6f}, 90, {21, 1.0f, 0.1f}, 0, C::Iron});
+    b.AddBlockSolid({{-351, kStairSouth}, {-347, -42}}, 11.8f, 12.2f, L::Terrain);
+    b.AddProp({PropKind::Fence, {-336.5f, 12.2f, kStairSouth}, 90, {21, 1.0f, 0.1f}, 0, C::Iron});
     b.KeepClear.push_back({{-362, -62}, {-308, -17}});
     // The pavement before the passage too: a tree there hid the start's light from the street across.
     b.OpenSights.push_back({{-308, passage.Min.y}, {-300, passage.Max.y}});
