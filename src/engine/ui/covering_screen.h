@@ -11,7 +11,7 @@ namespace engine::ui {
 
 class CoveringScreen : public Component {
 public:
-    /// The screen shown last, which takes input, or null.
+    /// The screen that takes input, or null: the one on the canvas drawn last, and of those the one shown last.
     static CoveringScreen* Top();
     /// Whether input may reach `control`: no screen covers the game, or the control lies on the top one.
     static bool Admits(const SceneObject& control);

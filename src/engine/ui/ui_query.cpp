@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/covering_screen.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen.h"
@@ -64,6 +65,11 @@ TapTarget Examine(SceneObject& control) {
         out.covered = true;
         out.coveredBy = o->Path();
         break;
+    }
+    // A screen that covers the game takes every press, also where it draws nothing over the control.
+    if (!out.covered && !CoveringScreen::Admits(control)) {
+        out.covered = true;
+        out.coveredBy = CoveringScreen::Top()->Owner().Path();
     }
     return out;
 }

@@ -119,3 +119,38 @@ TEST_F(Covering, GameTimeStandsStillWhileShownWithoutTouchingTheTimeScale) {
     EXPECT_GT(Time::GameTime(), game);
     EXPECT_GT(engine.PhysicsStepCount(), steps);
 }
+
+// A question opened while an ad stands on a canvas drawn over it waits beneath: the ad's button answers, and the
+// question takes input once the ad is gone.
+TEST_F(Covering, TheScreenDrawnOnTopTakesInputWhicheverOpenedLast) {
+    auto& adCanvas = engine.CreateObject("AdCanvas").Add<Canvas>();
+    adCanvas.SortingOrder = 100;
+    auto& ad = adCanvas.Owner().AddChild("Ad");
+    RectOf(ad).SetSizeDelta({1920, 1080});
+    ad.Add<Image>();
+    ad.Add<CoveringScreen>();
+    auto& adClose = ad.AddChild("AdClose");
+    RectOf(adClose).SetSizeDelta({200, 100});
+    RectOf(adClose).SetAnchoredPosition({0, 300});
+    adClose.Add<Image>();
+    auto& adCloses = adClose.Add<Clicks>();
+    adClose.Add<KeyBinding>().Keys = {Key::Escape};
+    cover->FindDeep("Close", true)->Add<KeyBinding>().Keys = {Key::Escape};  // the question's "No"
+
+    Frame();
+    cover->SetActive(true);  // opened after the ad, on the lower canvas
+    Frame();
+    Tap({640, 560});  // the ad's button, 300 canvas units over the middle
+    EXPECT_EQ(adCloses.count, 1);
+    EXPECT_EQ(closes->count, 0);
+
+    Frame({}, {{Key::Escape, true}});
+    Frame({}, {{Key::Escape, false}});
+    EXPECT_EQ(adCloses.count, 2) << "Escape presses the ad's button, drawn on top";
+    EXPECT_EQ(closes->count, 0);
+
+    ad.SetActive(false);
+    Frame();
+    Tap({640, 493});
+    EXPECT_EQ(closes->count, 1) << "with the ad gone the question answers";
+}
