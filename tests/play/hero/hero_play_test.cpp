@@ -180,6 +180,9 @@ TEST(HeroPlay, RunningAboutTheStreetsHeStaysOnTheGround) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
     Game::Player& hero = Hero(p);
+    // Along the street: the start faces the passage to the mentor's outside stair, whose foot lies across the way.
+    hero.Teleport(hero.Owner().Position() + engine::Vec3{0, 0.05f, 0}, engine::LookRotation(engine::Vec3{0, 0, 1}));
+    p.Seconds(1);
     auto* controller = hero.Owner().Get<Game::AnimationController>();
     const float streetY = hero.Owner().Position().y;
     p.KeyDown(Key::W);
