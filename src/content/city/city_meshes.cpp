@@ -30,6 +30,8 @@ constexpr float WallPanel = 27.0f;            ///< m: a quay wall's cast panel, 
 constexpr float PanelShadeRange = 0.14f;      ///< share of its colour the darkest panel loses
 constexpr float CopingDepth = 0.35f;          ///< m of pale coping along a quay wall's top
 constexpr float TideBand = 1.2f;              ///< m above the sea the tide darkens a quay wall
+constexpr float StepRise = 0.18f;             ///< m: one step of a flight drawn over a sloping deck
+constexpr float RiserShade = 0.72f;           ///< share of a tread's colour its riser keeps
 
 using C::Lin;
 
@@ -88,12 +90,41 @@ void QuayWall(MeshWriter& w, Vec3 a, Vec3 b, float bottom, Vec3 colour) {
     }
 }
 
+/// A sloping flight drawn as treads and risers over its slope, which read as a ramp. Each tread stands at the
+/// slope's height at its middle, so feet on the slope keep within half a step of the treads.
+void Flight(MeshWriter& w, const Surface& s, Vec3 colour) {
+    const Rect& r = s.Area;
+    const bool alongX = s.Axis == 0;
+    const float low = alongX ? (s.RiseTowardsMin ? r.Max.x : r.Min.x) : (s.RiseTowardsMin ? r.Max.y : r.Min.y);
+    const float high = alongX ? (s.RiseTowardsMin ? r.Min.x : r.Max.x) : (s.RiseTowardsMin ? r.Min.y : r.Max.y);
+    const float side0 = alongX ? r.Min.y : r.Min.x, side1 = alongX ? r.Max.y : r.Max.x;
+    auto at = [&](float along, float side, float y) { return alongX ? Vec3(along, y, side) : Vec3(side, y, along); };
+    const Vec3 downFlight = glm::normalize(at(low, 0, 0) - at(high, 0, 0));
+    const Vec3 up(0, 1, 0), riser = colour * RiserShade;
+    const int steps = std::max(1, int(std::round(s.Rise / StepRise)));
+    float below = s.Height;
+    for (int i = 0; i < steps; i++) {
+        const float a = low + (high - low) * float(i) / float(steps);
+        const float b = low + (high - low) * float(i + 1) / float(steps);
+        const float y = s.Height + s.Rise * (float(i) + 0.5f) / float(steps);
+        w.QuadFacing(at(a, side0, below), at(a, side1, below), at(a, side1, y), at(a, side0, y), downFlight, riser);
+        w.QuadFacing(at(a, side0, y), at(a, side1, y), at(b, side1, y), at(b, side0, y), up, colour);
+        below = y;
+    }
+    const float top = s.Height + s.Rise;
+    w.QuadFacing(at(high, side0, below), at(high, side1, below), at(high, side1, top), at(high, side0, top), downFlight,
+                 riser);
+}
+
 void GroundPiece(MeshWriter& w, const Surface& s) {
     Vec3 colour = Lin(GroundColour(s.Kind));
     const Rect& r = s.Area;
     auto at = [&](float x, float z) { return Vec3(x, s.HeightAt({x, z}), z); };
     Vec3 nw = at(r.Min.x, r.Max.y), ne = at(r.Max.x, r.Max.y), se = at(r.Max.x, r.Min.y), sw = at(r.Min.x, r.Min.y);
-    w.Quad(nw, ne, se, sw, colour);
+    if (s.Kind == SurfaceKind::Stairs && s.Rise > 0)
+        Flight(w, s, colour);
+    else
+        w.Quad(nw, ne, se, sw, colour);
     // Sides show as kerbs, quay walls and the walls of sunken courts; a road needs none.
     if (s.Kind == SurfaceKind::Road || s.Kind == SurfaceKind::Sand || s.Kind == SurfaceKind::Deck) return;
     float depth = std::min(s.Thickness, s.Top() - SeaBedY);
@@ -115,7 +146,10 @@ void DeckPiece(MeshWriter& w, const Surface& s) {
     Vec3 colour = Lin(s.Kind == SurfaceKind::Stairs ? C::Cream * 0.9f : C::Asphalt);
     auto at = [&](float x, float z) { return Vec3(x, s.HeightAt({x, z}), z); };
     Vec3 nw = at(r.Min.x, r.Max.y), ne = at(r.Max.x, r.Max.y), se = at(r.Max.x, r.Min.y), sw = at(r.Min.x, r.Min.y);
-    w.Quad(nw, ne, se, sw, colour);
+    if (s.Kind == SurfaceKind::Stairs && s.Rise > 0)
+        Flight(w, s, colour);
+    else
+        w.Quad(nw, ne, se, sw, colour);
     Vec3 down(0, -s.Thickness, 0);
     Vec3 edge = Lin(C::Concrete);
     w.Quad(sw, se, se + down, sw + down, edge);
