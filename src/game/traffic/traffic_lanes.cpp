@@ -76,6 +76,12 @@ LaneEnds TrafficManager::CalcTargetSidewalkPoint(const RoadPoint& from, const Ro
     return LaneOf(from, to, lane, SideWalkLineSize, SideWalkLineSize);
 }
 
+int TrafficManager::SegmentLanes(const RoadPoint& from, const RoadPoint& to) {
+    if (to.IsJunction() && !from.IsJunction()) return from.LineCount;
+    if (from.IsJunction() && !to.IsJunction()) return to.LineCount;
+    return to.LineCount;
+}
+
 void TrafficManager::GetNextRoute(const RoadPoint*& from, const RoadPoint*& to, int& lane) {
     if (!from || !to || to->RoadLinks.empty()) return;
     const int count = static_cast<int>(to->RoadLinks.size());
@@ -85,10 +91,11 @@ void TrafficManager::GetNextRoute(const RoadPoint*& from, const RoadPoint*& to, 
     if (!next) return;
     from = to;
     to = next;
-    if (to->LineCount > from->LineCount || from->RoadLinks.size() != 2)
-        lane = TrafficManager::Dice().Range(1, std::max(to->LineCount, 1) + 1);
+    const int lanes = SegmentLanes(*from, *to);
+    if (lanes > from->LineCount || from->RoadLinks.size() != 2)
+        lane = TrafficManager::Dice().Range(1, std::max(lanes, 1) + 1);
     else
-        lane = std::min(lane, to->LineCount);
+        lane = std::min(lane, lanes);
 }
 
 RoadPoint* TrafficManager::BestDestinationPoint(const RoadPoint& point) {
@@ -164,7 +171,8 @@ std::vector<Vec3> TrafficManager::LaneRoute(const Vec3& from, const Vec3& to, in
     const auto route = RoadRoute(from, to);
     std::vector<Vec3> line;
     for (size_t i = 0; i + 1 < route.size(); ++i) {
-        const LaneEnds ends = CalcTargetPoint(*route[i], *route[i + 1], std::clamp(lane, 1, route[i]->LineCount));
+        const LaneEnds ends = CalcTargetPoint(*route[i], *route[i + 1],
+                                              std::clamp(lane, 1, std::max(SegmentLanes(*route[i], *route[i + 1]), 1)));
         line.push_back(ends.Start);
         line.push_back(ends.End);
     }

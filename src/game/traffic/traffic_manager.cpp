@@ -354,7 +354,7 @@ int TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
     LaneEnds ends;
     // A car started outside the active sectors goes back to its pool at its first slow update: a robot or a police
     // car would spend its cool-down on nothing.
-    const int lane = FreeLane(point.LineCount, [&](int n) {
+    const int lane = FreeLane(SegmentLanes(point, *destination), [&](int n) {
         ends = CalcTargetPoint(point, *destination, n);
         return (!sectors || sectors->IsInActiveSector(ends.Start)) && (!chase || HeadsTowards(ends, viewer)) &&
                SphereFree(ends.Start, radius);

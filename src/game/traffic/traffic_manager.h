@@ -148,6 +148,9 @@ public:
     /// The lane offset direction at a point seen from the opposite point, and the bend factor.
     static std::pair<engine::Vec3, float> LineNormal(const RoadPoint& point, const RoadPoint& opposite);
     static float CalculateSpacerLineWidth(const RoadPoint& first, const RoadPoint& second);
+    /// Lanes each way between two points. A junction point counts those of its widest street, so a segment with a
+    /// junction at one end has the lanes of its other end: a narrow street's second lane lies over its kerb.
+    static int SegmentLanes(const RoadPoint& from, const RoadPoint& to);
     /// On to the next segment at the end of the one from `from` to `to`.
     static void GetNextRoute(const RoadPoint*& from, const RoadPoint*& to, int& lane);
     static RoadPoint* BestDestinationPoint(const RoadPoint& point);

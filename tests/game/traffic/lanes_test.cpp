@@ -113,6 +113,33 @@ TEST(Lanes, NextRouteGoesOnTurnsBackAtDeadEndsAndCapsLanes) {
         }
 }
 
+// A junction point counts the lanes of its widest street: a one-lane street's cars keep its one lane into the
+// junction and out of it, where a second lane would lie over the kerb.
+TEST(Lanes, ANarrowStreetKeepsItsOneLaneIntoAndOutOfAWiderJunction) {
+    // The street 0 - 1 - 2 - 3 crosses a two-lane avenue 4 - 2 - 5 at junction 2.
+    auto g = Graph({{{0, 0, -40}, 1, {1}},
+                    {{0, 0, -20}, 1, {0, 2}},
+                    {{0, 0, 0}, 2, {1, 3, 4, 5}},
+                    {{0, 0, 20}, 1, {2}},
+                    {{-30, 0, 0}, 2, {2}},
+                    {{30, 0, 0}, 2, {2}}});
+    EXPECT_EQ(TrafficManager::SegmentLanes(g[1], g[2]), 1);
+    EXPECT_EQ(TrafficManager::SegmentLanes(g[2], g[3]), 1);
+    EXPECT_EQ(TrafficManager::SegmentLanes(g[2], g[4]), 2);
+    for (int run = 0; run < 40; ++run) {
+        const RoadPoint* from = &g[0];
+        const RoadPoint* to = &g[1];
+        int lane = 1;
+        TrafficManager::GetNextRoute(from, to, lane);
+        ASSERT_EQ(to, &g[2]);
+        EXPECT_EQ(lane, 1) << "into the junction";
+        TrafficManager::GetNextRoute(from, to, lane);
+        if (to == &g[3]) {
+            EXPECT_EQ(lane, 1) << "out of it on the street";
+        }
+    }
+}
+
 TEST(PrefabMixes, NormaliseAverageAndBlend) {
     const engine::Template a("A", [](engine::SceneObject&) {}), b("B", [](engine::SceneObject&) {});
     PrefabDistribution thirds{{{a, 1}, {b, 2}}};

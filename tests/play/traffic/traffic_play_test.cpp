@@ -1,4 +1,5 @@
 // Traffic in the real game: cars drive the streets in their lanes, stop at red and for what is ahead.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/city/city_layout.h"
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -213,4 +215,33 @@ TEST(TrafficPlay, DriversWhoGetOutKeepThePeopleOnFootWithinTheCap) {
         EXPECT_TRUE(person->Owner().ActiveInHierarchy() && person->Owner().Parent() == nullptr)
             << "a driver who got out was sent home in his place";
     }
+}
+
+// Cars on a one-lane street once took the second lane of the avenue's junction ahead, 4.5 m off the street's
+// centre, over the kerb: vans and cars ended on the corner's pavement against its traffic light.
+TEST(TrafficPlay, EveryCarsLaneLiesOnTheRoad) {
+    constexpr float kWatch = 90;  ///< s of game time
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
+    Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
+    const auto& city = Content::City::CityLayout();
+    int lanes = 0;
+    std::vector<std::string> off;
+    std::map<TrafficDriver*, engine::Vec3> seen;
+    for (float t = 0; t < kWatch; t += 0.5f) {
+        p.Seconds(0.5);
+        for (auto* d : Drivers(p)) {
+            const engine::Vec3 target = d->Target();
+            if (auto it = seen.find(d); it != seen.end() && it->second == target) continue;
+            seen[d] = target;
+            ++lanes;
+            const auto* ground = city.GroundAt({target.x, target.z});
+            if (!ground || target.y > Content::City::StreetY + 1) continue;  // a bridge or the elevated road
+            if (ground->Kind != Content::City::SurfaceKind::Road)
+                off.push_back(fmt::format("({:.1f}, {:.1f})", target.x, target.z));
+        }
+    }
+    EXPECT_GT(lanes, 100) << "lane ends driven to in " << kWatch << " s";
+    EXPECT_TRUE(off.empty()) << off.size() << " lane ends off the road, the first at " << off.front();
 }
