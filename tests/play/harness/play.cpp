@@ -14,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/combat/target_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_manager.h"
 
@@ -273,6 +274,16 @@ Game::Player& Hero(Play& p) {
     if (!hero) hero = p.Engine().FindObjectOfType<Game::Player>(true);
     if (!hero) throw std::runtime_error("no hero in the game scene");
     return *hero;
+}
+
+engine::Vec3 UnderTheSight(const Game::Player& hero) {
+    constexpr float kChestHigh = 1.2f;  // m above the feet
+    const engine::Ray sight = Game::Combat::TargetManager::Instance()->GetCameraScreenPointToRay();
+    const engine::Vec3 along = engine::Normalized(sight.direction);
+    const float feet = hero.Owner().Position().y;
+    engine::Vec3 at = sight.origin + along * ((feet + kChestHigh - sight.origin.y) / along.y);
+    at.y = feet;
+    return at;
 }
 
 }  // namespace play

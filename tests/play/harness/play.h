@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/game_app.h"
+#include "engine/math/math.h"
 #include "engine/platform/input_events.h"
 #include "game/services/ad_service.h"
 
@@ -116,5 +117,8 @@ Tiverlund::Services::LocalAdService::Script RewardedAdsOnly();
 bool EnterCity(Play& p);
 /// The current player of the running game scene, also while he lies as a ragdoll; throws when there is none.
 Game::Player& Hero(Play& p);
+/// Where a man on the hero's ground stands with his chest on the crosshair's line: a round goes where the
+/// crosshair shows, and the view at rest looks down over the hero's shoulder.
+engine::Vec3 UnderTheSight(const Game::Player& hero);
 
 }  // namespace play

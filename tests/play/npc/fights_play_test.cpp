@@ -21,7 +21,6 @@
 #include "engine/ui/slider.h"
 #include "game/combat/factions.h"
 #include "game/combat/ranged_weapon.h"
-#include "game/combat/target_manager.h"
 #include "game/combat/weapon_controller.h"
 #include "game/core/game_layers.h"
 #include "game/core/pool_manager.h"
@@ -45,6 +44,7 @@ using Game::BaseNPC;
 using play::Hero;
 using play::InGame;
 using play::Play;
+using play::UnderTheSight;
 using Type = Game::BaseNPC::NPCControllerType;
 
 namespace {
@@ -479,19 +479,7 @@ TEST(FightsPlay, ARobotSmashesTheGroundByTheHeroAndThrowsHimDown) {
     p.Picture("npc_robot_smash");
 }
 
-constexpr float kOneShot = 15;      ///< health a pistol shot takes at once
-constexpr float kChestHigh = 1.2f;  ///< m above the feet
-
-/// Where a man on the hero's ground stands with his chest on the crosshair's line: a round goes where the
-/// crosshair shows.
-engine::Vec3 UnderTheSight(const Game::Player& hero) {
-    const engine::Ray sight = Game::Combat::TargetManager::Instance()->GetCameraScreenPointToRay();
-    const engine::Vec3 along = engine::Normalized(sight.direction);
-    const float feet = hero.Owner().Position().y;
-    engine::Vec3 at = sight.origin + along * ((feet + kChestHigh - sight.origin.y) / along.y);
-    at.y = feet;
-    return at;
-}
+constexpr float kOneShot = 15;  ///< health a pistol shot takes at once
 
 TEST(FightsPlay, AGangMemberShotDeadPaysExperienceDropsMoneyDrawsThePoliceAndReachesTheBus) {
     Play p(play::NewPlayer());  // the start's own services keep the hero's experience

@@ -203,7 +203,8 @@ TEST(AchievementsPlay, TheFiftiethShotDownPaysExperienceThatReachesLevelTwentyAn
     auto& sweeper = Find<Game::KillAchievement>(p);
     auto& seasoned = Find<Game::GetLevellAchievement>(p);
     Game::Player& hero = Hero(p);
-    hero.Teleport(Content::City::Place("LandingSquare").Point + Vec3{-9, 0.1f, 0}, engine::LookRotation(Vec3{1, 0, 0}));
+    // Beside the helicopter on the square, with open paving ahead: the crosshair's line would meet its hull.
+    hero.Teleport(Content::City::Place("LandingSquare").Point + Vec3{-9, 0.1f, 0}, engine::LookRotation(Vec3{0, 0, 1}));
     p.Seconds(1.5);
     auto& weapons = *hero.Owner().Get<Game::WeaponController>();
     for (int press = 0; press < 2; ++press) {  // fists, bat, pistol
@@ -212,10 +213,10 @@ TEST(AchievementsPlay, TheFiftiethShotDownPaysExperienceThatReachesLevelTwentyAn
     }
     ASSERT_NE(dynamic_cast<Game::RangedWeapon*>(weapons.CurrentWeapon()), nullptr);
 
-    // A gang member down the crosshair's line, frail enough to fall to the first shots.
+    // A gang member with his chest on the crosshair's line, frail enough to fall to the first shots.
     const Vec3 line = engine::Normalized(engine::Flat(engine::Camera::Main()->Owner().Forward()));
     auto& body = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
-        Content::People::GangTemplate(2), hero.Owner().Position() + line * 6.0f + Vec3{0, 0.1f, 0});
+        Content::People::GangTemplate(2), play::UnderTheSight(hero) + Vec3{0, 0.1f, 0});
     auto& gang = *body.Get<Game::BaseNPC>();
     gang.Owner().SetRotation(engine::LookRotation(-line));
     gang.ChangeController(Game::BaseNPC::NPCControllerType::Simple);
