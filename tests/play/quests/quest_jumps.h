@@ -46,7 +46,13 @@ public:
                 GetOut(m_play);
                 return true;
             }
-            if (!moved()) Charge(car, task.PointPosition, moved);
+            if (!moved() && !Charge(car, task.PointPosition, moved)) {
+                // Held up on the run (a car in the lane): braked before the lip and driven again, as a player
+                // would rather than roll over it into the channel.
+                std::fprintf(stderr, "Jump: the run is too slow at (%.0f, %.0f), %.0f km/h; it is driven again\n",
+                             car.Owner().Position().x, car.Owner().Position().z, car.Speed());
+                Driver(m_play, car).Stop(kComingDown);
+            }
             if (!Seated()) return true;
         }
         const auto* next = dynamic_cast<const Q::DriveToPointTask*>(task.NextTask);
@@ -93,18 +99,24 @@ private:
                       [&] { return moved() || glm::length(car.Owner().Position() - start) < kRunUpReached; });
     }
     /// Full throttle down the run's line, up to the speed that lands on the docks, until the task moves on or the
-    /// car is well past its point, then lets it come down.
-    void Charge(DrivableVehicle& car, const Vec3& point, const std::function<bool()>& moved) {
+    /// car is well past its point, then lets it come down. False when the run is given up short of the lip, too
+    /// slow to clear the water.
+    bool Charge(DrivableVehicle& car, const Vec3& point, const std::function<bool()>& moved) {
         m_jump->charging = true;
         const Vec3 from = engine::Flat(m_jump->from);
         const Vec3 line = engine::Normalized(engine::Flat(m_jump->lip) - from);
         const float past = glm::dot(engine::Flat(point) - from, line) + kPastThePoint;
-        Driver(m_play, car)
-            .Charge(
-                m_jump->from, m_jump->lip, kJumpSeconds,
-                [&] { return moved() || glm::dot(engine::Flat(car.Owner().Position()) - from, line) > past; },
-                kJumpKmh);
+        const float lip = glm::dot(engine::Flat(m_jump->lip) - from, line);
+        bool slow = false;
+        auto over = [&] {
+            const float along = glm::dot(engine::Flat(car.Owner().Position()) - from, line);
+            slow = !moved() && along < lip && lip - along < kLastLook && car.Speed() < kTooSlowKmh;
+            return moved() || slow || along > past;
+        };
+        Driver(m_play, car).Charge(m_jump->from, m_jump->lip, kJumpSeconds, over, kJumpKmh);
+        if (slow) return false;
         if (!moved()) m_play.Until(kComingDown, [&] { return moved() || std::abs(car.Speed()) < 5; });
+        return true;
     }
     /// Down from a jump far too fast to stop before the sea beyond the docks: the brakes held, and out of the
     /// car once it is over the quay and its landing has counted, as a player bails out of a car he cannot stop.
@@ -146,6 +158,8 @@ private:
     static constexpr double kJumpSeconds = 40;     ///< s of one run, flight and landing
     /// km/h at the lip: a sports car off the quay at 160 flew past the docks' far edge into the sea
     static constexpr float kJumpKmh = 125.0f;
+    static constexpr float kLastLook = 60.0f;      ///< m before the lip where a slow run is given up
+    static constexpr float kTooSlowKmh = 70.0f;    ///< km/h there under which the car would fall into the channel
     static constexpr float kPastThePoint = 12.0f;  ///< m beyond a missed point where a run is given up
     static constexpr double kComingDown = 8;       ///< s for a car to land and roll to a stop
     static constexpr int kMostRuns = 2;
