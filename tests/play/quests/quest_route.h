@@ -438,18 +438,25 @@ private:
         StuckWatch(DrivableVehicle& car, const Vec3& place) : m_car(car), m_place(place) {}
         bool operator()() {
             const double now = engine::Time::GameTime();
-            const float left = FlatDistance(m_car.Owner().Position(), m_place);
+            const Vec3 at = m_car.Owner().Position();
+            const float left = FlatDistance(at, m_place);
             if (m_since < 0 || left < m_nearest - kNearer) m_nearest = left, m_since = now;
-            m_stuck = now - m_since > kSeconds;
+            // Not moving at all is seen sooner, as a player sees it: a car held on a yard's gate post stood 40 s.
+            if (m_stoodSince < 0 || FlatDistance(at, m_stoodAt) > kMoved) m_stoodAt = at, m_stoodSince = now;
+            m_stuck = now - m_since > kSeconds || now - m_stoodSince > kStandingSeconds;
             return m_stuck;
         }
         bool Stuck() const { return m_stuck; }
 
     private:
-        static constexpr float kNearer = 3.0f;  ///< m nearer that count as getting somewhere
-        static constexpr double kSeconds = 40;  ///< s without that; a way round a block takes less
+        static constexpr float kNearer = 3.0f;          ///< m nearer that count as getting somewhere
+        static constexpr double kSeconds = 40;          ///< s without that; a way round a block takes less
+        static constexpr float kMoved = 2.0f;           ///< m the car must move by
+        static constexpr double kStandingSeconds = 12;  ///< s without that; longer than a wait boxed in
         DrivableVehicle& m_car;
         Vec3 m_place;
+        Vec3 m_stoodAt{0};
+        double m_stoodSince = -1;
         float m_nearest = 0;
         double m_since = -1;
         bool m_stuck = false;
