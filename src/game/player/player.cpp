@@ -516,6 +516,10 @@ engine::SceneObject* Player::ReplaceOnRagdollFull(bool canWakeUp, bool isDrownin
     CameraRequests::SprintShake(false);
     auto* controller = animController.TryGet();
     if (!controller || !controller->keepFlyingAfterRagdoll) ResetMoveState();
+    // Knocked over while still a child of the car he is getting out of (or into), he falls in the world: the
+    // ragdoll takes his parent, and wherever the car went next it carried the ragdoll and him along.
+    if (auto* parent = Owner().Parent(); canWakeUp && parent && parent->GetInParent<Vehicle::DrivableVehicle>(true))
+        Owner().SetParent(nullptr, true);
     return Human::ReplaceOnRagdollFull(canWakeUp, isDrowning);
 }
 

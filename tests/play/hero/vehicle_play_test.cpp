@@ -378,3 +378,29 @@ TEST(HeroVehiclePlay, AGetInPressedInTheAirTakesHimInOnceHeLands) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     EXPECT_TRUE(p.Until(12, [&] { return interactions->inVehicle && car->Controller() != nullptr; })) << p.Describe();
 }
+
+// Knocked over while he is still getting out, he gets up where he fell: his ragdoll took the car as its parent, and
+// wherever the car went next it carried him along.
+TEST(HeroVehiclePlay, KnockedOverGettingOutHeIsNotCarriedOffWithTheCar) {
+    Play p(InGame());
+    DrivableVehicle* car = nullptr;
+    SeatInNearestCar(p, car);
+    if (HasFatalFailure()) return;
+    Game::Player& hero = Hero(p);
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_TRUE(p.Until(kButtonsWait, [&] { return interactions->IsPossibleGetOut(); }));
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(1, [&] { return !interactions->inVehicle; })) << p.Describe();
+    p.Frames(5);
+    ASSERT_NE(hero.Owner().Parent(), nullptr) << "the get-out ended before the knock";
+    const engine::Vec3 fell = hero.Owner().Position();
+    hero.ReplaceOnRagdoll(true, false);  // as a passing car's knock does
+    ASSERT_NE(hero.CurrentRagdoll(), nullptr);
+    p.Frames(2);
+    constexpr float kTakenAway = 60;  ///< m the car is moved while he lies
+    car->Owner().SetPosition(car->Owner().Position() + engine::Vec3{kTakenAway, 0, 0});
+    ASSERT_TRUE(p.Until(15, [&] { return !hero.CurrentRagdoll() && hero.Owner().ActiveInHierarchy(); }))
+        << p.Describe();
+    EXPECT_LT(glm::length(engine::Flat(hero.Owner().Position() - fell)), 5)
+        << "got up at " << glm::to_string(hero.Owner().Position()) << ", fell at " << glm::to_string(fell);
+}
