@@ -107,10 +107,12 @@ private:
         const Vec3 line = engine::Normalized(engine::Flat(m_jump->lip) - from);
         const float past = glm::dot(engine::Flat(point) - from, line) + kPastThePoint;
         const float lip = glm::dot(engine::Flat(m_jump->lip) - from, line);
+        // A run that starts inside the last look is not up to speed there by anyone's driving: it is not judged.
+        const bool judged = lip > kLastLook;
         bool slow = false;
         auto over = [&] {
             const float along = glm::dot(engine::Flat(car.Owner().Position()) - from, line);
-            slow = !moved() && along < lip && lip - along < kLastLook && car.Speed() < kTooSlowKmh;
+            slow = judged && !moved() && along < lip && lip - along < kLastLook && car.Speed() < kTooSlowKmh;
             return moved() || slow || along > past;
         };
         Driver(m_play, car).Charge(m_jump->from, m_jump->lip, kJumpSeconds, over, kJumpKmh);
