@@ -65,22 +65,36 @@ int FlyingRockets(Play& p) {
     return n;
 }
 
-}  // namespace
+/// The hero and the landing square's helicopter, once he has got in by its button.
+struct Boarded {
+    Game::PlayerInteractionsManager* interactions = nullptr;
+    Game::Vehicle::DrivableHelicopter* heli = nullptr;
+};
 
-TEST(HelicopterPlay, HeroTakesOffKillsWithTheMinigunFiresRocketsInTurnLandsAndClimbsOut) {
-    Play p(InGame());
+/// Sets the hero down by the square's helicopter's door and gets him in by the button, as a player does.
+void BoardTheSquaresHelicopter(Play& p, Boarded& out) {
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     p.Seconds(1);
     Game::Player& hero = Hero(p);
-    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    auto* interactions = out.interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     ASSERT_NE(interactions, nullptr);
-    auto* heli = NearestHelicopter(p, Content::City::Place("LandingSquare").Point);
+    auto* heli = out.heli = NearestHelicopter(p, Content::City::Place("LandingSquare").Point);
     ASSERT_NE(heli, nullptr);
     hero.Teleport(heli->GetExitPosition(false) + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
     ASSERT_TRUE(p.Until(
         5, [&] { return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy(); }));
     p.Press(Key::E);
     ASSERT_TRUE(p.Until(8, [&] { return interactions->inVehicle && heli->Gun(); })) << p.Describe();
+}
+
+}  // namespace
+
+TEST(HelicopterPlay, HeroTakesOffKillsWithTheMinigunFiresRocketsInTurnLandsAndClimbsOut) {
+    Play p(InGame());
+    Boarded boarded;
+    ASSERT_NO_FATAL_FAILURE(BoardTheSquaresHelicopter(p, boarded));
+    auto* interactions = boarded.interactions;
+    auto* heli = boarded.heli;
 
     // While boarding the panel hides its get-out button; then the rotor spins up and it climbs.
     auto* panel = Game::UI::HelicopterControlPanel::Find();
@@ -145,18 +159,11 @@ TEST(HelicopterPlay, HeroTakesOffKillsWithTheMinigunFiresRocketsInTurnLandsAndCl
 TEST(HelicopterPlay, SetDownByARoofsEdgeHeGetsOutOnTheRoofNotIntoTheAir) {
     constexpr float kPastTheEdge = 0.8f;  ///< m the door on the edge's side opens beyond it
     Play p(InGame());
-    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
-    p.Seconds(1);
+    Boarded boarded;
+    ASSERT_NO_FATAL_FAILURE(BoardTheSquaresHelicopter(p, boarded));
     Game::Player& hero = Hero(p);
-    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
-    ASSERT_NE(interactions, nullptr);
-    auto* heli = NearestHelicopter(p, Content::City::Place("LandingSquare").Point);
-    ASSERT_NE(heli, nullptr);
-    hero.Teleport(heli->GetExitPosition(false) + engine::Vec3{0, 0.1f, 0}, hero.Owner().Rotation());
-    ASSERT_TRUE(p.Until(
-        5, [&] { return interactions->GetInVehicleButton && interactions->GetInVehicleButton->ActiveInHierarchy(); }));
-    p.Press(Key::E);
-    ASSERT_TRUE(p.Until(8, [&] { return interactions->inVehicle && heli->Gun(); })) << p.Describe();
+    auto* interactions = boarded.interactions;
+    auto* heli = boarded.heli;
     auto* pilot = dynamic_cast<Game::Vehicle::HelicopterController*>(heli->Controller());
     ASSERT_NE(pilot, nullptr);
     ASSERT_TRUE(p.Until(6, [&] { return pilot->InitializedGetter(); }));
