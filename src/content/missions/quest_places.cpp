@@ -42,9 +42,11 @@ constexpr float StartColumnHeight = 25.0f;    ///< m
 constexpr float StartColumnRadius = 0.7f;     ///< m at its foot: some twenty pixels across the street
 constexpr float StartColumnTopRadius = 0.2f;  ///< m
 constexpr float StartColumnAlpha = 0.55f;     ///< painted over the sky, not added to it, or it fades into its glare
-constexpr int MapMarkCount = 10;              ///< the catalogue's marks run 1..9
-constexpr uint32_t StartColor = 0xffa81e;     ///< the HUD's accent: somebody has work for you
-constexpr uint32_t PointColor = 0x2e8ef0;     ///< the action blue: go here
+/// The beacon itself is painted over what is behind it too: added to a sunlit roof or wall, its gold went pale.
+constexpr float BeaconAlpha = 0.5f;
+constexpr int MapMarkCount = 10;           ///< the catalogue's marks run 1..9
+constexpr uint32_t StartColor = 0xffa81e;  ///< the HUD's accent: somebody has work for you
+constexpr uint32_t PointColor = 0x2e8ef0;  ///< the action blue: go here
 
 enum class BeaconKind { Start, Point };
 
@@ -82,9 +84,9 @@ std::shared_ptr<engine::Material> BeaconMaterial(uint32_t color) {
     static std::map<uint32_t, std::shared_ptr<engine::Material>> materials;
     auto& material = materials[color];
     if (!material) {
-        material =
-            engine::Material::Create("QuestBeacon", engine::ShadingModel::Unlit, Kit::LinearWithAlpha(color, 0.4f));
-        material->Blend = engine::BlendMode::Additive;
+        material = engine::Material::Create("QuestBeacon", engine::ShadingModel::Unlit,
+                                            Kit::LinearWithAlpha(color, BeaconAlpha));
+        material->Blend = engine::BlendMode::Alpha;
     }
     return material;
 }
