@@ -272,15 +272,24 @@ struct Dresser {
         }
     }
 
+    /// In a row at the road's edge in front of the trash cans, so the sidewalk's walking lines pass clear of them;
+    /// a place where street furniture already stands is left empty.
     void Dumpsters() {
+        constexpr Vec3 kHalf{1.0f, 0.7f, 0.7f};
+        constexpr float kSpacing = 3.0f;     ///< m between their middles
+        constexpr float kOffTheRoad = 0.1f;  ///< m between their backs and the road's edge
         const NamedPlace& cans = City::Place("TrashCans");
+        const float z = Blk.Kerb.Max.y - kOffTheRoad - kHalf.z;
         for (int n = 0; n < 3; n++) {
-            Vec2 at(cans.Point.x - 3 + n * 3.0f, cans.Point.z + cans.ClearRadius + 1.2f);
-            B.AddSolid({at.x, SidewalkY + 0.7f, at.y}, {1.0f, 0.7f, 0.7f}, L::SimpleStaticObject);
+            const Vec2 at(cans.Point.x + float(n - 1) * kSpacing, z);
+            const Rect box{at - Vec2(kHalf.x, kHalf.z), at + Vec2(kHalf.x, kHalf.z)};
+            if (std::ranges::any_of(B.Out.Solids, [&](const SolidBox& s) { return SolidFootprint(s).Overlaps(box); }))
+                continue;
+            B.AddSolid({at.x, SidewalkY + kHalf.y, at.y}, kHalf, L::SimpleStaticObject);
             B.AddProp({PropKind::Dumpster,
                        {at.x, SidewalkY, at.y},
                        0,
-                       {2, 1.4f, 1.4f},
+                       kHalf * 2.0f,
                        uint32_t(n),
                        C::Pick(C::Accents, n + 2)});
         }

@@ -62,15 +62,6 @@ private:
     std::vector<std::vector<uint32_t>> m_buckets;
 };
 
-Rect SolidFootprint(const SolidBox& s) {
-    // A bound of the rotated box on the ground plane.
-    Vec3 ax = s.Rotation * Vec3(s.Half.x, 0, 0), ay = s.Rotation * Vec3(0, s.Half.y, 0),
-         az = s.Rotation * Vec3(0, 0, s.Half.z);
-    Vec2 reach(std::abs(ax.x) + std::abs(ay.x) + std::abs(az.x), std::abs(ax.z) + std::abs(ay.z) + std::abs(az.z));
-    Vec2 c(s.Centre.x, s.Centre.z);
-    return {c - reach, c + reach};
-}
-
 float BoxPointDistance(const SolidBox& s, Vec3 p) {
     Vec3 local = glm::inverse(s.Rotation) * (p - s.Centre);
     Vec3 outside = glm::max(glm::abs(local) - s.Half, Vec3(0));
@@ -82,6 +73,15 @@ float BoxPointDistance(const SolidBox& s, Vec3 p) {
 struct LayoutIndex {
     RectIndex Ground, Decks, Solids;
 };
+
+Rect SolidFootprint(const SolidBox& s) {
+    // A bound of the rotated box on the ground plane.
+    Vec3 ax = s.Rotation * Vec3(s.Half.x, 0, 0), ay = s.Rotation * Vec3(0, s.Half.y, 0),
+         az = s.Rotation * Vec3(0, 0, s.Half.z);
+    Vec2 reach(std::abs(ax.x) + std::abs(ay.x) + std::abs(az.x), std::abs(ax.z) + std::abs(ay.z) + std::abs(az.z));
+    Vec2 c(s.Centre.x, s.Centre.z);
+    return {c - reach, c + reach};
+}
 
 namespace {
 const LayoutIndex& IndexesOf(const Layout& layout) { return *layout.Index; }

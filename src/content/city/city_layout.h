@@ -153,6 +153,9 @@ struct LayBySpot {
     size_t Wish = 0;  ///< its place in the plan's list
 };
 
+/// A bound of a solid box's footprint on the ground.
+Rect SolidFootprint(const SolidBox& s);
+
 struct LayoutIndex;
 
 /// The derived city.

@@ -75,6 +75,34 @@ void LinkAroundLayBys(Graph& g, const Layout& layout, int from, int to, float in
     Link(g, last, to, SidewalkSpacer);
 }
 
+/// Walkers' lanes lie this far either side of a walking line.
+constexpr float WalkingLaneReach = SidewalkSpacer * 1.5f;
+constexpr float WalkerRoom = 0.4f;    ///< m, a walker's radius with a little room
+constexpr float WalkerHeight = 1.8f;  ///< m
+constexpr float PullBackStep = 0.5f;  ///< m
+
+bool WalkingLanesClear(const Layout& layout, Vec3 at, Vec3 along) {
+    const Vec3 side = glm::normalize(Vec3(along.z, 0, -along.x)) * WalkingLaneReach;
+    for (Vec3 p : {at + side, at - side}) {
+        const float ground = layout.SurfaceBelow(p, KerbHeight * 2);
+        if (layout.Obstructed({p.x, std::isfinite(ground) ? ground : p.y, p.z}, WalkerRoom, WalkerHeight)) return false;
+    }
+    return true;
+}
+
+/// Moves a line's end back along `along` past the last place within half of it where walkers would meet a solid
+/// (a ramp's parapet across the sidewalk). True when it moved.
+bool PullBackFromSolids(const Layout& layout, Vec3& end, Vec3 along) {
+    const float most = glm::length(along) / 2;
+    const Vec3 u = along / glm::length(along);
+    float blocked = -1;
+    for (float t = 0; t <= most; t += PullBackStep)
+        if (!WalkingLanesClear(layout, end + u * t, along)) blocked = t;
+    if (blocked < 0) return false;
+    end += u * (blocked + 2 * PullBackStep);
+    return true;
+}
+
 }  // namespace
 
 int Graph::Find(Vec3 p) const {
@@ -147,9 +175,15 @@ Graph BuildSidewalkGraph(const Layout& layout) {
         const uint8_t sideBits[4] = {SouthSide, EastSide, NorthSide, WestSide};
         int node[4];
         for (int c = 0; c < 4; c++) {
-            bool used = (block.StreetSides & sideBits[c]) || (block.StreetSides & sideBits[(c + 3) % 4]);
-            node[c] = used ? NodeAt(g, at[c]) : -1;
-            if (used) corners.push_back(node[c]);
+            const bool after = block.StreetSides & sideBits[c], before = block.StreetSides & sideBits[(c + 3) % 4];
+            node[c] = -1;
+            if (!after && !before) continue;
+            // The end of a side with no street round the corner may lie under something built over the block
+            // (a ramp's parapet): the line stops short of it, and faces no crossing.
+            const Vec3 along = at[after ? (c + 1) % 4 : (c + 3) % 4] - at[c];
+            const bool pulled = after != before && PullBackFromSolids(layout, at[c], along);
+            node[c] = NodeAt(g, at[c]);
+            if (!pulled) corners.push_back(node[c]);
         }
         for (int s = 0; s < 4; s++)
             if (block.StreetSides & sideBits[s]) LinkAroundLayBys(g, layout, node[s], node[(s + 1) % 4], inset);

@@ -434,5 +434,29 @@ TEST(CityNavigation, TrafficAndSpotsKeepClearOfTheSolidsOthersBuild) {
             << "unseen at " << s.Centre.x << ", " << s.Centre.z;
 }
 
+TEST(CityNavigation, WalkersPassClearOfEverySolid) {
+    // Walkers brushed the dumpsters in front of the trash cans, and the sidewalks along the skyway's ramps ran
+    // through their parapets.
+    constexpr float kWalker = 0.4f;   ///< m, a walker's radius with a little room
+    constexpr float kLane = 0.45f;    ///< m right of the line, where walkers go
+    constexpr float kSample = 0.25f;  ///< m
+    const Layout& city = CityLayout();
+    const Graph& walks = CitySidewalks();
+    int grazed = 0;
+    for (const GraphNode& node : walks.Nodes)
+        for (const GraphLink& link : node.Links) {
+            const Vec3 d = walks.Nodes[size_t(link.To)].Point - node.Point;
+            const Vec3 right = glm::normalize(Vec3(d.z, 0, -d.x)) * kLane;
+            for (float t = 0; t <= 1; t += kSample / glm::length(d)) {
+                const Vec3 p = node.Point + d * t + right;
+                const Vec3 feet{p.x, city.SurfaceBelow(p, 2 * KerbHeight), p.z};
+                if (!city.Obstructed(feet, kWalker, HeroHeight)) continue;
+                ADD_FAILURE() << "a walker at " << p.x << ", " << p.z;
+                if (++grazed > 10) return;
+                break;
+            }
+        }
+}
+
 }  // namespace
 }  // namespace Content::City
