@@ -73,8 +73,8 @@ void AxisButtons(const Ui& parent, const std::string& axis, char32_t iconUp, cha
         Ui b = parent.Picture(axis + (value > 0 ? "Up" : "Down"), DiscSprite());
         b.Place(anchor, position + Vec2{0, value > 0 ? kSmallButton + 20 : 0}, {kSmallButton, kSmallButton});
         b.Icon("Icon", value > 0 ? iconUp : iconDown, kSmallButton * 0.5f).Fill().ClickThrough();
-        b.Object().Add<ButtonOnDown>().OnDownEvents.AddAuthored(lever, [&lever, value] { lever.SetAxis(value); });
-        b.Object().Add<ButtonOnUp>().OnUpEvents.AddAuthored(lever, [&lever] { lever.SetAxis(0); });
+        b.Object().Add<ButtonOnDown>().OnDownEvents.AddAuthored(lever, [&lever, value] { lever.Press(value); });
+        b.Object().Add<ButtonOnUp>().OnUpEvents.AddAuthored(lever, [&lever, value] { lever.Release(value); });
         b.Key(value > 0 ? keyUp : keyDown);
     }
 }

@@ -112,9 +112,22 @@ void JoystickReplacement::FrameStep() {
 // ------------------------------------------------------------------ pedals
 
 void ControlButtonManager::OnEnable() { m_axis = std::make_unique<engine::input::VirtualAxis>(AxisName); }
-void ControlButtonManager::OnDisable() { m_axis.reset(); }
+void ControlButtonManager::OnDisable() {
+    m_axis.reset();
+    // A button let go while the set was closed sends no release.
+    m_held.clear();
+}
 void ControlButtonManager::SetAxis(float value) {
     if (m_axis) m_axis->Update(value);
+}
+void ControlButtonManager::Press(float value) {
+    std::erase(m_held, value);
+    m_held.push_back(value);
+    SetAxis(value);
+}
+void ControlButtonManager::Release(float value) {
+    std::erase(m_held, value);
+    SetAxis(m_held.empty() ? 0.0f : m_held.back());
 }
 
 // ------------------------------------------------------------------ axis buttons

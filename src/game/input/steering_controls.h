@@ -3,6 +3,7 @@
 // pushes a shared axis, and buttons that click or raise events on named virtual buttons.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/virtual_input.h"
 #include "engine/scene/component.h"
@@ -73,6 +74,11 @@ class ControlButtonManager : public engine::Component {
 public:
     std::string AxisName = "Vertical";
     void SetAxis(float value);
+    /// A lever's button pressed: the axis takes its value.
+    void Press(float value);
+    /// A lever's button let go: the axis goes back to the last one still held, else to rest. Rolling from one
+    /// button onto the other, the second is pressed before the first is let go.
+    void Release(float value);
 
 protected:
     void OnEnable() override;
@@ -80,6 +86,7 @@ protected:
 
 private:
     std::unique_ptr<engine::input::VirtualAxis> m_axis;
+    std::vector<float> m_held;  ///< values of the buttons held, the last pressed last
 };
 
 /// Each press pushes a shared axis one small step toward its value.

@@ -240,3 +240,52 @@ TEST(Controls, TheGetInButtonShowsTheKindOfVehicleOffered) {
     EXPECT_GT(offered, 3);
     EXPECT_FALSE(interactions->GetInVehicleButton->Find("Icon")->ActiveSelf()) << "no glyph over the picture";
 }
+
+// A lever's two buttons: rolling from one onto the other, the second is down before the first is up. The climb
+// pressed while the descent was still held was zeroed by the descent's release, and a helicopter set down on a
+// tower's roof with the descent held never rose again.
+TEST(Controls, RollingFromOneLeverButtonOntoTheOtherKeepsTheSecondsValue) {
+    struct Lever {
+        Game::ControlsType set;
+        const char* axis;
+        engine::KeyCode up, down;
+    };
+    Play p(InGame());
+    p.Frames(3);
+    for (const Lever& lever : {Lever{Game::ControlsType::Copter, "Vertical_Heli", Key::Space, Key::C},
+                               Lever{Game::ControlsType::Moto, "Lean", Key::Q, Key::Z}}) {
+        SCOPED_TRACE(lever.axis);
+        Controls::SetControlsByType(lever.set);
+        p.Frames(2);
+        p.KeyDown(lever.down);
+        p.Frames(2);
+        EXPECT_EQ(Controls::GetAxis(lever.axis), -1.0f);
+        p.KeyDown(lever.up);
+        p.Frames(2);
+        p.KeyUp(lever.down);
+        p.Frames(2);
+        EXPECT_EQ(Controls::GetAxis(lever.axis), 1.0f) << "the climb held is lost with the descent's release";
+        p.KeyDown(lever.down);
+        p.Frames(2);
+        p.KeyUp(lever.down);
+        p.Frames(2);
+        EXPECT_EQ(Controls::GetAxis(lever.axis), 1.0f);
+        p.KeyUp(lever.up);
+        p.Frames(2);
+        EXPECT_EQ(Controls::GetAxis(lever.axis), 0.0f);
+        // Held as the set closes, a button is not held in the next one.
+        p.KeyDown(lever.down);
+        p.Frames(2);
+        Controls::SetControlsByType(Game::ControlsType::Character);
+        p.Frames(2);
+        p.KeyUp(lever.down);
+        Controls::SetControlsByType(lever.set);
+        p.Frames(2);
+        p.KeyDown(lever.up);
+        p.Frames(2);
+        p.KeyUp(lever.up);
+        p.Frames(2);
+        EXPECT_EQ(Controls::GetAxis(lever.axis), 0.0f);
+    }
+    Controls::SetControlsByType(Game::ControlsType::Character);
+}
