@@ -150,8 +150,9 @@ std::shared_ptr<engine::ui::Sprite> StationLogo(const std::string& name, engine:
     return engine::ui::Sprite::Whole(texture, {kLogoPixels, kLogoPixels});
 }
 
-/// The car radio's badge and station name, beside the vehicle controls' station buttons while the radio plays. It
-/// lies among the controls, so every panel opened over them (a reward, the race results, the pause) covers it.
+/// The car radio's badge and station name, under the vehicle controls' station buttons while the radio plays: to
+/// their left it sat on the horizon, over the road ahead. It lies among the controls, so every panel opened over
+/// them (a reward, the race results, the pause) covers it.
 void BuildRadio(engine::SceneObject& root, engine::SceneObject& hudControls) {
     namespace Anchor = engine::ui::Anchor;
     auto& radio = root.AddChild("RadioManager").Add<Game::RadioManager>();
@@ -162,7 +163,7 @@ void BuildRadio(engine::SceneObject& root, engine::SceneObject& hudControls) {
                                   station.clips});
     auto panel = engine::ui::Ui(hudControls)
                      .Panel("RadioPanel", engine::Vec4{0.03f, 0.06f, 0.11f, 0.7f})
-                     .Place(Anchor::TopRight, {-560, -320}, {330, 96})
+                     .Place(Anchor::TopRight, {-300, -450}, {330, 96})
                      .Round(20)
                      .ClickThrough();
     auto logo = panel.Picture("RadioLogo", nullptr).Place(Anchor::Left, {16, 0}, {72, 72}).ClickThrough();
