@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "content/city/city_layout.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -30,19 +31,25 @@ public:
         // Boarding plays its animation before the controls take over.
         if (!m_play.Until(kBoarding, [&] { return done() || controls->InitializedGetter(); })) return false;
         const bool far = FlatDistance(At(), place) > kBrakeFrom;
+        m_cruiseY = CruiseOver(At(), place);
         const bool flown = (!far || (Climb(done) && Cross(place, done))) && Land(place, within, done);
         Release();
-        std::fprintf(stderr, "Flight: %s after %.0f s, %.0f m off, at a height of %.0f m, %.0f km/h at most\n",
-                     flown ? "down" : "short", engine::Time::GameTime() - started, FlatDistance(At(), place), At().y,
-                     m_topKmh);
+        std::fprintf(
+            stderr,
+            "Flight: %s after %.0f s, %.0f m off, at a height of %.0f m, %.0f km/h at most, cruising at %.0f m\n",
+            flown ? "down" : "short", engine::Time::GameTime() - started, FlatDistance(At(), place), At().y, m_topKmh,
+            m_cruiseY);
         return flown || done();
     }
 
 private:
-    static constexpr float kCruiseY = 70.0f;     ///< m, over most roofs
-    static constexpr float kClimbOver = 30.0f;   ///< m more when a tower holds it up
-    static constexpr float kHighestY = 180.0f;   ///< m, under the helicopter's ceiling
-    static constexpr float kStalledKmh = 10.0f;  ///< under this with the stick pushed, it is held up
+    static constexpr float kCruiseY = 70.0f;      ///< m, over most roofs
+    static constexpr float kClimbOver = 30.0f;    ///< m more when a tower holds it up
+    static constexpr float kHighestY = 180.0f;    ///< m, under the helicopter's ceiling
+    static constexpr float kOverTheTops = 12.0f;  ///< m over the highest roof or mast in the way
+    static constexpr float kClearance = 15.0f;    ///< m either side of the straight way: the rotor and the drift
+    static constexpr float kSightStep = 5.0f;     ///< m between the points of the way he looks along
+    static constexpr float kStalledKmh = 10.0f;   ///< under this with the stick pushed, it is held up
     static constexpr double kStalledSeconds = 3;
     static constexpr double kHeldOffSeconds = 10;    ///< s without way made and the stick let go: longer than a turn
     static constexpr float kHeightBand = 6.0f;       ///< m either side of the cruise height before he corrects it
@@ -78,9 +85,29 @@ private:
         return kmh;
     }
 
+    /// The height that clears the roofs and masts he sees along the straight way: the usual cruise over the old
+    /// town, higher where a tower stands in the line (at 70 m one of midtown's set it down on its crown at 82).
+    static float CruiseOver(const Vec3& from, const Vec3& to) {
+        const engine::Vec2 a{from.x, from.z}, b{to.x, to.z};
+        const int steps = std::max(1, static_cast<int>(glm::length(b - a) / kSightStep));
+        float highest = 0;
+        for (const auto& building : Content::City::CityLayout().Buildings) {
+            const auto crown = Content::City::CrownOf(building);
+            const float top = crown ? std::max(building.Top, crown->CapTop) : building.Top;
+            if (top <= highest) continue;
+            const auto near = building.Footprint.Grown(kClearance);
+            for (int i = 0; i <= steps; ++i)
+                if (near.Contains(a + (b - a) * (static_cast<float>(i) / steps))) {
+                    highest = top;
+                    break;
+                }
+        }
+        return std::clamp(highest + kOverTheTops, kCruiseY, kHighestY);
+    }
+
     bool Climb(const std::function<bool()>& done) {
         Set(Key::Space, true);
-        const bool up = m_play.Until(kClimbSeconds, [&] { return done() || At().y > kCruiseY; });
+        const bool up = m_play.Until(kClimbSeconds, [&] { return done() || At().y > m_cruiseY; });
         Set(Key::Space, false);
         return up && !done();
     }
