@@ -66,14 +66,18 @@ constexpr std::array kBayCars{
 struct PlacedVehicle {
     VehicleList Model;
     const char* Place;
-    float Yaw;  ///< degrees
+    float Yaw;               ///< degrees
+    engine::Vec2 Offset{0};  ///< m east and north of the place
+    engine::Vec3 At() const { return City::Place(Place).Point + engine::Vec3{Offset.x, 0, Offset.y}; }
 };
 
+// The Blacktown yard's gang stands in a ring round the place the job sends the player to: the yard's tank stands
+// by its west side, out of their ring and of the way in.
 constexpr std::array kPlaced{
     PlacedVehicle{VehicleList::Helicopter, "LandingSquare", 90},
     PlacedVehicle{VehicleList::Helicopter, "Helipad", 0},
     PlacedVehicle{VehicleList::HoneyBadger, "TankPark", 0},
-    PlacedVehicle{VehicleList::HoneyBadger, "BlacktownYard", 90},
+    PlacedVehicle{VehicleList::HoneyBadger, "BlacktownYard", 0, {-8, 0}},
 };
 
 /// A car parked on open ground by a place the quests send the player to on foot, where no street has a bay.
@@ -189,7 +193,7 @@ std::optional<engine::Vec3> ClearPlaceNear(const engine::Vec3& wish, float yawDe
 engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObject& hud) {
     engine::SceneObject& holder = root.AddChild("ParkedCars");
     std::vector<engine::Vec3> taken;
-    for (const PlacedVehicle& placed : kPlaced) taken.push_back(City::Place(placed.Place).Point);
+    for (const PlacedVehicle& placed : kPlaced) taken.push_back(placed.At());
     auto park = [&](VehicleList model, const engine::Vec3& at, float yaw) {
         taken.push_back(at);
         engine::SceneObject& place = holder.AddChild(std::string(Game::Vehicle::VehicleListName(model)) + "Spot");
@@ -221,7 +225,7 @@ engine::SceneObject& PlaceParkedCars(engine::SceneObject& root, engine::SceneObj
     for (const PlacedVehicle& placed : kPlaced) {
         engine::SceneObject& place =
             holder.AddChild(std::string(Game::Vehicle::VehicleListName(placed.Model)) + "Spot");
-        place.SetPose(City::Place(placed.Place).Point, engine::Euler({0, placed.Yaw, 0}));
+        place.SetPose(placed.At(), engine::Euler({0, placed.Yaw, 0}));
         place.Add<Game::Vehicle::VehicleRespawner>().VehiclePrefab = VehicleTemplate(placed.Model);
     }
     engine::SceneObject* manager = root.OwnerScene().Find("PlayerInteractionsManager");

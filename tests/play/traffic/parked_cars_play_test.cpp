@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/object_respawner.h"
 #include "game/core/quality_manager.h"
 #include "game/player/player.h"
 #include "game/traffic/traffic_driver.h"
@@ -111,6 +112,33 @@ TEST(ParkedCarsPlay, EveryParkedCarStandsClearOfEveryLane) {
         const engine::SceneObject& spot = *child;
         EXPECT_GT(NearestLane(traffic, spot), kLaneHalfWidth)
             << spot.Name() << " at " << spot.Position().x << ", " << spot.Position().z;
+    }
+}
+
+// The Blacktown yard's tank stood in the middle of the gang's ring, a hand's breadth from two of them, and the car
+// driven to the yard's place stuck fast against it.
+TEST(ParkedCarsPlay, EveryQuestCrewStandsClearOfTheParkedVehicles) {
+    constexpr float kRoom = 2.5f;  ///< m between a crew's post and a parked vehicle
+    Play p(InGame());
+    Awake(p);
+    const auto* holder = p.Engine().ActiveScene().Find("GameRoot/ParkedCars");
+    const auto* crews = p.Engine().ActiveScene().Find("QuestCrews");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(crews, nullptr);
+    ASSERT_GT(crews->ChildCount(), 0);
+    for (const engine::SceneObject* spot : holder->Children()) {
+        // Corners in the order Footprint gives them: (-x, -z), (-x, +z), (+x, -z), (+x, +z).
+        const std::vector<Vec2> c = Footprint(*spot);
+        const Vec2 across = c[2] - c[0], along = c[1] - c[0];
+        // Where each man comes to life: once up, a guard goes for whoever comes by.
+        for (const engine::SceneObject* man : crews->Children()) {
+            if (!man->Get<Game::GlobalComponent::ObjectRespawner>()) continue;
+            const Vec2 d = Flat2(man->Position()) - c[0];
+            const float s = glm::dot(d, across) / glm::length(across), t = glm::dot(d, along) / glm::length(along);
+            const Vec2 out{std::max({0.0f, -s, s - glm::length(across)}), std::max({0.0f, -t, t - glm::length(along)})};
+            EXPECT_GT(glm::length(out), kRoom)
+                << man->Name() << " by " << spot->Name() << " at " << spot->Position().x << ", " << spot->Position().z;
+        }
     }
 }
 
