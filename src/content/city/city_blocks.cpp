@@ -272,18 +272,19 @@ struct Dresser {
         }
     }
 
-    /// In a row at the road's edge in front of the trash cans, so the sidewalk's walking lines pass clear of them;
-    /// a place where street furniture already stands is left empty.
+    /// In a row at the road's edge in front of the trash cans, so the sidewalk's walking lines pass clear of them; a
+    /// place with street furniture too close for a walker to pass between is left empty.
     void Dumpsters() {
         constexpr Vec3 kHalf{1.0f, 0.7f, 0.7f};
-        constexpr float kSpacing = 3.0f;     ///< m between their middles
+        constexpr float kSpacing = 3.0f;     ///< m between their middles: 1 m between two
         constexpr float kOffTheRoad = 0.1f;  ///< m between their backs and the road's edge
+        constexpr float kWalkerRoom = 0.9f;  ///< m to other solids, for a walker to pass between
         const NamedPlace& cans = City::Place("TrashCans");
         const float z = Blk.Kerb.Max.y - kOffTheRoad - kHalf.z;
         for (int n = 0; n < 3; n++) {
             const Vec2 at(cans.Point.x + float(n - 1) * kSpacing, z);
-            const Rect box{at - Vec2(kHalf.x, kHalf.z), at + Vec2(kHalf.x, kHalf.z)};
-            if (std::ranges::any_of(B.Out.Solids, [&](const SolidBox& s) { return SolidFootprint(s).Overlaps(box); }))
+            const Rect room = Rect{at - Vec2(kHalf.x, kHalf.z), at + Vec2(kHalf.x, kHalf.z)}.Grown(kWalkerRoom);
+            if (std::ranges::any_of(B.Out.Solids, [&](const SolidBox& s) { return SolidFootprint(s).Overlaps(room); }))
                 continue;
             B.AddSolid({at.x, SidewalkY + kHalf.y, at.y}, kHalf, L::SimpleStaticObject);
             B.AddProp({PropKind::Dumpster,
