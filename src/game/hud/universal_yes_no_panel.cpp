@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/covering_screen.h"
 #include "engine/ui/screen.h"
 #include "game/core/gameplay_utils.h"
 
@@ -44,15 +45,22 @@ void UniversalYesNoPanel::DisplayOffer(std::optional<std::string> header, const 
     currentYesAction = std::move(onYesAction);
     currentNoAction = std::move(onNoAction);
     if (YesButton) YesButton->SetInteractable(!disableYesBitton);
-    if (CanShow) {
+    if (MayShow()) {
         Show();
         return;
     }
     if (!delayedShowCoroutine || delayedShowCoroutine.Done()) delayedShowCoroutine = StartRoutine(ShowWhenAllowed());
 }
 
+// A full-screen ad owns the player's attention as the death screen does. A question shown beneath it would pause
+// the game out of sight, and the offers of help come unasked, so it waits for the ad to close.
+bool UniversalYesNoPanel::MayShow() const {
+    const engine::ui::CoveringScreen* top = engine::ui::CoveringScreen::Top();
+    return CanShow && (!top || top->Owner().IsChildOf(Owner()));
+}
+
 engine::Routine UniversalYesNoPanel::ShowWhenAllowed() {
-    while (!CanShow) co_await engine::NextFrame();
+    while (!MayShow()) co_await engine::NextFrame();
     Show();
     delayedShowCoroutine = {};
 }

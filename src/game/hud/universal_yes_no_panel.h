@@ -1,6 +1,6 @@
 #pragma once
-// The one modal question: optional header, message, yes and no. The game pauses while it is up; CanShow holds
-// questions back while another screen owns the player's attention.
+// The one modal question: optional header, message, yes and no. The game pauses while it is up; CanShow, and a
+// full-screen ad while it stands, hold questions back while another screen owns the player's attention.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool MayShow() const;
     engine::Routine ShowWhenAllowed();
     static void SetSprite(engine::ui::Button* button, const std::shared_ptr<engine::ui::Sprite>& sprite);
     std::function<void()> currentYesAction, currentNoAction;

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
 #include "game/hud/in_game_log_manager.h"
+#include "game/hud/universal_yes_no_panel.h"
 #include "game/services/ads_manager.h"
 #include "play/harness/play.h"
 #include "play/services/house_ads.h"
@@ -78,5 +79,32 @@ TEST(Pause, EscapeClosesAHouseAdOnceItsButtonShowsAndPausesNothingBeneath) {
     p.Frames(2);
     EXPECT_FALSE(Visible("HouseInterstitial"));
     EXPECT_FALSE(Visible("Resume")) << "the pause button under the ad took no press";
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// The offers of help and the race's question come unasked, while the frequent interstitial may stand: shown
+// beneath it, the question would stop the game out of sight. It waits, and comes up once the ad is closed.
+TEST(Pause, AQuestionAskedUnderAFullScreenAdWaitsForTheAdToClose) {
+    Play p(house::HouseAds());
+    ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
+    ASSERT_TRUE(p.Until(10, [] { return Game::AdsManager::IsFullscreenReady(); })) << p.Describe();
+    Game::AdsManager::ShowFullscreenAd();
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseInterstitial"); })) << p.Describe();
+
+    auto* panel = Game::UI::UniversalYesNoPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    bool yes = false;
+    panel->DisplayOffer("Watch a video for a second breath?", [&] { yes = true; });
+    p.Frames(3);
+    EXPECT_FALSE(panel->Shown()) << "the question came up beneath the ad";
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "nothing paused the game beneath the ad";
+
+    ASSERT_TRUE(p.Until(6, [] { return Visible("AdClose"); }));
+    ASSERT_TRUE(p.Tap("AdClose"));
+    ASSERT_TRUE(p.Until(1, [&] { return panel->Shown(); })) << "the question never came up";
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    ASSERT_TRUE(p.Tap("Yes"));
+    p.Frames(2);
+    EXPECT_TRUE(yes);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
