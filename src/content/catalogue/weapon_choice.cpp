@@ -66,6 +66,11 @@ void BuildWeaponChoice(engine::SceneObject& canvasGame) {
     open.Icon("Icon", 0xe8ef, 52).Fill().ClickThrough();
     open.Key(engine::Key::Tab);
     open.Get<engine::ui::Button>().OnClick.AddAuthored(choose, &Game::ChooseWeaponPanel::OpenPanel);
+
+    // The choice does not open in a vehicle and his hand weapons are not used there; Z leans a motorcycle.
+    auto& inVehicle = controls->Add<Game::HideMe>();
+    inVehicle.Models.emplace_back(open.Object());
+    if (engine::SceneObject* next = controls->Find("WeaponButton")) inVehicle.Models.emplace_back(*next);
 }
 
 }  // namespace Content::Catalogue

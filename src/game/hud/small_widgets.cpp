@@ -53,7 +53,7 @@ void TurnOffIn10sec::FrameStep() {
 
 void HideMe::FrameStep() {
     auto* interactions = PlayerInteractionsManager::Instance.TryGet();
-    bool hide = interactions && interactions->inVehicle;
+    bool hide = interactions && interactions->sitInVehicle;
     if (hide == isHiden) return;
     isHiden = hide;
     for (auto& m : Models)

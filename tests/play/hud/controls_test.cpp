@@ -20,6 +20,7 @@
 #include "game/player/player_interactions_manager.h"
 #include "game/vehicles/drivable_vehicle.h"
 #include "play/harness/play.h"
+#include "play/vehicles/start_street.h"
 
 namespace Key = engine::Key;
 using Game::Controls;
@@ -288,4 +289,28 @@ TEST(Controls, RollingFromOneLeverButtonOntoTheOtherKeepsTheSecondsValue) {
         EXPECT_EQ(Controls::GetAxis(lever.axis), 0.0f);
     }
     Controls::SetControlsByType(Game::ControlsType::Character);
+}
+
+// In a vehicle the weapon choice does not open and Z leans a motorcycle: the hand weapons' buttons go while he
+// sits, and come back once he is out.
+TEST(Controls, TheWeaponButtonsGoWhileHeSitsInAVehicle) {
+    Play p(InGame());
+    p.Frames(3);
+    auto visible = [](const char* name) { return engine::ui::LocateControl(name).visible; };
+    ASSERT_TRUE(visible("WeaponButton"));
+    ASSERT_TRUE(visible("WeaponsButton"));
+    auto* car =
+        play::SetDownOnTheStartStreet(p, Game::Vehicle::VehicleList::Cervo).Get<Game::Vehicle::DrivableVehicle>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(play::SeatTheHero(p, *car), nullptr) << p.Describe();
+    EXPECT_FALSE(visible("WeaponButton"));
+    EXPECT_FALSE(visible("WeaponsButton"));
+
+    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+    ASSERT_TRUE(p.Until(8, [&] { return interactions->IsPossibleGetOut(); })) << p.Describe();
+    p.Press(Key::E);
+    ASSERT_TRUE(p.Until(5, [&] { return !interactions->inVehicle; })) << p.Describe();
+    p.Frames(3);
+    EXPECT_TRUE(visible("WeaponButton"));
+    EXPECT_TRUE(visible("WeaponsButton"));
 }
