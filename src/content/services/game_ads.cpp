@@ -1,7 +1,10 @@
 #include "content/services/game_ads.h"
 
+#include <utility>
+
 #include "content/kit/ui/theme.h"
 #include "content/services/banner_area.h"
+#include "engine/core/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
@@ -124,6 +127,26 @@ void OverThePausePanel(engine::SceneObject& hud) {
         if (auto* panel = hud.Find(covering)) panel->Add<Tiverlund::Ads::ReactBannerHide>();
 }
 
+/// The pause menu's question opens over the rectangle, which is drawn above every screen and covered its No. The
+/// question hides it and gives it back only if it was up and its panel is still open: a question asked over the
+/// city must not bring it up there.
+class RectangleStepsAside : public engine::Component {
+protected:
+    void OnEnable() override {
+        m_hid = Tiverlund::Ads::ReactBanner::IsReactBannerVisible();
+        if (m_hid) Tiverlund::Ads::ReactBanner::hideAd();
+    }
+    void OnDisable() override {
+        if (!std::exchange(m_hid, false)) return;
+        auto* engine = engine::Engine::TryCurrent();
+        if (engine && engine->FindObjectOfType<Tiverlund::Ads::ReactBanner>())
+            Tiverlund::Ads::ReactBanner::showAd(Tiverlund::Services::BannerPosition::Center, false);
+    }
+
+private:
+    bool m_hid = false;
+};
+
 /// A conversation's skip button and the upgrades' points and back button sit in the top right corner, where the
 /// banner shows: the banner steps aside while either is open and comes back when it closes. So it does for the
 /// panels that dim the city (a question, the quest list, the full map, the daily bonus): a bright strip over a
@@ -183,6 +206,7 @@ void BuildGameAds(engine::Scene& scene, engine::SceneObject& hud) {
     Frequent(scene);
     if (auto* pause = hud.Find("PausePanel")) PausePanel(Ui(*pause), hud.Get<Game::UI::UIGame>());
     OverThePausePanel(hud);
+    if (auto* question = hud.Find("YesNoPanel/Content")) question->Add<RectangleStepsAside>();
     if (auto* shop = hud.Find("Shop/ShopPanel")) ShopPanel(*shop);
     for (const char* panel :
          {"Dialog/DialogPanel", "UpgradePanel", "YesNoPanel/Content", "QuestPanel", "FullMap", "DailyBonusPanel"})

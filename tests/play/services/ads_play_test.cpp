@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "game/hud/player_info_displays.h"
+#include "game/hud/universal_yes_no_panel.h"
 #include "game/input/controls.h"
 #include "game/missions/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
@@ -137,8 +138,19 @@ TEST(AdsPlay, ThePausePanelsRectangleShowsFromItsSecondOpeningAndStepsAsideForTh
     ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseRectangle"); })) << "drawn over the settings";
     ASSERT_TRUE(p.Tap("SettingsBack"));
     ASSERT_TRUE(p.Until(1, [] { return Visible("HouseRectangle"); })) << "back with the pause panel";
+    // The leaving question's box is wider than the room beside the rectangle, which covered its No.
+    ASSERT_TRUE(p.Tap("MainMenu"));
+    ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseRectangle"); })) << "drawn over the question";
+    EXPECT_FALSE(engine::ui::LocateControl("No").covered);
+    ASSERT_TRUE(p.Tap("No"));
+    ASSERT_TRUE(p.Until(1, [] { return Visible("HouseRectangle"); })) << "back with the pause panel";
     ASSERT_TRUE(p.Tap("Resume"));
     ASSERT_TRUE(p.Until(1, [] { return !Visible("HouseRectangle"); })) << "gone with the pause panel";
+    // A question over the city does not bring it up there.
+    Game::UI::UniversalYesNoPanel::Instance()->DisplayOffer("Watch a video for a second breath?", nullptr);
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("No"));
+    EXPECT_FALSE(p.Until(1, [] { return Visible("HouseRectangle"); }));
 }
 
 TEST(AdsPlay, TheSteadyInterstitialWaitsItsIntervalFromTheParameterFileAnnouncesItselfAndCloses) {
