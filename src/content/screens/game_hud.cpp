@@ -1,5 +1,7 @@
 #include "content/screens/game_hud.h"
 
+#include <memory>
+
 #include "content/screens/hud_sprites.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_controls.h"
@@ -197,12 +199,14 @@ void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, G
 }
 
 /// The level-up button beside the pause button while points wait to be spent, and the pause menu's entry: both
-/// open the upgrade screen over a paused game; its back button returns to the game.
+/// open the upgrade screen over a paused game; its back button returns to where it was opened from.
 void AddUpgrades(const Ui& game, const Ui& controls, const Ui& pauseButtons, Game::UI::UIGame& root,
                  Game::MenuPanelManager& screens, engine::Animator& gamePanel) {
     UpgradeScreen upgrades = BuildUpgradeScreen(game.Object());
     engine::Animator& panel = *upgrades.Panel;
-    auto open = [&root, &screens, &panel] {
+    auto openedFrom = std::make_shared<engine::Ref<engine::Animator>>();
+    auto open = [&root, &screens, &panel, openedFrom] {
+        *openedFrom = screens.GetCurrentPanel();
         panel.Owner().SetSiblingIndex(panel.Owner().Parent()->ChildCount() - 1);
         root.Pause();
         screens.OpenPanel(&panel);
@@ -215,10 +219,16 @@ void AddUpgrades(const Ui& game, const Ui& controls, const Ui& pauseButtons, Gam
     Ui entry = PanelButton(pauseButtons, "Upgrades", "Upgrades", Rgb(0x1f2a3c));
     entry.Get<engine::ui::Button>().OnClick.AddAuthored(root, open);
     entry.Object().SetSiblingIndex(1);
-    upgrades.BackButton->Get<engine::ui::Button>()->OnClick.AddAuthored(root, [&root, &screens, &gamePanel] {
-        root.Resume();
-        screens.OpenPanel(&gamePanel);
-    });
+    upgrades.BackButton->Get<engine::ui::Button>()->OnClick.AddAuthored(
+        root, [&root, &screens, &gamePanel, openedFrom] {
+            // Opened from the pause menu, back leads there and the game stays paused.
+            if (engine::Animator* from = openedFrom->TryGet(); from && from != &gamePanel) {
+                screens.OpenPanel(from);
+                return;
+            }
+            root.Resume();
+            screens.OpenPanel(&gamePanel);
+        });
     BuildLevelUpEffect(controls.Object());
 }
 

@@ -65,6 +65,26 @@ TEST(Pause, EscapePausesAndTheMainMenuAsksFirst) {
     EXPECT_TRUE(p.Until(5, [&] { return p.SceneIs("Menu"); }));
 }
 
+// Opened from the pause menu, the upgrades go back to it, as the settings and achievements do.
+TEST(Pause, TheUpgradesOpenedFromThePauseMenuGoBackToIt) {
+    Play p(InGame());
+    p.Frames(5);
+    ASSERT_TRUE(p.Tap("PauseButton"));
+    p.Frames(2);
+    ASSERT_TRUE(p.Tap("Upgrades"));
+    p.Frames(2);
+    ASSERT_TRUE(Visible("BackButton"));
+    EXPECT_FALSE(Visible("Resume"));
+    ASSERT_TRUE(p.Tap("BackButton"));
+    p.Frames(2);
+    EXPECT_TRUE(Visible("Resume"));
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "still paused";
+    ASSERT_TRUE(p.Tap("Resume"));
+    p.Frames(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(Visible("Jump"));
+}
+
 TEST(Pause, EscapeClosesAHouseAdOnceItsButtonShowsAndPausesNothingBeneath) {
     Play p(house::HouseAds());
     ASSERT_TRUE(play::EnterCity(p)) << p.Describe();
