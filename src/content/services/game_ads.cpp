@@ -56,7 +56,9 @@ void HelpManager(engine::Scene& scene) {
     Offer<Help::SecondBreathAds>(root, "Stamina", "Out of breath. Watch a short video to get your stamina back?");
     Offer<Help::RepairAds>(root, "VehicleRepair", "Your ride is wrecked. Watch a short video to repair it?");
     Offer<Help::AmmoAds>(root, "Ammo", "Out of ammunition. Watch a short video for a fresh clip?");
-    Offer<Help::RessurectAds>(root, "Ressurect", "Watch a short video to get back on your feet?");
+    // He is already up when it asks, and a refusal plays an ad: the question says both.
+    Offer<Help::RessurectAds>(root, "Ressurect",
+                              "You are back on your feet. Watch a short video? If not, a short ad plays.");
     Offer<Help::MoneyAds>(root, "Money", "Watch a short video for 300 coins?");
     Offer<Help::MoneyAds>(root, "FreeMoney", "Watch a short video for 300 free coins?").AdsType =
         Help::HelpfullAdsType::FreeMoney;
