@@ -13,7 +13,6 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/screen.h"
 
 namespace Game {
 
@@ -341,11 +340,12 @@ Vec3 TouchPadForUserMark::Offset(const Vec2& p) const {
     engine::ui::RectTransform* rect = MainRect.TryGet();
     if (!map || !map->MiniMapCamera || !rect) return Vec3{0};
     float k = 2 * map->MiniMapCamera->OrthographicSize;
+    // The view's size on screen already carries the canvas's scale: dividing by the screen's share of the
+    // reference size again put the mark half as far out again as the press, in a window of 1280.
     engine::ui::Rect r = rect->ScreenRect();
     Vec2 centre = r.Center();
-    Vec2 screen = engine::ui::Screen::Size();
-    float x = (p.x - centre.x) * k / std::max(r.size.x, 1.0f) / (screen.x / resolutionIdeal.x);
-    float z = (p.y - centre.y) * k / std::max(r.size.y, 1.0f) / (screen.y / resolutionIdeal.y);
+    float x = (p.x - centre.x) * k / std::max(r.size.x, 1.0f);
+    float z = (p.y - centre.y) * k / std::max(r.size.y, 1.0f);
     return {x, 0, z};
 }
 

@@ -166,7 +166,6 @@ public:
     static constexpr float DraggingTolerance = 10;  ///< pixels
     float TouchTime = 1;
     engine::Ref<engine::ui::RectTransform> MainRect;
-    engine::Vec2 resolutionIdeal{1920, 1080};
 
     void OnPointerDown(engine::ui::PointerEventData& e) override;
     void OnPointerUp(engine::ui::PointerEventData& e) override;

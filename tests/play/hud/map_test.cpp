@@ -34,6 +34,14 @@ TEST(FullMap, AHoldPutsTheMarkWhereTheCityHasThatPlace) {
     engine::Vec3 mark = map->UserMark->Position();
     EXPECT_GT(mark.x, hero.x);
     EXPECT_GT(mark.z, hero.z);
+    // Where the finger was: 80 and 60 pixels off the view's middle, at the view's scale on this screen.
+    auto* viewRect = p.Engine().FindObjectOfType<Game::TouchPadForUserMark>()->MainRect.TryGet();
+    ASSERT_NE(viewRect, nullptr);
+    const engine::Vec2 viewSize = viewRect->ScreenRect().size;
+    const engine::Vec3 middle = map->MiniMapCamera->Owner().Position();
+    const float metres = 2 * map->MiniMapCamera->OrthographicSize;
+    EXPECT_NEAR(mark.x - middle.x, 80 * metres / viewSize.x, 0.1f * 80 * metres / viewSize.x);
+    EXPECT_NEAR(mark.z - middle.z, 60 * metres / viewSize.y, 0.1f * 60 * metres / viewSize.y);
     p.Picture("hud_full_map");
     p.Press(Key::Escape);
     p.Frames(2);
