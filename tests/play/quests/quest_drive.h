@@ -403,21 +403,28 @@ private:
     static constexpr double kForwardFor = 1.5;  ///< s forward on full lock between two backs of a turn round
     static constexpr float kTurnRoundKmh = 12;  ///< below which a way behind him is turned round to
     static constexpr float kBehind = 2;         ///< what Steer gives for a point behind him
+    static constexpr float kWedged = 1.0f;      ///< m from where the last back began, within which he is held fast
 
     /// Caught on a kerb or a car: back off with the wheel turned the other way, then try again. Slow with the
     /// way behind him, he turns round as a driver does in a narrow street: back with the wheel turned away from
     /// it, then forward on full lock, until it lies ahead. Against a car at his side he backs with the nose
     /// swinging away from it: wedged beside a parked car at a start, with the way straight ahead, he backed
-    /// into it and pushed against it again for 25 s.
+    /// into it and pushed against it again for 25 s. Wedged still after a back and a go forward, the next back
+    /// swings the nose the other way: a limousine's front wing held on a lamp post swung into the post both
+    /// ways and moved half a metre a try for 80 s.
     bool BackingOut(float speed, float aside) {
         const double now = engine::Time::GameTime();
         if (std::abs(speed) > 4) m_movingAt = now;
         const bool turningRound = std::abs(aside) > 1 && std::abs(speed) < kTurnRoundKmh;
         if (now - m_movingAt > kStuckAfter || (turningRound && now > m_backUntil + kForwardFor)) {
+            const Vec3 at = m_car.Owner().Position();
+            const bool wedged = now - m_backUntil < kStuckAfter + kBackFor + kForwardFor &&
+                                glm::length(engine::Flat(at - m_backFrom)) < kWedged;
             m_backUntil = now + kBackFor;
             m_movingAt = m_backUntil;
+            m_backFrom = at;
             const float touching = turningRound ? 0.0f : SideOfACarAtHisSide();
-            m_noseLeft = touching != 0 ? touching > 0 : aside < 0;
+            m_noseLeft = wedged && !turningRound ? !m_noseLeft : touching != 0 ? touching > 0 : aside < 0;
         }
         if (now >= m_backUntil) return false;
         Set(Key::W, false);
@@ -455,7 +462,8 @@ private:
     }
     Play& m_play;
     DrivableVehicle& m_car;
-    double m_movingAt = 0, m_backUntil = 0;
+    double m_movingAt = 0, m_backUntil = -1e9;
+    Vec3 m_backFrom{0};          ///< where the last back began
     bool m_noseLeft = false;     ///< the way the nose swings while he backs off
     bool m_passing = false;      ///< in the overtaking lane
     float m_endLane = 0;         ///< m right of a street's centre line where the open way in play ends
@@ -467,13 +475,17 @@ private:
 /// s the get-in button may take to come up: it waits a while after he leaves a car
 constexpr double kGetInButtonWait = Game::PlayerInteractionsManager::waitingTimeForVehicleButtons + 1;
 
+/// Where the walk round to a car's driver's door begins: behind its tail, on the driver's side.
+inline Vec3 BehindTheDriversDoor(const DrivableVehicle& car) {
+    const engine::SceneObject& body = car.Owner();
+    return body.Position() - body.Forward() * 3.8f - body.Right() * 1.2f;
+}
+
 /// Round the back of the car to its driver's door, then in by the key once its button shows, as a player taps it:
 /// just out of another car, the key does nothing until then.
 inline bool GetIn(Play& p, Walker& walk, DrivableVehicle& car) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
-    engine::SceneObject& body = car.Owner();
-    const Vec3 behind = body.Position() - body.Forward() * 3.8f - body.Right() * 1.2f;
-    walk.To(behind, 12, 1.0f);
+    walk.To(BehindTheDriversDoor(car), 12, 1.0f);
     walk.Release();  // a walk that ran out of time still holds its keys
     const Vec3 door = car.GetExitPosition(false);
     const auto buttonUp = [&] {

@@ -135,7 +135,6 @@ public:
     static constexpr float kWalkPace = 3.0f;         ///< m/s the walks' time limits count on, well under a run
     static constexpr float kDrivePace = 6.0f;        ///< m/s of road the drives' limits count on, stops included
     static constexpr double kSpareSeconds = 20;      ///< s added to every limit
-    static constexpr float kNearTheCar = 7.0f;       ///< m from a car where the walk round to its door begins
     static constexpr double kCarjackSeconds = 8;     ///< s a driver takes to be pulled out
     static constexpr float kCornerNear = 1.0f;       ///< m from a corner of a walk where he turns for the next
     static constexpr float kLastStretchKmh = 30.0f;  ///< off the road graph, straight at the place
@@ -283,7 +282,7 @@ public:
             // Put out of it (shot dead at the wheel, say): the keys no longer drive it, and the hero is elsewhere.
             auto out = [&] { return Seated() != &car; };
             if (!wreck())
-                DriveOnce(car, place, within, topKmh,
+                DriveOnce(car, place, within, topKmh, !keepTheCar,
                           [&] { return there() || out() || rocking() || (anyCarWillDo && stuck()) || wreck(); });
             if (out()) break;
             if (held && (stuck.Stuck() || wreck())) {
@@ -342,8 +341,9 @@ public:
             DrivableVehicle* car = StandingCarNear(m_play, HeroAt(), within, usable, tooDamaged);
             if (!car) return nullptr;
             engine::Ref<DrivableVehicle> held = *car;
-            // Up to it first: the way round to its door is for the last metres.
-            Step(car->Owner().Position(), kNearTheCar);
+            // Up to its tail by the walking mesh's way: the way round to its door is for the last metres. Straight
+            // at it from the trash cans, he stood in the corner between a tree and a dumpster with the car beyond.
+            Walk(BehindTheDriversDoor(*car), kCornerNear);
             GetIn(m_play, m_walk, *car);
             // A driver pulled out of his seat takes a moment longer.
             if (m_play.Until(kCarjackSeconds, [&] { return held && Seated() == held.TryGet(); })) return car;
@@ -492,8 +492,35 @@ private:
         bool m_rocked = false;
     };
 
-    /// One go along the roads and then straight at the place, until `stop` holds.
-    void DriveOnce(DrivableVehicle& car, const Vec3& place, float within, float topKmh,
+    /// Along the road graph from where the car is to the road nearest `street`; false when its time ran out
+    /// short of the way's end.
+    bool AlongTheRoads(Driver& driver, DrivableVehicle& car, const Vec3& street, const Vec3& place, float within,
+                       float topKmh, bool gate, const std::function<bool()>& stop) {
+        const Vec3 from = car.Owner().Position();
+        RoadWay way = RoadWayBetween(from, street);
+        TrimTheEnds(way, from, street);
+        // From where the car stands, also when the way is one street on: straight at the place it would keep
+        // no lane, and a car turned round on a narrow street ran along the pavement into the lamp posts.
+        way.corners.insert(way.corners.begin(), from);
+        way.lanes.insert(way.lanes.begin(), Lanes{});
+        if (m_next) SkipTheJunctionHeIsAt(way);
+        float road = 0;
+        for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
+        // A gate in line with the way's last leg is driven through in its right half; one round a corner from it
+        // is turned to from the centre line, as any place is.
+        const size_t n = way.corners.size();
+        if (n < 2 || road <= FlatDistance(from, street) * 0.5f) return true;
+        const bool inLine = gate && InLine(way.corners[n - 2], way.corners[n - 1], place);
+        return driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes,
+                            inLine ? within * kRightOfTheGate : 0.0f) ||
+               FlatDistance(car.Owner().Position(), way.corners.back()) < kAtTheWaysEnd;
+    }
+    static constexpr int kNewWays = 3;             ///< ways along the roads in one go, the first and the new ones
+    static constexpr float kAtTheWaysEnd = 20.0f;  ///< m from a way's end within which its drive got there
+
+    /// One go along the roads and then straight at the place, until `stop` holds; a ride he ends on foot ends
+    /// where the last stretch sticks.
+    void DriveOnce(DrivableVehicle& car, const Vec3& place, float within, float topKmh, bool onFootAfter,
                    const std::function<bool()>& stop) {
         Driver driver(m_play, car);
         const YardGate* in = YardOf(place);
@@ -510,28 +537,43 @@ private:
                       stop, ThroughKmh(from, place, *m_next));
             return;
         }
-        RoadWay way = RoadWayBetween(from, street);
-        TrimTheEnds(way, from, street);
-        // From where the car stands, also when the way is one street on: straight at the place it would keep
-        // no lane, and a car turned round on a narrow street ran along the pavement into the lamp posts.
-        way.corners.insert(way.corners.begin(), from);
-        way.lanes.insert(way.lanes.begin(), Lanes{});
-        if (m_next) SkipTheJunctionHeIsAt(way);
-        float road = 0;
-        for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
-        // A gate in line with the way's last leg is driven through in its right half; one round a corner from it
-        // is turned to from the centre line, as any place is.
-        const size_t n = way.corners.size();
-        const bool inLine = gate && n >= 2 && InLine(way.corners[n - 2], way.corners[n - 1], place);
-        if (n >= 2 && road > FlatDistance(from, street) * 0.5f)
-            driver.Along(way.corners, topKmh, Limit(road, kDrivePace), stop, way.lanes,
-                         inLine ? within * kRightOfTheGate : 0.0f);
+        // A way whose time ran out (the car held up turning round, say) is taken up again from where the car
+        // is: straight at the place from there, a limousine was driven 100 m across the blocks into a wall.
+        for (int ways = 0; ways < kNewWays; ++ways) {
+            if (AlongTheRoads(driver, car, street, place, within, topKmh, gate, stop) || stop() || ways + 1 == kNewWays)
+                break;
+            std::fprintf(stderr, "Ride: out of time on the way along the roads at (%.0f, %.0f); a new way from there\n",
+                         car.Owner().Position().x, car.Owner().Position().z);
+        }
         if (in && !stop()) ThroughTheGate(driver, car, *in, true, stop);
         if (stop()) return;
         const Vec3 at = car.Owner().Position();
+        // On a ride he ends on foot, a car that sticks on the last stretch is left where it stands: straight at a
+        // shop in a block from the street, the car ran up the pavement into its lamp posts and wall and pushed
+        // against them for 25 s, where a driver pulls up and walks the last metres.
+        StallWatch stalled(car);
         driver.To(gate && Ahead(car, place) ? RightHalf(at, place, within) : place, std::min(topKmh, kLastStretchKmh),
-                  within, Limit(FlatDistance(at, place), kDrivePace), stop);
+                  within, Limit(FlatDistance(at, place), kDrivePace),
+                  [&] { return stop() || (onFootAfter && stalled()); });
     }
+
+    /// Watches a car for standing in one spot, however its wheels turn, for a few seconds.
+    class StallWatch {
+    public:
+        explicit StallWatch(const DrivableVehicle& car) : m_car(car), m_at(car.Owner().Position()) {}
+        bool operator()() {
+            const double now = engine::Time::GameTime();
+            if (FlatDistance(m_car.Owner().Position(), m_at) > kMoved) m_at = m_car.Owner().Position(), m_since = now;
+            return now - m_since > kSeconds;
+        }
+
+    private:
+        static constexpr float kMoved = 1.5f;  ///< m
+        static constexpr double kSeconds = 4;  ///< s without that: stuck, and backed off once in vain
+        const DrivableVehicle& m_car;
+        Vec3 m_at;
+        double m_since = engine::Time::GameTime();
+    };
 
     /// Through a gate's right half, in his lane: one on a street's centre line, steered at dead centre, brushed the
     /// oncoming traffic and stopped the car dead; and so did one after a corner, reached from the centre line
