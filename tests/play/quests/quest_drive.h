@@ -24,6 +24,12 @@ namespace quests {
 
 using Game::Vehicle::DrivableVehicle;
 
+/// m more than a car's that a vehicle fills either side of its lane: a tank's hull is 3 m wide. Passed as if it
+/// were a car, a car parked 2.1 m off the tank's line out of the base's yard held its side for 40 s.
+inline float WiderThanACar(const DrivableVehicle& vehicle) {
+    return vehicle.GetVehicleType() == Game::Vehicle::VehicleType::Tank ? 0.75f : 0.0f;
+}
+
 /// m right of a street's centre line: the lane a leg of a way keeps to, and the one it overtakes in. A street has
 /// one lane each way, so a car passes on the far side; an avenue has two each way and a median in the middle.
 struct Lanes {
@@ -237,6 +243,8 @@ private:
     static constexpr float kStraightEnough = 0.97f;  ///< cosine of the nose to the leg, 14 degrees, to pull out
 
     bool InATank() const { return m_car.GetVehicleType() == Game::Vehicle::VehicleType::Tank; }
+    /// m either side of his lane's line in which another car holds it up.
+    float HalfWidthFilled() const { return kCarHalfWidth + WiderThanACar(m_car); }
     float CornerKmh() const { return InATank() ? kTankCornerKmh : m_pace.cornerKmh; }
 
     /// One leg of a circuit, from the corner before it to its own.
@@ -282,7 +290,7 @@ private:
             const bool oncoming = Oncoming(*other, leg.dir);
             // A car alongside holds the lane too: pulling out into it would push him off the road.
             if (ahead < -kAlongside || ahead > (oncoming ? 2 * sight : sight)) continue;
-            if (std::abs(glm::dot(at, leg.right) - lane) >= kCarHalfWidth) continue;
+            if (std::abs(glm::dot(at, leg.right) - lane) >= HalfWidthFilled()) continue;
             if (oncoming) nearest.oncoming = true;
             if (ahead > sight) continue;
             // Side by side he keeps his pace: braking for a car abreast in the next lane, or one straddling the
@@ -310,7 +318,7 @@ private:
                 continue;
             const Vec3 way = engine::Flat(other->Owner().Position()) - at;
             const float ahead = glm::dot(way, forward);
-            if (ahead > kAbreast && ahead < sight && std::abs(glm::dot(way, right)) < kCarHalfWidth)
+            if (ahead > kAbreast && ahead < sight && std::abs(glm::dot(way, right)) < HalfWidthFilled())
                 nearest.Take(ahead, *other);
         }
         return nearest;

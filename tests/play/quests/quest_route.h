@@ -630,7 +630,8 @@ private:
         float length = 0;
         for (size_t i = 1; i < way.size(); ++i) length += FlatDistance(way[i - 1], way[i]);
         // Down the middle of its lanes, round a car left standing in them on the left.
-        driver.Along(way, kLastStretchKmh, Limit(length, kDrivePace), stop, {Lanes{0, -kYardPassing}});
+        driver.Along(way, kLastStretchKmh, Limit(length, kDrivePace), stop,
+                     {Lanes{0, -kYardPassing - WiderThanACar(car)}});
     }
 
     /// A chain's gate at a junction leaves the car on it, and the road graph's way on may start with a few metres
