@@ -127,7 +127,8 @@ public:
         return over;
     }
     bool Stop(double seconds) {
-        Set(Key::S, true);
+        // Rolling back (out of a backing-off), the brake is the forward key: the back key drove it on backwards.
+        Set(m_car.Speed() < 0 ? Key::W : Key::S, true);
         const bool stopped = m_play.Until(seconds, [&] { return std::abs(m_car.Speed()) < 1.5f; });
         Release();
         return stopped;
