@@ -20,6 +20,9 @@ namespace {
 constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
 constexpr float kTiny = std::numeric_limits<float>::min();
 constexpr float kKmhPerMs = 3.6f;
+
+/// The same yaw within half a turn either way, in radians.
+float WrappedYaw(float yaw) { return std::remainder(yaw, 2 * engine::kPi); }
 }  // namespace
 
 float ChaseCameraMode::Param(const char* key) const { return config->GetFloat(key); }
@@ -135,17 +138,22 @@ void ChaseCameraMode::UpdateAutoReset(Vec3& dir) {
         autoRotSpeed = Param("AutoTurnMinSpeed");
         if (speed < threshold * 0.1f) autoCameraVelocityTurn = false;
     }
+    const float wantedElevation = WantedElevation();
     Vec3 wanted, current;
-    M::ToCartesian(wantedYaw, WantedElevation(), wanted);
+    M::ToCartesian(wantedYaw, wantedElevation, wanted);
     M::ToCartesian(rotX, rotY, current);
     engine::Quat q = engine::FromToRotation(current, wanted);
     float angle = std::fabs(glm::dot(q, engine::kIdentity)) > 0.999999f ? 0.0f : engine::Angle(engine::kIdentity, q);
     float upper = std::min(autoRotSpeed * Param("AutoTurnAcceleration"), Param("AutoTurnMaxSpeed"));
     autoRotSpeed = engine::Clamp(angle, autoRotSpeed, upper);
-    engine::Quat turn = engine::RotateTowards(engine::kIdentity, q, autoRotSpeed * dt);
-    if (engine::Angle(engine::kIdentity, turn) < kTiny) autoRotSpeed = Param("AutoTurnMinSpeed");
-    dir = turn * current;
-    M::ToSpherical(dir, rotX, rotY);
+    const float step = angle > 0 ? std::min(autoRotSpeed * dt, angle) : 0.0f;
+    if (step < kTiny) autoRotSpeed = Param("AutoTurnMinSpeed");
+    // Yaw and elevation close in together, round the horizon: the shortest arc between two views that look
+    // nearly opposite ways, as when a car starts to reverse, passes over the target and looked straight down on it.
+    const float share = angle > 0 ? step / angle : 0.0f;
+    rotX += WrappedYaw(wantedYaw - rotX) * share;
+    rotY += (wantedElevation - rotY) * share;
+    M::ToCartesian(rotX, rotY, dir);
 }
 
 void ChaseCameraMode::UpdateDir(bool keepsLastTargetPos) {
