@@ -483,6 +483,8 @@ private:
 
 /// s the get-in button may take to come up: it waits a while after he leaves a car
 constexpr double kGetInButtonWait = Game::PlayerInteractionsManager::waitingTimeForVehicleButtons + 1;
+/// s a press at the door may take to seat him
+constexpr double kGetInPressWait = 3;
 
 /// Where the walk round to a car's driver's door begins: behind its tail, on the driver's side.
 inline Vec3 BehindTheDriversDoor(const DrivableVehicle& car) {
@@ -508,8 +510,14 @@ inline bool GetIn(Play& p, Walker& walk, DrivableVehicle& car) {
     walk.Release();
     if (!p.Until(kGetInButtonWait, buttonUp)) return false;
     p.Frames(3);
+    const auto seated = [&] { return interactions->inVehicle && car.Controller() != nullptr; };
     p.Press(Key::E);
-    return p.Until(3, [&] { return interactions->inVehicle && car.Controller() != nullptr; });
+    if (p.Until(kGetInPressWait, seated)) return true;
+    // Walked up against its side he can step onto the car and slide off it: the press found him in the air for
+    // longer than the game keeps it. A player who sees nothing happen presses again once he stands.
+    if (Hero(p).MoveToCar || !buttonUp()) return false;
+    p.Press(Key::E);
+    return p.Until(kGetInPressWait, seated);
 }
 
 /// Into the race car on the grid. The race seats him itself, but it asks once: a hero who cannot get in at that
