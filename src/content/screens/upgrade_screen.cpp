@@ -123,8 +123,9 @@ void Row(const Ui& page, const Tab& tab, StatsList stat) {
     if (auto* handle = bar.Object().Find("Handle Slide Area")) handle->SetActive(false);
     // The button's own colour is white: the level gate dims it to show a step the level does not allow yet.
     Ui plus = row.Picture("UpgradeButton", engine::ui::Shapes::Circle()).Place(Anchor::Right, {-40, 0}, {96, 96});
-    plus.Icon("Plus", 0xe145, 64).Fill().ClickThrough().Color(Rgb(0x0f1b30));
+    Ui sign = plus.Icon("Plus", 0xe145, 64).Fill().ClickThrough().Color(Rgb(0x0f1b30));
     auto& element = plus.Object().Add<Game::UpgradeElement>();
+    element.Sign = sign.Get<engine::ui::Text>();
     element.panel = tab.type;
     element.stat = stat;
     element.ButtonImage = plus.Get<engine::ui::Image>();

@@ -80,6 +80,11 @@ void UpgradeElement::OnStart() {
 void UpgradeElement::OnEnable() {
     if (stat != StatsList::none) ShowLevel(StatsManager::GetStat(stat));
     RefreshButton();
+    // Spending the last point on one row fades the sign on every row.
+    if (auto* info = PlayerInfoManager::Instance.TryGet(); info && !m_hearsPoints) {
+        info->AddOnValueChangedEvent(PlayerInfoType::UpgradePoints, *this, &UpgradeElement::ShowPoints);
+        m_hearsPoints = true;
+    }
 }
 
 void UpgradeElement::ShowLevel(int level) {
@@ -101,6 +106,11 @@ void UpgradeElement::RefreshButton() {
     auto* manager = UpgradeManager::Instance();
     if (!image || !manager) return;
     image->Color = engine::Vec4{1, 1, 1, manager->EnoughLevelForStatUping(*this) ? 1.0f : LockedAlpha};
+    ShowPoints(PlayerInfoManager::UpgradePoints());
+}
+
+void UpgradeElement::ShowPoints(int upgradePoints) {
+    if (auto* sign = Sign.TryGet()) sign->Color.w = upgradePoints > 0 ? 1.0f : LockedAlpha;
 }
 
 void UpgradeElement::Upgrade() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 namespace ui {
+class Graphic;
 class Image;
 class Slider;
 class Text;
@@ -65,6 +66,8 @@ public:
     // The stat's row, where it has one: picture, name, what raising it does and the value it gives now.
     engine::Ref<engine::ui::Image> StatImage;
     engine::Ref<engine::ui::Text> NameText, DescriptionText, ValueText;
+    /// The sign on its button, faded while no point is left to spend: a bright "+" that does nothing misleads.
+    engine::Ref<engine::ui::Graphic> Sign;
 
     void Upgrade();
     void SwitchButton();
@@ -80,7 +83,9 @@ protected:
     void OnEnable() override;
 
 private:
+    void ShowPoints(int upgradePoints);
     StatAttribute m_shown;
+    bool m_hearsPoints = false;
 };
 
 /// Shows its effect on each level-up, unless the player sits in a vehicle.

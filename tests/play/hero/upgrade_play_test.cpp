@@ -1,6 +1,8 @@
 // Levelling up in the city and spending the point on the upgrade screen, by taps and keys alone.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -97,8 +99,18 @@ TEST(HeroProgressPlay, AKillLevelsHimUpAndTheBoughtUpgradeOutlivesARestart) {
         return ObjectAt(p, std::string(kHealthRow) + "/Value")->Get<engine::ui::Text>()->GetText();
     };
     EXPECT_EQ(shownHealth(), engine::FormatFloat(healthBefore));
+    // Every shown row's "+" is bright while a point waits, and fades on each row once the last is spent.
+    auto signs = [&] {
+        std::vector<float> alphas;
+        for (auto* row : p.Engine().FindObjectsOfType<Game::UpgradeElement>())
+            if (row->Sign && row->Owner().ActiveInHierarchy()) alphas.push_back(row->Sign->Color.w);
+        return alphas;
+    };
+    ASSERT_GT(signs().size(), 1u);
+    for (float a : signs()) EXPECT_EQ(a, 1.0f);
     ASSERT_TRUE(p.Tap("Game/UpgradePanel/Pages/BodyPage/Stat0/UpgradeButton"));
     p.Frames(2);
+    for (float a : signs()) EXPECT_EQ(a, Game::UpgradeElement::LockedAlpha);
     EXPECT_EQ(Game::StatsManager::GetStat(Game::StatsList::Health), 1);
     EXPECT_EQ(Game::PlayerInfoManager::UpgradePoints(), 0);
     EXPECT_GT(hero.Health.Max, healthBefore) << "the body takes the new level at once";
