@@ -1,5 +1,6 @@
 #include "content/catalogue/power_up_row.h"
 
+#include "content/screens/hud_layout.h"
 #include "content/screens/hud_sprites.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -50,7 +51,9 @@ engine::Template Entry() {
 void BuildPowerUpRow(engine::SceneObject& canvasGame) {
     Ui game(canvasGame);
     Ui controls = game.Find("Controls");
-    Ui row = controls.Panel("PowerUps", Rgb(0x0f1b30, 0.5f)).Place(Anchor::Top, {-420, -170}, {kEntry * 1.5f, kEntry});
+    // Under the wanted stars, growing rightwards as power-ups are taken.
+    Ui row = controls.Panel("PowerUps", Rgb(0x0f1b30, 0.5f));
+    row.Place(Anchor::TopLeft, Screens::HudLayout::kPowerUpsAt, {kEntry * 1.5f, kEntry});
     auto& grid = row.Object().Add<engine::ui::GridLayoutGroup>();
     grid.CellSize = {kEntry, kEntry};
     auto& fitter = row.Object().Add<engine::ui::AspectRatioFitter>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/screens/hud_layout.h"
 #include "content/weapons/hero_weapons.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/builder.h"
@@ -62,7 +63,8 @@ void BuildWeaponChoice(engine::SceneObject& canvasGame) {
     // Beside the weapon button, with the other controls: Tab opens the choice.
     engine::SceneObject* controls = canvasGame.Find("Controls");
     if (!controls) return;
-    Ui open = Ui(*controls).Button("WeaponsButton", "").Place(Anchor::Top, {340, -130}, {96, 96}).Color(kNavy);
+    Ui open = Screens::HudLayout::Place(Ui(*controls).Button("WeaponsButton", ""), Screens::HudLayout::kWeaponChoice);
+    open.Color(kNavy);
     open.Icon("Icon", 0xe8ef, 52).Fill().ClickThrough();
     open.Key(engine::Key::Tab);
     open.Get<engine::ui::Button>().OnClick.AddAuthored(choose, &Game::ChooseWeaponPanel::OpenPanel);

@@ -4,6 +4,7 @@
 #include "content/effects/glow_material.h"
 #include "content/effects/super_powers.h"
 #include "content/kit/ui/theme.h"
+#include "content/screens/hud_layout.h"
 #include "content/screens/hud_sprites.h"
 #include "content/weapons/weapon_table.h"
 #include "engine/render/light.h"
@@ -29,6 +30,7 @@
 #include "game/combat/weapon_manager.h"
 #include "game/core/game_layers.h"
 #include "game/core/point_sound_manager.h"
+#include "game/hud/small_widgets.h"
 
 namespace Content::Effects {
 
@@ -270,9 +272,9 @@ void AddAmmo(SceneObject& root) {
 engine::ui::Text* AddAmmoText(SceneObject& canvas) {
     namespace Anchor = engine::ui::Anchor;
     engine::ui::Ui game(canvas);
-    // Bare bold figures: the holder hides the count with the fists or a blade in hand.
-    engine::ui::Ui text = game.Label("AmmoText", "", 46).Place(Anchor::Top, {0, -130}, {300, 64}).Bold();
-    text.Align(engine::ui::TextAnchor::MiddleCenter);
+    // Bare bold figures left of the weapon's button: the holder hides the count with the fists or a blade in hand.
+    engine::ui::Ui text = Screens::HudLayout::Place(game.Label("AmmoText", "", 46), Screens::HudLayout::kAmmo).Bold();
+    text.Align(engine::ui::TextAnchor::MiddleRight);
     return text.Object().Get<engine::ui::Text>();
 }
 Game::FactionsManager& AddFactions(SceneObject& root) {
@@ -294,7 +296,7 @@ Game::FactionsManager& AddFactions(SceneObject& root) {
     return m;
 }
 
-/// The wanted level under the money counter, clear of the banner's corner: five stars that turn gold one by one as
+/// The wanted level under the money counter: five stars that turn gold one by one as
 /// the police standing falls, and a thin bar under them for the points toward the next.
 void AddWantedStars(SceneObject& canvas, Game::FactionsManager& factions) {
     namespace Anchor = engine::ui::Anchor;
@@ -304,10 +306,11 @@ void AddWantedStars(SceneObject& canvas, Game::FactionsManager& factions) {
     constexpr float kStarStep = 60;  ///< canvas units: five steps fill the row exactly, so a star shows whole
     const Vec2 row{kStars * kStarStep, kStarSize};
     engine::ui::Ui game(canvas);
-    engine::ui::Ui plate = game.Panel("WantedStars", Theme::Color(Theme::Navy, 0.85f))
-                               .Place(Anchor::Top, {0, -128}, {row.x + 40, 92})
-                               .Round(28)
-                               .ClickThrough();
+    engine::ui::Ui plate =
+        game.Panel("WantedStars", Theme::Color(Theme::Navy, 0.85f))
+            .Place(Anchor::TopLeft, {Screens::HudLayout::kLeftColumn, -Screens::HudLayout::kStarsTop}, {row.x + 40, 92})
+            .Round(28)
+            .ClickThrough();
     engine::ui::Ui stars = plate.Child("Stars").Place(Anchor::Top, {0, -8}, row).ClickThrough();
     const auto starRow = [&](const engine::ui::Ui& parent, Vec4 colour) {
         for (int i = 0; i < kStars; ++i)
@@ -360,7 +363,7 @@ void AddComboMeter(SceneObject& root, SceneObject* canvas) {
     combos.ComboMeterSlider = slider.Object().Get<engine::ui::Slider>();
 }
 
-/// The gun sight, which the aiming service moves and tints, and the round auto-aim switch under the kit buttons.
+/// The gun sight, which the aiming service moves and tints, and the round auto-aim switch beside the shop.
 void AddCrosshair(SceneObject& canvas, Game::Combat::TargetManager& targets) {
     namespace Anchor = engine::ui::Anchor;
     engine::ui::Ui game(canvas);
@@ -369,7 +372,7 @@ void AddCrosshair(SceneObject& canvas, Game::Combat::TargetManager& targets) {
     sight.ClickThrough();
     targets.CrosshairImage = sight.Object().Get<engine::ui::Image>();
     engine::ui::Ui button =
-        game.Picture("AutoAimToggle", Screens::DiscSprite()).Place(Anchor::Top, {-570, -370}, {96, 96});
+        Screens::HudLayout::Place(game.Picture("AutoAimToggle", Screens::DiscSprite()), Screens::HudLayout::kAutoAim);
     button.Icon("Icon", 0xe55c, 48).Fill().ClickThrough();
     // A lit badge while the sight locks on by itself.
     engine::ui::Ui lit = button.Picture("On", Screens::DiscSprite(), {0.3f, 0.95f, 0.55f, 1})
@@ -379,14 +382,19 @@ void AddCrosshair(SceneObject& canvas, Game::Combat::TargetManager& targets) {
     toggle.Checkmark = lit.Object().Get<engine::ui::Image>();
     button.Key(engine::Key::Y);
     targets.AutoAimToggle = toggle;
+    using Set = Game::ControlsType;
+    auto& aiming = canvas.Add<Game::ShowWithControlSets>();
+    aiming.Sets = {Set::Character, Set::Tank, Set::Copter, Set::Mech};
+    aiming.Models = {sight.Object(), button.Object()};
 }
 
 /// A round button showing the weapon in hand; a press (or Z) takes the next one.
 engine::ui::Image* AddWeaponButton(SceneObject& canvas) {
     namespace Anchor = engine::ui::Anchor;
     engine::ui::Ui game(canvas);
-    engine::ui::Ui button = game.Picture("WeaponButton", Screens::DiscSprite(), Vec4{0.06f, 0.1f, 0.2f, 0.8f})
-                                .Place(Anchor::Top, {230, -130}, {96, 96});
+    engine::ui::Ui button =
+        Screens::HudLayout::Place(game.Picture("WeaponButton", Screens::DiscSprite(), Vec4{0.06f, 0.1f, 0.2f, 0.8f}),
+                                  Screens::HudLayout::kWeapon);
     engine::ui::Ui icon = button.Picture("WeaponIcon", nullptr).Place(Anchor::Center, {0, 0}, {72, 72}).ClickThrough();
     auto& choice = button.Object().Add<Game::WeaponChoiceButton>();
     button.Object().Add<engine::ui::Button>().OnClick.AddAuthored(choice, &Game::WeaponChoiceButton::Next);

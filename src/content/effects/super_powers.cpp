@@ -10,6 +10,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
 #include "content/screens/control_sets.h"
+#include "content/screens/hud_layout.h"
 #include "content/screens/hud_sprites.h"
 #include "engine/core/engine.h"
 #include "engine/input/button_handler.h"
@@ -354,12 +355,18 @@ constexpr PowerButton kPowerButtons[] = {
 };
 constexpr int kChargePowers = 2;
 constexpr float kPowerSize = 92;  ///< canvas units
-constexpr float kPowerGap = 118;
+
+/// The i-th place of the powers' row from the right edge; the laser takes the place after the five.
+engine::ui::Ui PlaceInPowerRow(const engine::ui::Ui& b, int i) {
+    namespace Layout = Screens::HudLayout;
+    return b.Place(Anchor::Right, {-60 - Layout::kPowerStep * static_cast<float>(i), Layout::kPowersY},
+                   {kPowerSize, kPowerSize});
+}
 
 engine::ui::Ui PowerFace(const engine::ui::Ui& parent, int i) {
     const PowerButton& p = kPowerButtons[i];
     engine::ui::Ui b = parent.RoundButton(p.button, p.icon);
-    b.Place(Anchor::Right, {-60 - kPowerGap * static_cast<float>(i), 260}, {kPowerSize, kPowerSize});
+    PlaceInPowerRow(b, i);
     b.Key(p.key);
     return b;
 }
@@ -422,7 +429,8 @@ void AddPowerButtons(SceneObject& onFootControls, SceneObject& gameCanvas) {
         cool.PowerString = kPowerButtons[i].button;
         button.OnClick.AddAuthored(cool, &Game::PowerCoolDownHandler::PowerLaunched);
     }
-    Screens::HoldButton(controls, "lazer", 0xe3a9, Anchor::Right, {-60, 390}, kPowerSize, engine::Key::L);
+    PlaceInPowerRow(Screens::HoldButton(controls, "lazer", 0xe3a9, Anchor::Right, {}, kPowerSize, engine::Key::L),
+                    static_cast<int>(std::size(kPowerButtons)));
     RefillOffer(engine::ui::Ui(gameCanvas), handler);
 }
 

@@ -1,6 +1,7 @@
 // The quest screens on the game canvas: the countdown, the quest list, the reward panel and the conversation.
 #include "content/missions/quest_screens.h"
 
+#include "content/screens/hud_layout.h"
 #include "content/screens/hud_sprites.h"
 #include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
@@ -45,7 +46,8 @@ engine::Animator& AnimatedPanel(const Ui& panel) {
 }
 
 void BuildTimer(const Ui& controls) {
-    Ui box = controls.Panel("QuestTimer", kNavy).Place(Anchor::Top, {330, -40}, {240, 84}).ClickThrough();
+    Ui box = Screens::HudLayout::Place(controls.Panel("QuestTimer", kNavy), Screens::HudLayout::kQuestTimer);
+    box.ClickThrough();
     Ui text = box.Label("Text", "", 52).Fill().Align(TextAnchor::MiddleCenter).Bold().ClickThrough();
     auto& timer = controls.Object().Add<Q::QwestTimerManager>();
     timer.TimerText = text.Get<engine::ui::Text>();
@@ -94,7 +96,8 @@ void BuildQuestPanel(const Ui& game, const Ui& controls, Game::MenuPanelManager&
     Ui back = box.Button("Close", "Back").Place(Anchor::Bottom, {0, 40}, {360, 110}).Color(kBlue).Key(Key::Escape);
     panel.Object().SetActive(false);
 
-    Ui open = controls.Picture("QuestsButton", Screens::DiscSprite()).Place(Anchor::Top, {-450, -40}, {96, 96});
+    Ui open =
+        Screens::HudLayout::Place(controls.Picture("QuestsButton", Screens::DiscSprite()), Screens::HudLayout::kQuests);
     open.Icon("Icon", kListIcon, 52).Fill().ClickThrough();
     open.Object().Add<engine::ui::Button>();
     open.Key(Key::J);  // the journal

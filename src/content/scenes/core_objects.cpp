@@ -163,7 +163,7 @@ void BuildRadio(engine::SceneObject& root, engine::SceneObject& hudControls) {
                                   station.clips});
     auto panel = engine::ui::Ui(hudControls)
                      .Panel("RadioPanel", engine::Vec4{0.03f, 0.06f, 0.11f, 0.7f})
-                     .Place(Anchor::TopRight, {-300, -450}, {330, 96})
+                     .Place(Anchor::TopRight, {-300, -470}, {330, 96})
                      .Round(20)
                      .ClickThrough();
     auto logo = panel.Picture("RadioLogo", nullptr).Place(Anchor::Left, {16, 0}, {72, 72}).ClickThrough();

@@ -247,8 +247,8 @@ void VehicleSet(const Ui& controls, const char* name, Game::ControlsType type) {
     Ui set = PanelObject(controls, name);
     Joystick& move = MoveStick(set);
     TouchPad& look = LookPad(set);
-    Ui getOut = HoldButton(set, "GetOutButton", 0xe879, Anchor::TopRight, {-420, -200}, kSmallButton, Key::E);
-    HoldButton(set, "Transformation", 0xe86a, Anchor::TopRight, {-540, -200}, kSmallButton, Key::T).Hidden();
+    Ui getOut = HoldButton(set, "GetOutButton", 0xe879, Anchor::TopRight, {-420, -240}, kSmallButton, Key::E);
+    HoldButton(set, "Transformation", 0xe86a, Anchor::TopRight, {-540, -240}, kSmallButton, Key::T).Hidden();
     engine::ui::Image* reload = nullptr;
     if (type == Game::ControlsType::Tank || type == Game::ControlsType::Copter || type == Game::ControlsType::Mech) {
         Ui fire = HoldButton(set, "Fire", kShotGlyph, Anchor::BottomRight, {-60, 60}, kButton, Key::F);
@@ -263,7 +263,7 @@ void VehicleSet(const Ui& controls, const char* name, Game::ControlsType type) {
     }
     // The radio reads an axis: up for the next station, down for the one before, each as it is let go.
     if (type == Game::ControlsType::Car)
-        AxisButtons(set, "Radio", 0xe044, 0xe045, Anchor::TopRight, {-300, -320}, Key::R, Key::O);
+        AxisButtons(set, "Radio", 0xe044, 0xe045, Anchor::TopRight, {-300, -360}, Key::R, Key::O);
     if (type == Game::ControlsType::Copter)
         AxisButtons(set, "Vertical_Heli", 0xe5d8, 0xe5db, Anchor::BottomRight, {-400, 60}, Key::Space, Key::C);
     if (type == Game::ControlsType::Moto || type == Game::ControlsType::Bike)

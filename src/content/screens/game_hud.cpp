@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/screens/hud_layout.h"
 #include "content/screens/hud_sprites.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_controls.h"
@@ -39,12 +40,11 @@ namespace Key = engine::Key;
 namespace {
 const Vec4 kNavy = Rgb(0x0f1b30, 0.88f);
 const Vec4 kAccent = Rgb(0xffa81e);
-constexpr Vec2 kFeedAt{470, 40};        ///< canvas units from the left edge's middle
-constexpr Vec2 kFeedSize{760, 240};     ///< canvas units: four lines
-constexpr float kFeedLine = 60;         ///< canvas units
-constexpr float kFeedGap = 8;           ///< canvas units between two lines' strips
-constexpr float kFeedPad = 16;          ///< canvas units of strip left and right of a line's text
-constexpr Vec2 kTooltipSize{620, 130};  ///< canvas units: two lines of a description
+constexpr Vec2 kFeedSize = HudLayout::kFeed.size;  ///< canvas units: four lines
+constexpr float kFeedLine = 60;                    ///< canvas units
+constexpr float kFeedGap = 8;                      ///< canvas units between two lines' strips
+constexpr float kFeedPad = 16;                     ///< canvas units of strip left and right of a line's text
+constexpr Vec2 kTooltipSize{620, 130};             ///< canvas units: two lines of a description
 
 engine::Animator& AnimatedPanel(const Ui& panel) {
     if (auto* a = panel.Object().Get<engine::Animator>()) return *a;
@@ -135,7 +135,7 @@ void BuildMarks(const Ui& controls) {
         MarkView(Ui(root), "View", false);
     });
 }
-/// The two kit buttons under the shop button: a tap uses a kit, or opens the shop at the kits when none is left.
+/// The two kit buttons right of the hero's bars: a tap uses a kit, or opens the shop at the kits when none is left.
 void AddKitButtons(const Ui& controls, engine::SceneObject& catalogue, engine::ui::Button& shopButton) {
     auto* armour = catalogue.Get<Game::PowerShield::BodyArmorManager>();
     if (!armour) return;
@@ -147,9 +147,10 @@ void AddKitButtons(const Ui& controls, engine::SceneObject& catalogue, engine::u
     };
     const Kit kits[] = {{"HealthKitButton", 0xe3f3, armour->HealthKitGameItem.TryGet(), Key::H},
                         {"ArmorKitButton", 0xe32a, armour->BodyArmorGameItem.TryGet(), Key::K}};
-    float y = -150;
-    for (const Kit& k : kits) {
-        Ui b = controls.Picture(k.name, DiscSprite()).Place(Anchor::Top, {-570, y}, {96, 96});
+    const HudLayout::Slot slots[] = {HudLayout::kHealthKit, HudLayout::kArmourKit};
+    for (size_t i = 0; i < std::size(kits); ++i) {
+        const Kit& k = kits[i];
+        Ui b = HudLayout::Place(controls.Picture(k.name, DiscSprite()), slots[i]);
         b.Icon("Icon", k.symbol, 48).Fill().ClickThrough();
         b.Object().Add<engine::ui::Button>();
         b.Key(k.key);
@@ -162,11 +163,10 @@ void AddKitButtons(const Ui& controls, engine::SceneObject& catalogue, engine::u
         display.amountText = count.Get<engine::ui::Text>();
         display.shopButton = shopButton;
         b.Get<engine::ui::Button>().OnClick.AddAuthored(display, &Game::PlayerEquipmentItemDisplay::UseEquipmentItem);
-        y -= 110;
     }
 }
 
-/// The shop's button beside the pause button: the shop pauses the game, and its exit resumes it.
+/// The shop's button beside the quests and pause: the shop pauses the game, and its exit resumes it.
 void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, Game::MenuPanelManager& screens,
                    engine::Animator& gamePanel) {
     engine::SceneObject* catalogue = nullptr;
@@ -174,7 +174,7 @@ void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, G
         if (r->Name() == "Items") catalogue = r;
     if (!catalogue) return;  // a scene without a catalogue has no shop
     ShopScreen shop = BuildShopScreen(game.Object(), *catalogue);
-    Ui button = controls.Picture("ShopButton", DiscSprite()).Place(Anchor::Top, {-570, -40}, {96, 96});
+    Ui button = HudLayout::Place(controls.Picture("ShopButton", DiscSprite()), HudLayout::kShop);
     button.Icon("Icon", 0xe8cc, 52).Fill().ClickThrough();
     button.Object().Add<engine::ui::Button>();
     button.Key(Key::P);
@@ -198,7 +198,7 @@ void AddShopButton(const Ui& game, const Ui& controls, Game::UI::UIGame& root, G
     });
 }
 
-/// The level-up button beside the pause button while points wait to be spent, and the pause menu's entry: both
+/// The level-up button beside the money while points wait to be spent, and the pause menu's entry: both
 /// open the upgrade screen over a paused game; its back button returns to where it was opened from.
 void AddUpgrades(const Ui& game, const Ui& controls, const Ui& pauseButtons, Game::UI::UIGame& root,
                  Game::MenuPanelManager& screens, engine::Animator& gamePanel) {
@@ -211,7 +211,7 @@ void AddUpgrades(const Ui& game, const Ui& controls, const Ui& pauseButtons, Gam
         root.Pause();
         screens.OpenPanel(&panel);
     };
-    Ui button = controls.Picture("LevelUpButton", DiscSprite()).Place(Anchor::Top, {330, -40}, {96, 96});
+    Ui button = HudLayout::Place(controls.Picture("LevelUpButton", DiscSprite()), HudLayout::kLevelUp);
     button.Icon("Icon", 0xe8e5, 56).Fill().ClickThrough().Color(kAccent);
     button.Object().Add<engine::ui::Button>().OnClick.AddAuthored(root, open);
     button.Key(Key::U);
@@ -264,12 +264,12 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     root.GamePanel = gamePanel;
     screens.FirstOpen = gamePanel;
 
-    Ui pauseButton = controls.Picture("PauseButton", DiscSprite()).Place(Anchor::Top, {-330, -40}, {96, 96});
+    Ui pauseButton = HudLayout::Place(controls.Picture("PauseButton", DiscSprite()), HudLayout::kPause);
     pauseButton.Icon("Icon", 0xe034, 52).Fill().ClickThrough();
     pauseButton.Object().Add<engine::ui::Button>();
     pauseButton.Key(Key::Escape);
 
-    Ui money = controls.Panel("Money", kNavy).Place(Anchor::Top, {0, -40}, {360, 84});
+    Ui money = HudLayout::Place(controls.Panel("Money", kNavy), HudLayout::kMoney);
     money.Icon("Icon", 0xe263, 52).Place(Anchor::Left, {14, 0}, {64, 64}).Color(kAccent).ClickThrough();
     Ui moneyText = money.Label("Value", "0", 46).Place(Anchor::Right, {-24, 0}, {260, 70}).Bold();
     moneyText.Align(engine::ui::TextAnchor::MiddleRight);
@@ -277,9 +277,8 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
     moneyDisplay.InfoType = Game::PlayerInfoType::Money;
     moneyDisplay.TextLink = moneyText.Get<engine::ui::Text>();
 
-    // Under the free-coins button left of the coins: the star of the player's VIP level, a plain badge before the
-    // first.
-    Ui vip = controls.Picture("VipBadge", DiscSprite()).Place(Anchor::Top, {-231, -132}, {72, 72}).ClickThrough();
+    // Right of the wanted stars: the star of the player's VIP level, a plain badge before the first.
+    Ui vip = HudLayout::Place(controls.Picture("VipBadge", DiscSprite()), HudLayout::kVipBadge).ClickThrough();
     vip.Label("Label", "VIP", 22)
         .Place(Anchor::Bottom, {0, 2}, {72, 26})
         .Bold()
@@ -287,9 +286,7 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
         .Align(engine::ui::TextAnchor::MiddleCenter);
     vip.Object().Add<Game::UI::PlayerVipLevelDisplay>().ImageLink = vip.Get<engine::ui::Image>();
 
-    // Right of the column of kit buttons and under the tutorial's box: lines at the left edge ran beneath the
-    // small map and the kits, where no one could read them.
-    Ui feed = controls.Child("Feed").Place(Anchor::Left, kFeedAt, kFeedSize).ClickThrough();
+    Ui feed = HudLayout::Place(controls.Child("Feed"), HudLayout::kFeed).ClickThrough();
     Ui feedStart = feed.Child("Start").Place(Anchor::TopLeft, {0, 0}, {kFeedSize.x, kFeedLine});
     // The feed lives on the game screen, not on the controls it draws in: the controls hide for every pause,
     // conversation and offer, which would end the lines' removal routines and leave them on screen for good.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/kit/ui/theme.h"
+#include "content/screens/hud_layout.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/clip.h"
@@ -19,14 +20,11 @@ namespace Content::Screens {
 
 namespace {
 using engine::ui::Ui;
-namespace Anchor = engine::ui::Anchor;
 namespace Theme = Kit::Theme;
 
-constexpr engine::Vec2 kPlateSize{500, 132};  ///< canvas units, clear of the stick and the buttons beside it
-constexpr float kPlateLift = 16;              ///< canvas units above the bottom edge
-constexpr float kBarWidth = 420;              ///< canvas units
-constexpr float kBarThickness = 22;           ///< canvas units
-constexpr float kRowStep = 38;                ///< canvas units between the bars' centres
+constexpr float kBarWidth = 420;     ///< canvas units
+constexpr float kBarThickness = 22;  ///< canvas units
+constexpr float kRowStep = 38;       ///< canvas units between the bars' centres
 constexpr float kBlinkSeconds = 0.45f;
 constexpr float kBlinkPeak = 0.85f;  ///< alpha of the flash at its height
 
@@ -85,7 +83,7 @@ void BuildHeroBars(engine::SceneObject& canvasGame, engine::SceneObject& hero) {
     auto* player = hero.Get<Game::Player>();
     if (!player) return;
     Ui controls = Ui(canvasGame).Find("Controls");
-    Ui plate = Theme::Plate(controls, "HeroBars").Place(Anchor::Bottom, {0, kPlateLift}, kPlateSize).ClickThrough();
+    Ui plate = HudLayout::Place(Theme::Plate(controls, "HeroBars"), HudLayout::kHeroBars).ClickThrough();
     Show(player->Health, Bar(plate, "HealthBar", Theme::Icons::Heart, Theme::Coral, kRowStep));
     if (auto* armour = Armour(canvasGame.OwnerScene()))
         Show(armour->BodyArmor, Bar(plate, "ArmorBar", Theme::Icons::Shield, Theme::Aqua, 0));

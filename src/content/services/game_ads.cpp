@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/kit/ui/theme.h"
+#include "content/screens/hud_layout.h"
 #include "content/services/banner_area.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
@@ -30,7 +31,6 @@ namespace Help = Game::GlobalComponent::HelpfulAds;
 constexpr float kHelpTimerLength = 120;          ///< s of game time between two offers
 constexpr int kFreeGems = 5;                     ///< gems for a watched free-gems video
 constexpr int kLocationMainMenu = 3;             ///< the ad location code of the way to the menu
-constexpr engine::Vec2 kFreeButtonSize{80, 80};  ///< canvas units
 constexpr engine::Vec2 kAdsDevColumn{400, 670};  ///< canvas units, as tall as the development panel
 constexpr float kAdsDevRow = 110;                ///< canvas units
 constexpr float kAdsDevFont = 30;                ///< canvas units: four long labels in a narrow column
@@ -68,18 +68,19 @@ void HelpManager(engine::Scene& scene) {
     gems.AddedMoney = kFreeGems;
 }
 
-/// The free coins and gems on either side of the money counter, in the gaps left by pause and level-up: the plain
-/// one hides, the improved one greys out. Their managers sit on the controls, outside the buttons they hide.
+/// The free coins and gems right of the money counter: the plain one hides, the improved one greys out. Their managers
+/// sit on the controls, outside the buttons they hide.
 void FreeMoneyButtons(const Ui& controls) {
-    Ui coins = Theme::RoundButton(controls, "FreeMoneyButton", 0xe263, kFreeButtonSize.x, Theme::Amber)
-                   .Place(Anchor::Top, {-231, -46}, kFreeButtonSize);
+    namespace Layout = Screens::HudLayout;
+    Ui coins = Theme::RoundButton(controls, "FreeMoneyButton", 0xe263, Layout::kFreeCoins.size.x, Theme::Amber);
+    Layout::Place(coins, Layout::kFreeCoins);
     auto& plain = controls.Object().AddChild("FreeMoney").Add<Help::FreeMoneyManager>();
     plain.MoneyButton = coins.Object();
     ButtonOf(coins).OnClick.AddAuthored(plain, &Help::FreeMoneyManager::ButtonClick);
     coins.Object().SetActive(false);
 
-    Ui gems = Theme::RoundButton(controls, "FreeGemsButton", Theme::Icons::Star, kFreeButtonSize.x, Theme::Gem)
-                  .Place(Anchor::Top, {231, -46}, kFreeButtonSize);
+    Ui gems = Theme::RoundButton(controls, "FreeGemsButton", Theme::Icons::Star, Layout::kFreeGems.size.x, Theme::Gem);
+    Layout::Place(gems, Layout::kFreeGems);
     auto& improved = controls.Object().AddChild("FreeGems").Add<Help::FreeMoneyManagerImproved>();
     improved.ByGems = true;
     improved.MoneyButton = gems.Object();

@@ -1,11 +1,14 @@
 #include "game/hud/small_widgets.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/melee_weapon.h"
 #include "game/combat/weapon_controller.h"
 #include "game/hud/ui_game.h"
+#include "game/input/control_panels.h"
 #include "game/player/player_interactions_manager.h"
 
 namespace Game {
@@ -58,6 +61,16 @@ void HideMe::FrameStep() {
     isHiden = hide;
     for (auto& m : Models)
         if (auto* o = m.TryGet()) o->SetActive(!hide);
+}
+
+void ShowWithControlSets::FrameStep() {
+    auto* manager = UI::ControlsPanelManager::Instance();
+    UI::ControlPanel* open = manager ? manager->ActivePanel() : nullptr;
+    const bool show = !open || std::find(Sets.begin(), Sets.end(), open->GetPanelType()) != Sets.end();
+    if (static_cast<int>(show) == m_shown) return;
+    m_shown = show;
+    for (auto& m : Models)
+        if (auto* o = m.TryGet()) o->SetActive(show);
 }
 
 void GifAnimator::OnEnable() { m_routine = StartRoutine(Frames()); }

@@ -1,6 +1,6 @@
 #pragma once
-// Small HUD widgets: a marquee, star rows, a self-closing panel, model hiders, frame animations, scaling elements,
-// the attack button's picture, the weapon-choice panel and the bonus info panel.
+// Small HUD widgets: a marquee, star rows, a self-closing panel, model hiders (in a vehicle, by control set), frame
+// animations, scaling elements, the attack button's picture, the weapon-choice panel and the bonus info panel.
 #include <memory>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/input/input_types.h"
 #include "game/player/upgrade_manager.h"
 
 namespace Game {
@@ -60,6 +61,20 @@ protected:
 
 private:
     bool isHiden = false;
+};
+
+/// Shows its models only while one of its control sets is open: the gun sight and its switch go in a car, where
+/// nothing aims, and stay in a tank, a helicopter or a mech, whose guns fire through the sight.
+class ShowWithControlSets : public engine::Component {
+public:
+    std::vector<ControlsType> Sets;
+    std::vector<engine::Ref<engine::SceneObject>> Models;
+
+protected:
+    void FrameStep() override;
+
+private:
+    int m_shown = -1;  ///< -1 before the first frame, then 0 or 1
 };
 
 class MyOnEnable : public engine::Component {

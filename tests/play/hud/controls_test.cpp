@@ -3,6 +3,9 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/input/virtual_input.h"
@@ -291,26 +294,56 @@ TEST(Controls, RollingFromOneLeverButtonOntoTheOtherKeepsTheSecondsValue) {
     Controls::SetControlsByType(Game::ControlsType::Character);
 }
 
-// In a vehicle the weapon choice does not open and Z leans a motorcycle: the hand weapons' buttons go while he
-// sits, and come back once he is out.
-TEST(Controls, TheWeaponButtonsGoWhileHeSitsInAVehicle) {
-    Play p(InGame());
-    p.Frames(3);
-    auto visible = [](const char* name) { return engine::ui::LocateControl(name).visible; };
-    ASSERT_TRUE(visible("WeaponButton"));
-    ASSERT_TRUE(visible("WeaponsButton"));
-    auto* car =
-        play::SetDownOnTheStartStreet(p, Game::Vehicle::VehicleList::Cervo).Get<Game::Vehicle::DrivableVehicle>();
-    ASSERT_NE(car, nullptr);
-    ASSERT_NE(play::SeatTheHero(p, *car), nullptr) << p.Describe();
-    EXPECT_FALSE(visible("WeaponButton"));
-    EXPECT_FALSE(visible("WeaponsButton"));
+/// The keyed controls that show and overlap another, as "A over B": two buttons on one spot take each other's taps.
+std::vector<std::string> OverlappingControls() {
+    std::vector<std::pair<std::string, engine::ui::Rect>> shown;
+    for (engine::ui::KeyBinding* key : engine::ui::KeyBinding::Active()) {
+        engine::SceneObject& o = key->Owner();
+        if (o.Name() == "MoveStick") continue;  // the stick's wide touch area lies under the buttons near it
+        shown.push_back({o.Name(), engine::ui::RectOf(o).ScreenRect()});
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const engine::ui::Rect &a = shown[i].second, &b = shown[j].second;
+            if (a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y)
+                out.push_back(shown[i].first + " over " + shown[j].first);
+        }
+    return out;
+}
 
-    auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
-    ASSERT_TRUE(p.Until(8, [&] { return interactions->IsPossibleGetOut(); })) << p.Describe();
-    p.Press(Key::E);
-    ASSERT_TRUE(p.Until(5, [&] { return !interactions->inVehicle; })) << p.Describe();
-    p.Frames(3);
-    EXPECT_TRUE(visible("WeaponButton"));
-    EXPECT_TRUE(visible("WeaponsButton"));
+// In a vehicle the weapon choice does not open and Z leans a motorcycle: the hand weapons' buttons go while he
+// sits, and come back once he is out. The sight and its switch stay where a gun fires through them. No two buttons
+// share a spot, on foot or seated.
+TEST(Controls, TheButtonsOfWhatHeCannotUseGoWhileHeSitsInAVehicle) {
+    struct Row {
+        Game::Vehicle::VehicleList kind;
+        bool aims;  ///< whether its guns fire through the sight
+    };
+    for (const Row row :
+         {Row{Game::Vehicle::VehicleList::Cervo, false}, Row{Game::Vehicle::VehicleList::HoneyBadger, true}}) {
+        SCOPED_TRACE(static_cast<int>(row.kind));
+        Play p(InGame());
+        p.Frames(3);
+        auto visible = [](const char* name) { return engine::ui::LocateControl(name).visible; };
+        const char* const weapons[] = {"WeaponButton", "WeaponsButton"};
+        const char* const sight[] = {"Crosshair", "AutoAimToggle"};
+        for (const char* name : weapons) ASSERT_TRUE(visible(name)) << name;
+        for (const char* name : sight) ASSERT_TRUE(visible(name)) << name;
+        EXPECT_EQ(OverlappingControls(), std::vector<std::string>{}) << "on foot";
+        auto* vehicle = play::SetDownOnTheStartStreet(p, row.kind).Get<Game::Vehicle::DrivableVehicle>();
+        ASSERT_NE(vehicle, nullptr);
+        ASSERT_NE(play::SeatTheHero(p, *vehicle), nullptr) << p.Describe();
+        for (const char* name : weapons) EXPECT_FALSE(visible(name)) << name;
+        for (const char* name : sight) EXPECT_EQ(visible(name), row.aims) << name;
+        EXPECT_EQ(OverlappingControls(), std::vector<std::string>{}) << "seated";
+
+        auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
+        ASSERT_TRUE(p.Until(8, [&] { return interactions->IsPossibleGetOut(); })) << p.Describe();
+        p.Press(Key::E);
+        ASSERT_TRUE(p.Until(8, [&] { return !interactions->inVehicle; })) << p.Describe();
+        p.Frames(3);
+        for (const char* name : weapons) EXPECT_TRUE(visible(name)) << name;
+        for (const char* name : sight) EXPECT_TRUE(visible(name)) << name;
+    }
 }
