@@ -19,6 +19,7 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_type.h"
 #include "quest_play.h"
+#include "quest_turn.h"
 
 namespace quests {
 
@@ -51,7 +52,7 @@ constexpr Pace kRacePace{{}, 30.0f, 3.5f, 5.0f};
 /// Drives by W, S, A and D alone: steers at a point, holds a speed, brakes to a stop there.
 class Driver {
 public:
-    Driver(Play& p, DrivableVehicle& car) : m_play(p), m_car(car) {}
+    Driver(Play& p, DrivableVehicle& car) : m_play(p), m_car(car), m_turn(car) {}
     ~Driver() { Release(); }
 
     /// Straight at a point until within `within` of it, or until `stop` holds; there at `throughKmh`, 0 to stop.
@@ -407,40 +408,60 @@ private:
         return aside;
     }
 
-    static constexpr double kStuckAfter = 2.0;  ///< s without moving
-    static constexpr double kBackFor = 1.2;     ///< s in reverse, wheel turned away
-    static constexpr double kForwardFor = 1.5;  ///< s forward on full lock between two backs of a turn round
-    static constexpr float kTurnRoundKmh = 12;  ///< below which a way behind him is turned round to
-    static constexpr float kBehind = 2;         ///< what Steer gives for a point behind him
-    static constexpr float kWedged = 1.0f;      ///< m from where the last back began, within which he is held fast
+    static constexpr double kStuckAfter = 2.0;    ///< s without moving
+    static constexpr double kBackFor = 1.2;       ///< s in reverse, wheel turned away
+    static constexpr double kForwardFor = 1.5;    ///< s forward after a back, before he counts as wedged
+    static constexpr float kTurnRoundKmh = 12;    ///< below which a way behind him is turned round to
+    static constexpr float kBehind = 2;           ///< what Steer gives for a point behind him
+    static constexpr float kWedged = 1.0f;        ///< m from where the last back began, within which he is held fast
+    static constexpr double kTurnAgainAfter = 5;  ///< s of plain driving after a turn round that gave up
 
-    /// Caught on a kerb or a car: back off with the wheel turned the other way, then try again. Slow with the
-    /// way behind him, he turns round as a driver does in a narrow street: back with the wheel turned away from
-    /// it, then forward on full lock, until it lies ahead. Against a car at his side he backs with the nose
-    /// swinging away from it: wedged beside a parked car at a start, with the way straight ahead, he backed
-    /// into it and pushed against it again for 25 s. Wedged still after a back and a go forward, the next back
-    /// swings the nose the other way: a limousine's front wing held on a lamp post swung into the post both
+    /// Slow with the way behind him, he turns round as a driver does in a narrow street (see TurnRound): a back
+    /// of a set time from a standstill moved the car half a metre, and a turn took 10-16 s. Caught on a kerb or a
+    /// car: back off with the wheel turned the other way, then try again. Against a car at his side he backs with
+    /// the nose swinging away from it: wedged beside a parked car at a start, with the way straight ahead, he
+    /// backed into it and pushed against it again for 25 s. Wedged still after a back and a go forward, the next
+    /// back swings the nose the other way: a limousine's front wing held on a lamp post swung into the post both
     /// ways and moved half a metre a try for 80 s.
     bool BackingOut(float speed, float aside) {
         const double now = engine::Time::GameTime();
         if (std::abs(speed) > 4) m_movingAt = now;
-        const bool turningRound = std::abs(aside) > 1 && std::abs(speed) < kTurnRoundKmh;
-        if (now - m_movingAt > kStuckAfter || (turningRound && now > m_backUntil + kForwardFor)) {
+        if (TurningRound(speed, aside)) {
+            m_movingAt = now;
+            return true;
+        }
+        if (now - m_movingAt > kStuckAfter) {
             const Vec3 at = m_car.Owner().Position();
             const bool wedged = now - m_backUntil < kStuckAfter + kBackFor + kForwardFor &&
                                 glm::length(engine::Flat(at - m_backFrom)) < kWedged;
             m_backUntil = now + kBackFor;
             m_movingAt = m_backUntil;
             m_backFrom = at;
-            const float touching = turningRound ? 0.0f : SideOfACarAtHisSide();
-            m_noseLeft = wedged && !turningRound ? !m_noseLeft : touching != 0 ? touching > 0 : aside < 0;
+            const float touching = SideOfACarAtHisSide();
+            m_noseLeft = wedged ? !m_noseLeft : touching != 0 ? touching > 0 : aside < 0;
         }
         if (now >= m_backUntil) return false;
-        Set(Key::W, false);
-        Set(Key::S, true);
-        Set(Key::D, m_noseLeft);
-        Set(Key::A, !m_noseLeft);
+        Hold({.back = true, .left = !m_noseLeft, .right = m_noseLeft});
         return true;
+    }
+    /// Starts or goes on with a turn round; false once the way lies ahead, or the turn gave up.
+    bool TurningRound(float speed, float aside) {
+        const double now = engine::Time::GameTime();
+        if (!m_turn.Turning() && std::abs(aside) > 1 && std::abs(speed) < kTurnRoundKmh && now > m_turnAgainAt)
+            m_turn.Begin(aside < 0);
+        if (!m_turn.Turning()) return false;
+        if (const auto keys = m_turn.Step(aside)) {
+            Hold(*keys);
+            return true;
+        }
+        if (std::abs(aside) > 1) m_turnAgainAt = now + kTurnAgainAfter;
+        return false;
+    }
+    void Hold(const Pedals& keys) {
+        Set(Key::W, keys.forward);
+        Set(Key::S, keys.back);
+        Set(Key::A, keys.left);
+        Set(Key::D, keys.right);
     }
     /// m right (positive) or left of the nearest car beside him close enough to touch; 0 when there is none.
     float SideOfACarAtHisSide() const {
@@ -471,7 +492,8 @@ private:
     }
     Play& m_play;
     DrivableVehicle& m_car;
-    double m_movingAt = 0, m_backUntil = -1e9;
+    TurnRound m_turn;
+    double m_movingAt = 0, m_backUntil = -1e9, m_turnAgainAt = -1e9;
     Vec3 m_backFrom{0};          ///< where the last back began
     bool m_noseLeft = false;     ///< the way the nose swings while he backs off
     bool m_passing = false;      ///< in the overtaking lane
