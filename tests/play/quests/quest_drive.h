@@ -19,6 +19,7 @@
 #include "game/vehicles/drivable_vehicle.h"
 #include "game/vehicles/vehicle_type.h"
 #include "quest_play.h"
+#include "quest_roads.h"
 #include "quest_turn.h"
 
 namespace quests {
@@ -31,12 +32,6 @@ inline float WiderThanACar(const DrivableVehicle& vehicle) {
     return vehicle.GetVehicleType() == Game::Vehicle::VehicleType::Tank ? 0.75f : 0.0f;
 }
 
-/// m right of a street's centre line: the lane a leg of a way keeps to, and the one it overtakes in. A street has
-/// one lane each way, so a car passes on the far side; an avenue has two each way and a median in the middle.
-struct Lanes {
-    float keep = 1.6f;
-    float pass = -1.6f;
-};
 /// How boldly a loop is driven: in town, with the traffic about, or in a race on streets closed to it.
 struct Pace {
     Lanes lanes;
@@ -572,50 +567,6 @@ inline bool GetOut(Play& p, double seconds = 3) {
     if (out) p.Seconds(kViewComesBack);
     return out;
 }
-
-}  // namespace quests
-
-namespace quests {
-
-/// A way along the roads: its corners, and the lanes of the leg that ends at each.
-struct RoadWay {
-    std::vector<Vec3> corners;
-    std::vector<Lanes> lanes;
-};
-
-/// The lanes of the road from one point of the road graph to the next, from its lane count and median.
-inline Lanes LanesBetween(const Game::Traffic::RoadPoint& from, const Game::Traffic::RoadPoint& to, float width) {
-    const float spacer = from.GetSpaceLineWidthToNode(&to);
-    if (from.LineCount < 2) {
-        const float keep = std::max(Lanes{}.keep, spacer + width / 2);
-        return {keep, -keep};
-    }
-    // Two lanes or more his way: the outer one, clear of the median's trees, and the inner one to pass in.
-    return {spacer + width * (float(from.LineCount) - 0.5f), spacer + width / 2};
-}
-
-/// The road route between two places: the junctions where it turns, straight runs merged.
-inline RoadWay RoadWayBetween(const Vec3& from, const Vec3& to) {
-    const auto* traffic = Game::Traffic::TrafficManager::TryInstance();
-    if (!traffic) return {};
-    const auto route = traffic->RoadRoute(from, to);
-    constexpr float kStraight = 0.995f;  // cosine of the bend below which a point is a corner
-    RoadWay way;
-    for (size_t i = 0; i < route.size(); ++i) {
-        const Vec3 at = route[i]->Point;
-        if (i > 0 && i + 1 < route.size()) {
-            const Vec3 in = engine::Normalized(engine::Flat(at - route[i - 1]->Point));
-            const Vec3 on = engine::Normalized(engine::Flat(route[i + 1]->Point - at));
-            if (glm::dot(in, on) > kStraight) continue;
-        }
-        way.corners.push_back(at);
-        way.lanes.push_back(i > 0 ? LanesBetween(*route[i - 1], *route[i], traffic->RoadLineSize) : Lanes{});
-    }
-    return way;
-}
-
-/// The corners alone.
-inline std::vector<Vec3> RoadCorners(const Vec3& from, const Vec3& to) { return RoadWayBetween(from, to).corners; }
 
 /// The nearest car within reach that anyone may take: standing, empty, no driver of the traffic in it, no race's.
 inline DrivableVehicle* FreeCarNear(Play& p, float within) {

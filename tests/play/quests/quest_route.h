@@ -497,7 +497,7 @@ private:
     bool AlongTheRoads(Driver& driver, DrivableVehicle& car, const Vec3& street, const Vec3& place, float within,
                        float topKmh, bool gate, const std::function<bool()>& stop) {
         const Vec3 from = car.Owner().Position();
-        RoadWay way = RoadWayBetween(from, street);
+        RoadWay way = RoadWayBetween(from, street, car.Owner().Forward());
         TrimTheEnds(way, from, street);
         // From where the car stands, also when the way is one street on: straight at the place it would keep
         // no lane, and a car turned round on a narrow street ran along the pavement into the lamp posts.
@@ -660,7 +660,11 @@ private:
         auto& c = way.corners;
         // Passed: down the first leg from its start, and more along it than aside; a car beside a junction in
         // the cross street has still to turn there.
+        // A way that drives on past the point the car faces starts with the one behind it, passed however far
+        // aside of the street the car stands (in a bay).
+        bool behind = way.startsBehind;
         auto passed = [&] {
+            if (std::exchange(behind, false)) return true;
             const Vec3 leg = engine::Normalized(engine::Flat(c[1] - c[0])), car = engine::Flat(from - c[0]);
             const float along = glm::dot(car, leg), aside = std::abs(glm::dot(car, Vec3{leg.z, 0, -leg.x}));
             return along > 0 && aside < std::min(along, kOnTheLeg);
