@@ -504,6 +504,7 @@ private:
         way.corners.insert(way.corners.begin(), from);
         way.lanes.insert(way.lanes.begin(), Lanes{});
         if (m_next) SkipTheJunctionHeIsAt(way);
+        SkipAJunctionBesideHim(way);
         float road = 0;
         for (size_t i = 1; i < way.corners.size(); ++i) road += FlatDistance(way.corners[i - 1], way.corners[i]);
         // A gate in line with the way's last leg is driven through in its right half; one round a corner from it
@@ -646,6 +647,20 @@ private:
         }
     }
     static constexpr float kAtTheJunction = 8.0f;  ///< m from the car within which a corner of the way is passed
+    static constexpr float kTurnsBack = -0.5f;     ///< cosine of a bend, 120 degrees, that turns back
+    /// A car left at a junction's corner has the junction's middle a few metres off, and the way on may turn
+    /// back from there: out of the last stretch to a door, he was to drive 5 m to the middle of the junction
+    /// behind his shoulder and then back past where he stood, and circled round that point for 10 s. Such a
+    /// corner is cut: he drives on into the street the way takes.
+    static void SkipAJunctionBesideHim(RoadWay& way) {
+        auto& c = way.corners;
+        while (c.size() > 2 && FlatDistance(c[0], c[1]) < kAtTheJunction &&
+               glm::dot(engine::Normalized(engine::Flat(c[1] - c[0])), engine::Normalized(engine::Flat(c[2] - c[1]))) <
+                   kTurnsBack) {
+            c.erase(c.begin() + 1);
+            way.lanes.erase(way.lanes.begin() + 1);
+        }
+    }
 
     static constexpr float kTurnInto = 10.0f;   ///< m before the place's foot on the road where he turns for it
     static constexpr float kPullOut = 8.0f;     ///< m down the street in which he pulls out onto it from the kerb
