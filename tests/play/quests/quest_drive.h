@@ -123,9 +123,14 @@ public:
         return over;
     }
     bool Stop(double seconds) {
-        // Rolling back (out of a backing-off), the brake is the forward key: the back key drove it on backwards.
-        Set(m_car.Speed() < 0 ? Key::W : Key::S, true);
-        const bool stopped = m_play.Until(seconds, [&] { return std::abs(m_car.Speed()) < 1.5f; });
+        // The brake is the key against the way the car rolls, at every frame: rolling back (out of a backing-off,
+        // or knocked from 13 km/h on to 12 back in one frame at the docks) the back key drove it on backwards.
+        const bool stopped = m_play.Until(seconds, [&] {
+            const float speed = m_car.Speed();
+            Set(Key::S, speed > 0);
+            Set(Key::W, speed < 0);
+            return std::abs(speed) < 1.5f;
+        });
         Release();
         return stopped;
     }
