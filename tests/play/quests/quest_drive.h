@@ -115,8 +115,11 @@ public:
             const float aside = Steer(from + dir * (along + kLookAhead + std::abs(speed) / 3.6f * kLookAheadPerMs));
             if (BackingOut(speed, aside)) return false;
             const bool turning = std::abs(aside) > kOffLine;
-            Set(Key::W, (!turning || speed < kOffLineKmh) && speed < topKmh);
-            Set(Key::S, turning && speed > kOffLineKmh + 6);
+            // The line behind him, come up its street the other way: slowed to turn round on the spot. Swung round
+            // at a turning pace, the car ran across the junction onto its corner's pavement, into a post, for 40 s.
+            const float pace = std::abs(aside) > 1 ? kOnTheSpotKmh : kOffLineKmh;
+            Set(Key::W, (!turning || speed < pace) && speed < topKmh);
+            Set(Key::S, turning && speed > pace + 6);
             return false;
         });
         Release();
@@ -231,6 +234,7 @@ private:
     static constexpr float kLookAheadPerMs = 0.5f;  ///< m more per m/s
     static constexpr float kTankCornerKmh = 8.0f;   ///< a tank turns on the spot, and swings wide at a car's pace
     static constexpr float kOffLineKmh = 16.0f;     ///< the pace while turning back to the line from well off it
+    static constexpr float kOnTheSpotKmh = 6.0f;    ///< the pace while turning round to a line behind him
     static constexpr float kOffLine = 0.5f;         ///< sine of the angle to the aim point, 30 degrees
 
     static constexpr float kClearAhead = 22.0f;      ///< m of lane that must be free of cars
