@@ -232,6 +232,11 @@ public:
         return false;
     }
 
+    /// Every car may be tried again: the cars given up count only on the rides of the quest that gave them up.
+    /// The pool hands a car out again at the spot where an earlier one was left, and the one car that fit at
+    /// Doz's lot, given up two quests before, was never taken again.
+    void ForgetTheCarsGivenUp() { m_shunned.clear(); }
+
     static constexpr int kLooksAgain = 2;        ///< new ways over the walking mesh from where a blocked walk stands
     static constexpr float kOntoTheMesh = 4.0f;  ///< m from a place to the walking mesh that still count as on it
 

@@ -117,6 +117,7 @@ public:
             }
             if (IsARace(*quest)) takes = kRaceTries;
             m_lastTake = take == takes;
+            m_route.ForgetTheCarsGivenUp();
             if (HuntsWithHisOwnGun(*quest)) TopUp();
             if (FightsACrewOnTheClock(*quest)) BuyKits(m_play, Content::Catalogue::Ids::HealthKit, kKitsForACrew);
             m_clock = {};
