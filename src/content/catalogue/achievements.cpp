@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/hud_layout.h"
 #include "content/screens/hud_sprites.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
@@ -100,7 +101,8 @@ engine::Animator& Animated(const Ui& panel) {
 }
 
 void BuildNotice(const Ui& game, Game::UI::UIGame& hud) {
-    Ui notice = game.Panel("AchievementNotice", kNavy).Place(Anchor::Top, {0, -150}, {820, 100}).ClickThrough();
+    Ui notice = Screens::HudLayout::Place(game.Panel("AchievementNotice", kNavy), Screens::HudLayout::kAchievement);
+    notice.ClickThrough();
     notice.Icon("Trophy", kTrophy, 64).Place(Anchor::Left, {24, 0}, {80, 80}).Color(kGold).ClickThrough();
     notice.Picture("Picture", nullptr).Place(Anchor::Right, {-24, 0}, {80, 80}).ClickThrough();
     notice.Label("Title", Game::Achievement::UnlockedTitle, 30)

@@ -345,14 +345,14 @@ void AddWantedStars(SceneObject& canvas, Game::FactionsManager& factions) {
     factions.CopRelationSubSlider = heatSlider;
 }
 
-/// The combo meter under the ammunition count: a chain's multiplier and weapon, and what is left of its window.
+/// The combo meter under the rows of buttons: a chain's multiplier and weapon, and what is left of its window.
 void AddComboMeter(SceneObject& root, SceneObject* canvas) {
     namespace Anchor = engine::ui::Anchor;
     auto& combos = root.Add<Game::ComboManager>();
     if (!canvas) return;
     engine::ui::Ui game(*canvas);
     engine::ui::Ui panel =
-        game.Panel("ComboPanel", {0.06f, 0.1f, 0.19f, 0.85f}).Place(Anchor::Top, {0, -245}, {560, 110});
+        Screens::HudLayout::Place(game.Panel("ComboPanel", {0.06f, 0.1f, 0.19f, 0.85f}), Screens::HudLayout::kCombo);
     panel.Round(28).ClickThrough();
     engine::ui::Ui text = panel.Label("ComboText", "", 40).Place(Anchor::Top, {0, -8}, {540, 56}).Bold();
     text.Align(engine::ui::TextAnchor::MiddleCenter).ClickThrough();

@@ -311,7 +311,7 @@ void BuildGameHud(engine::SceneObject& canvasGame) {
         text.Get<engine::ui::Text>().Wrap = false;
     });
 
-    Ui danger = controls.Panel("DangerPanel", Rgb(0xdc4a3d, 0.85f)).Place(Anchor::Top, {0, -150}, {900, 90});
+    Ui danger = HudLayout::Place(controls.Panel("DangerPanel", Rgb(0xdc4a3d, 0.85f)), HudLayout::kDanger);
     danger.ClickThrough();
     Ui dangerText = danger.Label("Text", "", 44).Fill(10).Align(engine::ui::TextAnchor::MiddleCenter).Bold();
     auto& indicator = controls.Object().Add<Game::UI::DangerIndicator>();

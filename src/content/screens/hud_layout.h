@@ -4,7 +4,8 @@
 //
 //   top left:     the small map and its button; beside it the hero's bars with the kits, the money with the free
 //                 coins and gems, the wanted stars with the VIP badge, the timed power-ups
-//   top middle:   the quest's countdown, warnings and the combo meter under it
+//   top middle:   the quest's countdown right of the kits; the passing panels (a warning or the combo meter, the
+//                 level-up banner) under the rows of buttons, over the street; an achievement at the bottom
 //   top right:    the banner; under it the shop, the quests and pause, then the powers, then the weapon row
 //   bottom:       the move stick left, the action buttons right
 #include "engine/ui/builder.h"
@@ -39,11 +40,18 @@ inline constexpr float kStarsTop = 282;  ///< canvas units from the top edge
 inline constexpr Slot kVipBadge{Anchor::TopLeft, {kLeftColumn + 356, -kStarsTop - 10}, {72, 72}};
 inline constexpr engine::Vec2 kPowerUpsAt{kLeftColumn, -392};  ///< the timed power-ups' row, top left corner
 
-// Top middle.
-inline constexpr Slot kQuestTimer{Anchor::Top, {0, -40}, {240, 84}};
+// Top middle, between the kits and the banner.
+inline constexpr Slot kQuestTimer{Anchor::Top, {280, -40}, {240, 84}};
 
-// Left, under the timed power-ups and right of the move stick: the message feed's four lines.
-inline constexpr Slot kFeed{Anchor::Left, {520, -80}, {760, 240}};
+// The passing panels, each clear of the buttons round it: the warning and the combo meter share a place, as do the
+// banner and the hero's chest for its two seconds.
+inline constexpr Slot kCombo{Anchor::Top, {0, -470}, {560, 110}};
+inline constexpr Slot kDanger{Anchor::Top, {0, -470}, {900, 90}};
+inline constexpr Slot kLevelUpBanner{Anchor::Center, {0, 170}, {430, 150}};
+inline constexpr Slot kAchievement{Anchor::Bottom, {-155, 40}, {820, 100}};
+
+// Left, right of the move stick and under the combo meter: the message feed's four lines.
+inline constexpr Slot kFeed{Anchor::Left, {520, -180}, {760, 240}};
 
 // Under the banner of the top right corner, right to left: pause, the quests, the shop and the sight's switch.
 inline constexpr Slot kPause{Anchor::TopRight, {-40, -110}, {kRound, kRound}};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/catalogue/stat_icons.h"
+#include "content/screens/hud_layout.h"
 #include "content/screens/hud_sprites.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
@@ -192,9 +193,9 @@ UpgradeScreen BuildUpgradeScreen(engine::SceneObject& canvasGame) {
 }
 
 void BuildLevelUpEffect(engine::SceneObject& controls) {
-    Ui holder = Ui(controls).Child("LevelUpEffect").Place(Anchor::Center, {0, 170}, {900, 150}).ClickThrough();
+    Ui holder = HudLayout::Place(Ui(controls).Child("LevelUpEffect"), HudLayout::kLevelUpBanner).ClickThrough();
     Ui banner = holder.Panel("Banner", Rgb(0xffa81e, 0.92f)).Fill().Round(30).ClickThrough();
-    banner.Label("Text", "LEVEL UP!", 88).Fill().Bold().Align(TextAnchor::MiddleCenter).TextColor(Rgb(0x0f1b30));
+    banner.Label("Text", "LEVEL UP!", 72).Fill().Bold().Align(TextAnchor::MiddleCenter).TextColor(Rgb(0x0f1b30));
     banner.Object().Add<Game::TurnOffIn10sec>().timeDelay = kLevelUpBannerSeconds;
     holder.Object().Add<Game::OnLevelUpEffectEnabler>().Effect = banner.Object();
 }

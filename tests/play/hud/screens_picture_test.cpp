@@ -11,6 +11,7 @@
 #include "engine/ui/key_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
+#include "engine/ui/ui_tree.h"
 #include "game/hud/in_game_log_manager.h"
 #include "game/missions/dialog_manager.h"
 #include "game/missions/game_event_manager.h"
@@ -64,6 +65,19 @@ std::vector<std::string> ButtonsUnder(const engine::ui::Rect& rect) {
     return under;
 }
 
+/// The showing keyed controls of the HUD that `rect` lies over, by name: every HUD button has its key.
+std::vector<std::string> KeyedControlsUnder(const engine::ui::Rect& rect) {
+    std::vector<std::string> under;
+    for (engine::ui::KeyBinding* key : engine::ui::KeyBinding::Active()) {
+        engine::SceneObject& o = key->Owner();
+        if (o.Name() == "MoveStick") continue;  // the stick's wide touch area
+        const engine::ui::Rect r = o.Get<engine::ui::RectTransform>()->ScreenRect();
+        if (rect.min.x < r.Max().x && r.min.x < rect.Max().x && rect.min.y < r.Max().y && r.min.y < rect.Max().y)
+            under.push_back(o.Name());
+    }
+    return under;
+}
+
 class ScreensAt : public ::testing::TestWithParam<engine::Vec2i> {};
 
 TEST_P(ScreensAt, EveryScreenShowsItsControlsWholeAndReachable) {
@@ -86,6 +100,20 @@ TEST_P(ScreensAt, EveryScreenShowsItsControlsWholeAndReachable) {
          {"MiniMapFrame", "MapButton", "ShopButton", "HealthKitButton", "ArmorKitButton", "AutoAimToggle", "HeroBars"})
         EXPECT_FALSE(Overlap("FeedLine(Clone)", other)) << "the feed runs under " << other << " at " << size;
     p.Picture("screen_hud_" + size);
+    // The panels that come and go (a warning, the combo meter, the level-up banner, an achievement, the quest's
+    // countdown) come up clear of every button.
+    for (const char* name : {"DangerPanel", "ComboPanel", "LevelUpEffect", "AchievementNotice", "QuestTimer"}) {
+        engine::SceneObject* panel = nullptr;
+        for (engine::ui::Canvas* canvas : engine::ui::Canvas::Active())
+            if (!panel) panel = canvas->Owner().FindDeep(name);
+        ASSERT_NE(panel, nullptr) << name;
+        const bool shown = panel->ActiveSelf();
+        panel->SetActive(true);
+        engine::ui::LayOutCanvases();
+        EXPECT_EQ(KeyedControlsUnder(panel->Get<engine::ui::RectTransform>()->ScreenRect()), std::vector<std::string>{})
+            << name << " at " << size;
+        panel->SetActive(shown);
+    }
 
     ASSERT_TRUE(p.Tap("PauseButton"));
     p.Frames(3);
