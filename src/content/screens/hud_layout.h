@@ -43,8 +43,8 @@ inline constexpr engine::Vec2 kPowerUpsAt{kLeftColumn, -392};  ///< the timed po
 // Top middle, between the kits and the banner.
 inline constexpr Slot kQuestTimer{Anchor::Top, {280, -40}, {240, 84}};
 
-// The passing panels, each clear of the buttons round it: the warning and the combo meter share a place, as do the
-// banner and the hero's chest for its two seconds.
+// The passing panels, each clear of the buttons round it: the warning and the combo meter share a place over the
+// hero's head, the level-up banner stands for its two seconds between the stars and the powers.
 inline constexpr Slot kCombo{Anchor::Top, {0, -470}, {560, 110}};
 inline constexpr Slot kDanger{Anchor::Top, {0, -470}, {900, 90}};
 inline constexpr Slot kLevelUpBanner{Anchor::Center, {0, 170}, {430, 150}};
@@ -60,9 +60,9 @@ inline constexpr Slot kShop{Anchor::TopRight, {-260, -110}, {kRound, kRound}};
 inline constexpr Slot kAutoAim{Anchor::TopRight, {-370, -110}, {kRound, kRound}};
 
 // The powers' row, right to left, and the weapon's row under it: the choice, the weapon in hand and its rounds.
-inline constexpr float kPowersY = 260;  ///< canvas units above the right edge's middle
-inline constexpr float kPowerStep = 118;
-inline constexpr float kWeaponsY = 130;  ///< canvas units above the right edge's middle
+inline constexpr float kPowersY = 260;    ///< canvas units above the right edge's middle
+inline constexpr float kPowerStep = 118;  ///< canvas units from one power's place to the next
+inline constexpr float kWeaponsY = 130;   ///< canvas units above the right edge's middle
 inline constexpr Slot kWeaponChoice{Anchor::Right, {-60, kWeaponsY}, {kRound, kRound}};
 inline constexpr Slot kWeapon{Anchor::Right, {-170, kWeaponsY}, {kRound, kRound}};
 inline constexpr Slot kAmmo{Anchor::Right, {-280, kWeaponsY}, {200, 64}};
