@@ -27,6 +27,9 @@ constexpr float kBossHealth = 400;  ///< he takes a magazine or two
 constexpr float kCrewHealth = 90;
 
 enum class Arms { Fists, Pistol, PistolAndBat };
+/// A guard goes for anyone not of his side who comes by; the law stands by until a shot or a blow lands on or near
+/// him, and then goes for whoever dealt it.
+enum class Duty { Guard, Law };
 
 const engine::Template& ArmsTemplate(Arms arms) {
     switch (arms) {
@@ -56,18 +59,24 @@ struct Crew {
     Faction faction;
     Arms arms;
     Vec3 offset{0};  ///< m from the place's point to the middle of the crew
+    Duty duty = Duty::Guard;
 };
 
 /// A beach crew lounges along the sand from the spot the job sends the player to, so that he arrives in sight of
 /// them rather than in their midst: eight of them round him at once shot him down before he could start.
 constexpr float kDownTheBeach = 25;  ///< m
+/// The station's officers stand along its front yard east of the door the job sends the player to, away from the
+/// street he comes and goes by.
+constexpr float kAlongTheStation = 14;  ///< m
 
-// Enough of each crew for its job: four bags in Blacktown, three guards and more at the base, and a boss
-// with ten friends on the eastern beach, whose last contract wants ten down.
+// Enough of each crew for its job: four bags in Blacktown, three guards and more at the base, eight
+// officers at the big police station, seven of them bought, and a boss with ten friends on the eastern beach, whose
+// last contract wants ten down. The officers are the law, not guards: an arrested hero is put down at their door.
 constexpr Crew kCrews[] = {
     {"BlacktownYard", 5, "Yakuza", Cast::Gang, Faction::Yakuza, Arms::PistolAndBat},
     {"MafiaDenGate", 3, "Mafioso", Cast::Man, Faction::Mafia, Arms::Pistol},
     {"MilitaryBase", 4, "BaseGuard", Cast::Soldier, Faction::Military, Arms::Pistol},
+    {"PoliceStation", 8, "Officer", Cast::Police, Faction::Police, Arms::Pistol, {kAlongTheStation, 0, 0}, Duty::Law},
     {"SouthBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {kDownTheBeach, 0, 0}},
     {"SouthwesternBeach", 6, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {kDownTheBeach, 0, 0}},
     {"EasternBeach", 11, "BeachCrew", Cast::Gang, Faction::Rednecks, Arms::PistolAndBat, {0, 0, -kDownTheBeach}},
@@ -101,7 +110,7 @@ void PlaceQuestCrews(engine::Scene& scene) {
                                   .Add<Game::GlobalComponent::ObjectRespawner>();
             respawner.ObjectPrefab = person;
             respawner.RespawnTime = kCrewRespawn;
-            respawner.SpawnGuardNpc = true;
+            respawner.SpawnGuardNpc = crew.duty == Duty::Guard;
         }
     }
     // The family's boss shows himself only when a job is out on him, in the villa's yard.

@@ -201,3 +201,43 @@ TEST(PostsPlay, TheOldTownMadmanGoesForAPasserByAndForTheHero) {
     std::printf("madman: passer-by %.0f -> %.0f, hero %.0f -> %.0f\n", health, status.Health.Current, before,
                 hero.Health.Current);
 }
+
+// An arrested hero is put down at the big police station's door, where its officers stand: they are the law, not
+// guards, and let be a hero who has done them nothing; the one who shoots at one of them has them on him.
+TEST(PostsPlay, TheStationsOfficersLeaveTheHeroAloneUntilHeShootsAtThem) {
+    constexpr double kWatch = 8;  ///< s he stands among them
+    constexpr float kShot = 10;   ///< a pistol round's damage
+    constexpr int kOnHim = 3;     ///< officers who answer the shot
+    Play p(InGame());
+    ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
+    SendHeroTo(p, Content::City::Place("PoliceStation").Point, {1, 0, 0});
+    std::vector<BaseNPC*> officers;
+    const auto allUp = [&] {
+        officers.clear();
+        for (auto* r : p.Engine().FindObjectsOfType<Game::GlobalComponent::ObjectRespawner>(true))
+            if (BaseNPC* keeper = r->Owner().Name().rfind("PoliceStation", 0) == 0 ? KeeperOf(*r) : nullptr)
+                officers.push_back(keeper);
+        return officers.size() >= 7;
+    };
+    ASSERT_TRUE(p.Until(3, allUp)) << officers.size() << " officers at the station\n" << p.Describe();
+    Game::Player& hero = Hero(p);
+    const float health = hero.Health.Current;
+    p.Seconds(kWatch);
+    EXPECT_EQ(hero.Health.Current, health) << "an officer went for the hero who did nothing";
+
+    Game::BaseStatusNPC& struck = *officers.front()->StatusNpc;
+    struck.OnHit(Game::DamageType::Bullet, engine::Ref<Game::HitEntity>(hero), kShot, struck.Owner().Position(),
+                 engine::Normalized(struck.Owner().Position() - hero.Owner().Position()));
+    const auto onHim = [&] {
+        int count = 0;
+        for (BaseNPC* officer : officers) {
+            auto* brain = dynamic_cast<SmartHumanoidController*>(officer->CurrentController());
+            if (brain && brain->EnemyTarget() == &hero) ++count;
+        }
+        return count >= kOnHim;
+    };
+    EXPECT_TRUE(p.Until(5, onHim)) << "the shot's alarm did not set the officers on him\n" << p.Describe();
+    EXPECT_TRUE(p.Until(15, [&] { return hero.Health.Current < health; })) << "no officer's shot landed\n"
+                                                                           << p.Describe();
+    p.Picture("npc_station_officers");
+}
