@@ -166,6 +166,13 @@ inline void WatchDeaths(Play& p) {
     });
 }
 
+/// Whether one stands at a post of the quests' crews, which hold their people under the scene's "QuestCrews".
+inline bool InAQuestCrew(const HitEntity& e) {
+    for (const engine::SceneObject* at = &e.Owner(); at; at = at->Parent())
+        if (at->Name() == "QuestCrews") return true;
+    return false;
+}
+
 class Gunner {
 public:
     Gunner(Play& p, Route& route) : m_play(p), m_route(route) { WatchDeaths(p); }

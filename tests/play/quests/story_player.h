@@ -348,11 +348,13 @@ private:
             return true;
         }
         if (dynamic_cast<Q::MassacreTask*>(&task)) {
-            // Anyone of the street will do, but the police, who shoot back hardest, and the traffic's robots, who
-            // take a magazine each and blow up in his face.
+            // Anyone of the street will do, but the police who come after him, who shoot back hardest, and the
+            // traffic's robots, who take a magazine each and blow up in his face. Officers standing at their
+            // station are that job's marks.
             Hunt(
                 [](const HitEntity& e) {
-                    return e.Faction != Game::Faction::Police && e.Faction != Game::Faction::Transformer;
+                    if (e.Faction == Game::Faction::Police) return InAQuestCrew(e);
+                    return e.Faction != Game::Faction::Transformer;
                 },
                 quest.StartPosition, moved);
             return true;
@@ -473,7 +475,8 @@ private:
             // until the crew round him shoots him down.
             kills += gunner.Kill(*target, kOneKillSeconds, [&] { return moved() || (hurt() && mayRest()); });
             if (gunner.Left()) left.push_back(target);
-            m_play.Until(1, moved);  // the drop falls
+            // What a quest's crew drops falls before he looks for it; a massacre wants nothing of the dead.
+            if (own) m_play.Until(1, moved);
         }
         if (!moved()) m_failed = fmt::format("the hunt's time ran out, {} of {} targets down", kills, targets);
     }
