@@ -126,8 +126,13 @@ inline std::pair<RoadRoute, bool> RoadRouteFacing(const Game::Traffic::TrafficMa
     const float ahead = glm::length(engine::Flat(on->ahead->Point - from)) + driveOn->second;
     const float behind = turnRound ? glm::length(engine::Flat(on->behind->Point - from)) + turnRound->second
                                    : std::numeric_limits<float>::max();
-    // The shortest sets off ahead anyway, or the turn round is worth it: the graph's own route, as it was.
-    if (ahead <= behind || ahead > behind + kTurnRoundMetres) return {shortest, false};
+    // The shortest sets off ahead anyway: the graph's own route, but from a bay beside the street it starts at
+    // the point behind the car, which the car has passed and is not to be turned round to (the start's car spun
+    // a full circle there for 12 s).
+    if (ahead <= behind)
+        return {shortest, shortest.size() >= 2 && shortest[0] == on->behind && shortest[1] == on->ahead};
+    // The turn round is worth it: the graph's own route, as it was.
+    if (ahead > behind + kTurnRoundMetres) return {shortest, false};
     RoadRoute route{on->behind};
     route.insert(route.end(), driveOn->first.begin(), driveOn->first.end());
     return {route, true};
