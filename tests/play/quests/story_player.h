@@ -606,16 +606,23 @@ private:
         m_jumps.Landed();
         const float top = quest.IsTimeQwest() ? Route::kHurriedKmh : Route::kTopKmh;
         const auto* next = dynamic_cast<const Q::DriveToPointTask*>(task.NextTask);
-        m_route.PassOnTo(next && !Springboards::InTheAir(next->PointPosition) ? std::optional(next->PointPosition)
-                                                                              : std::nullopt);
-        m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), top, moved, true,
-                      AnyCarWillDo(task.SpecificVehicleName, task.VehicleType));
-        m_route.PassOnTo(std::nullopt);
-        // Stuck fast: out of it, and the quest wants a car again, which is another one.
-        if (!moved() && m_route.Shunned(*car)) GetOut(m_play);
-        m_play.Until(3, moved);
+        // A drive whose time ran out short of the point is driven on, as a player keeps driving: on seed 7 the car
+        // at the club, turned round for "Race 4"'s start line 30 m behind it, was left 11 m short of the line.
+        for (int drive = 0; drive < kDrivesToAPoint && !moved() && Seated() == car; ++drive) {
+            m_route.PassOnTo(next && !Springboards::InTheAir(next->PointPosition) ? std::optional(next->PointPosition)
+                                                                                  : std::nullopt);
+            m_route.Drive(*car, task.PointPosition, std::max(1.0f, task.PointRadius * 0.6f), top, moved, true,
+                          AnyCarWillDo(task.SpecificVehicleName, task.VehicleType));
+            m_route.PassOnTo(std::nullopt);
+            // Stuck fast: out of it, and the quest wants a car again, which is another one.
+            const bool stuck = !moved() && m_route.Shunned(*car);
+            if (stuck) GetOut(m_play);
+            m_play.Until(3, moved);
+            if (stuck) break;
+        }
         return true;
     }
+    static constexpr int kDrivesToAPoint = 2;
 
     bool Leave(Q::LeaveACarAtPointTask& task, const std::function<bool()>& moved) {
         DrivableVehicle* car = Seated();
