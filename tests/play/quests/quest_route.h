@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/city/city_layout.h"
 #include "content/city/city_plan.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -557,10 +559,35 @@ private:
         // On a ride he ends on foot, a car that sticks on the last stretch is left where it stands: straight at a
         // shop in a block from the street, the car ran up the pavement into its lamp posts and wall and pushed
         // against them for 25 s, where a driver pulls up and walks the last metres.
+        // He also pulls up short of a post or tree in the car's way: pushed against the lamp at the mouth of
+        // Redezur's passage, the car was pinned there for the next ride, which gave it up after 12 s.
         StallWatch stalled(car);
-        driver.To(gate && Ahead(car, place) ? RightHalf(at, place, within) : place, std::min(topKmh, kLastStretchKmh),
-                  within, Limit(FlatDistance(at, place), kDrivePace),
+        Vec3 target = gate && Ahead(car, place) ? RightHalf(at, place, within) : place;
+        if (onFootAfter) target = ShortOfTheFirstSolid(at, target);
+        driver.To(target, std::min(topKmh, kLastStretchKmh), within, Limit(FlatDistance(at, place), kDrivePace),
                   [&] { return stop() || (onFootAfter && stalled()); });
+    }
+
+    static constexpr float kCarHalfWidth = 1.0f;  ///< m each side of the straight line the car sweeps
+    static constexpr float kBumperHeight = 1.2f;  ///< m of bumper and bonnet
+    static constexpr float kPullUpShort = 3.0f;   ///< m from the car's middle to the solid where it stops
+    static constexpr float kSweepStep = 0.5f;     ///< m
+
+    /// The point on the straight line from `from` to `to` where the car stops short of the first city solid in
+    /// its way, or `to` when none stands there.
+    static Vec3 ShortOfTheFirstSolid(const Vec3& from, const Vec3& to) {
+        const auto& city = Content::City::CityLayout();
+        const Vec3 way = engine::Flat(to - from);
+        const float length = glm::length(way);
+        if (length < kPullUpShort) return to;
+        const Vec3 along = way / length;
+        for (float d = kPullUpShort; d < length; d += kSweepStep) {
+            const Vec3 p = from + along * d;
+            const float ground = city.TerrainAt({p.x, p.z});
+            if (std::isfinite(ground) && !city.Obstructed({p.x, ground, p.z}, kCarHalfWidth, kBumperHeight)) continue;
+            return from + along * std::max(0.0f, d - kPullUpShort);
+        }
+        return to;
     }
 
     /// Watches a car for standing in one spot, however its wheels turn, for a few seconds.

@@ -52,6 +52,7 @@ const TimedDrive kTimedDrives[] = {
     {"Race 5", kClubman},
     {"Jumping", kClubman},
     {"Delivery man", kRacer},
+    {"Massacre 2", kGunman},
     {"Massacres from Mr Vured", kGunman},
     {"Massacre line 2 (2)", And(kGunman, {"Massacres from Mr Vured"})},
     {"Massacre line 2 (3)", And(kGunman, {"Massacres from Mr Vured", "Massacre line 2 (2)"})},
