@@ -405,7 +405,8 @@ void WheelPanel(Menus& m, const ArenaScreenLinks& links, engine::Animator& choos
 
 void ModeInfo(const ArenaScreenLinks& links) {
     Ui controls(*links.controls);
-    // Under the wanted stars' plate, which the wave count and the clock were written across, and above the hints' box.
+    // At the top's middle, clear of the wanted stars' plate beside the small map, which the wave count and the clock
+    // were once written across, and above the hints' box.
     Ui box = controls.Child("ArenaInfo").Place(Anchor::Top, {0, -228}, {520, 110}).ClickThrough();
     Ui text = box.Label("Info", "", 52).Place(Anchor::Top, {0, 0}, {520, 56}).Bold().Align(TextAnchor::MiddleCenter);
     text.ClickThrough();

@@ -175,8 +175,12 @@ TEST(ArenaPlay, AWaveRunFromTheDoorToTheResultAndBackOutToTheStreet) {
         engine::SceneObject* info = ObjectAt(p, "Canvas/Game/Controls/ArenaInfo/Info");
         engine::SceneObject* stars = ObjectAt(p, "Canvas/Game/Controls/WantedStars");
         ASSERT_TRUE(info && stars);
-        EXPECT_LT(info->Get<engine::ui::RectTransform>()->ScreenRect().Max().y,
-                  stars->Get<engine::ui::RectTransform>()->ScreenRect().min.y);
+        const engine::ui::Rect a = info->Get<engine::ui::RectTransform>()->ScreenRect();
+        const engine::ui::Rect b = stars->Get<engine::ui::RectTransform>()->ScreenRect();
+        const bool apart = a.Max().x <= b.min.x || b.Max().x <= a.min.x || a.Max().y <= b.min.y || b.Max().y <= a.min.y;
+        EXPECT_TRUE(apart) << "the count at (" << a.min.x << ", " << a.min.y << ") to (" << a.Max().x << ", "
+                           << a.Max().y << "), the stars at (" << b.min.x << ", " << b.min.y << ") to (" << b.Max().x
+                           << ", " << b.Max().y << ")";
     }
     ASSERT_TRUE(p.Until(10, [&] { return Living(p) >= 2; })) << p.Describe();
     p.Seconds(2);
