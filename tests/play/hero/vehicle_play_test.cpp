@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "content/city/city_layout.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -147,9 +148,17 @@ void DriveALittle(Play& p, DrivableVehicle& vehicle) {
 void WalkUpToTheDoor(Play& p, Game::Player& hero, DrivableVehicle& vehicle) {
     auto* interactions = Game::PlayerInteractionsManager::Instance.TryGet();
     engine::SceneObject& body = vehicle.Owner();
-    const engine::Vec3 door = vehicle.GetExitPosition(true);
+    // From the side with room: the yard's tank does not always stand the same way round, and one way its left side
+    // stands 4 m from a house's wall, where a start 2.5 m out from the door was inside the house.
+    constexpr float kStartOut = 2.5f;  ///< m out from the door
+    auto startFrom = [&](bool left) {
+        const engine::Vec3 door = vehicle.GetExitPosition(left);
+        return door + glm::normalize(engine::Flat(door - body.Position())) * kStartOut;
+    };
+    const bool left = !Content::City::CityLayout().Obstructed(startFrom(true), 0.5f, 1.8f);
+    const engine::Vec3 door = vehicle.GetExitPosition(left);
     const engine::Vec3 away = engine::Flat(door - body.Position());
-    hero.Teleport(door + glm::normalize(away) * 2.5f + engine::Vec3{0, 0.3f, 0}, engine::LookRotation(-away));
+    hero.Teleport(startFrom(left) + engine::Vec3{0, 0.3f, 0}, engine::LookRotation(-away));
     p.Seconds(1);
     play::Walker walk(p);
     ASSERT_TRUE(walk.To(door, 8, 0.6f,

@@ -4,6 +4,7 @@
 
 #include "content/vehicles/vehicle_table.h"
 #include "engine/core/engine.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/factions.h"
 #include "game/core/pool_manager.h"
@@ -176,6 +177,8 @@ TEST(LeftCarPlay, BackInBeforeTheDoorsShutHeDrivesOn) {
 // it till the doors shut, though he no longer holds the wheel.
 TEST(LeftCarPlay, CalmingThePoliceLeavesThePoliceCarHeIsGettingOutOf) {
     constexpr double kMidExit = 0.3;  ///< s after the press: out of the seat, not yet let go of
+    constexpr float kUpright = 0.9f;  ///< the car's up axis, near straight up
+    constexpr float kLift = 1.0f;     ///< m it is lifted to be set back on its wheels
     Play p(InGame());
     ASSERT_TRUE(p.Until(5, [&] { return p.SceneIs("Game"); }));
     ASSERT_TRUE(p.Until(15, [&] { return TrafficManager::TryInstance() && TrafficManager::Instance().Awaked(); }));
@@ -198,6 +201,14 @@ TEST(LeftCarPlay, CalmingThePoliceLeavesThePoliceCarHeIsGettingOutOf) {
         officer->OnHit(Game::DamageType::Instant, nullptr, 100000, officer->Owner().Position(), {0, 0, 1});
     factions.ChangePlayerRelations(Game::Faction::Police, -factions.GetPlayerRelationsValue(Game::Faction::Police));
     p.Seconds(4);
+    // A police car that turned over on its way lets him out only as from a wreck, at once: set back on its wheels.
+    if (car->Owner().Up().y < kUpright) {
+        const engine::Vec3 ahead = engine::Flat(car->Owner().Forward());
+        car->Owner().SetPose(car->Owner().Position() + engine::Vec3{0, kLift, 0},
+                             engine::LookRotation(glm::length(ahead) > 0.1f ? ahead : engine::Vec3{0, 0, 1}));
+        if (auto* body = car->MainRigidbody()) body->SetVelocity({0, 0, 0});
+        p.Seconds(2);
+    }
     ASSERT_NE(play::SeatTheHero(p, *car), nullptr) << p.Describe();
     ASSERT_NE(car->Owner().GetInChildren<Game::Traffic::Autopilot>(true), nullptr) << "no idle autopilot to test";
 
