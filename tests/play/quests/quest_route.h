@@ -569,7 +569,6 @@ private:
     }
 
     static constexpr float kCarHalfWidth = 1.0f;  ///< m each side of the straight line the car sweeps
-    static constexpr float kBumperHeight = 1.2f;  ///< m of bumper and bonnet
     static constexpr float kPullUpShort = 3.0f;   ///< m from the car's middle to the solid where it stops
     static constexpr float kSweepStep = 0.5f;     ///< m
 

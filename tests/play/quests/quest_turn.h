@@ -40,6 +40,8 @@ inline Body BodyOf(const Game::Vehicle::DrivableVehicle& car) {
     return body;
 }
 
+inline constexpr float kBumperHeight = 1.2f;  ///< m of bumper and bonnet, the air a car sweeps over the ground
+
 /// Whether a bumper may come to `at`: over a roadway, a lot or a yard, clear of every solid of the city. A
 /// pavement is not room: its kerb stops the wheels, and its lamps and trees the bumper.
 inline bool RoomAt(const Vec3& at) {
@@ -58,9 +60,8 @@ inline bool RoomAt(const Vec3& at) {
         default:
             return false;
     }
-    constexpr float kProbe = 0.3f;   // m round the point
-    constexpr float kHeight = 1.2f;  // m of bumper and bonnet
-    return !city.Obstructed(Vec3{at.x, ground->HeightAt(flat), at.z}, kProbe, kHeight);
+    constexpr float kProbe = 0.3f;  // m round the point
+    return !city.Obstructed(Vec3{at.x, ground->HeightAt(flat), at.z}, kProbe, kBumperHeight);
 }
 
 class TurnRound {
